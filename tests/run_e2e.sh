@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case against the garvek program.
+#
+#   run_e2e.sh GARVEK CASE_DIR SCRATCH_ROOT
+#
+# A case folder holds:
+#   args      the command's arguments, one per line
+#   files/    input files, copied into the scratch directory (optional)
+#   env       extra environment, one VAR=value per line (optional)
+#   stdout    expected standard output (missing: empty)
+#   stderr    expected standard error (missing: empty)
+#   status    expected exit status (missing: 0)
+# The program runs in a fresh scratch directory with an empty HOME and a
+# clean environment.  In the outputs, the scratch directory is written
+# @SCRATCH@ and the source tree @SRCDIR@.
+set -u
+garvek=$1
+case_dir=$2
+scratch_root=$3
+name=$(basename "$case_dir")
+srcdir=$(cd "$(dirname "$0")/.." && pwd)
+
+scratch="$scratch_root/$name"
+rm -rf "$scratch"
+mkdir -p "$scratch/home" "$scratch/work"
+if [ -d "$case_dir/files" ]; then
+  cp -R "$case_dir/files/." "$scratch/work/"
+fi
+
+args=()
+while IFS= read -r line || [ -n "$line" ]; do
+  args+=("${line//@SCRATCH@/$scratch/work}")
+done < "$case_dir/args"
+
+envs=(HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C)
+if [ -f "$case_dir/env" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ -n "$line" ] && envs+=("${line//@SCRATCH@/$scratch/work}")
+  done < "$case_dir/env"
+fi
+
+stdin_file=/dev/null
+[ -f "$case_dir/stdin" ] && stdin_file="$case_dir/stdin"
+
+(cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" \
+    < "$stdin_file" > "$scratch/out" 2> "$scratch/err")
+status=$?
+
+normalise() {
+  sed -e "s|$scratch/work|@SCRATCH@|g" -e "s|$srcdir|@SRCDIR@|g" "$1"
+}
+
+fail=0
+for stream in stdout stderr; do
+  actual="$scratch/out"; [ "$stream" = stderr ] && actual="$scratch/err"
+  expected="$case_dir/$stream"
+  [ -f "$expected" ] || expected=/dev/null
+  if ! diff -u "$expected" <(normalise "$actual") > "$scratch/$stream.diff"; then
+    echo "--- $name: $stream differs (expected vs actual):"
+    cat "$scratch/$stream.diff"
+    fail=1
+  fi
+done
+want_status=0
+[ -f "$case_dir/status" ] && want_status=$(tr -d ' \n' < "$case_dir/status")
+if [ "$status" != "$want_status" ]; then
+  echo "--- $name: exit status $status, expected $want_status"
+  fail=1
+fi
+exit $fail
