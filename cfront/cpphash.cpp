@@ -1,0 +1,850 @@
+/*
+** cpphash.cpp: the macro table, macro definitions and the keep decision.
+*/
+#include "basic.h"
+#include "cpphash.h"
+#include "cpplib.h"
+#include "cpperror.h"
+#include "context.h"
+#include "cstring.h"
+#include "ctype.h"
+#include "fileloc.h"
+#include "flags.h"
+#include "llerror.h"
+#include "message.h"
+#include "uentry.h"
+#include "usymtab.h"
+
+#include <string>
+#include <vector>
+
+ppKeepState g_cppKeep;
+
+static ppHashNode *s_table[PP_HASHSIZE];
+static ppHashNode *s_saved[PP_HASHSIZE];
+static bool s_haveSaved = false;
+
+/* Interned #line and file names (live for the run). */
+struct ppNameNode {
+  struct ppNameNode *next;
+  cstring name;
+};
+static ppNameNode *s_fileNames[PP_FILENAME_HASHSIZE];
+
+int cpphash_hashName(const char *name, int len, int size) {
+  unsigned int h = 0;
+  for (int i = 0; i < len; i++) h = (h << 2) + (unsigned char)name[i];
+  return (int)((h & 0x7fffffffu) % (unsigned int)size);
+}
+
+static int identLength(const char *name) {
+  int n = 0;
+  while (is_idchar[(unsigned char)name[n]]) n++;
+  return n;
+}
+
+ppHashNode *cpphash_lookup(const char *name, int len, int bucket) {
+  if (name == NULL) return NULL;
+  if (len < 0) len = identLength(name);
+  if (bucket < 0) bucket = cpphash_hashName(name, len, PP_HASHSIZE);
+  for (ppHashNode *b = s_table[bucket]; b != NULL; b = b->next) {
+    if (b->length == len && memcmp(b->name, name, (size_t)len) == 0) return b;
+  }
+  return NULL;
+}
+
+ppHashNode *cpphash_lookupExpand(const char *name, int len, int bucket) {
+  ppHashNode *hp = cpphash_lookup(name, len, bucket);
+  if (hp != NULL && (hp->type == T_MACRO || hp->type == T_DISABLED)
+      && hp->value.defn != NULL && hp->value.defn->noExpand) {
+    return NULL;
+  }
+  return hp;
+}
+
+static ppHashNode *makeNode(const char *name, int len) {
+  ppHashNode *hp = (ppHashNode *)dmalloc(sizeof(ppHashNode) + (size_t)len + 1);
+  hp->name = (char *)(hp + 1);
+  memcpy(hp->name, name, (size_t)len);
+  hp->name[len] = '\0';
+  hp->length = len;
+  return hp;
+}
+
+static void linkNode(ppHashNode **table, ppHashNode *hp, int bucket) {
+  hp->bucket_hdr = &table[bucket];
+  hp->next = table[bucket];
+  hp->prev = NULL;
+  if (hp->next != NULL) hp->next->prev = hp;
+  table[bucket] = hp;
+}
+
+ppHashNode *cpphash_install(const char *name, int len, int type, int ivalue, char *value, int bucket) {
+  if (len < 0) len = identLength(name);
+  if (bucket < 0) bucket = cpphash_hashName(name, len, PP_HASHSIZE);
+  ppHashNode *hp = makeNode(name, len);
+  hp->type = type;
+  if (type == T_CONST) {
+    llassert(value == NULL);
+    hp->value.ival = ivalue;
+  } else {
+    hp->value.cpval = value;
+  }
+  linkNode(s_table, hp, bucket);
+  return hp;
+}
+
+static void freeDefinition(ppMacroDef *d) {
+  if (d == NULL) return;
+  ppReflist *r = d->pattern;
+  while (r != NULL) {
+    ppReflist *n = r->next;
+    sfree(r);
+    r = n;
+  }
+  sfree(d->args.argnames);
+  sfree(d);
+}
+
+static void freeNodeValue(ppHashNode *hp) {
+  if (hp->type == T_MACRO || hp->type == T_DISABLED) {
+    freeDefinition(hp->value.defn);
+  } else if (hp->type == T_PCSTRING) {
+    sfree(hp->value.cpval);
+  }
+  hp->value.cpval = NULL;
+}
+
+void cpphash_deleteMacro(ppHashNode *hp) {
+  if (hp == NULL) return;
+  if (hp->prev != NULL) hp->prev->next = hp->next;
+  if (hp->next != NULL) hp->next->prev = hp->prev;
+  if (*hp->bucket_hdr == hp) *hp->bucket_hdr = hp->next;
+  /* A macro whose expansion is being read keeps its definition until the
+  ** expansion buffer is done with it. */
+  bool inUse = false;
+  for (ppBuffer *b = g_cppState.buffer; b != NULL && b < cpplib_stackEnd(); b = cpplib_prevBuffer(b)) {
+    if (b->hnode == hp) {
+      inUse = true;
+      break;
+    }
+  }
+  if (inUse) {
+    hp->type = T_UNUSED;
+    return; /* released with the buffer's clean-up */
+  }
+  freeNodeValue(hp);
+  sfree(hp);
+}
+
+static bool isBuiltinKind(int type) {
+  return (type >= T_SPECLINE && type <= T_TIME) || type == T_CONST || type == T_SPEC_DEFINED;
+}
+
+void cpphash_removeAll(const char *name, int len, bool warnBuiltin) {
+  ppHashNode *hp;
+  while ((hp = cpphash_lookup(name, len, -1)) != NULL) {
+    if (warnBuiltin && isBuiltinKind(hp->type)) {
+      cppReader_warning(message("Undefining preprocessor builtin: %s", hp->name));
+    }
+    cpphash_deleteMacro(hp);
+  }
+}
+
+/* The identifier at the start of text; *bad when it was reported. */
+static int checkName(const char *text, const char *usage, bool *bad) {
+  *bad = false;
+  const unsigned char *p = (const unsigned char *)text;
+  int len = 0;
+  while (is_idchar[p[len]]) len++;
+  if (len == 0 || (len == 1 && p[0] == 'L' && (p[1] == '\'' || p[1] == '"'))) {
+    cppReader_error(message("invalid %s name", usage));
+    *bad = true;
+  } else if (!is_idstart[p[0]]) {
+    cstring nm = cstring_prefix(text, len);
+    cppReader_error(message("invalid %s name `%q'", usage, nm));
+    *bad = true;
+  } else if (len == 7 && strncmp(text, "defined", 7) == 0) {
+    cppReader_error(message("invalid %s name `defined'", usage));
+    *bad = true;
+  }
+  return len;
+}
+
+int cpphash_checkMacroName(const char *text, const char *usage) {
+  bool bad;
+  return checkName(cstring_toCharsSafe(text), usage, &bad);
+}
+
+/*
+** Parsing a definition
+*/
+
+namespace {
+
+struct ParamInfo {
+  std::string name;
+  bool rest;
+};
+
+inline bool isHSpace(unsigned char c) { return is_hor_space[c]; }
+inline bool isWhite(unsigned char c) { return is_space[c]; }
+
+/* End of a string or character constant starting at p (the quote). */
+const char *skipQuoted(const char *p, const char *end) {
+  char q = *p++;
+  while (p < end) {
+    if (*p == '\\' && p + 1 < end) {
+      p += 2;
+      continue;
+    }
+    if (*p == q) return p + 1;
+    if (*p == '\n' && q == '\'') return p;
+    p++;
+  }
+  return end;
+}
+
+/* End of a comment (raw or already rewritten) starting at p, or NULL. */
+const char *skipComment(const char *p, const char *end) {
+  if (p + 1 < end && p[0] == '/' && p[1] == '*') {
+    const char *q = p + 2;
+    while (q + 1 < end && !(q[0] == '*' && q[1] == '/')) q++;
+    return q + 1 < end ? q + 2 : end;
+  }
+  if (p + 1 < end && p[0] == '/' && p[1] == '/') {
+    const char *q = p + 2;
+    while (q < end && *q != '\n') q++;
+    return q;
+  }
+  if (p + 1 < end && p[0] == '%' && p[1] == '{') {
+    const char *q = p + 2;
+    while (q + 1 < end && !(q[0] == '%' && q[1] == '}')) q++;
+    return q + 1 < end ? q + 2 : end;
+  }
+  return NULL;
+}
+
+} // namespace
+
+/* Builds the definition record from the parsed pieces. */
+static ppMacroDef *makeDefinition(int nargs, bool rest, const std::vector<ParamInfo> &params,
+                                  const std::string &exp, std::vector<ppReflist> &refs,
+                                  bool predefined, bool noExpand, bool hasLocation) {
+  ppMacroDef *d = (ppMacroDef *)dmalloc(sizeof(ppMacroDef) + exp.size() + 1);
+  d->nargs = nargs;
+  d->length = (int)exp.size();
+  d->predefined = predefined;
+  d->expansion = (char *)(d + 1);
+  memcpy(d->expansion, exp.data(), exp.size());
+  d->expansion[exp.size()] = '\0';
+  d->noExpand = noExpand;
+  d->rest_args = rest;
+  ppReflist **tail = &d->pattern;
+  for (ppReflist &r : refs) {
+    ppReflist *n = dnew(ppReflist);
+    *n = r;
+    n->next = NULL;
+    *tail = n;
+    tail = &n->next;
+  }
+  std::string names;
+  for (size_t i = 0; i < params.size(); i++) {
+    if (i > 0) names += ", ";
+    names += params[i].name;
+  }
+  d->args.argnames = (char *)dmalloc(names.size() + 1);
+  memcpy(d->args.argnames, names.data(), names.size());
+  d->args.argnames[names.size()] = '\0';
+  if (hasLocation) {
+    ppBuffer *fb = cpplib_fileBuffer();
+    if (fb != NULL) {
+      int line, col;
+      cpplib_lineAndCol(fb, &line, &col);
+      d->line = line;
+      d->file = fb->nominal_fname;
+    }
+  }
+  return d;
+}
+
+/* Parses the replacement text body[0..len).  Answers false when it was
+** rejected (the error has been reported). */
+static bool collectExpansion(const char *body, const char *end, int nargs,
+                             const std::vector<ParamInfo> &params,
+                             std::string &exp, std::vector<ppReflist> &refs) {
+  /* trim white space at both ends */
+  while (body < end && isWhite((unsigned char)*body)) body++;
+  while (end > body && isWhite((unsigned char)end[-1])) end--;
+
+  if (end - body >= 2 && body[0] == '#' && body[1] == '#') {
+    cppReader_error(cstring_copy("`##' at start of macro definition"));
+    return false;
+  }
+  if (end - body >= 2 && end[-1] == '#' && end[-2] == '#') {
+    cppReader_error(cstring_copy("`##' at end of macro definition"));
+    return false;
+  }
+
+  exp = "@ ";
+  size_t lastRefEnd = exp.size();  /* position in exp after the last reference */
+  bool pasteNext = false;          /* a ## was just seen */
+  bool stringifyNext = false;
+  const char *p = body;
+
+  auto flushRef = [&](int argno, bool rest) {
+    ppReflist r;
+    memset(&r, 0, sizeof r);
+    r.nchars = (int)(exp.size() - lastRefEnd);
+    r.argno = argno;
+    r.rest_args = rest;
+    r.stringify = stringifyNext;
+    r.raw_before = pasteNext;
+    refs.push_back(r);
+    lastRefEnd = exp.size();
+    stringifyNext = false;
+    pasteNext = false;
+  };
+
+  while (p < end) {
+    unsigned char c = (unsigned char)*p;
+    if (c == '"' || c == '\'') {
+      const char *q = skipQuoted(p, end);
+      exp.append(p, (size_t)(q - p));
+      p = q;
+      pasteNext = false;
+      continue;
+    }
+    const char *cend = skipComment(p, end);
+    if (cend != NULL) {
+      exp.append(p, (size_t)(cend - p));
+      p = cend;
+      continue;
+    }
+    if (c == '#' && p + 1 < end && p[1] == '#') {
+      /* token pasting: remove the white space around it */
+      while (exp.size() > lastRefEnd && isWhite((unsigned char)exp.back())) exp.pop_back();
+      if (exp.size() == lastRefEnd && !refs.empty()) {
+        /* nothing since the last parameter: it is pasted after */
+        refs.back().raw_after = true;
+      }
+      p += 2;
+      while (p < end && isWhite((unsigned char)*p)) p++;
+      pasteNext = true;
+      continue;
+    }
+    if (c == '#' && nargs >= 0) {
+      const char *q = p + 1;
+      while (q < end && isHSpace((unsigned char)*q)) q++;
+      int n = 0;
+      while (q + n < end && is_idchar[(unsigned char)q[n]]) n++;
+      int argno = -1;
+      if (n > 0) {
+        for (size_t i = 0; i < params.size(); i++) {
+          if (params[i].name.size() == (size_t)n && memcmp(params[i].name.data(), q, (size_t)n) == 0) {
+            argno = (int)i;
+            break;
+          }
+        }
+      }
+      if (argno < 0) {
+        cppReader_error(cstring_copy("`#' operator is not followed by a macro argument name"));
+        return false;
+      }
+      stringifyNext = true;
+      flushRef(argno, params[(size_t)argno].rest);
+      p = q + n;
+      continue;
+    }
+    if (is_idstart[c]) {
+      const char *q = p;
+      while (q < end && is_idchar[(unsigned char)*q]) q++;
+      int n = (int)(q - p);
+      int argno = -1;
+      if (nargs > 0) {
+        for (size_t i = 0; i < params.size(); i++) {
+          if (params[i].name.size() == (size_t)n && memcmp(params[i].name.data(), p, (size_t)n) == 0) {
+            argno = (int)i;
+            break;
+          }
+        }
+      }
+      if (argno >= 0) {
+        flushRef(argno, params[(size_t)argno].rest);
+      } else {
+        exp.append(p, (size_t)n);
+        pasteNext = false;
+      }
+      p = q;
+      continue;
+    }
+    if (c >= '0' && c <= '9') {
+      /* a number: its letters are no parameter names */
+      const char *q = p;
+      while (q < end && (is_idchar[(unsigned char)*q] || *q == '.'
+                         || ((*q == '+' || *q == '-') && q > p
+                             && (q[-1] == 'e' || q[-1] == 'E' || q[-1] == 'p' || q[-1] == 'P')))) {
+        q++;
+      }
+      exp.append(p, (size_t)(q - p));
+      p = q;
+      pasteNext = false;
+      continue;
+    }
+    if (c == '@') {
+      exp += "@@";
+      p++;
+      pasteNext = false;
+      continue;
+    }
+    exp += (char)c;
+    if (!isWhite(c)) pasteNext = false;
+    p++;
+  }
+  exp += "@ ";
+  return true;
+}
+
+/* Whitespace-insensitive form of a definition for the redefinition rule. */
+static std::string canonicalForm(ppMacroDef *d) {
+  std::string raw;
+  const char *p = d->expansion;
+  for (ppReflist *r = d->pattern; r != NULL; r = r->next) {
+    raw.append(p, (size_t)r->nchars);
+    p += r->nchars;
+    raw += '\x01';
+    raw += (char)('0' + (r->argno % 64));
+    raw += (char)((r->stringify ? 1 : 0) | (r->raw_before ? 2 : 0) | (r->raw_after ? 4 : 0)
+                  | (r->rest_args ? 8 : 0) | 0x10);
+    raw += '\x01';
+  }
+  raw.append(p, (size_t)(d->expansion + d->length - p));
+  std::string out;
+  bool space = false;
+  for (char ch : raw) {
+    if (isWhite((unsigned char)ch)) {
+      space = true;
+      continue;
+    }
+    if (space && !out.empty()) out += ' ';
+    space = false;
+    out += ch;
+  }
+  return out;
+}
+
+bool cpphash_compareDefs(ppMacroDef *d1, ppMacroDef *d2) {
+  if (d1 == NULL || d2 == NULL) return d1 != d2;
+  if (d1->nargs != d2->nargs) return true;
+  if (d1->rest_args != d2->rest_args) return true;
+  if (strcmp(cstring_toCharsSafe(d1->args.argnames), cstring_toCharsSafe(d2->args.argnames)) != 0) return true;
+  return canonicalForm(d1) != canonicalForm(d2);
+}
+
+/* Installs the definition of name, reporting a redefinition. */
+static void installDefinition(const char *name, int len, ppMacroDef *defn) {
+  int bucket = cpphash_hashName(name, len, PP_HASHSIZE);
+  ppHashNode *hp = cpphash_lookup(name, len, bucket);
+  if (hp == NULL) {
+    hp = cpphash_install(name, len, T_MACRO, 0, NULL, bucket);
+    hp->value.defn = defn;
+    return;
+  }
+  bool ok = false;
+  if (hp->type == T_PCSTRING) {
+    ok = true;
+  } else if (hp->type == T_MACRO || hp->type == T_DISABLED) {
+    ok = !cpphash_compareDefs(defn, hp->value.defn);
+  }
+  if (!ok) {
+    cpplib_setLocation();
+    cstring nm = cstring_prefix(name, len);
+    if (hp->type == T_MACRO || hp->type == T_DISABLED) {
+      ppMacroDef *old = hp->value.defn;
+      if (old != NULL && !old->noExpand) {
+        cstring where = old->file != NULL ? fileloc_formatLine(old->file, old->line)
+                                          : cstring_copy("Command Line");
+        llerror_ppError(FLG_MACROREDEF, message("Macro %s already defined", nm),
+                        message("%q: Previous definition of %s", where, nm));
+      }
+    } else {
+      llerror_ppMessage(FLG_MACROREDEF, message("Macro %s already defined", nm));
+    }
+    cstring_free(nm);
+  }
+  if (hp->type == T_MACRO) {
+    freeDefinition(hp->value.defn);
+  } else if (hp->type == T_DISABLED) {
+    /* the definition is still read by its expansion: keep the old record
+    ** alive by leaking it to the buffer (rare: a redefinition inside an
+    ** argument list is not a directive, so this does not happen) */
+  } else if (hp->type == T_PCSTRING) {
+    sfree(hp->value.cpval);
+  }
+  hp->type = T_MACRO;
+  hp->value.defn = defn;
+}
+
+int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation) {
+  const char *p = text;
+  const char *end = text + len;
+  while (p < end && isHSpace((unsigned char)*p)) p++;
+
+  /* The name: work on a terminated copy so that the check cannot read
+  ** past the text. */
+  std::string rest(p, (size_t)(end - p));
+  bool bad;
+  int symlen = checkName(rest.c_str(), "macro", &bad);
+  if (bad) return 1;
+  const char *name = p;
+  p += symlen;
+
+  std::vector<ParamInfo> params;
+  int nargs = -1;
+  bool restArgs = false;
+
+  if (p < end && *p == '(') {
+    p++;
+    nargs = 0;
+    while (p < end && isHSpace((unsigned char)*p)) p++;
+    if (p < end && *p == ')') {
+      p++;
+    } else {
+      for (;;) {
+        while (p < end && isHSpace((unsigned char)*p)) p++;
+        ParamInfo pi;
+        pi.rest = false;
+        if (end - p >= 3 && p[0] == '.' && p[1] == '.' && p[2] == '.') {
+          /* an unnamed variable argument list: usable as __VA_ARGS__ */
+          cppReader_pedwarn(cstring_copy("invalid character in macro parameter name"));
+          pi.name = "__VA_ARGS__";
+          pi.rest = true;
+          p += 3;
+        } else {
+          const char *s = p;
+          if (p < end && !is_idstart[(unsigned char)*p]) {
+            cppReader_pedwarn(cstring_copy("invalid character in macro parameter name"));
+          }
+          while (p < end && is_idchar[(unsigned char)*p]) p++;
+          pi.name.assign(s, (size_t)(p - s));
+          if (end - p >= 3 && p[0] == '.' && p[1] == '.' && p[2] == '.') {
+            pi.rest = true;
+            p += 3;
+          }
+        }
+        while (p < end && isHSpace((unsigned char)*p)) p++;
+        if (p >= end) {
+          cppReader_error(cstring_copy("unterminated parameter list in `#define'"));
+          return 1;
+        }
+        if (pi.name.empty() || (*p != ',' && *p != ')')) {
+          cppReader_error(cstring_copy("Parameter list for #define is not parseable"));
+          return 1;
+        }
+        for (const ParamInfo &q : params) {
+          if (q.name == pi.name) {
+            cppReader_error(message("duplicate argument name `%q' in `#define'",
+                                    cstring_copy(pi.name.c_str())));
+            return 1;
+          }
+        }
+        if (restArgs) {
+          cppReader_pedwarn(message("another parameter follows `%s'", params.back().name.c_str()));
+        }
+        if (pi.rest) restArgs = true;
+        params.push_back(pi);
+        nargs++;
+        if (*p == ')') {
+          p++;
+          break;
+        }
+        p++; /* the comma */
+        while (p < end && isHSpace((unsigned char)*p)) p++;
+        if (p >= end) {
+          cppReader_error(cstring_copy("unterminated parameter list in `#define'"));
+          return 1;
+        }
+      }
+    }
+  } else if (p < end && !isWhite((unsigned char)*p)) {
+    cppReader_pedwarn(message("Missing white space after #define %q", cstring_prefix(name, symlen)));
+  }
+
+  std::string exp;
+  std::vector<ppReflist> refs;
+  if (!collectExpansion(p, end, nargs, params, exp, refs)) return 1;
+
+  ppMacroDef *defn = makeDefinition(nargs, restArgs, params, exp, refs, predefined, noExpand, hasLocation);
+  installDefinition(name, symlen, defn);
+  return 0;
+}
+
+/*
+** The keep decision
+*/
+
+/* While an entry is made for a definition, the current location stands
+** one line earlier at column 1. */
+namespace {
+struct LineBefore {
+  int oldLine = 0, oldCol = 0;
+  bool active = false;
+  LineBefore() {
+    if (g_currentloc != NULL && !fileloc_isBuiltin(g_currentloc)) {
+      oldLine = g_currentloc->lineno;
+      oldCol = g_currentloc->column;
+      g_currentloc->lineno = oldLine > 1 ? oldLine - 1 : oldLine;
+      g_currentloc->column = 1;
+      active = true;
+    }
+  }
+  ~LineBefore() {
+    if (active && g_currentloc != NULL) {
+      g_currentloc->lineno = oldLine;
+      g_currentloc->column = oldCol;
+    }
+  }
+};
+} // namespace
+
+/* An entry whose last location was made by this decision. */
+static bool madeByPreprocessor(uentry ue) {
+  fileloc last = uentry_whereLast(ue);
+  return last != NULL && last->kind == FL_PREPROC;
+}
+
+static fileloc preprocLocation(void) {
+  return fileloc_lineOnly(g_currentloc);
+}
+
+bool cpphash_keepDefinition(const char *text, size_t len) {
+  cpplib_setLocation();
+
+  if (g_cppKeep.expectiter || g_cppKeep.expectconstant || g_cppKeep.expectenditer) {
+    bool wasIter = g_cppKeep.expectiter;
+    g_cppKeep.expectenditer = wasIter;
+    if (!wasIter) g_cppKeep.expectconstant = false;
+    g_cppKeep.expectiter = false;
+    if (g_cppKeep.notfunction || g_cppKeep.notparseable) {
+      g_cppKeep.notfunction = false;
+      g_cppKeep.notparseable = false;
+      return false;
+    }
+    return true;
+  }
+
+  /* the name: after '#', blanks, "define" and blanks */
+  const char *p = text;
+  const char *end = text + len;
+  if (p < end && *p == '#') p++;
+  while (p < end && (*p == ' ' || *p == '\t')) p++;
+  if (end - p >= 6 && strncmp(p, "define", 6) == 0) p += 6;
+  while (p < end && (*p == ' ' || *p == '\t')) p++;
+  const char *nstart = p;
+  while (p < end && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\\' && *p != '('
+         && !((unsigned char)*p < 0x20) && *p != 0x7f) {
+    p++;
+  }
+  bool hasParams = p < end && *p == '(';
+  std::string sname(nstart, (size_t)(p - nstart));
+  const char *name = sname.c_str();
+
+  bool usedef = false;
+
+  if (g_cppKeep.notparseable) {
+    g_cppKeep.notparseable = false;
+    usedef = false;
+  } else if (g_cppKeep.notfunction || fileloc_isStdLibKind(g_currentloc)) {
+    g_cppKeep.notfunction = false;
+    usedef = false;
+  } else if (usymtab_existsReal(name) && !madeByPreprocessor(usymtab_lookup(name))) {
+    uentry ue = usymtab_lookup(name);
+    bool specified = uentry_whereSpecified(ue) != NULL;
+    if (specified) {
+      usedef = context_getFlag(FLG_SPECMACROS);
+    } else {
+      usedef = hasParams && (context_getFlag(FLG_LIBMACROS) || context_getFlag(FLG_FCNMACROS));
+    }
+  } else {
+    if (g_currentloc != NULL && fileloc_isSystemFile(g_currentloc)
+        && context_getFlag(FLG_SYSDIREXPANDMACROS)) {
+      usedef = false;
+    } else if (hasParams) {
+      usedef = context_getFlag(FLG_FCNMACROS);
+      if (usedef && !usymtab_exists(name)) {
+        LineBefore lb;
+        fileloc loc = preprocLocation();
+        uentry ue = uentry_makeFunction(name, ctype_unknown, typeIdSet_fromIndex(0), globSet_undefined,
+                                        sRefSet_undefined, loc, false);
+        fileloc_free(loc);
+        usymtab_addGlobalEntry(ue);
+      }
+    } else {
+      if (context_getFlag(FLG_CONSTMACROS)) {
+        if (!usymtab_exists(name)) {
+          LineBefore lb;
+          fileloc loc = preprocLocation();
+          uentry ue = uentry_makeConstant(name, ctype_unknown, loc);
+          fileloc_free(loc);
+          usymtab_addGlobalEntry(ue);
+        }
+        /* kept unless the body is empty */
+        const char *b = p;
+        while (b < end && isWhite((unsigned char)*b)) b++;
+        usedef = b < end;
+      } else {
+        usedef = false;
+      }
+    }
+  }
+
+  if (usedef && usymtab_existsType(name)) {
+    usedef = false;
+    LineBefore lb;
+    llerror_ppWarning(message("Specified type implemented as macro: %s", name));
+  }
+
+  if (!usedef) {
+    LineBefore lb;
+    fileloc loc = preprocLocation();
+    if (usymtab_existsReal(name)) {
+      uentry ue = usymtab_lookup(name);
+      uentry_setDefined(ue, loc);
+      uentry_setUsed(ue, loc);
+      fileloc_free(loc);
+    } else if (!usymtab_exists(name)) {
+      uentry ue = uentry_makeExpandedMacro(name, loc);
+      fileloc_free(loc);
+      usymtab_addGlobalEntry(ue);
+    } else {
+      fileloc_free(loc);
+    }
+  }
+  return usedef;
+}
+
+void cpphash_declarePredefined(const char *name, int type) {
+  llassert(usymtab_inGlobalScope());
+  if (usymtab_exists(name)) return;
+  fileloc loc = fileloc_createBuiltin();
+  uentry ue = uentry_undefined;
+  switch (type) {
+  case T_FILE:
+  case T_BASE_FILE:
+  case T_DATE:
+  case T_TIME:
+  case T_VERSION:
+    /* The observer annotation is added once entries carry annotations. */
+    ue = uentry_makeConstant(name, ctype_string, loc);
+    break;
+  case T_SPECLINE:
+  case T_INCLUDE_LEVEL:
+  case T_CONST:
+    ue = uentry_makeConstant(name, ctype_int, loc);
+    break;
+  case T_SIZE_TYPE:
+  case T_PTRDIFF_TYPE:
+  case T_WCHAR_TYPE:
+    ue = uentry_makeDatatype(name, ctype_anyintegral, NO, NO, loc);
+    break;
+  default:
+    break;
+  }
+  fileloc_free(loc);
+  if (ue != uentry_undefined) usymtab_addGlobalEntry(ue);
+}
+
+/*
+** The saved table
+*/
+
+static ppMacroDef *copyDefinition(ppMacroDef *d) {
+  if (d == NULL) return NULL;
+  ppMacroDef *n = (ppMacroDef *)dmalloc(sizeof(ppMacroDef) + (size_t)d->length + 1);
+  *n = *d;
+  n->expansion = (char *)(n + 1);
+  memcpy(n->expansion, d->expansion, (size_t)d->length + 1);
+  ppReflist **tail = &n->pattern;
+  for (ppReflist *r = d->pattern; r != NULL; r = r->next) {
+    ppReflist *c = dnew(ppReflist);
+    *c = *r;
+    c->next = NULL;
+    *tail = c;
+    tail = &c->next;
+  }
+  *tail = NULL;
+  n->args.argnames = cstring_copy(d->args.argnames);
+  return n;
+}
+
+static void copyTable(ppHashNode **from, ppHashNode **to) {
+  for (int i = 0; i < PP_HASHSIZE; i++) {
+    /* keep the order of each chain: copy from the tail */
+    ppHashNode *last = from[i];
+    while (last != NULL && last->next != NULL) last = last->next;
+    for (ppHashNode *hp = last; hp != NULL; hp = hp->prev) {
+      if (hp->type == T_UNUSED) continue;
+      ppHashNode *c = makeNode(hp->name, hp->length);
+      c->type = hp->type == T_DISABLED ? T_MACRO : hp->type;
+      if (hp->type == T_MACRO || hp->type == T_DISABLED) {
+        c->value.defn = copyDefinition(hp->value.defn);
+      } else if (hp->type == T_PCSTRING) {
+        llassert(hp->value.cpval != NULL);
+        c->value.cpval = cstring_copy(hp->value.cpval);
+      } else {
+        c->value = hp->value;
+      }
+      linkNode(to, c, i);
+    }
+  }
+}
+
+static void freeTable(ppHashNode **table) {
+  for (int i = 0; i < PP_HASHSIZE; i++) {
+    ppHashNode *hp = table[i];
+    while (hp != NULL) {
+      ppHashNode *n = hp->next;
+      freeNodeValue(hp);
+      sfree(hp);
+      hp = n;
+    }
+    table[i] = NULL;
+  }
+}
+
+void cpphash_saveTable(void) {
+  freeTable(s_saved);
+  copyTable(s_table, s_saved);
+  s_haveSaved = true;
+}
+
+void cpphash_restoreTable(void) {
+  if (!s_haveSaved) return;
+  freeTable(s_table);
+  copyTable(s_saved, s_table);
+}
+
+bool cpphash_hasSavedTable(void) {
+  return s_haveSaved;
+}
+
+void cpphash_clearTable(void) {
+  freeTable(s_table);
+  freeTable(s_saved);
+  s_haveSaved = false;
+  memset(&g_cppKeep, 0, sizeof g_cppKeep);
+}
+
+cstring cpphash_internFileName(const char *name, size_t len) {
+  int b = cpphash_hashName(name, (int)len, PP_FILENAME_HASHSIZE);
+  for (ppNameNode *n = s_fileNames[b]; n != NULL; n = n->next) {
+    if (strlen(n->name) == len && memcmp(n->name, name, len) == 0) return n->name;
+  }
+  ppNameNode *n = dnew(ppNameNode);
+  n->name = (cstring)dmalloc(len + 1);
+  memcpy(n->name, name, len);
+  n->name[len] = '\0';
+  n->next = s_fileNames[b];
+  s_fileNames[b] = n;
+  return n->name;
+}

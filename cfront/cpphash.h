@@ -1,0 +1,136 @@
+/*
+** cpphash.h: the preprocessor's macro table and macro definitions.
+**
+** Every macro lives in one hash table of 1403 buckets, each a doubly linked
+** chain of nodes (newest first).  A definition records its parameters, its
+** replacement text (stored with a token separator "@ " at both ends) and
+** the places where parameters are substituted.  The same hash with 37
+** buckets interns #line file names.
+*/
+#ifndef GARVEK_CPPHASH_H
+#define GARVEK_CPPHASH_H
+
+#include "basic.h"
+
+#define PP_HASHSIZE 1403
+#define PP_FILENAME_HASHSIZE 37
+
+/* Node kinds (numbers as stored). */
+typedef enum {
+  T_SPECLINE = 16,
+  T_DATE = 17,
+  T_FILE = 18,
+  T_BASE_FILE = 19,
+  T_INCLUDE_LEVEL = 20,
+  T_VERSION = 21,
+  T_SIZE_TYPE = 22,
+  T_PTRDIFF_TYPE = 23,
+  T_WCHAR_TYPE = 24,
+  T_USER_LABEL_PREFIX_TYPE = 25,
+  T_REGISTER_PREFIX_TYPE = 26,
+  T_TIME = 27,
+  T_CONST = 28,
+  T_MACRO = 29,
+  T_DISABLED = 30,
+  T_SPEC_DEFINED = 31,
+  T_PCSTRING = 32,
+  T_UNUSED = 33
+} ppNodeType;
+
+/* One place where a parameter is substituted. */
+typedef struct ppReflist {
+  struct ppReflist *next;
+  bool stringify;
+  bool raw_before;  /* ## stands before it */
+  bool raw_after;   /* ## stands after it */
+  bool rest_args;
+  int nchars;       /* text characters before it (since the previous one) */
+  int argno;
+} ppReflist;
+
+typedef struct ppMacroDef {
+  int nargs;        /* -1 for an object-like macro */
+  int length;       /* of the replacement text */
+  bool predefined;  /* made from a command-line option */
+  char *expansion;  /* the replacement text (same allocation) */
+  int line;
+  cstring file;     /* nominal name of the defining file, NULL for options */
+  bool noExpand;    /* kept for the checker */
+  bool rest_args;
+  ppReflist *pattern;
+  struct {
+    char *argnames; /* the parameter names joined by ", " */
+  } args;
+} ppMacroDef;
+
+typedef union {
+  int ival;
+  char *cpval;
+  ppMacroDef *defn;
+} ppHashValue;
+
+typedef struct ppHashNode {
+  struct ppHashNode *next;
+  struct ppHashNode *prev;
+  struct ppHashNode **bucket_hdr;
+  int type;         /* ppNodeType */
+  int length;
+  char *name;       /* same allocation, NUL-terminated */
+  ppHashValue value;
+} ppHashNode;
+
+/* The keep state set by control comments (consumed by the keep decision). */
+typedef struct {
+  bool notparseable;
+  bool notfunction;
+  bool expectiter;
+  bool expectenditer;
+  bool expectconstant;
+} ppKeepState;
+
+extern ppKeepState g_cppKeep;
+
+/* hash over name[0..len) modulo size */
+int cpphash_hashName(const char *name, int len, int size);
+/* len -1: up to the first non-identifier character; bucket -1: computed. */
+ppHashNode *cpphash_lookup(const char *name, int len, int bucket);
+/* As lookup, but a macro kept for the checker is not found. */
+ppHashNode *cpphash_lookupExpand(const char *name, int len, int bucket);
+/* Makes a node at the head of its bucket. */
+ppHashNode *cpphash_install(const char *name, int len, int type, int ivalue, char *value, int bucket);
+void cpphash_deleteMacro(ppHashNode *hp);
+/* Removes every node of the name; with warn, a built-in first gets the
+** warning "Undefining preprocessor builtin: %s". */
+void cpphash_removeAll(const char *name, int len, bool warnBuiltin);
+
+/* The length of the identifier at the start of text; reports
+** "invalid %s name" and friends (usage is "macro"). */
+int cpphash_checkMacroName(const char *text, const char *usage);
+
+/* Parses a definition from text[0..len) (the text after `define', or the
+** text made from a D option) and installs it.  predefined: made from an
+** option; noExpand: kept for the checker.  0, or 1 when rejected. */
+int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation);
+
+/* The keep decision for a #define line (text[0..len) starts at '#'). */
+bool cpphash_keepDefinition(const char *text, size_t len);
+
+/* Entries of the symbol table for a predefined macro. */
+void cpphash_declarePredefined(const char *name, int type);
+
+/* The saved table. */
+void cpphash_saveTable(void);
+void cpphash_restoreTable(void);
+bool cpphash_hasSavedTable(void);
+
+/* Interns a #line file name: every use of a name shares one copy. */
+cstring cpphash_internFileName(const char *name, size_t len);
+
+/* Frees every node (end of run, tests). */
+void cpphash_clearTable(void);
+
+/* Compares two definitions as the redefinition rule does: true when they
+** differ. */
+bool cpphash_compareDefs(ppMacroDef *d1, ppMacroDef *d2);
+
+#endif

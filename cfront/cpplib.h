@@ -1,0 +1,274 @@
+/*
+** cpplib.h: the preprocessor's state and its reading engine.
+**
+** One process-wide record, g_cppState, holds the stack of input buffers
+** (source files and macro expansions), the token buffer into which every
+** token's output text is written, the include search chain, the
+** conditional stack and the small switches of the reader.  The reader
+** turns the current buffer into output text one token at a time; the
+** preprocessed file is the concatenation of those texts.
+**
+** The other preprocessor modules: cpphash (macro table and definitions),
+** cppexp (#if expressions), cpperror (direct reports), cppmain (entry
+** points called by the main program).
+*/
+#ifndef GARVEK_CPPLIB_H
+#define GARVEK_CPPLIB_H
+
+#include "basic.h"
+
+struct ppHashNode;
+struct ppIncludeDir;
+struct ppIfFrame;
+struct ppBuffer;
+
+/* Token kinds answered by the reader. */
+typedef enum {
+  CPP_EOF = -1,
+  CPP_OTHER = 0,
+  CPP_COMMENT = 1,
+  CPP_HSPACE = 2,
+  CPP_VSPACE = 3,
+  CPP_NAME = 4,
+  CPP_NUMBER = 5,
+  CPP_CHAR = 6,
+  CPP_STRING = 7,
+  CPP_DIRECTIVE = 8,
+  CPP_LPAREN = 9,
+  CPP_RPAREN = 10,
+  CPP_LBRACE = 11,
+  CPP_RBRACE = 12,
+  CPP_COMMA = 13,
+  CPP_SEMICOLON = 14,
+  CPP_3DOTS = 15,
+  CPP_POP = 16
+} ppToken;
+
+/* Directive kinds (rows of the directive table). */
+typedef enum {
+  T_DEFINE = 1,
+  T_INCLUDE = 2,
+  T_IFDEF = 4,
+  T_IFNDEF = 5,
+  T_IF = 6,
+  T_ELSE = 7,
+  T_PRAGMA = 8,
+  T_ELIF = 9,
+  T_UNDEF = 10,
+  T_LINE = 11,
+  T_ERROR = 12,
+  T_WARNING = 13,
+  T_ENDIF = 14,
+  T_IDENT = 15
+} ppDirectiveKind;
+
+/* At most this many input buffers are open at once. */
+#define PP_MAXBUFFERS 200
+
+/* A place in a buffer the reader can go back to. */
+typedef struct ppParseMark {
+  struct ppParseMark *next;
+  struct ppBuffer *buf;
+  long position;
+  /* line bookkeeping at the mark, restored when going back */
+  long line_base;
+  int lineno;
+  int colno;
+} ppParseMark;
+
+typedef struct ppBuffer {
+  char *buf;             /* start of text */
+  char *cur;             /* read position */
+  char *rlimit;          /* end of valid text */
+  char *alimit;          /* end of the allocation */
+  char *prev;            /* start of the current token */
+  cstring fname;         /* NULL for a macro expansion or a scanned string */
+  cstring nominal_fname; /* set by #line, else fname (borrowed or interned) */
+  struct ppIncludeDir *dir; /* where the file was found */
+  char *line_base;       /* start of the stretch whose line is known */
+  int lineno;            /* line at line_base */
+  int colno;             /* column at line_base */
+  bool (*refill)(struct ppBuffer *);
+  void (*cleanup)(struct ppBuffer *);
+  struct ppHashNode *hnode; /* macro being expanded (macro buffers) */
+  ppParseMark *marks;
+  struct ppIfFrame *if_stack; /* the conditional stack when pushed */
+  char system_header_p;  /* 0 none, 1 system header, 2 second kind */
+  char seen_eof;
+  int has_escapes;       /* text holds macro-expansion escapes */
+  /* The reader does not look through the end of this buffer for the
+  ** '(' of a macro call (an argument being pre-expanded). */
+  bool barrier;
+  /* The included-files entry of this file (file buffers), or NULL. */
+  struct ppIncludedFile *incfile;
+} ppBuffer;
+
+typedef struct ppIncludedFile {
+  struct ppIncludedFile *next;
+  cstring name;          /* owned */
+  cstring control_macro; /* owned; NULL until known */
+} ppIncludedFile;
+
+/* One pair of a header-name map. */
+typedef struct ppFileNameMap {
+  struct ppFileNameMap *next;
+  cstring map_from;
+  cstring map_to;
+} ppFileNameMap;
+
+/* The map of one directory. */
+typedef struct ppFileNameMapList {
+  struct ppFileNameMapList *next;
+  cstring map_list_name;
+  ppFileNameMap *map_list_map;
+} ppFileNameMapList;
+
+typedef struct ppIncludeDir {
+  struct ppIncludeDir *next;
+  cstring fname;         /* owned; "" stands for the current directory */
+  cstring control_macro; /* unused slot */
+  char c_system_include_path; /* one of the default directories */
+  ppFileNameMap *name_map;
+  char got_name_map;
+} ppIncludeDir;
+
+typedef struct ppIfFrame {
+  struct ppIfFrame *next;
+  cstring fname;         /* nominal name of the file that opened it (borrowed) */
+  int lineno;
+  int if_succeeded;      /* groups of this conditional already taken */
+  cstring control_macro; /* owned; only for a file's first #ifndef */
+  int type;              /* T_IF, T_ELIF or T_ELSE */
+} ppIfFrame;
+
+typedef struct ppOptions {
+  cstring in_fname;      /* borrowed */
+  cstring out_fname;     /* borrowed */
+  ppFileNameMapList *map_list;
+  /* fixed settings */
+  bool put_out_comments;
+  bool cplusplus_comments;
+  bool dollars_in_ident;
+  bool pedantic;
+  bool traditional;
+  bool inhibit_warnings;
+  bool warnings_are_errors;
+  bool no_line_commands;
+  bool no_output;
+  bool verbose;
+  bool no_standard_includes;
+  /* the include search chain */
+  ppIncludeDir *include;
+  ppIncludeDir *bracket_start;
+  ppIncludeDir *system_start;
+  ppIncludeDir *last_include;
+} ppOptions;
+
+typedef struct ppState {
+  ppToken (*get_token)(void);
+  ppBuffer *buffer;      /* current buffer; NULL when none */
+  ppBuffer buffer_stack[PP_MAXBUFFERS];
+  int errors;
+  ppOptions *opts;
+  char *token_buffer;
+  size_t token_buffer_size;
+  size_t written;        /* write position in token_buffer */
+  int multiline_string_line;
+  int system_include_depth;
+  ppIncludedFile *all_include_files;
+  int max_include_len;
+  ppIfFrame *if_stack;
+  bool parsing_if_directive;
+  bool input_stack_listing_current;
+  int no_macro_expand;
+  int show_column;
+  bool parsing_include_directive;
+  bool output_escapes;
+  char only_seen_white;  /* 0 no, 1 yes, 2 start of an included file */
+  int lineno;            /* output line number */
+  struct tm *timebuf;
+  /* reader switches of this implementation */
+  int collecting_args;   /* while above 0, newlines in arguments are blanks */
+  bool in_directive_line; /* a directive line is being read */
+} ppState;
+
+extern ppState g_cppState;
+
+/* Character classes (set up at start-up). */
+extern bool is_idchar[256];
+extern bool is_idstart[256];
+extern bool is_hor_space[256];
+extern bool is_space[256];
+void cpplib_initCharTables(void);
+
+/* ---- token buffer ---- */
+void cpplib_reserve(size_t n);
+void cpplib_putc(char c);
+void cpplib_puts(const char *s, size_t n);
+inline size_t cpplib_written(void) { return g_cppState.written; }
+void cpplib_setWritten(size_t n);
+/* The token buffer's text from position from to the write position. */
+inline char *cpplib_textAt(size_t from) { return g_cppState.token_buffer + from; }
+
+/* ---- buffers ---- */
+inline ppBuffer *cpplib_stackEnd(void) { return &g_cppState.buffer_stack[PP_MAXBUFFERS]; }
+inline ppBuffer *cpplib_prevBuffer(ppBuffer *b) { return b + 1 < cpplib_stackEnd() ? b + 1 : NULL; }
+/* Pushes a buffer over text[0..len) (not copied); NULL when the stack is
+** full (a fatal preprocessor error has then been reported). */
+ppBuffer *cpplib_pushBuffer(char *text, size_t len);
+void cpplib_popBuffer(void);
+/* The innermost buffer that reads a file, or NULL. */
+ppBuffer *cpplib_fileBuffer(void);
+/* Line and column of buffer b at its read position. */
+void cpplib_lineAndCol(ppBuffer *b, int *line, int *col);
+/* Line and column of a given position p inside b. */
+void cpplib_lineAndColAt(ppBuffer *b, const char *p, int *line, int *col);
+/* Sets the checker's current location from the reader. */
+void cpplib_setLocation(void);
+
+/* ---- reading ---- */
+ppToken cpplib_getToken(void);
+/* For directive handlers: skips space and comments, answers CPP_VSPACE
+** at the end of the line (without consuming the newline). */
+ppToken cpplib_getDirectiveToken(void);
+/* Reads the rest of the line like a directive line and discards it. */
+void cpplib_skipRestOfLine(void);
+/* Reads the rest of a directive line into the token buffer: constants
+** and comments as tokens, backslash-newline pairs removed. */
+void cpplib_copyRestOfLine(void);
+
+/* Pushes a buffer for the file and reads it.  false when nothing was
+** pushed or read. */
+bool cpplib_startFile(const char *fname);
+/* Reads the open file fd into buffer b (Part of #include as well). */
+bool cpplib_readFile(ppBuffer *b, int fd, const char *fname, int system_header_p, ppIncludeDir *dir);
+
+/* Writes a line marker for the current file buffer: flag 0 none, 1
+** entering, 2 leaving. */
+void cpplib_outputLineCommand(int flag);
+/* The check made after output newlines: newlines or a marker when the
+** output line and the source line differ. */
+void cpplib_lineCheck(void);
+
+/* Parse marks. */
+void cpplib_setMark(ppParseMark *m);
+void cpplib_clearMark(ppParseMark *m);
+void cpplib_gotoMark(ppParseMark *m);
+
+/* Writes the name as a string literal into the token buffer. */
+void cpplib_quoteString(const char *s);
+/* The same into a std-free buffer: a new string. */
+cstring cpplib_quoteStringNew(const char *s);
+
+/* Clears the reader between files (buffers popped, switches reset). */
+void cpplib_resetReader(void);
+/* The nominal name of the innermost file, or NULL. */
+const char *cpplib_currentFileName(void);
+
+/* Closes whatever a file's control comments opened (an ignore region, a
+** changed marker character, file-local flag settings). */
+void cpplib_endFileSettings(void);
+/* Notes the marker character in force when a file starts. */
+void cpplib_beginFileSettings(void);
+
+#endif

@@ -1,0 +1,404 @@
+/*
+** cmdline.cpp: the command line and options files.
+**
+** Options files are read before the command line: every file named by -f
+** (found by a pre-scan of the arguments), or else garvek.rc in HOME and in
+** the current directory.  Each line of an options file holds flags written
+** as on the command line; an item beginning with '#' or ';' ends the line.
+*/
+#include "basic.h"
+#include "cmdline.h"
+#include "llmain.h"
+#include "help.h"
+#include "context.h"
+#include "flags.h"
+#include "llerror.h"
+#include "message.h"
+#include "cstring.h"
+#include "fileloc.h"
+#include "source.h"
+#include "osd.h"
+#include "cppmain.h"
+
+#include <sys/stat.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+/* The options files being read, outermost first (device and inode), so
+** that a file named again inside itself is not read again. */
+struct fileIdentity {
+  dev_t dev;
+  ino_t ino;
+};
+std::vector<fileIdentity> s_openOptionsFiles;
+
+bool identityOf(const char *name, fileIdentity *out) {
+  struct stat st;
+  if (name == NULL || stat(name, &st) != 0) return false;
+  out->dev = st.st_dev;
+  out->ino = st.st_ino;
+  return true;
+}
+
+bool isBeingRead(const fileIdentity &id) {
+  for (const fileIdentity &f : s_openOptionsFiles) {
+    if (f.dev == id.dev && f.ino == id.ino) return true;
+  }
+  return false;
+}
+
+/* A report under a flag at the current location (subject to suppression). */
+void reportAtCurrent(flagcode flag, cstring text) {
+  if (context_suppressFlagMsg(flag, g_currentloc)) {
+    flagcode_recordSuppressed(flag);
+    cstring_free(text);
+  } else {
+    (void)llerror_optGenError(flag, text, g_currentloc);
+  }
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+/* The files that the default search reads, so that one file is not read
+** twice when HOME is the current directory. */
+std::vector<fileIdentity> s_defaultFilesRead;
+
+} // namespace
+
+/* The KVI init file named by i (kept by the command line's result). */
+static tsource *s_initFileSlot = NULL;
+
+static void cmdline_setInitFile(const char *arg) {
+  if (s_initFileSlot == NULL) return;
+  if (*s_initFileSlot != NULL) {
+    llbug(message("Init file already set: %s (ignoring %s)",
+                  tsource_getName(*s_initFileSlot), arg));
+    return;
+  }
+  *s_initFileSlot = tsource_create(arg, ".kvr", 0);
+}
+
+bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &passThrough) {
+  fileIdentity id;
+  if (identityOf(name, &id) && isBeingRead(id)) {
+    llmain_printBanner();
+    reportAtCurrent(FLG_SYNTAX,
+                    message("Options file %s is already being read (not read again)", name));
+    return true;
+  }
+  FILE *rcfile = fopen(name, "r");
+  if (rcfile == NULL) return false;
+
+  fileloc saved = g_currentloc;
+  g_currentloc = fileloc_createFileOnly(name);
+  llmain_readOptionsFile(rcfile, name, passThrough);
+  fileloc rcloc = g_currentloc;
+  g_currentloc = saved;
+  fileloc_free(rcloc);
+  return true;
+}
+
+/* The argument of a flag in an options file: the next run of non-blank
+** characters on the line, or an empty string. */
+static std::string nextArgument(char *&s) {
+  while (*s == ' ' || *s == '\t') {
+    s++;
+    fileloc_incColumn(g_currentloc);
+  }
+  std::string arg;
+  while (*s != '\0' && !isBlank(*s)) {
+    arg += *s++;
+    fileloc_incColumn(g_currentloc);
+  }
+  return arg;
+}
+
+/* A string flag's value from an options file: surrounding double quotes
+** are removed; an opening quote alone is reported and kept. */
+static cstring stringArgument(const std::string &arg) {
+  if (!arg.empty() && arg[0] == '"') {
+    if (arg.size() >= 2 && arg[arg.size() - 1] == '"') {
+      return cstring_copy(arg.substr(1, arg.size() - 2).c_str());
+    }
+    reportAtCurrent(FLG_SYNTAX, message("Unmatched \" in option string: %s", arg.c_str()));
+  }
+  return cstring_copy(arg.c_str());
+}
+
+/* One item of an options file: sign, name and (for flags that take one)
+** the argument.  s points at the sign; it is left after the item. */
+static void readOptionsItem(char *&s, const char *line, std::vector<std::string> &passThrough) {
+  bool set = true;
+  if (*s == '+' || *s == '-') {
+    set = (*s == '+');
+    s++;
+    fileloc_incColumn(g_currentloc);
+  } else {
+    llmain_printBanner();
+    std::string rest(s);
+    while (!rest.empty() && rest.back() == '\n') rest.pop_back();
+    reportAtCurrent(FLG_SYNTAX,
+                    message("Bad flag syntax (+ or - expected, + is assumed): %s", rest.c_str()));
+  }
+
+  /* The name runs to the first blank outside double quotes. */
+  std::string name;
+  bool inQuote = false;
+  while (*s != '\0' && (inQuote || !isBlank(*s))) {
+    if (*s == '"') {
+      inQuote = !inQuote;
+    } else if (*s == '\\' && inQuote && s[1] != '\0') {
+      name += *s++;
+      fileloc_incColumn(g_currentloc);
+    }
+    name += *s++;
+    fileloc_incColumn(g_currentloc);
+  }
+
+  if (name.empty()) {
+    std::string whole(line);
+    while (!whole.empty() && whole.back() == '\n') whole.pop_back();
+    llerror_fatalError(message("Missing flag: %s", whole.c_str()));
+  }
+
+  std::vector<char> buf(name.begin(), name.end());
+  buf.push_back('\0');
+  flagcode opt = flags_lookup(buf.data());
+  const char *canon = buf.data();
+
+  if (opt == SKIP_FLAG) return;
+  if (opt == INVALID_FLAG) {
+    if (flags_isModeName(canon)) {
+      context_setMode(canon);
+    } else {
+      llmain_printBanner();
+      reportAtCurrent(FLG_BADFLAG, message("Unrecognized option: %s", canon));
+    }
+    return;
+  }
+
+  context_userSetFlag(opt, set);
+  if (!flagcode_hasArgument(opt)) return;
+
+  if (opt == FLG_HELP) {
+    llmain_printBanner();
+    reportAtCurrent(FLG_BADFLAG, message("Cannot use help in rc files"));
+  } else if (opt == FLG_DEFINE || opt == FLG_UNDEFINE) {
+    passThrough.push_back(canon);
+  } else if (opt == FLG_INCLUDEPATH) {
+    cppmain_addIncludeDir(canon + 1);
+  } else if (opt == FLG_SPECPATH) {
+    llmain_addSpecDir(canon + 1);
+  } else if (flagcode_hasValue(opt) || flagcode_hasString(opt) || opt == FLG_OPTF || opt == FLG_INIT) {
+    std::string arg = nextArgument(s);
+    if (arg.empty()) {
+      llmain_printBanner();
+      reportAtCurrent(FLG_BADFLAG,
+                      message("Flag %s must be followed by an argument", flagcode_unparse(opt)));
+      return;
+    }
+    if (flagcode_hasValue(opt)) {
+      flags_setNumber(opt, arg.c_str());
+    } else if (opt == FLG_OPTF) {
+      if (!cmdline_readOptionsFileNamed(arg.c_str(), passThrough)) {
+        llmain_printBanner();
+        reportAtCurrent(FLG_SYNTAX, message("Options file not found: %s", arg.c_str()));
+      }
+    } else if (opt == FLG_INIT) {
+      cmdline_setInitFile(arg.c_str());
+    } else {
+      flags_setString(opt, stringArgument(arg));
+    }
+  } else {
+    BADBRANCH;
+  }
+}
+
+void llmain_readOptionsFile(FILE *rcfile, const char *name, std::vector<std::string> &passThrough) {
+  fileIdentity id;
+  bool known = identityOf(name, &id);
+  if (known) s_openOptionsFiles.push_back(id);
+
+  char line[1024];
+  while (fgets(line, (int)sizeof(line), rcfile) != NULL) {
+    size_t len = strlen(line);
+    if (len >= 2 && line[len - 2] == '\r' && line[len - 1] == '\n') {
+      line[len - 2] = '\n';
+      line[len - 1] = '\0';
+    }
+    fileloc_setLineno(g_currentloc, fileloc_lineno(g_currentloc) + 1);
+    fileloc_setColumn(g_currentloc, 1);
+
+    char *s = line;
+    for (;;) {
+      while (isBlank(*s)) {
+        s++;
+        fileloc_incColumn(g_currentloc);
+      }
+      if (*s == '\0' || *s == '#' || *s == ';') break;
+      readOptionsItem(s, line, passThrough);
+    }
+  }
+
+  if (known) s_openOptionsFiles.pop_back();
+  llerror_checkIo(fclose(rcfile) == 0, "fclose (rcfile) == 0", __FILE__, __LINE__);
+}
+
+/* Reads the default options file dir/garvek.rc (or garvek.rc) when it
+** exists and was not read already under another name. */
+static void readDefaultOptionsFile(const std::string &name, cmdline_result &res) {
+  fileIdentity id;
+  if (!identityOf(name.c_str(), &id)) return;
+  for (const fileIdentity &f : s_defaultFilesRead) {
+    if (f.dev == id.dev && f.ino == id.ino) return;
+  }
+  s_defaultFilesRead.push_back(id);
+  (void)cmdline_readOptionsFileNamed(name.c_str(), res.passThrough);
+}
+
+void cmdline_readOptionsFiles(int argc, char **argv, cmdline_result &res) {
+  bool nof = false;
+  bool namedFile = false;
+  s_initFileSlot = &res.initFile;
+
+  for (int i = 1; i < argc; i++) {
+    const char *word = argv[i];
+    if (word[0] != '+' && word[0] != '-') continue;
+    if (strcmp(word + 1, "nof") == 0) {
+      nof = true;
+    } else if (strcmp(word + 1, "f") == 0) {
+      if (i + 1 >= argc) {
+        llerror_fatalError(message("Flag f to select options file requires an argument"));
+      }
+      i++;
+      namedFile = true;
+      if (!cmdline_readOptionsFileNamed(argv[i], res.passThrough)) {
+        llmain_printBanner();
+        llerror_diagMessage(message("Options file not found: %s", argv[i]));
+      }
+    }
+  }
+
+  if (nof || namedFile) return;
+
+  const char *home = osd_getHomeDir();
+  if (home != NULL && *home != '\0') {
+    std::string name(home);
+    if (!osd_isConnectChar(name.back())) name += OSD_CONNECTCHAR;
+    name += "garvek.rc";
+    readDefaultOptionsFile(name, res);
+  }
+  readDefaultOptionsFile("garvek.rc", res);
+}
+
+void cmdline_processArgs(int argc, char **argv, cmdline_result &res) {
+  s_initFileSlot = &res.initFile;
+
+  for (int i = 1; i < argc; i++) {
+    const char *thisarg = argv[i];
+
+    if (res.help) {
+      llmain_printBanner();
+      res.helpAnswered = true;
+      const char *topic = thisarg;
+      if (*topic == '+' || *topic == '-') topic++;
+      const char *next = (i + 1 < argc) ? argv[i + 1] : NULL;
+      if (help_answerTopic(topic, next)) i++;
+      continue;
+    }
+
+    if (thisarg[0] != '+' && thisarg[0] != '-') {
+      res.fileNames.push_back(thisarg);
+      continue;
+    }
+
+    bool set = (thisarg[0] == '+');
+    std::vector<char> buf(thisarg + 1, thisarg + strlen(thisarg) + 1);
+    flagcode opt = flags_lookup(buf.data());
+    const char *canon = buf.data();
+
+    if (opt == SKIP_FLAG) continue;
+    if (opt == INVALID_FLAG) {
+      if (flags_isModeName(canon)) {
+        context_setMode(canon);
+      } else {
+        llmain_printBanner();
+        llerror_specialError(message("Unrecognized option: %s", canon));
+      }
+      continue;
+    }
+
+    context_userSetFlag(opt, set);
+    if (!flagcode_hasArgument(opt)) continue;
+
+    if (opt == FLG_HELP) {
+      res.help = true;
+    } else if (opt == FLG_DEFINE || opt == FLG_UNDEFINE) {
+      res.passThrough.push_back(canon);
+    } else if (opt == FLG_INCLUDEPATH) {
+      cppmain_addIncludeDir(canon + 1);
+    } else if (opt == FLG_SPECPATH) {
+      llmain_addSpecDir(canon + 1);
+    } else if (flagcode_hasValue(opt)) {
+      if (i + 1 >= argc) {
+        llerror_fatalError(message("Flag %s must be followed by a number", flagcode_unparse(opt)));
+      }
+      flags_setNumber(opt, argv[++i]);
+    } else if (flagcode_hasString(opt) || opt == FLG_OPTF || opt == FLG_INIT) {
+      if (i + 1 >= argc) {
+        llerror_fatalError(message("Flag %s must be followed by a string", flagcode_unparse(opt)));
+      }
+      const char *arg = argv[++i];
+      if (opt == FLG_OPTF) {
+        /* read by the pre-scan */
+      } else if (opt == FLG_INIT) {
+        cmdline_setInitFile(arg);
+      } else {
+        flags_setString(opt, cstring_copy(arg));
+      }
+    } else {
+      BADBRANCH;
+    }
+  }
+}
+
+cstring cmdline_rewriteQuotes(const char *word, bool *unclosed) {
+  std::string out;
+  bool open = false;
+  int backslashes = 0;
+  for (const char *p = word; *p != '\0'; p++) {
+    if (*p == '"' && backslashes % 2 == 0) {
+      out += open ? "\"'" : "'\"";
+      open = !open;
+    } else {
+      out += *p;
+    }
+    backslashes = (*p == '\\') ? backslashes + 1 : 0;
+  }
+  if (unclosed != NULL) *unclosed = open;
+  return cstring_copy(out.c_str());
+}
+
+void llmain_passThroughOption(const char *word) {
+  if (word == NULL || *word == '\0') return;
+  bool unclosed = false;
+  cstring text = cmdline_rewriteQuotes(word, &unclosed);
+  if (unclosed) {
+    llmain_printBanner();
+    reportAtCurrent(FLG_BADFLAG, message("Unclosed quote in flag: %s", word));
+    cstring_free(text);
+    return;
+  }
+  if (text[0] == 'D') {
+    cstring def = osd_copyDefinition(text + 1);
+    cppmain_define(def);
+    cstring_free(def);
+  } else if (text[0] == 'U') {
+    cppmain_undefine(text + 1);
+  } else {
+    llbug(message("llmain_passThroughOption: not a D or U word: %s", word));
+  }
+  cstring_free(text);
+}

@@ -1,0 +1,478 @@
+/*
+** general.cpp: checked allocator, assertions, code points, library-line
+** readers, plain strings and file-name helpers.
+*/
+#include "basic.h"
+#include "general.h"
+#include "cstring.h"
+#include "message.h"
+#include "llerror.h"
+#include "context.h"
+#include "flags.h"
+#include "fileloc.h"
+#include "osd.h"
+
+#include <cctype>
+#include <new>
+#include <unistd.h>
+
+/*
+** Checked allocator
+*/
+
+namespace {
+
+/* Storage set aside at start-up, released when memory runs out so that the
+** fatal report itself can still be formatted and printed. */
+const size_t RESERVE_SIZE = 256 * 1024;
+void *s_reserve = NULL;
+bool s_outOfMemory = false;
+
+/* Out of memory while already reporting it: nothing more can be done
+** safely than a fixed text and the exit status. */
+[[noreturn]] void mem_lastResort(void) {
+  static const char text[] = "Out of memory.\n*** Cannot continue.\n";
+  ssize_t ignored = write(STDERR_FILENO, text, sizeof(text) - 1);
+  (void)ignored;
+  _exit(8);
+}
+
+[[noreturn]] void mem_fatal(const char *text) {
+  if (s_outOfMemory) mem_lastResort();
+  s_outOfMemory = true;
+  free(s_reserve);
+  s_reserve = NULL;
+  llerror_fatalError(cstring_copy(text));
+}
+
+[[noreturn]] void mem_outOfMemory(size_t n, const char *file, int line) {
+  char text[512];
+  snprintf(text, sizeof(text), "Out of memory.  Allocating %zu bytes at %s:%d.", n,
+           file == NULL ? "" : file, line);
+  mem_fatal(text);
+}
+
+void mem_newHandler(void) {
+  mem_fatal("Out of memory.  Allocating storage for the C++ library.");
+}
+
+/* Installed when the program starts (and in every program linked with the
+** driver, the unit tests included). */
+[[maybe_unused]] const bool s_handlerInstalled = (mem_installNewHandler(), true);
+
+} // namespace
+
+void mem_installNewHandler(void) {
+  if (s_reserve == NULL && !s_outOfMemory) s_reserve = malloc(RESERVE_SIZE);
+  std::set_new_handler(mem_newHandler);
+}
+
+void *mem_allocZeroed(size_t n, const char *file, int line) {
+  /* A zero-byte request gets one byte, so storage always comes back. */
+  void *p = calloc(1, n == 0 ? 1 : n);
+  if (p == NULL) {
+    if (n == 0) {
+      llbug(message("Zero allocation at %q.", fileloc_formatLine(file, line)));
+      return NULL;
+    }
+    mem_outOfMemory(n, file, line);
+  }
+  return p;
+}
+
+void *mem_realloc(void *p, size_t n, const char *file, int line) {
+  if (p == NULL) return mem_allocZeroed(n, file, line);
+  /* realloc to 0 bytes may release p and answer NULL: keep one byte. */
+  void *q = realloc(p, n == 0 ? 1 : n);
+  if (q == NULL) mem_outOfMemory(n, file, line);
+  return q;
+}
+
+void mem_free(void *p) {
+  if (p != NULL) free(p);
+}
+
+/*
+** Assertions
+*/
+
+void llassert_fail(const char *condition, const char *file, int line) {
+  static int depth = 0;
+  if (condition == NULL) condition = "";
+  if (file == NULL) file = "";
+
+  if (depth > 0) {
+    /* A check failed while another failure was being reported: report
+    ** this one plainly (a second one ends the run there). */
+    llerror_internalBug(file, line, cstring_concat("llassert failed: ", condition));
+    return;
+  }
+
+  depth++;
+  if (context_getFlag(FLG_TRYTORECOVER)) llerror_checkParseRecovery();
+  llerror_diagMessage(message("%s:%d: at source point", file, line));
+  llerror_internalBug(file, line, message("llassert failed: %s", condition));
+  depth--;
+}
+
+/*
+** Code points
+*/
+
+namespace {
+
+struct codePoint {
+  const char *file; /* a literal; NULL while empty */
+  int line;
+};
+
+codePoint s_current = {NULL, 0};
+codePoint s_previous = {NULL, 0};
+bool s_printingCodePoints = false;
+
+} // namespace
+
+void codePoint_set(const char *file, int line) {
+  s_previous = s_current;
+  s_current.file = file;
+  s_current.line = line;
+}
+
+void codePoint_print(void) {
+  if (s_printingCodePoints) {
+    /* Printing failed part way: show the records without formatting. */
+    fputs("[[[ in code! ]]]\n", stderr);
+    if (s_current.file != NULL) fprintf(stderr, "*** Last code point: %s:%d\n", s_current.file, s_current.line);
+    if (s_previous.file != NULL) fprintf(stderr, "*** Previous code point: %s:%d\n", s_previous.file, s_previous.line);
+    return;
+  }
+  if (s_current.file == NULL) return;
+
+  s_printingCodePoints = true;
+  cstring text = fileloc_formatLine(s_current.file, s_current.line);
+  fprintf(stderr, "*** Last code point: %s\n", cstring_toCharsSafe(text));
+  cstring_free(text);
+  if (s_previous.file != NULL) {
+    text = fileloc_formatLine(s_previous.file, s_previous.line);
+    fprintf(stderr, "*** Previous code point: %s\n", cstring_toCharsSafe(text));
+    cstring_free(text);
+  }
+  s_printingCodePoints = false;
+}
+
+/*
+** Library-line readers
+*/
+
+namespace {
+
+int s_badChars = 0;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+int getInt(const char **s) {
+  if (s == NULL || *s == NULL) return 0;
+  const char *p = *s;
+  bool gotDigit = false;
+  bool negative = false;
+  long long val = 0;
+
+  while (*p == ' ') p++;
+
+  if (*p == '-') {
+    p++;
+    if (!isDigit(*p)) {
+      llbug(message("getInt: bad int: %s", p));
+      if (*p != '\0') p++;
+    } else {
+      negative = true;
+    }
+  }
+
+  while (isDigit(*p)) {
+    gotDigit = true;
+    if (val <= INT_MAX) val = val * 10 + (*p - '0');
+    p++;
+  }
+
+  if (!gotDigit) {
+    llbug(message("No int to read: %s", p));
+    val = 0;
+  }
+
+  while (*p == '\n' || *p == ' ' || *p == '\t') p++;
+  *s = p;
+
+  /* Numbers beyond the range of an int are held at its limits. */
+  if (negative) return val > (long long)INT_MAX + 1 ? INT_MIN : (int)-val;
+  return val > INT_MAX ? INT_MAX : (int)val;
+}
+
+int getInt(char **s) { return getInt(const_cast<const char **>(s)); }
+
+void checkChar(const char **s, char c, const char *file, int line) {
+  if (s == NULL || *s == NULL) return;
+  if (**s == c) {
+    (*s)++;
+    return;
+  }
+  s_badChars++;
+  if (s_badChars <= 5) {
+    llbug(message("checkChar: %q: Bad char, expecting %h: %s", fileloc_formatLine(file, line), (int)c, *s));
+  } else {
+    llerror_fatalBug(cstring_copy("checkChar: Too many errors.  Check library is up to date."));
+  }
+}
+
+void checkChar(char **s, char c, const char *file, int line) {
+  checkChar(const_cast<const char **>(s), c, file, line);
+}
+
+cstring reader_word(const char **s) {
+  if (s == NULL || *s == NULL) return NULL;
+  const char *start = *s;
+  const char *p = start;
+  while (*p != '\0' && *p != '\t' && *p != '\n' && *p != ' ' && *p != '#' && *p != ',') p++;
+  *s = p;
+  if (p == start) return NULL;
+  return cstring_copyLength(start, (int)(p - start));
+}
+
+cstring reader_word(char **s) { return reader_word(const_cast<const char **>(s)); }
+
+double reader_double(const char **s) {
+  if (s == NULL || *s == NULL) return 0.0;
+  char *end = NULL;
+  double d = strtod(*s, &end);
+  if (end != NULL) *s = end;
+  return d;
+}
+
+double reader_double(char **s) { return reader_double(const_cast<const char **>(s)); }
+
+bool reader_skipChar(const char **s, char c) {
+  if (s == NULL || *s == NULL) return false;
+  if (**s == c) {
+    (*s)++;
+    return true;
+  }
+  return false;
+}
+
+bool reader_skipChar(char **s, char c) { return reader_skipChar(const_cast<const char **>(s), c); }
+
+char reader_nextNonBlank(const char **s) {
+  if (s == NULL || *s == NULL) return '\0';
+  while (**s == ' ') (*s)++;
+  char c = **s;
+  if (c != '\0') (*s)++;
+  return c;
+}
+
+char reader_nextNonBlank(char **s) { return reader_nextNonBlank(const_cast<const char **>(s)); }
+
+/*
+** Plain strings
+*/
+
+mstring mstring_create(int n) {
+  if (n < 0) n = 0;
+  return (mstring)dmalloc((size_t)n + 1);
+}
+
+mstring mstring_copy(const char *s) { return cstring_copy(s); }
+
+mstring mstring_spaces(int n) {
+  llassert(n >= 0);
+  if (n < 0) n = 0;
+  mstring r = mstring_create(n);
+  memset(r, ' ', (size_t)n);
+  return r;
+}
+
+mstring mstring_concat(const char *a, const char *b) { return cstring_concat(a, b); }
+
+mstring mstring_concatFreeFirst(mstring a, const char *b) {
+  mstring r = mstring_concat(a, b);
+  sfree(a);
+  return r;
+}
+
+mstring mstring_concatFreeBoth(mstring a, mstring b) {
+  mstring r = mstring_concat(a, b);
+  sfree(a);
+  sfree(b);
+  return r;
+}
+
+mstring mstring_appendChar(mstring s, char c) { return cstring_appendChar(s, c); }
+
+bool mstring_equal(const char *a, const char *b) {
+  if (a == NULL || b == NULL) return a == b;
+  return strcmp(a, b) == 0;
+}
+
+bool mstring_equalPrefix(const char *s, const char *p) {
+  const char *c1 = s, *c2 = p;
+  llassert(c1 != NULL);
+  llassert(c2 != NULL);
+  if (s == NULL || p == NULL) return false;
+  return strncmp(s, p, strlen(p)) == 0;
+}
+
+bool mstring_hasPrefix(const char *s, const char *p) {
+  const char *w = p;
+  llassert(s != NULL);
+  llassert(w != NULL);
+  if (s == NULL || p == NULL) return false;
+  for (; *p != '\0'; s++, p++) {
+    if (*s != *p) return false;
+  }
+  return true;
+}
+
+/*
+** Integers and characters
+*/
+
+cstring int_toString(int n) {
+  char buf[32];
+  snprintf(buf, sizeof(buf), "%i", n);
+  return cstring_copy(buf);
+}
+
+int int_digits(int n) {
+  int d = 1;
+  while (n > 10) {
+    n /= 10;
+    d++;
+  }
+  return d;
+}
+
+char char_fromInt(int x) {
+  llassert((x >= (int)'\0') && (x <= (int)'~'));
+  return (char)x;
+}
+
+int int_toNonNegative(int x) {
+  llassert(x >= 0);
+  return x;
+}
+
+void output_char(int c, FILE *stream) {
+  llassert(c != EOF);
+  if (stream == NULL) return;
+  int res = fputc(c, stream);
+  /* fputc answers the character as an unsigned char. */
+  llassert(res == (int)(unsigned char)c);
+}
+
+void output_line(FILE *stream, const char *s) {
+  if (stream == NULL) return;
+  if (cstring_isNonEmpty(s)) {
+    llerror_checkIo(fputs(s, stream) != EOF, "fputs (s, out) != EOF", __FILE__, __LINE__);
+  }
+  llerror_checkIo(fputc('\n', stream) == (int)'\n', "fputc ('\\n', out) == (int) '\\n'", __FILE__, __LINE__);
+}
+
+void general_doNothing(void) {}
+
+/*
+** File names ('/' and '\' both separate directories)
+*/
+
+namespace {
+
+/* The last separator of name, or NULL. */
+const char *lastSeparator(const char *name) {
+  const char *last = NULL;
+  for (const char *p = name; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) last = p;
+  }
+  return last;
+}
+
+/* The last '.' of the name's last part (a '.' in a directory name does not
+** start an extension), or NULL. */
+const char *lastDot(const char *name) {
+  const char *sep = lastSeparator(name);
+  return strrchr(sep == NULL ? name : sep + 1, '.');
+}
+
+bool isSpecExtension(const char *ext) {
+  return cstring_equal(ext, ".kvi") || cstring_equal(ext, ".spc") || cstring_equal(ext, ".kq");
+}
+
+} // namespace
+
+cstring path_stripCurrentDir(const char *p) {
+  if (p == NULL) return NULL;
+  bool stripped = false;
+  while (p[0] == '.' && osd_isConnectChar(p[1])) {
+    p += 2;
+    stripped = true;
+  }
+  /* Separators left after "./" go too; an absolute name stays absolute. */
+  if (stripped) {
+    while (osd_isConnectChar(*p)) p++;
+  }
+  return const_cast<cstring>(p);
+}
+
+cstring path_addExtension(const char *name, const char *ext) {
+  if (strchr(cstring_toCharsSafe(name), '.') == NULL) return cstring_concat(name, ext);
+  return cstring_copy(name);
+}
+
+cstring path_removeExtension(const char *name) {
+  if (name == NULL) return NULL;
+  const char *dot = lastDot(name);
+  if (dot == NULL) return cstring_copy(name);
+  return cstring_copyLength(name, (int)(dot - name));
+}
+
+cstring path_removeGivenExtension(const char *name, const char *ext) {
+  if (name == NULL) return NULL;
+  const char *dot = lastDot(name);
+  if (dot == NULL || !cstring_equal(dot, ext)) return cstring_copy(name);
+  return cstring_copyLength(name, (int)(dot - name));
+}
+
+cstring path_extension(const char *name) {
+  const char *s = name;
+  llassert(s != NULL);
+  if (name == NULL) return NULL;
+  return const_cast<cstring>(lastDot(name));
+}
+
+cstring path_afterBackslash(const char *path) {
+  if (path == NULL) return NULL;
+  const char *sep = lastSeparator(path);
+  return cstring_copy(sep == NULL ? path : sep + 1);
+}
+
+cstring path_stripDirectory(cstring path) {
+  if (path == NULL) return NULL;
+  const char *sep = lastSeparator(path);
+  if (sep == NULL) return path;
+  cstring r = cstring_copy(sep + 1);
+  cstring_free(path);
+  return r;
+}
+
+bool path_isHeader(const char *name) {
+  if (name == NULL) return false;
+  const char *ext = lastDot(name);
+  return cstring_equal(ext, ".h") || cstring_equal(ext, ".H") || cstring_equal(ext, ".kvh");
+}
+
+bool path_isCExtension(const char *ext) { return !isSpecExtension(ext); }
+
+bool path_isSpecFile(const char *name) {
+  if (name == NULL) return false;
+  const char *ext = lastDot(name);
+  return ext == NULL || isSpecExtension(ext);
+}

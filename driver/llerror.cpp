@@ -1,0 +1,890 @@
+/*
+** llerror.cpp: message reporting, the message log, and internal, fatal and
+** parse errors.
+**
+** The output routine is the one path of every located finding: it drops
+** exact repeats (message log), limits runs of identical messages (flag
+** limit), adds the pending notes of the context and the line naming the
+** current function, and prints location and text through the wrapper.
+*/
+#include "basic.h"
+#include "llerror.h"
+#include "flags.h"
+#include "wrap.h"
+#include "cstring.h"
+#include "message.h"
+#include "general.h"
+#include "fileloc.h"
+#include "context.h"
+#include "llmain.h"
+#include "ltoken.h"
+#include "usymtab.h"
+#include "uentry.h"
+#include "glist.h"
+
+#include <cerrno>
+
+/*
+** Reporting state
+*/
+namespace {
+
+cstring s_prevText = NULL;   /* text of the current run of identical messages */
+int s_repeatCount = 0;       /* repeats in that run */
+cstring s_held = NULL;       /* the first surplus repeat, with its location */
+int s_heldPrefix = 10;       /* the prefix length that goes with it */
+bool s_needsPrepare = false; /* a progress line must be ended first */
+int s_specErrors = 0;
+int s_specErrorMark = 0;     /* count at the last llerror_newSpecErrors */
+
+/* Error-recovery state. */
+bool s_inBug = false;        /* an internal error is being reported */
+int s_recursions = 0;
+fileloc s_lastParseError = NULL;
+fileloc s_lastBug = NULL;
+int s_bugCount = 0;
+int s_parseErrorCount = 0;
+
+const int NOTTOKEN = 9998;
+
+/* The message stream, after the banner: nothing comes before the banner
+** on that stream. */
+FILE *msgStream(void)
+{
+  static bool inBanner = false;
+  if (!inBanner) {
+    inBanner = true;
+    llmain_printBanner();
+    inBanner = false;
+  }
+  return llerror_msgStream();
+}
+
+bool flagOn(flagcode f) { return context_getFlag(f); }
+
+void flushBoth(void)
+{
+  fflush(stdout);
+  fflush(stderr);
+}
+
+/* Inserts an annotation after the part of text before its first ':'. */
+cstring insertAnnotation(cstring text, cstring note)
+{
+  const char *colon = strchr(text, ':');
+  if (colon != NULL) {
+    cstring before = cstring_copyLength(text, (int)(colon - text));
+    cstring after = cstring_copy(colon + 1);
+    cstring res = message("%q (%q):%q", before, note, after);
+    cstring_free(text);
+    return res;
+  }
+  return message("%q (%q)", text, note);
+}
+
+/* Prints the line naming the current function when it is due. */
+void printFunctionLine(FILE *stream)
+{
+  if (!context_getShowFunctionName()) {
+    return;
+  }
+  cstring file = fileloc_unparseFilename(g_currentloc);
+  const char *fname = cstring_toCharsSafe(context_inFunctionName());
+  const char *form;
+  if (context_inIterDef()) {
+    form = "%s: (in iter %s)\n";
+  } else if (context_inIterEnd()) {
+    form = "%s: (in iter finalizer %s)\n";
+  } else if (context_inMacro()) {
+    form = "%s: (in macro %s)\n";
+  } else {
+    form = "%s: (in function %s)\n";
+  }
+  fprintf(stream, form, cstring_toCharsSafe(file), fname);
+  cstring_free(file);
+  context_clearShowFunctionName();
+}
+
+/* The location text of loc joined with text; sets the prefix length. */
+cstring locatedText(fileloc loc, cstring text)
+{
+  cstring where = fileloc_unparse(loc);
+  llerror_setPrefixLength(cstring_length(where));
+  return message("%q: %q", where, text);
+}
+
+/* The report path of hintError and its kin: not printed when the location
+** lies in a suppressed zone. */
+bool genErrorAux(cstring text, fileloc loc)
+{
+  if (context_inSuppressZone(loc)) {
+    cstring_free(text);
+    return false;
+  }
+  return llerror_outputMessage(text, loc, true);
+}
+
+bool reportWithHint(char sign, flagcode flag, cstring text, fileloc loc)
+{
+  if (llerror_outputMessage(text, loc, true)) {
+    llerror_suppressHint(sign, flag);
+    flagcode_recordError(flag);
+    llerror_afterMessage();
+    return true;
+  }
+  flagcode_recordSuppressed(flag);
+  return false;
+}
+
+bool hintErrorAux(flagcode flag, cstring text, fileloc loc, bool forced)
+{
+  if (genErrorAux(text, loc)) {
+    if (forced) {
+      llerror_forceHint(flag);
+    }
+    flagcode_recordError(flag);
+    return true;
+  }
+  flagcode_recordSuppressed(flag);
+  return false;
+}
+
+bool showscanProgress(void)
+{
+  return flagOn(FLG_SHOWSCAN) && !context_inCommandLine();
+}
+
+cstring fileLineText(const char *file, int line)
+{
+  return fileloc_formatLine(file != NULL ? file : "", line);
+}
+
+} // namespace
+
+const char *llerror_contactAddress(void) { return GARVEK_CONTACT_ADDRESS; }
+
+FILE *llerror_msgStream(void)
+{
+  return context_getFlag(FLG_USESTDERR) ? stderr : stdout;
+}
+
+/*
+** The message log
+*/
+
+struct msgentry {
+  fileloc loc;
+  cstring msg;
+};
+
+struct s_messageLog : gList<msgentry> {};
+
+messageLog messageLog_new(void)
+{
+  return gList_create<s_messageLog>(8);
+}
+
+void messageLog_free(messageLog log)
+{
+  if (log == NULL) {
+    return;
+  }
+  for (int i = 0; i < log->nelements; i++) {
+    fileloc_free(log->elements[i].loc);
+    cstring_free(log->elements[i].msg);
+  }
+  gList_free(log);
+}
+
+namespace {
+
+/* a before b in the log's order: location, then text. */
+bool entryBefore(fileloc aloc, const char *amsg, fileloc bloc, const char *bmsg)
+{
+  if (fileloc_lessthan(aloc, bloc)) {
+    return true;
+  }
+  if (fileloc_lessthan(bloc, aloc)) {
+    return false;
+  }
+  return cstring_compare(amsg, bmsg) < 0;
+}
+
+} // namespace
+
+bool messageLog_add(messageLog log, fileloc loc, const char *text)
+{
+  if (log == NULL) {
+    return true;
+  }
+  /* Search from the end: messages come mostly in source order. */
+  int pos = log->nelements;
+  while (pos > 0) {
+    msgentry &e = log->elements[pos - 1];
+    if (fileloc_equal(e.loc, loc) && cstring_equal(e.msg, text)) {
+      return false;
+    }
+    if (entryBefore(e.loc, e.msg, loc, text)) {
+      break;
+    }
+    pos--;
+  }
+  /* An equal entry may still lie before pos when the order cannot tell
+  ** two locations apart (library files); look at those of the same place. */
+  for (int i = pos - 1; i >= 0; i--) {
+    msgentry &e = log->elements[i];
+    if (fileloc_lessthan(e.loc, loc)) {
+      break;
+    }
+    if (fileloc_equal(e.loc, loc) && cstring_equal(e.msg, text)) {
+      return false;
+    }
+  }
+
+  if (log->nspace <= 0) {
+    gList_grow(log, 8);
+  }
+  for (int i = log->nelements; i > pos; i--) {
+    log->elements[i] = log->elements[i - 1];
+  }
+  log->elements[pos].loc = fileloc_copy(loc);
+  log->elements[pos].msg = cstring_copy(text);
+  log->nelements++;
+  log->nspace--;
+  return true;
+}
+
+/*
+** Run control
+*/
+
+void llerror_prepareMessage(void)
+{
+  if (context_isPreprocessing() && s_needsPrepare && flagOn(FLG_SHOWSCAN)) {
+    flushBoth();
+    fputs(" >\n", stderr);
+    s_needsPrepare = false;
+  }
+  flushBoth();
+}
+
+void llerror_afterMessage(void)
+{
+  if (context_isPreprocessing() && flagOn(FLG_SHOWSCAN)) {
+    flushBoth();
+    llassert(!s_needsPrepare);
+    fputs("< more preprocessing .", stderr);
+    s_needsPrepare = true;
+  } else {
+    flushBoth();
+  }
+}
+
+void llerror_flushSimilar(void)
+{
+  s_parseErrorCount = 0;
+  if (!context_unlimitedMessages()) {
+    int limit = context_getLimit();
+    if (s_repeatCount > limit) {
+      if (s_repeatCount == limit + 1 && s_held != NULL) {
+        cstring held = s_held;
+        s_held = NULL;
+        llerror_prepareMessage();
+        llerror_printWrappedAt(msgStream(), held, context_getValue(FLG_LINELEN), s_heldPrefix);
+        llerror_afterMessage();
+      } else {
+        cstring_free(s_held);
+        s_held = NULL;
+        FILE *out = msgStream();
+        if (g_currentloc == NULL || fileloc_isBuiltin(g_currentloc) || fileloc_fileId(g_currentloc) < 0) {
+          /* No file to name (the command line, say). */
+          fprintf(out, "(%d more similar errors unprinted)\n", s_repeatCount - limit);
+        } else {
+          fprintf(out, "%s: (%d more similar errors unprinted)\n",
+                  cstring_toCharsSafe(fileloc_filename(g_currentloc)), s_repeatCount - limit);
+        }
+        flushBoth();
+      }
+    }
+  }
+  cstring_free(s_held);
+  s_held = NULL;
+  s_repeatCount = 0;
+}
+
+bool llerror_outputMessage(cstring text, fileloc loc, bool countAsError)
+{
+  if (text == NULL) {
+    text = cstring_copy("");
+  }
+  if (!messageLog_add(context_messageLog(), loc, text)) {
+    cstring_free(text);
+    return false;
+  }
+  if (countAsError) {
+    context_countError();
+  }
+
+  if (!context_unlimitedMessages()) {
+    int limit = context_getLimit();
+    if (s_prevText != NULL && cstring_equal(s_prevText, text)) {
+      s_repeatCount++;
+      if (s_repeatCount == limit + 1) {
+        cstring_free(s_held);
+        s_held = locatedText(loc, text);
+        s_heldPrefix = llerror_getPrefixLength();
+        return false;
+      }
+      if (s_repeatCount > limit + 1) {
+        cstring_free(text);
+        return false;
+      }
+    } else {
+      llerror_flushSimilar();
+      s_repeatCount = 0;
+      cstring_free(s_prevText);
+      s_prevText = cstring_copy(text);
+    }
+  }
+
+  if (context_hasAliasAnnote()) {
+    text = insertAnnotation(text, context_getAliasAnnote());
+  }
+  if (context_hasMessageAnnote()) {
+    text = insertAnnotation(text, context_getMessageAnnote());
+  }
+
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  FILE *out = msgStream();
+  printFunctionLine(out);
+  llerror_printWrapped(out, locatedText(loc, text));
+  return true;
+}
+
+/*
+** Located reports
+*/
+
+bool llerror_optGenError(flagcode flag, cstring text, fileloc loc)
+{
+  return reportWithHint('-', flag, text, loc);
+}
+
+bool llerror_optGenErrorPlus(flagcode flag, cstring text, fileloc loc)
+{
+  return reportWithHint('+', flag, text, loc);
+}
+
+bool llerror_optGenError2(flagcode f1, flagcode f2, cstring text, fileloc loc)
+{
+  if (context_suppressFlagMsg(f1, loc)) {
+    flagcode_recordSuppressed(f1);
+    cstring_free(text);
+    return false;
+  }
+  if (context_suppressFlagMsg(f2, loc)) {
+    flagcode_recordSuppressed(f2);
+    cstring_free(text);
+    return false;
+  }
+  return llerror_optGenError(f2, text, loc);
+}
+
+bool llerror_optGenErrorPlus2(flagcode f1, flagcode f2, cstring text, fileloc loc)
+{
+  if (context_suppressFlagMsg(f1, loc)) {
+    flagcode_recordSuppressed(f1);
+    cstring_free(text);
+    return false;
+  }
+  if (context_sysDirOrFlagOrRegion(f2, loc)) {
+    flagcode_recordSuppressed(f2);
+    cstring_free(text);
+    return false;
+  }
+  return llerror_optGenErrorPlus(f2, text, loc);
+}
+
+bool llerror_optGenErrorUnless(flagcode f, flagcode g, cstring text, fileloc loc)
+{
+  return llerror_optGenErrorPlus2(f, g, text, loc);
+}
+
+bool llerror_hintError(flagcode flag, cstring text, fileloc loc)
+{
+  bool printed = hintErrorAux(flag, text, loc, true);
+  if (printed) {
+    llerror_afterMessage();
+  }
+  return printed;
+}
+
+bool llerror_optGenHintError(flagcode flag, cstring text, cstring hint, fileloc loc)
+{
+  if (context_suppressFlagMsg(flag, loc)) {
+    cstring_free(hint);
+    cstring_free(text);
+    flagcode_recordSuppressed(flag);
+    return false;
+  }
+  if (genErrorAux(text, loc)) {
+    if (flagOn(FLG_HINTS)) {
+      llerror_printHint(hint);
+    } else {
+      cstring_free(hint);
+    }
+    flagcode_recordError(flag);
+    llerror_afterMessage();
+    return true;
+  }
+  cstring_free(hint);
+  flagcode_recordSuppressed(flag);
+  return false;
+}
+
+bool llerror_forceError(flagcode flag, cstring text, fileloc loc)
+{
+  flagcode_recordError(flag);
+  bool printed = llerror_outputMessage(text, loc, true);
+  if (printed) {
+    llerror_afterMessage();
+  }
+  return printed;
+}
+
+void llerror_specialError(cstring text)
+{
+  if (context_inSuppressRegion()) {
+    cstring_free(text);
+    return;
+  }
+  flagcode_recordError(FLG_SPECIAL);
+  context_countError();
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printWrapped(msgStream(), text);
+  llerror_afterMessage();
+}
+
+/*
+** Preprocessor reports
+*/
+
+void llerror_ppMessage(flagcode flag, cstring text)
+{
+  if (context_inSuppressZone(g_currentloc) || !flagOn(flag)) {
+    cstring_free(text);
+    return;
+  }
+  bool progress = showscanProgress();
+  if (progress) {
+    fputs(" >\n", msgStream());
+    s_needsPrepare = false; /* the progress line is ended */
+  }
+  if (hintErrorAux(flag, text, g_currentloc, true) && flag != FLG_PREPROC) {
+    llerror_suppressHint('-', flag);
+  }
+  if (progress) {
+    flushBoth();
+    fputs("< more preprocessing .", stderr);
+    s_needsPrepare = context_isPreprocessing();
+  }
+  flushBoth();
+}
+
+void llerror_ppWarning(cstring text) { llerror_ppMessage(FLG_PREPROC, text); }
+
+void llerror_ppFlagError(flagcode flag, cstring text) { llerror_ppMessage(flag, text); }
+
+void llerror_ppMessageDone(void)
+{
+  if (context_isPreprocessing() && flagOn(FLG_SHOWSCAN) && !s_needsPrepare) {
+    flushBoth();
+    fputs("< more preprocessing .", stderr);
+    s_needsPrepare = true;
+  }
+  flushBoth();
+}
+
+void llerror_ppError(flagcode flag, cstring text, cstring extra)
+{
+  if (context_inSuppressZone(g_currentloc) || !flagOn(flag)) {
+    cstring_free(text);
+    cstring_free(extra);
+    return;
+  }
+  llerror_prepareMessage();
+  bool wasPreprocessing = context_isPreprocessing();
+  if (wasPreprocessing) {
+    context_exitPreprocessing();
+  }
+  if (hintErrorAux(flag, text, g_currentloc, true)) {
+    llerror_printHint(extra);
+  } else {
+    cstring_free(extra);
+  }
+  flushBoth();
+  if (wasPreprocessing) {
+    context_enterPreprocessing();
+  }
+}
+
+/*
+** Notes, plain messages and warnings
+*/
+
+void llerror_locMsg(cstring text, fileloc loc)
+{
+  cstring where = fileloc_unparse(loc);
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printIndented(msgStream(), message("%q: %q", where, text), 3);
+  llerror_afterMessage();
+}
+
+void llerror_locMsgWrap(cstring text, fileloc loc)
+{
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printWrapped(msgStream(), locatedText(loc, text));
+  llerror_afterMessage();
+}
+
+namespace {
+
+void plainMessage(FILE *(*stream)(void), cstring text, int indent)
+{
+  if (text == NULL) {
+    return;
+  }
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printIndented(stream(), text, indent);
+  llerror_afterMessage();
+}
+
+FILE *diagStream(void) { return stderr; }
+
+} // namespace
+
+void llerror_msg(cstring text) { plainMessage(msgStream, text, 0); }
+void llerror_msgPlain(cstring text) { plainMessage(msgStream, text, 0); }
+void llerror_indentMsg(cstring text) { plainMessage(msgStream, text, 3); }
+void llerror_diagMessage(cstring text) { plainMessage(diagStream, text, 0); }
+
+void llerror_loadWarning(cstring text)
+{
+  if (flagOn(FLG_SHOWSCAN)) {
+    fputs(" >\n", stderr);
+    llerror_diagMessage(text);
+    fputs("< .", stderr);
+    fflush(stderr);
+  } else {
+    llerror_diagMessage(text);
+  }
+}
+
+void llerror_warning(cstring text)
+{
+  if (!flagOn(FLG_WARNFLAGS)) {
+    cstring_free(text);
+    return;
+  }
+  llmain_printBanner();
+  if (g_currentloc == NULL || fileloc_isBuiltin(g_currentloc)) {
+    llerror_msg(message("Warning: %q", text));
+  } else {
+    llerror_locMsgWrap(message("Warning: %q", text), g_currentloc);
+  }
+}
+
+void llerror_printHint(cstring text)
+{
+  if (text == NULL) {
+    return;
+  }
+  llerror_printIndented(msgStream(), text, 2);
+}
+
+void llerror_hintText(cstring text)
+{
+  if (flagOn(FLG_HINTS) && !context_inSuppressRegion() && !context_inSuppressZone(g_currentloc)) {
+    llerror_printHint(text);
+  } else {
+    cstring_free(text);
+  }
+}
+
+void llerror_flagHint(flagcode flag)
+{
+  if (flagOn(FLG_HINTS) && (flagcode_numReported(flag) == 0 || flagOn(FLG_FORCEHINTS))) {
+    llerror_printHint(cstring_copy(flagcode_getHint(flag)));
+  }
+}
+
+void llerror_suppressHint(char sign, flagcode flag)
+{
+  if (!flagOn(FLG_HINTS)) {
+    return;
+  }
+  if (flagcode_numReported(flag) > 0 && !flagOn(FLG_FORCEHINTS)) {
+    return;
+  }
+  const char *hint = flagcode_getHint(flag);
+  llerror_setPrefixLength(8);
+  flagcode named = flagcode_isNamePrefixFlag(flag) ? (flagcode)FLG_NAMECHECKS : flag;
+  if (hint != NULL) {
+    llerror_printHint(message("%s (%h%s will suppress message)", hint, (int)sign, flagcode_unparse(named)));
+  } else {
+    llerror_printHint(message("(%h%s will suppress message)", (int)sign, flagcode_unparse(named)));
+  }
+}
+
+void llerror_forceHint(flagcode flag)
+{
+  if (flagOn(FLG_FORCEHINTS)) {
+    llerror_setPrefixLength(8);
+    llerror_printWrapped(msgStream(), message("    %s", flagcode_getHint(flag)));
+  }
+}
+
+/*
+** Specification errors
+*/
+
+void llerror_specError(ltoken tok, cstring text)
+{
+  s_specErrors++;
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  if (tok == NULL || ltoken_getCode(tok) == NOTTOKEN) {
+    llerror_printWrapped(msgStream(), text);
+  } else {
+    cstring where = ltoken_unparseLoc(tok);
+    llerror_setPrefixLength(cstring_length(where));
+    llerror_printWrapped(msgStream(), message("%q: %q", where, text));
+  }
+  llerror_afterMessage();
+}
+
+void llerror_specPlainError(cstring text)
+{
+  s_specErrors++;
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printWrapped(msgStream(), text);
+  llerror_afterMessage();
+}
+
+void llerror_respecification(ltoken tok)
+{
+  const char *name = cstring_toCharsSafe(ltoken_getRawTextChars(tok));
+  if (!usymtab_existsVar(name)) {
+    llerror_specError(tok, message("Identifier redeclared: %s", name));
+  } else {
+    uentry e = usymtab_lookup(name);
+    llerror_specError(tok, message("Respecification of %s", name));
+    llerror_locMsg(message("Previous specification of %q", uentry_getName(e)), uentry_whereSpecified(e));
+  }
+}
+
+int llerror_specErrorCount(void) { return s_specErrors; }
+bool llerror_hadSpecErrors(void) { return s_specErrors > 0; }
+
+bool llerror_newSpecErrors(void)
+{
+  if (s_specErrors > s_specErrorMark) {
+    s_specErrorMark = s_specErrors;
+    return true;
+  }
+  return false;
+}
+
+/*
+** Internal, fatal and parse errors
+*/
+
+void llerror_pleaseReport(void)
+{
+  fprintf(stderr, "     *** Please report bug to %s ***\n", GARVEK_CONTACT_ADDRESS);
+  flushBoth();
+}
+
+void llerror_fatalError(cstring text)
+{
+  llerror_prepareMessage();
+  llerror_printWrapped(stderr, text);
+  llerror_printWrapped(stderr, cstring_copy("*** Cannot continue."));
+  fflush(stderr);
+  llmain_exit(8);
+}
+
+void llerror_fatalErrorLoc(cstring text)
+{
+  llerror_prepareMessage();
+  fflush(llerror_msgStream());
+  llerror_printWrapped(stderr, message("%q: %q", fileloc_unparse(g_currentloc), text));
+  llerror_printWrapped(stderr, cstring_copy("*** Cannot continue."));
+  fflush(stderr);
+  llmain_exit(8);
+}
+
+void llerror_fatalBug(cstring text)
+{
+  llerror_prepareMessage();
+  llerror_printWrapped(stderr, message("*** Fatal Bug: %q", text));
+  codePoint_print();
+  llerror_pleaseReport();
+  llmain_exit(8);
+}
+
+void llerror_fatalBugLoc(cstring text)
+{
+  llerror_prepareMessage();
+  llerror_printWrapped(stderr, message("%q: *** Fatal bug: %q", fileloc_unparse(g_currentloc), text));
+  codePoint_print();
+  llerror_pleaseReport();
+  llmain_exit(8);
+}
+
+void llerror_specFatal(ltoken tok, cstring text)
+{
+  llerror_specError(tok, text);
+  fflush(llerror_msgStream());
+  fputs("*** Cannot continue\n", stderr);
+  fflush(stderr);
+  llmain_exit(8);
+}
+
+void llerror_specFatalPlain(cstring text)
+{
+  fflush(llerror_msgStream());
+  fprintf(stderr, "*** Cannot continue: %s\n", cstring_toCharsSafe(text));
+  cstring_free(text);
+  fflush(stderr);
+  llmain_exit(8);
+}
+
+void llerror_internalBug(const char *file, int line, cstring text)
+{
+  int savedErrno = errno;
+
+  if (s_inBug) {
+    cstring where = fileLineText(file, line);
+    fprintf(stderr, "%s: Recursive bug detected: %s\n", cstring_toCharsSafe(where), cstring_toCharsSafe(text));
+    fflush(stderr);
+    cstring_free(where);
+    cstring_free(text);
+    if (++s_recursions > 1) {
+      /* The way out failed as well. */
+      exit(8);
+    }
+    llmain_exit(8);
+  }
+
+  s_inBug = true;
+  llerror_prepareMessage();
+
+  fileloc cur = g_currentloc;
+  if (fileloc_isLib(cur)) {
+    llerror_fatalError(message("%q: Library file appears to be corrupted.  Error: %q:%s",
+                               fileloc_unparse(cur), fileLineText(file, line), cstring_toCharsSafe(text)));
+  }
+  if (s_lastParseError != NULL && fileloc_withinLines(s_lastParseError, cur, 7)) {
+    llerror_fatalError(message("%q: Cannot recover from parse error.", fileloc_unparse(cur)));
+  }
+
+  fflush(llerror_msgStream());
+  llerror_printWrapped(stderr, message("%q: *** Internal Bug at %q: %q [errno: %d]", fileloc_unparse(cur),
+                                       fileLineText(file, line), text, savedErrno));
+  codePoint_print();
+  fflush(stderr);
+  errno = savedErrno;
+  perror("Possible system error diagnostic: ");
+  fflush(stderr);
+  llerror_pleaseReport();
+
+  s_bugCount++;
+  if (s_bugCount > 5 && s_lastBug != NULL && fileloc_withinLines(s_lastBug, cur, 2)) {
+    llerror_fatalError(message("%q: Cannot recover from last bug.", fileloc_unparse(cur)));
+  }
+
+  fputs("       (attempting to continue, results may be incorrect)\n", stderr);
+  fileloc_freeAlways(s_lastBug);
+  s_lastBug = fileloc_copy(cur);
+
+  llerror_afterMessage();
+  fflush(stderr);
+  s_inBug = false;
+}
+
+void llerror_internalBugNoLoc(cstring text)
+{
+  llerror_prepareMessage();
+  llerror_printWrapped(stderr, message("*** Internal Bug: %q", text));
+  codePoint_print();
+  llerror_pleaseReport();
+  fputs("       (attempting to continue, results may be incorrect)\n", stderr);
+  llerror_afterMessage();
+}
+
+void llerror_quietBug(cstring text, const char *file, int line)
+{
+  cstring_free(text);
+}
+
+void llerror_impossible(const char *file, int line, const char *what)
+{
+  llerror_internalBug(file, line, message("%s:%d: llassert failed: FALSE: %s", file != NULL ? file : "", line,
+                                          what != NULL ? what : ""));
+  flushBoth();
+  exit(8);
+}
+
+void llerror_checkIo(bool ok, const char *check, const char *file, int line)
+{
+  if (!ok) {
+    llerror_internalBug(file, line, message("%q: Check Failed: %s", fileLineText(file, line), check));
+  }
+}
+
+cstring llerror_ioErrorText(int n) { return message("undocumented I/O error: %d", n); }
+
+const char *llerror_systemErrorText(int n) { return strerror(n); }
+
+void llerror_parseError(cstring text)
+{
+  fileloc cur = g_currentloc;
+
+  if (!flagOn(FLG_TRYTORECOVER)) {
+    cstring msg = text != NULL ? message("Parse Error: %q.", text) : cstring_copy("Parse Error.");
+    llerror_fatalError(message("%q: %q (For help on parse errors, see garvek -help parseerrors.)",
+                               fileloc_unparse(cur), msg));
+  }
+
+  s_parseErrorCount++;
+  if (s_parseErrorCount > 5) {
+    if (text != NULL) {
+      llerror_fatalError(message("%q: Parse Error: %q.  Too many errors, giving up.", fileloc_unparse(cur), text));
+    }
+    llerror_fatalError(message("%q: Parse Error.  Too many errors, giving up.", fileloc_unparse(cur)));
+  }
+
+  cstring msg = text != NULL ? message("Parse Error: %q. Attempting to continue.", text)
+                             : cstring_copy("Parse Error. Attempting to continue.");
+  if (s_lastParseError != NULL && fileloc_withinLines(s_lastParseError, cur, 5)) {
+    cstring_free(msg);
+  } else {
+    llerror_hintError(FLG_SYNTAX, msg, cur);
+    fileloc_freeAlways(s_lastParseError);
+    s_lastParseError = fileloc_copy(cur);
+  }
+}
+
+void llerror_checkParseRecovery(void)
+{
+  if (s_lastParseError != NULL && fileloc_withinLines(s_lastParseError, g_currentloc, 10)) {
+    llerror_fatalError(message("%q: Cannot recover from parse error.", fileloc_unparse(g_currentloc)));
+  }
+}

@@ -1,0 +1,877 @@
+/*
+** llmain.cpp: the main program and its run.
+**
+** The run, in order: start-up (signals, flag table, preprocessor, current
+** location, context), options files and the command line, the named files
+** sorted into C and specification files, help, the library, the
+** specifications, the preprocessor's definitions, preprocessing, checking
+** each C file, the whole-program checks, the summary line and the exit
+** status.  Every way out goes through llmain_exit.
+*/
+#include "basic.h"
+#include "llmain.h"
+#include "cmdline.h"
+#include "help.h"
+#include "context.h"
+#include "flags.h"
+#include "llerror.h"
+#include "message.h"
+#include "cstring.h"
+#include "general.h"
+#include "fileloc.h"
+#include "fileTable.h"
+#include "source.h"
+#include "osd.h"
+#include "lsymbol.h"
+#include "cppmain.h"
+#include "cscanner.h"
+#include "cgrammar.h"
+#include "exprNode.h"
+#include "usymtab.h"
+#include "uentry.h"
+#include "sRef.h"
+#include "typeIdSet.h"
+#include "ctype.h"
+#include "kviscan.h"
+#include "fyxscan.h"
+#include "symtable.h"
+#include "sort.h"
+#include "abstract.h"
+#include "imports.h"
+#include "kvh.h"
+#include "llgrammar.h"
+
+#include <csignal>
+#include <ctime>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+/* The whole-program checks of the symbol table, run at the end of the run
+** (declared here until the symbol table's header gives them). */
+void usymtab_checkSpecDefined(void);
+void usymtab_exportLocal(void);
+void usymtab_exportHeader(void);
+void usymtab_displayAllUses(void);
+
+/* ------------------------------------------------------------------ */
+/* Run state                                                           */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+bool s_bannerPrinted = false;
+bool s_cleanedUp = false;
+bool s_contextMade = false;
+bool s_specsNamed = false;
+bool s_specsCleanedUp = false;
+/* Set when the run must fail whatever the error counts say: a C file that
+** could not be opened, code that could not be checked, a library that
+** could not be written. */
+bool s_runFailed = false;
+
+std::string s_specPath = ".";
+symtable s_specTable = NULL;
+tsource s_initFile = NULL;
+
+/* Millisecond marks of the run's phases. */
+enum { MARK_START, MARK_LIBRARY, MARK_PREPROC, MARK_PREPROCDONE, MARK_CHECKED, MARK_END, NMARKS };
+long long s_marks[NMARKS];
+
+long long milliseconds(void) {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+void takeMark(int which) { s_marks[which] = milliseconds(); }
+
+/* ------------------------------------------------------------------ */
+/* Temporary files known to the signal handler                         */
+/* ------------------------------------------------------------------ */
+/*
+** The interrupt handler must not allocate or use stdio, so the names of
+** the temporary files (and of the sources they were made from) are kept
+** here in storage that is never moved: fixed chunks, each filled before
+** the count that makes it visible is raised.
+*/
+constexpr int kTempChunk = 256;
+constexpr int kTempChunks = 72; /* more than the 17576 names the file table makes */
+
+struct tempEntry {
+  char *name;
+  char *parent; /* NULL when the file was made from no source */
+};
+
+tempEntry *s_tempChunks[kTempChunks];
+volatile sig_atomic_t s_tempCount = 0;
+volatile sig_atomic_t s_keepTemps = 0;
+
+void noteTempFile(const char *name, const char *parent) {
+  if (name == NULL) return;
+  int n = (int)s_tempCount;
+  if (n >= kTempChunk * kTempChunks) return;
+  int chunk = n / kTempChunk;
+  if (s_tempChunks[chunk] == NULL) {
+    s_tempChunks[chunk] = dnewArray(tempEntry, kTempChunk);
+  }
+  tempEntry &e = s_tempChunks[chunk][n % kTempChunk];
+  e.name = cstring_copy(name);
+  e.parent = parent == NULL ? NULL : cstring_copy(parent);
+  s_keepTemps = s_contextMade && context_getFlag(FLG_KEEP) ? 1 : 0;
+  s_tempCount = n + 1;
+}
+
+/* Async-signal-safe output. */
+void safeWrite(const char *s) {
+  if (s == NULL) return;
+  size_t len = strlen(s);
+  while (len > 0) {
+    ssize_t w = write(STDERR_FILENO, s, len);
+    if (w <= 0) return;
+    s += w;
+    len -= (size_t)w;
+  }
+}
+
+void safeWriteInt(long n) {
+  char buf[24];
+  int i = (int)sizeof(buf) - 1;
+  bool neg = n < 0;
+  unsigned long u = neg ? (unsigned long)(-(n + 1)) + 1 : (unsigned long)n;
+  buf[i] = '\0';
+  do {
+    buf[--i] = (char)('0' + u % 10);
+    u /= 10;
+  } while (u > 0 && i > 1);
+  if (neg) buf[--i] = '-';
+  safeWrite(buf + i);
+}
+
+/* Removes (or, with keep, lists) the noted temporary files. */
+void safeCleanupTemps(void) {
+  int n = (int)s_tempCount;
+  if (n == 0) return;
+  if (s_keepTemps) safeWrite("Temporary files kept:\n");
+  for (int i = 0; i < n; i++) {
+    const tempEntry &e = s_tempChunks[i / kTempChunk][i % kTempChunk];
+    if (s_keepTemps) {
+      if (e.parent == NULL) {
+        safeWrite("[no file]\n\t");
+      } else {
+        safeWrite("  ");
+        safeWrite(e.parent);
+        safeWrite(":1\n\t");
+      }
+      safeWrite(e.name);
+      safeWrite(":1\n");
+    } else {
+      (void)unlink(e.name);
+    }
+  }
+}
+
+/* The current location as far as it can be read without allocating. */
+void safeWriteLocation(void) {
+  fileloc loc = g_currentloc;
+  fileTable ft = s_contextMade ? context_fileTable() : NULL;
+  if (loc == NULL || ft == NULL || loc->fid < 0 || loc->fid >= ft->nelements ||
+      ft->elements[loc->fid] == NULL) {
+    safeWrite("<no file>");
+    return;
+  }
+  fileEntry e = ft->elements[loc->fid];
+  if (e->fder >= 0 && e->fder < ft->nelements && ft->elements[e->fder] != NULL) {
+    e = ft->elements[e->fder];
+  }
+  safeWrite(e->fname);
+  if (loc->lineno > 0) {
+    safeWrite(":");
+    safeWriteInt(loc->lineno);
+    if (loc->column > 0) {
+      safeWrite(":");
+      safeWriteInt(loc->column);
+    }
+  }
+}
+
+/* ------------------------------------------------------------------ */
+/* The library (read and written by the library module once it exists) */
+/* ------------------------------------------------------------------ */
+
+/* The standard library: found along the library search path; library
+** files cannot be read yet, so a found library is reported as unreadable.
+** Answers whether a library was loaded. */
+bool loadStandardLibrary(void) {
+  cstring libname = message("%s.kvd", context_unparseLibrary());
+  cstring found = NULL;
+  const char *kind = context_getFlag(FLG_STRICTLIB) ? "strict "
+                     : context_getFlag(FLG_UNIXLIB) ? "unix " : "";
+  if (osd_findOnHorvanPath(libname, &found) != OSD_FILEFOUND) {
+    llerror_diagMessage(message("Cannot find %sstandard library: %s", kind, libname));
+    llerror_diagMessage(message("     Check HORVAN_PATH environment variable."));
+  } else {
+    llerror_diagMessage(message("Cannot read standard library: %s (reading library files is "
+                                "not available yet)", found));
+    cstring_free(found);
+  }
+  cstring_free(libname);
+  return false;
+}
+
+/* A library named by load: a missing file is fatal; a file that exists
+** cannot be read yet, so the standard library is tried instead. */
+void loadDump(const char *path) {
+  std::string name(path);
+  const char *base = path;
+  for (const char *p = path; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) base = p + 1;
+  }
+  if (strchr(base, '.') == NULL) name += ".kvd";
+  FILE *f = fopen(name.c_str(), "r");
+  if (f == NULL) {
+    if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
+    llerror_fatalError(message("Cannot open dump file for loading: %s", path));
+  }
+  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+  llerror_diagMessage(message("Cannot load library %s: reading library files is not "
+                              "available yet", name.c_str()));
+  if (!loadStandardLibrary()) cttable_init();
+}
+
+/* Writing a library (flag dump) is not available yet: the run says so
+** and fails rather than pretend the file was written. */
+void dumpState(const char *path) {
+  llerror_diagMessage(message("Cannot write library %s: writing library files is not "
+                              "available yet", path));
+  s_runFailed = true;
+}
+
+/* ------------------------------------------------------------------ */
+/* Named files                                                         */
+/* ------------------------------------------------------------------ */
+
+void addFile(std::vector<int> &list, cstring name) {
+  fileTable ft = context_fileTable();
+  if (fileTable_exists(ft, name)) {
+    llmain_printBanner();
+    llerror_diagMessage(message("File listed multiple times: %s", name));
+    cstring_free(name);
+    return;
+  }
+  list.push_back(fileTable_addFile(ft, name));
+}
+
+/* The extension of name, taken from its last path component (from the
+** last '.'), or NULL. */
+const char *fileExtension(const char *name) {
+  const char *base = name;
+  for (const char *p = name; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) base = p + 1;
+  }
+  return strrchr(base, '.');
+}
+
+void sortFiles(const std::vector<std::string> &names, std::vector<int> &cfiles,
+               std::vector<int> &specfiles) {
+  for (const std::string &n : names) {
+    const char *name = n.c_str();
+    const char *ext = fileExtension(name);
+    if (ext == NULL) {
+      addFile(cfiles, message("%s.c", name));
+      addFile(specfiles, message("%s.kvi", name));
+    } else if (strcmp(ext, ".kvi") == 0 || strcmp(ext, ".spc") == 0 || strcmp(ext, ".kq") == 0) {
+      if (strcmp(ext, ".kvi") != 0) {
+        llmain_printBanner();
+        llerror_diagMessage(message("Unrecognized file extension: %s (assuming kvi)", ext));
+      }
+      addFile(specfiles, cstring_copy(name));
+    } else {
+      addFile(cfiles, cstring_copy(name));
+    }
+  }
+}
+
+/* Makes loc the current location (the old one is released). */
+void setCurrentLoc(fileloc loc) {
+  fileloc old = g_currentloc;
+  g_currentloc = loc;
+  fileloc_free(old);
+}
+
+/* ------------------------------------------------------------------ */
+/* Specifications                                                      */
+/* ------------------------------------------------------------------ */
+
+/* Finds an init file along the library search path; NULL (after the
+** diagnostic) when it is not found or does not open. */
+tsource openInitFile(tsource given, const char *defaultName, const char *what) {
+  tsource src = given;
+  if (src == NULL) {
+    src = tsource_create(defaultName, "", 0);
+    if (!tsource_getPath(context_getHorvanPath(), src)) {
+      llerror_diagMessage(message("Continuing without %s init file: %s", what, tsource_getName(src)));
+      tsource_free(src);
+      return NULL;
+    }
+  }
+  if (!tsource_open(src)) {
+    llerror_diagMessage(message("Continuing without %s init file: %s", what, tsource_getName(src)));
+    tsource_free(src);
+    return NULL;
+  }
+  return src;
+}
+
+void closeInitFile(tsource src) {
+  if (!tsource_close(src)) {
+    llbug(message("Cannot close init file: %s", tsource_getName(src)));
+  }
+  tsource_free(src);
+}
+
+void initSpecs(void) {
+  lsymbol_initMod();
+
+  tsource kviInit = openInitFile(s_initFile, "kviinit.kvr", "KVI");
+  s_initFile = NULL;
+  KVISynTableInit();
+  KVISynTableReset();
+  KVITokenTableReset();
+  KVIScanLineInit();
+  KVIScanLineReset();
+  KVIScanInit();
+  if (kviInit != NULL) {
+    KVIScanReset(kviInit);
+    kviinit_init();
+    kviinit_reset();
+    KVIProcessInitFile();
+    kviinit_cleanup();
+    closeInitFile(kviInit);
+  }
+
+  tsource fyxInit = openInitFile(NULL, "fyxinit.fyn", "FYX");
+  FYXSynTableInit();
+  FYXSynTableReset();
+  FYXTokenTableReset();
+  FYXScanLineInit();
+  FYXScanLineReset();
+  FYXScanInit();
+  if (fyxInit != NULL) {
+    FYXScanReset(fyxInit);
+    fyxinit_init();
+    FYXProcessInitFile(fyxInit, true);
+    closeInitFile(fyxInit);
+  }
+  if (llerror_hadSpecErrors()) {
+    llerror_specPlainError(message("FYX init file error.  Attempting to continue."));
+  }
+
+  s_specTable = symtable_new();
+  sort_init();
+  abstract_init();
+  abstract_initBool();
+  KVIReportEolTokens(false);
+}
+
+void cleanupSpecs(void) {
+  if (s_specsCleanedUp || !s_specsNamed) {
+    llbug(message("llmain_cleanupSpecs: called %s",
+                  s_specsCleanedUp ? "twice" : "without specification files"));
+    return;
+  }
+  KVISynTableCleanup();
+  KVITokenTableCleanup();
+  KVIScanLineCleanup();
+  KVIScanCleanup();
+  FYXSynTableCleanup();
+  FYXTokenTableCleanup();
+  FYXScanLineCleanup();
+  FYXScanCleanup();
+  symtable_free(s_specTable);
+  s_specTable = NULL;
+  sort_destroyMod();
+  lsymbol_destroyMod();
+  s_specsCleanedUp = true;
+}
+
+void processSpecs(const std::vector<int> &specfiles) {
+  fileTable ft = context_fileTable();
+  initSpecs();
+  context_resetSpecLines();
+
+  for (int id : specfiles) {
+    const char *name = fileTable_getName(ft, id);
+    cstring found = NULL;
+    if (osd_findOnPath(s_specPath.c_str(), name, &found) != OSD_FILEFOUND) {
+      if (s_specPath == ".") {
+        llerror_diagMessage(message("Spec file not found: %s", name));
+      } else {
+        llerror_diagMessage(message("Spec file not found: %s (on %s)", name, s_specPath.c_str()));
+      }
+      continue;
+    }
+
+    const char *path = found;
+    while (path[0] == '.' && osd_isConnectChar(path[1])) path += 2;
+    tsource src = tsource_create(path, ".kvi", 1);
+    if (src == NULL) {
+      llbug(message("Cannot make a source for specification file: %s", path));
+      cstring_free(found);
+      continue;
+    }
+    cstring dir = NULL;
+    cstring root = tsource_fileName(path, &dir);
+
+    setCurrentLoc(fileloc_createSpec(id, 1, 1));
+    if (context_getFlag(FLG_SHOWSCAN)) {
+      llerror_diagMessage(message("< reading spec %s >", path));
+    }
+
+    if (!tsource_open(src)) {
+      llerror_diagMessage(message("Cannot open file: %s", path));
+      tsource_free(src);
+    } else {
+      symtable_enterScope(s_specTable, SPE_FILEMARK);
+      kvh_start(path);
+      KVIScanReset(src);
+      resetImportSet(root);
+      context_enterKviFile();
+      (void)llerror_newSpecErrors();
+      bool failed = llgrammar_parse() != 0;
+      if (llerror_newSpecErrors()) failed = true;
+      context_exitKviFile();
+      kvh_finish();
+      if (context_getFlag(FLG_KVS)) {
+        outputKvsFile(dir, failed ? "%%FAILED Output from " : "%%PASSED Output from ", root);
+      }
+      (void)tsource_close(src);
+      tsource_free(src);
+      symtable_exitScope(s_specTable);
+    }
+    cstring_free(root);
+    cstring_free(dir);
+    cstring_free(found);
+  }
+
+  cleanupSpecs();
+}
+
+/* ------------------------------------------------------------------ */
+/* Preprocessing and checking                                          */
+/* ------------------------------------------------------------------ */
+
+std::vector<int> preprocessFiles(const std::vector<int> &cfiles) {
+  fileTable ft = context_fileTable();
+  std::vector<int> result;
+  bool dots = context_getFlag(FLG_SHOWSCAN) && cfiles.size() > 10;
+  int step = (int)cfiles.size() / 5;
+  int opened = 0;
+  bool firstDot = true;
+
+  setCurrentLoc(fileloc_createBuiltin());
+
+  for (int fid : cfiles) {
+    const char *name = fileTable_getName(ft, fid);
+    if (!osd_fileExists(name)) {
+      llerror_diagMessage(message("Cannot open file: %s", name));
+      s_runFailed = true;
+      continue;
+    }
+    int tid = fileTable_addTempCFile(ft, fid);
+    const char *tname = fileTable_getName(ft, tid);
+    noteTempFile(tname, fileTable_getSourceName(ft, tid));
+    if (dots) {
+      opened++;
+      if (step > 0 && opened % step == 0) {
+        fputs(firstDot ? " " : ".", stderr);
+        firstDot = false;
+        fflush(stderr);
+      }
+    }
+    if (cppmain_preprocessFile(name, tname) != 0) {
+      llerror_fatalError(message("Preprocessing error for file: %s", name));
+    }
+    result.push_back(tid);
+  }
+  return result;
+}
+
+void checkFiles(const std::vector<int> &files) {
+  fileTable ft = context_fileTable();
+  bool first = true;
+  for (int fid : files) {
+    const char *name = fileTable_getName(ft, fid);
+    tsource src = tsource_create(name, ".c", 0);
+    context_setFileLocation(fid);
+    if (!tsource_open(src)) {
+      llbug(message("Could not open temp file: %s", name));
+      tsource_free(src);
+      continue;
+    }
+    yyin = src->file;
+    if (context_getFlag(FLG_SHOWSCAN)) {
+      llerror_diagMessage(message("< checking %s >", fileTable_getSourceName(ft, fid)));
+    }
+    if (!first) cscanner_restart(yyin);
+    first = false;
+    context_enterFile();
+    (void)yyparse();
+    context_exitFile();
+    (void)tsource_close(src);
+    tsource_free(src);
+    yyin = NULL;
+  }
+  if (cgrammar_hadUncheckedInput()) s_runFailed = true;
+}
+
+void globalChecks(void) {
+  takeMark(MARK_CHECKED);
+  context_processAllMacros();
+  if (context_getFlag(FLG_SHOWSCAN)) {
+    llerror_diagMessage(message("< global checks >"));
+  }
+  llerror_flushSimilar();
+
+  if (context_getLinesProcessed() > 0) {
+    usymtab_checkSpecDefined();
+  }
+  if (context_maybeSet(FLG_TOPUSE)) {
+    uentry ue = usymtab_lookupGlobSafe("main");
+    if (ue != NULL) uentry_setUsed(ue, fileloc_builtin());
+    usymtab_allUsed();
+  }
+  if (context_maybeSet(FLG_EXPORTLOCAL)) usymtab_exportLocal();
+  if (context_maybeSet(FLG_EXPORTHEADER)) usymtab_exportHeader();
+  if (context_getFlag(FLG_SHOWALLUSES)) usymtab_displayAllUses();
+  if (context_getFlag(FLG_SUPCOUNTS)) context_checkSuppressCounts();
+  if (context_hasDumpFile()) dumpState(context_getDumpFile());
+  llmain_cleanupFiles();
+  if (context_getFlag(FLG_SHOWSUMMARY)) flags_printSummary();
+}
+
+} // namespace
+
+/* ------------------------------------------------------------------ */
+/* Summary texts                                                       */
+/* ------------------------------------------------------------------ */
+
+cstring llmain_summaryText(int specErrors, int specExpect, int codeErrors, int codeExpect,
+                           bool linesRead, bool *failed) {
+  bool fail = false;
+  cstring prefix;
+  if (specErrors > 0 && specErrors == specExpect) {
+    prefix = message("%d spec error%p found, as expected\n       ", specErrors);
+  } else if (specErrors > 0 && specExpect > 0) {
+    prefix = message("%d spec error%p found, expected %d\n       ", specErrors, specExpect);
+    fail = true;
+  } else if (specErrors > 0) {
+    prefix = message("%d spec error%p found\n       ", specErrors);
+    fail = true;
+  } else if (specExpect > 0) {
+    prefix = message("No spec errors found, expected %d\n       ", specExpect);
+    fail = true;
+  } else {
+    prefix = cstring_newEmpty();
+  }
+
+  cstring text;
+  if (codeErrors > 0 && codeErrors == codeExpect) {
+    text = message("Finished Garvek checking --- %q%d code error%p found, as expected",
+                   prefix, codeErrors);
+  } else if (codeErrors > 0 && codeExpect > 0) {
+    text = message("Finished Garvek checking --- %q%d code error%p found, expected %d",
+                   prefix, codeErrors, codeExpect);
+    fail = true;
+  } else if (codeErrors > 0) {
+    text = message("Finished Garvek checking --- %q%d code error%p found", prefix, codeErrors);
+    fail = true;
+  } else if (codeExpect > 0) {
+    text = message("Finished Garvek checking --- %qno code errors found, expected %d",
+                   prefix, codeExpect);
+    fail = true;
+  } else if (linesRead) {
+    text = message("Finished Garvek checking --- %qno code errors found", prefix);
+  } else {
+    text = message("Finished Garvek checking --- %qno code processed", prefix);
+  }
+  if (failed != NULL) *failed = fail;
+  return text;
+}
+
+cstring llmain_timeDistText(bool specs, long long start, long long library, long long preproc,
+                            long long preprocDone, long long checked, long long end) {
+  double total = (double)(end - start);
+  if (total <= 0) return NULL;
+  char buf[256];
+  if (specs) {
+    snprintf(buf, sizeof(buf),
+             "Time distribution (percent): initialize %.2f / kvi %.2f / pre-process %.2f / "
+             "c check %.2f / finalize %.2f \n",
+             100.0 * (double)(library - start) / total, 100.0 * (double)(preproc - library) / total,
+             100.0 * (double)(preprocDone - preproc) / total,
+             100.0 * (double)(checked - preprocDone) / total, 100.0 * (double)(end - checked) / total);
+  } else {
+    snprintf(buf, sizeof(buf),
+             "Time distribution (percent): initialize %.2f / pre-process %.2f / c check %.2f / "
+             "finalize %.2f \n",
+             100.0 * (double)(library - start) / total,
+             100.0 * (double)(preprocDone - preproc) / total,
+             100.0 * (double)(checked - preprocDone) / total, 100.0 * (double)(end - checked) / total);
+  }
+  return cstring_copy(buf);
+}
+
+/* ------------------------------------------------------------------ */
+/* Public operations                                                   */
+/* ------------------------------------------------------------------ */
+
+void llmain_printBanner(void) {
+  if (s_bannerPrinted) return;
+  if (s_contextMade && context_getFlag(FLG_QUIET)) return;
+  fprintf(llerror_msgStream(), "%s\n\n", GARVEK_BANNER);
+  s_bannerPrinted = true;
+  fflush(stdout);
+  fflush(stderr);
+}
+
+bool llmain_bannerPrinted(void) {
+  return s_bannerPrinted;
+}
+
+void llmain_noteTempFile(const char *name) {
+  noteTempFile(name, NULL);
+}
+
+const char *llmain_getSpecPath(void) {
+  return s_specPath.c_str();
+}
+
+void llmain_addSpecDir(const char *dir) {
+  s_specPath += ";";
+  s_specPath += dir == NULL ? "" : dir;
+}
+
+bool llmain_hasSpecFiles(void) {
+  return s_specsNamed;
+}
+
+void llmain_cleanupFiles(void) {
+  if (s_cleanedUp) return;
+  s_cleanedUp = true;
+  if (!s_contextMade) return;
+  fileTable ft = context_fileTable();
+  if (context_getFlag(FLG_KEEP)) {
+    llerror_checkIo(fputs("Temporary files kept:\n", stderr) != EOF,
+                    "fputs (\"Temporary files kept:\\n\", stderr) != EOF", __FILE__, __LINE__);
+    fileTable_printTemps(ft);
+  } else {
+    fileTable_cleanup(ft);
+  }
+  /* Nothing is left for an interrupt to remove. */
+  s_tempCount = 0;
+}
+
+void llmain_exit(int status) {
+  llmain_cleanupFiles();
+  if (status != 8 && s_contextMade) {
+    context_destroyMod();
+    exprNode_destroyModule();
+    sRef_freeAllRefs();
+    uentry_destroyMod();
+    typeIdSet_destroyMod();
+  }
+  fflush(stdout);
+  fflush(stderr);
+  exit(status == 0 ? 0 : 8);
+}
+
+void llmain_signalHandler(int sig) {
+  if (sig == SIGINT) {
+    safeWrite("*** Interrupt\n");
+    safeCleanupTemps();
+    _exit(8);
+  }
+  if (sig == SIGSEGV) {
+    safeWrite("*** Segmentation Violation\n");
+    signal(SIGSEGV, SIG_DFL);
+  } else {
+    safeWrite("*** Signal: ");
+    safeWriteInt(sig);
+    safeWrite("\n");
+  }
+  safeWrite("*** Location (not trusted): ");
+  safeWriteLocation();
+  safeWrite("\n");
+  safeWrite("*** Please report bug to ");
+  safeWrite(GARVEK_CONTACT_ADDRESS);
+  safeWrite(sig == SIGSEGV ? "\n" : " ***\n");
+  _exit(8);
+}
+
+static void installHandler(int sig) {
+  struct sigaction sa;
+  memset(&sa, 0, sizeof(sa));
+  sa.sa_handler = llmain_signalHandler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = 0;
+  (void)sigaction(sig, &sa, NULL);
+}
+
+/* ------------------------------------------------------------------ */
+/* The run                                                             */
+/* ------------------------------------------------------------------ */
+
+int llmain_main(int argc, char **argv) {
+  /* 1. Signals; the message stream starts as standard output. */
+  installHandler(SIGINT);
+  installHandler(SIGSEGV);
+  std::vector<int> cfiles;
+  std::vector<int> specfiles;
+
+  /* 2. Flag table, type-id sets, preprocessor. */
+  mem_installNewHandler();
+  flags_checkTable();
+  typeIdSet_initMod();
+  cppmain_init();
+
+  /* 3. Current location, start mark, context, command-line phase. */
+  setCodePoint();
+  g_currentloc = fileloc_createBuiltin();
+  takeMark(MARK_START);
+  context_initMod();
+  s_contextMade = true;
+  context_enterCommandLine();
+
+  /* 4. No arguments: the usage text. */
+  if (argc < 2) {
+    llmain_printBanner();
+    llmain_helpUsage();
+    llmain_exit(8);
+  }
+
+  /* 5. The include environment variable. */
+  const char *incval = osd_getEnvironmentVariable("include");
+  if (incval != NULL) {
+    context_setString(FLG_SYSDIRS, cstring_copy(incval));
+    std::string inc(incval);
+    size_t pos = 0;
+    while (pos <= inc.size()) {
+      size_t semi = inc.find(';', pos);
+      if (semi == std::string::npos) semi = inc.size();
+      std::string entry = inc.substr(pos, semi - pos);
+      if (!entry.empty() && (isalpha((unsigned char)entry[0]) || osd_isConnectChar(entry[0]))) {
+        cppmain_addIncludeDir(entry.c_str());
+      }
+      pos = semi + 1;
+    }
+  }
+
+  /* 6, 7. Options files, then the command line. */
+  cmdline_result res;
+  cmdline_readOptionsFiles(argc, argv, res);
+  cmdline_processArgs(argc, argv, res);
+  s_initFile = res.initFile;
+
+  /* 8. The named files. */
+  sortFiles(res.fileNames, cfiles, specfiles);
+  llmain_printBanner();
+
+  /* 9. Help ends the run. */
+  if (res.help) {
+    if (!res.helpAnswered) llmain_helpUsage();
+    fprintf(llerror_msgStream(), "\n");
+    llmain_exit(0);
+  }
+  context_resetErrors();
+  context_exitCommandLine();
+  s_specsNamed = !specfiles.empty();
+
+  /* 10. The library. */
+  if (context_hasLoadFile()) {
+    if (context_getFlag(FLG_SHOWSCAN)) {
+      fprintf(llerror_msgStream(), "< loading %s ", context_getLoadFile());
+    }
+    loadDump(context_getLoadFile());
+    if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
+    if (!usymtab_existsType(context_getBoolName())) usymtab_initBool();
+  } else {
+    if (context_getFlag(FLG_NOLIB) || !loadStandardLibrary()) cttable_init();
+    usymtab_initBool();
+  }
+  setCurrentLoc(fileloc_createBuiltin());
+  takeMark(MARK_LIBRARY);
+
+  /* 11. Specifications, then the definitions passed to the preprocessor. */
+  if (s_specsNamed) processSpecs(specfiles);
+  context_enterCommandLine();
+  cppmain_startup();
+  for (const std::string &w : res.passThrough) llmain_passThroughOption(w.c_str());
+  res.passThrough.clear();
+  llerror_flushSimilar();
+  cppmain_saveDefinitions();
+  context_exitCommandLine();
+
+  /* 12. Preprocessing. */
+  std::vector<int> tfiles;
+  if (!context_getFlag(FLG_NOPP)) {
+    fflush(stdout);
+    fflush(stderr);
+    if (context_getFlag(FLG_SHOWSCAN)) fputs("< preprocessing", stderr);
+    takeMark(MARK_PREPROC);
+    context_enterPreprocessing();
+    tfiles = preprocessFiles(cfiles);
+    context_exitPreprocessing();
+    cfiles.clear();
+    if (context_getFlag(FLG_SHOWSCAN)) {
+      fputs(" >\n", stderr);
+      fflush(stderr);
+    }
+  } else {
+    takeMark(MARK_PREPROC);
+    tfiles = cfiles;
+  }
+
+  /* 13. Checking. */
+  takeMark(MARK_PREPROCDONE);
+  exprNode_initModule();
+  checkFiles(tfiles);
+
+  /* 14. Whole-program checks. */
+  globalChecks();
+
+  /* 15. Summary and exit status. */
+  takeMark(MARK_END);
+  if (context_messagePrinted()) {
+    fprintf(llerror_msgStream(), "\n");
+  }
+  int specExpect = context_getKviExpect();
+  int codeExpect = context_getExpect();
+  bool failed = false;
+  cstring summary = llmain_summaryText(llerror_specErrorCount(), specExpect < 1 ? 0 : specExpect,
+                                       context_numErrors(), codeExpect < 1 ? 0 : codeExpect,
+                                       context_getLinesProcessed() > 0, &failed);
+  if (!context_getFlag(FLG_QUIET)) {
+    llerror_msg(summary);
+  } else {
+    cstring_free(summary);
+  }
+
+  if (context_getFlag(FLG_STATS)) {
+    FILE *ms = llerror_msgStream();
+    if (context_getSpecLinesProcessed() > 0) {
+      fprintf(ms, "%d spec, ", context_getSpecLinesProcessed());
+    }
+    fprintf(ms, "%d source lines in %.2f s.\n", context_getLinesProcessed(),
+            (double)(s_marks[MARK_END] - s_marks[MARK_START]) / 1000.0);
+  }
+
+  if (context_getFlag(FLG_TIMEDIST)) {
+    cstring td = llmain_timeDistText(s_specsNamed, s_marks[MARK_START], s_marks[MARK_LIBRARY],
+                                     s_marks[MARK_PREPROC], s_marks[MARK_PREPROCDONE],
+                                     s_marks[MARK_CHECKED], s_marks[MARK_END]);
+    if (td != NULL) llerror_indentMsg(td);
+  }
+
+  llmain_exit(failed || s_runFailed ? 8 : 0);
+}

@@ -1,0 +1,60 @@
+/*
+** llmain.h: the main program and its run.
+**
+** llmain_main runs a whole check: options files and command line, the
+** library, specifications, preprocessing, checking each C file, the
+** whole-program checks, the summary line and the exit status.  It never
+** returns: every run, fatal error and interrupt ends through llmain_exit.
+*/
+#ifndef GARVEK_LLMAIN_H
+#define GARVEK_LLMAIN_H
+
+#include "basic.h"
+
+/* The banner printed once per run on the message stream. */
+#define GARVEK_BANNER "Garvek 2.5q --- Sep  CET"
+
+/* The whole run (called by the program's main). */
+int llmain_main(int argc, char **argv);
+
+/* Ends the run: removes the temporary files (unless keep), frees the
+** process-wide modules unless status is 8, and exits with 0 when status
+** is 0 and 8 for any other value. */
+[[noreturn]] void llmain_exit(int status);
+
+/* Once per process: with keep, lists the temporary files on standard
+** error after "Temporary files kept:"; otherwise removes them. */
+void llmain_cleanupFiles(void);
+
+/* Unless already printed or quiet is on: the banner and an empty line on
+** the message stream; then flushes standard output and standard error. */
+void llmain_printBanner(void);
+/* True once the banner has been printed (or was due but quiet is on). */
+bool llmain_bannerPrinted(void);
+
+/* The handler of the interrupt and segmentation-violation signals. */
+void llmain_signalHandler(int sig);
+
+/* Records the name of a temporary file so that an interrupt can remove it
+** (the name is copied; async-signal-safe removal needs no allocation). */
+void llmain_noteTempFile(const char *name);
+
+/* The specification search path: ';'-separated, "." at first, extended by
+** the S<directory> flag.  Borrowed. */
+const char *llmain_getSpecPath(void);
+/* Appends ";" and dir to the specification search path. */
+void llmain_addSpecDir(const char *dir);
+
+/* True when specification files were named on the command line. */
+bool llmain_hasSpecFiles(void);
+
+/* The summary line (a new string) for the given error counts and expected
+** counts (below 1: none expected); *failed tells whether the run fails. */
+cstring llmain_summaryText(int specErrors, int specExpect, int codeErrors, int codeExpect,
+                           bool linesRead, bool *failed);
+/* The timedist line for the phase marks (milliseconds), or NULL when no
+** time has passed.  A new string. */
+cstring llmain_timeDistText(bool specs, long long start, long long library, long long preproc,
+                            long long preprocDone, long long checked, long long end);
+
+#endif

@@ -1,0 +1,281 @@
+/*
+** osd.cpp: the operating-system layer (Linux).
+*/
+#include "basic.h"
+#include "osd.h"
+#include "cstring.h"
+#include "general.h"
+#include "message.h"
+#include "context.h"
+#include "flags.h"
+#include "llerror.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+bool osd_isConnectChar(char c) {
+  return c == '\\' || c == '/';
+}
+
+bool osd_isAbsolute(const char *name) {
+  if (name == NULL || name[0] == '\0') {
+    return false;
+  }
+  return osd_isConnectChar(name[0]) || name[1] == ':';
+}
+
+/* One entry of a path whose entries are separated by sep. */
+static bool osd_nextEntry(const char **cursor, const char **start, size_t *len, char sep) {
+  if (cursor == NULL || *cursor == NULL || **cursor == '\0') {
+    if (len != NULL) *len = 0;
+    return false;
+  }
+  const char *p = *cursor;
+  if (*p == sep) {
+    p++;
+  }
+  const char *e = p;
+  while (*e != '\0' && *e != sep) {
+    e++;
+  }
+  if (start != NULL) *start = p;
+  if (len != NULL) *len = (size_t)(e - p);
+  *cursor = e;
+  return true;
+}
+
+bool osd_nextPathEntry(const char **cursor, const char **start, size_t *len) {
+  return osd_nextEntry(cursor, start, len, ';');
+}
+
+/* The file exists, is not a directory, and opens for reading. */
+static FILE *osd_openFile(const char *name) {
+  if (name == NULL) {
+    return NULL;
+  }
+  FILE *f = fopen(name, "r");
+  if (f == NULL) {
+    return NULL;
+  }
+  struct stat st;
+  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
+    fclose(f);
+    return NULL;
+  }
+  return f;
+}
+
+bool osd_fileExists(const char *name) {
+  FILE *f = osd_openFile(name);
+  if (f == NULL) {
+    return false;
+  }
+  (void)fclose(f);
+  return true;
+}
+
+bool osd_fileIsReadable(const char *name) {
+  FILE *fl = osd_openFile(name);
+  if (fl == NULL) {
+    return false;
+  }
+  llerror_checkIo(fclose(fl) == 0, "fclose (fl) == 0", __FILE__, __LINE__);
+  return true;
+}
+
+bool osd_isExecutable(const char *name) {
+  if (name == NULL || *name == '\0') {
+    return false;
+  }
+  struct stat st;
+  if (stat(name, &st) != 0 || !S_ISREG(st.st_mode)) {
+    return false;
+  }
+  return access(name, X_OK) == 0;
+}
+
+/*
+** Searches name along a path whose entries are separated by sep; an empty
+** entry stands for emptyDir.  test decides whether a candidate is found.
+*/
+static int osd_searchPath(const char *path, char sep, const char *emptyDir,
+                          const char *name, bool (*test)(const char *), cstring *out) {
+  const char *cursor = path;
+  const char *start = NULL;
+  size_t len = 0;
+  size_t namelen = strlen(name);
+  while (osd_nextEntry(&cursor, &start, &len, sep)) {
+    std::string dir(start, len);
+    if (len == 0) {
+      dir = emptyDir;
+    }
+    if (namelen + dir.size() + 2 > OSD_MAXPATHLEN) {
+      return OSD_PATHTOOLONG;
+    }
+    std::string candidate = dir;
+    candidate += OSD_CONNECTCHAR;
+    candidate += name;
+    if (test(candidate.c_str())) {
+      *out = cstring_copy(candidate.c_str());
+      return OSD_FILEFOUND;
+    }
+  }
+  return OSD_FILENOTFOUND;
+}
+
+int osd_findOnPath(const char *path, const char *name, cstring *out) {
+  cstring dummy = NULL;
+  if (out == NULL) {
+    out = &dummy;
+  }
+  *out = NULL;
+  if (name == NULL) {
+    return OSD_FILENOTFOUND;
+  }
+  int res;
+  if (path == NULL || *path == '\0' || osd_isAbsolute(name)) {
+    if (osd_fileExists(name)) {
+      *out = cstring_copy(name);
+      res = OSD_FILEFOUND;
+    } else {
+      res = OSD_FILENOTFOUND;
+    }
+  } else {
+    /* An empty entry of Garvek's paths names the root directory. */
+    res = osd_searchPath(path, ';', "", name, osd_fileExists, out);
+  }
+  if (out == &dummy) {
+    cstring_free(dummy);
+  }
+  return res;
+}
+
+int osd_findOnHorvanPath(const char *name, cstring *out) {
+  return osd_findOnPath(context_getHorvanPath(), name, out);
+}
+
+int osd_getExePath(const char *var, const char *name, cstring *out) {
+  cstring dummy = NULL;
+  if (out == NULL) {
+    out = &dummy;
+  }
+  *out = NULL;
+  if (name == NULL) {
+    return OSD_FILENOTFOUND;
+  }
+  const char *value = osd_getEnvironmentVariable(var);
+  int res;
+  if (value == NULL) {
+    if (osd_fileExists(name)) {
+      *out = cstring_copy(name);
+      res = OSD_FILEFOUND;
+    } else {
+      res = OSD_FILENOTFOUND;
+    }
+  } else {
+    /* The host's PATH: ':'-separated, an empty entry is the current
+    ** directory. */
+    res = osd_searchPath(value, ':', ".", name, osd_isExecutable, out);
+  }
+  if (out == &dummy) {
+    cstring_free(dummy);
+  }
+  return res;
+}
+
+void osd_unlink(const char *name) {
+  if (name == NULL) {
+    return;
+  }
+  if (unlink(name) != 0) {
+    int err = errno;
+    llbug(message("Cannot remove temporary file: %s (%s)", name, strerror(err)));
+  }
+}
+
+int osd_system(const char *const *argv, const char *outfile) {
+  if (argv == NULL || argv[0] == NULL) {
+    return -1;
+  }
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) {
+    return -1;
+  }
+  if (outfile != NULL
+      && posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outfile,
+                                          O_WRONLY | O_CREAT | O_TRUNC, 0600) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  fflush(stdout);
+  fflush(stderr);
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, argv[0], &actions, NULL, const_cast<char *const *>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    return -1;
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      return -1;
+    }
+  }
+  if (WIFEXITED(status)) {
+    return WEXITSTATUS(status);
+  }
+  if (WIFSIGNALED(status)) {
+    return 128 + WTERMSIG(status);
+  }
+  return -1;
+}
+
+const char *osd_getEnvironmentVariable(const char *name) {
+  if (name == NULL) {
+    return NULL;
+  }
+  return getenv(name);
+}
+
+const char *osd_getEnvironment(const char *name, const char *def) {
+  const char *v = osd_getEnvironmentVariable(name);
+  return v != NULL ? v : def;
+}
+
+const char *osd_getHomeDir(void) {
+  return osd_getEnvironmentVariable("HOME");
+}
+
+int osd_getPid(void) {
+  return (int)getpid();
+}
+
+cstring osd_copyDefinition(const char *text) {
+  return cstring_copy(text);
+}
+
+cstring osd_fileRoot(const char *path) {
+  if (path == NULL) {
+    return NULL;
+  }
+  const char *base = path;
+  for (const char *p = path; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) {
+      base = p + 1;
+    }
+  }
+  const char *dot = strrchr(base, '.');
+  size_t len = dot != NULL ? (size_t)(dot - base) : strlen(base);
+  return cstring_copyLength(base, (int)len);
+}

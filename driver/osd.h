@@ -1,0 +1,74 @@
+/*
+** osd.h: the operating-system layer.  The only module (with source.h)
+** that knows the host.
+**
+** Names: '/' and '\' both separate directories; names are joined with '/';
+** a name is absolute when it starts with a separator or has ':' as its
+** second character.  Garvek's own search paths are ';'-separated; the
+** host's PATH is ':'-separated.
+*/
+#ifndef GARVEK_OSD_H
+#define GARVEK_OSD_H
+
+#include "basic.h"
+
+/* Answers of the path searches. */
+#define OSD_FILEFOUND 0
+#define OSD_FILENOTFOUND 1
+#define OSD_PATHTOOLONG 2
+
+/* The longest candidate name a search forms (with its terminator). */
+#define OSD_MAXPATHLEN 1024
+
+/* The separator used when names are joined. */
+#define OSD_CONNECTCHAR '/'
+
+bool osd_isConnectChar(char c);
+/* A name that starts with a separator or has ':' as its second character. */
+bool osd_isAbsolute(const char *name);
+
+/* Steps through a ';'-separated path: false (len 0) at its end; else skips
+** one ';' at *cursor, sets *start and *len to the entry (an empty entry has
+** length 0), leaves *cursor after it and answers true. */
+bool osd_nextPathEntry(const char **cursor, const char **start, size_t *len);
+
+/* Searches name along a ';'-separated path (the bare name when the path is
+** NULL or empty or the name is absolute).  OSD_FILEFOUND with *out a new
+** full name, OSD_FILENOTFOUND, or OSD_PATHTOOLONG. */
+int osd_findOnPath(const char *path, const char *name, cstring *out);
+/* The same along the value of the flag horvanpath. */
+int osd_findOnHorvanPath(const char *name, cstring *out);
+/* Searches an executable along the ':'-separated environment variable var
+** (PATH); when it is not set, the bare name.  Answers like osd_findOnPath. */
+int osd_getExePath(const char *var, const char *name, cstring *out);
+
+/* The name is a file (not a directory) that opens for reading. */
+bool osd_fileExists(const char *name);
+/* The same, with the close checked. */
+bool osd_fileIsReadable(const char *name);
+/* A regular file the user may execute. */
+bool osd_isExecutable(const char *name);
+/* Removes the file; failure is an internal error. */
+void osd_unlink(const char *name);
+
+/*
+** Runs the program argv[0] (found along PATH when it holds no separator)
+** with the arguments argv[1..] (NULL-terminated), without a shell, its
+** standard output written to the file outfile (created or truncated;
+** NULL: not redirected).  Answers the program's exit status, 128 plus the
+** signal number when a signal ended it, or -1 when it could not be run.
+*/
+int osd_system(const char *const *argv, const char *outfile);
+
+/* Borrowed values (NULL when unset). */
+const char *osd_getEnvironmentVariable(const char *name);
+const char *osd_getEnvironment(const char *name, const char *def);
+const char *osd_getHomeDir(void);
+int osd_getPid(void);
+
+/* A copy of a macro definition given with -D (no conversion here). */
+cstring osd_copyDefinition(const char *text);
+/* The part after the last separator, up to its last '.' (a new string). */
+cstring osd_fileRoot(const char *path);
+
+#endif

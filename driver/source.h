@@ -1,0 +1,53 @@
+/*
+** source.h: text sources read line by line (options, specification,
+** interface-symbol, init and trait files, or an in-memory string).
+**
+** A line of any length is read whole; its newline (and a CR before it) is
+** removed.  The line returned is owned by the source and valid until the
+** next call.
+*/
+#ifndef GARVEK_SOURCE_H
+#define GARVEK_SOURCE_H
+
+#include "basic.h"
+
+struct s_tsource {
+  cstring name;     /* file name (full path after tsource_getPath), owned */
+  FILE *file;       /* the open file, or NULL */
+  char *line;       /* the current line, owned; grows as needed */
+  size_t linesize;  /* bytes allocated for line */
+  int lineNo;       /* lines read so far */
+  int kind;         /* the creator's number (1 for specification files) */
+  bool fromString;
+  cstring stringSource; /* owned copy of the text of a string source */
+  size_t stringPos;     /* cursor into stringSource */
+};
+
+#define tsource_undefined ((tsource)NULL)
+inline bool tsource_isDefined(tsource s) { return s != NULL; }
+
+/* A source for a file: suffix is appended when the last component of name
+** holds no '.'. */
+tsource tsource_create(const char *name, const char *suffix, int kind);
+/* A source over a copy of text. */
+tsource tsource_fromString(const char *name, const char *text);
+/* Finds the source's file along the ';'-separated path; when found its
+** name becomes the full name. */
+bool tsource_getPath(const char *path, tsource s);
+bool tsource_open(tsource s);
+/* The next line without its newline, or NULL at the end. */
+char *tsource_nextLine(tsource s);
+bool tsource_close(tsource s);
+void tsource_free(tsource s);
+
+/* The root name of name (after the last separator, before its last '.')
+** as a new string; *dir gets a new string with the directory part (up to
+** and including the last separator, or empty). */
+cstring tsource_fileName(const char *name, cstring *dir);
+
+/* The source's name (borrowed) and the number of lines read. */
+inline cstring tsource_getName(tsource s) { return s == NULL ? NULL : s->name; }
+inline int tsource_lineNumber(tsource s) { return s == NULL ? 0 : s->lineNo; }
+inline int tsource_kind(tsource s) { return s == NULL ? 0 : s->kind; }
+
+#endif

@@ -1,0 +1,15 @@
+/*
+** imports.h: imported specification modules and interface-symbol files.
+*/
+#ifndef GARVEK_IMPORTS_H
+#define GARVEK_IMPORTS_H
+
+#include "basic.h"
+
+/* The set of imported module names becomes one holding only root. */
+void resetImportSet(const char *root);
+/* With kvs on, writes dir + root + ".kvs", its first line beginning with
+** prefix. */
+void outputKvsFile(const char *dir, const char *prefix, const char *root);
+
+#endif

@@ -1,0 +1,61 @@
+/*
+** globSet.cpp: a function's globals list.
+*/
+#include "basic.h"
+#include "globSet.h"
+#include "sRef.h"
+#include "cstring.h"
+#include "message.h"
+
+static sRefSet globSet_set(globSet g) { return (sRefSet) g; }
+
+globSet globSet_new(void) {
+  return gList_create<struct s_globSet>(4);
+}
+
+globSet globSet_insert(globSet g, sRef sr) {
+  if (sr == nullptr || sRef_isKindUnknown(sr) || sRef_isConst(sr) || sRef_isType(sr)) return g;
+  if (!(sRef_isGlobal(sr) || sRef_isKindSpecial(sr))) {
+    llbug(message("llassert failed: sRef_isGlobal (el) || sRef_isKindSpecial (el): el: %q",
+                  sRef_unparse(sr)));
+  }
+  if (g == nullptr) g = globSet_new();
+  if (!sRefSet_member(globSet_set(g), sr)) gList_append(g, sr, 4);
+  return g;
+}
+
+int globSet_size(globSet g) { return sRefSet_size(globSet_set(g)); }
+bool globSet_isEmpty(globSet g) { return sRefSet_isEmpty(globSet_set(g)); }
+void globSet_free(globSet g) { gList_free(g); }
+void globSet_clear(globSet g) { sRefSet_clear(globSet_set(g)); }
+
+globSet globSet_newCopy(globSet g) {
+  if (globSet_isEmpty(g)) return nullptr;
+  globSet h = gList_create<struct s_globSet>(g->nelements + g->nspace);
+  for (int i = 0; i < g->nelements; i++) h->elements[i] = g->elements[i];
+  h->nelements = g->nelements;
+  h->nspace = g->nspace;
+  return h;
+}
+
+globSet globSet_copyInto(globSet g, globSet h) {
+  if (g != nullptr && g == h) {
+    llassert(g != h); /* NOALIAS (s1, s2) */
+    return g;
+  }
+  if (g == nullptr) {
+    if (globSet_isEmpty(h)) return nullptr;
+    g = globSet_new();
+  }
+  globSet_clear(g);
+  globSet_allElements(h, el) {
+    gList_append(g, el, 4);
+  }
+  return g;
+}
+
+int globSet_compare(globSet g, globSet h) { return sRefSet_compare(globSet_set(g), globSet_set(h)); }
+cstring globSet_unparse(globSet g) { return sRefSet_unparse(globSet_set(g)); }
+bool globSet_member(globSet g, sRef sr) { return sRefSet_hasSimilarMember(globSet_set(g), sr); }
+sRef globSet_lookup(globSet g, sRef sr) { return sRefSet_lookupMember(globSet_set(g), sr); }
+bool globSet_hasStatic(globSet g) { return sRefSet_hasStatic(globSet_set(g)); }

@@ -1,0 +1,85 @@
+/*
+** sRefSet.h: sets of storage references, and lists of such sets.
+**
+** A set keeps its elements in insertion order without duplicates; it owns
+** its array, never its references.  NULL is the empty set and every
+** operation accepts it.  Membership is sameness of storage (sRef_matches);
+** the "similar" queries use sRef_similar.
+*/
+#ifndef GARVEK_SREFSET_H
+#define GARVEK_SREFSET_H
+
+#include "basic.h"
+#include "glist.h"
+
+/* nelements (the element count), nspace (free slots), elements. */
+struct s_sRefSet : gList<sRef> {};
+
+#define sRefSet_undefined ((sRefSet) nullptr)
+inline bool sRefSet_isDefined(sRefSet s) { return s != nullptr; }
+inline bool sRefSet_isUndefined(sRefSet s) { return s == nullptr; }
+bool sRefSet_isEmpty(sRefSet s);
+
+/* Iteration over the elements in order. */
+#define sRefSet_elements(s, el) \
+  if (sRefSet_isDefined(s)) \
+    for (int el##_i = 0; el##_i < (s)->nelements; el##_i++) \
+      if (sRef el = (s)->elements[el##_i]; true)
+
+sRefSet sRefSet_new(void);
+sRefSet sRefSet_single(sRef sr);
+int sRefSet_size(sRefSet s);
+sRefSet sRefSet_insert(sRefSet s, sRef sr);
+bool sRefSet_member(sRefSet s, sRef sr);
+bool sRefSet_hasSimilarMember(sRefSet s, sRef sr);
+sRef sRefSet_lookupMember(sRefSet s, sRef sr);
+bool sRefSet_hasSameNameMember(sRefSet s, sRef sr);
+bool sRefSet_delete(sRefSet s, sRef sr);
+bool sRefSet_clearIncluded(sRefSet s, sRef sr);
+void sRefSet_removeStatics(sRefSet s);
+void sRefSet_clear(sRefSet s);
+void sRefSet_free(sRefSet s);
+sRefSet sRefSet_newCopy(sRefSet s);
+sRefSet sRefSet_newDeepCopy(sRefSet s);
+sRefSet sRefSet_copyInto(sRefSet s, sRefSet t);
+sRefSet sRefSet_union(sRefSet s, sRefSet t);
+sRefSet sRefSet_unionFree(sRefSet s, sRefSet t);
+sRefSet sRefSet_newUnion(sRefSet s, sRefSet t);
+sRefSet sRefSet_unionExcept(sRefSet s, sRefSet t, sRef sr);
+sRefSet sRefSet_intersect(sRefSet s, sRefSet t);
+sRefSet sRefSet_levelCopy(sRefSet s, int level);
+void sRefSet_levelPrune(sRefSet s, int level);
+sRefSet sRefSet_levelUnion(sRefSet s, sRefSet t, int level);
+bool sRefSet_equal(sRefSet s, sRefSet t);
+int sRefSet_compare(sRefSet s, sRefSet t);
+sRef sRefSet_choose(sRefSet s);
+sRef sRefSet_makeConj(sRefSet s);
+bool sRefSet_modifyMember(sRefSet s, sRef sr);
+bool sRefSet_hasUnconstrained(sRefSet s);
+bool sRefSet_hasStatic(sRefSet s);
+bool sRefSet_hasRealElement(sRefSet s);
+void sRefSet_fixSrefs(sRefSet s);
+sRefSet sRefSet_derivePointer(sRefSet s);
+sRefSet sRefSet_deriveAddress(sRefSet s);
+sRefSet sRefSet_deriveField(sRefSet s, const char *name);
+sRefSet sRefSet_deriveFetchKnown(sRefSet s, int index);
+sRefSet sRefSet_deriveFetchUnknown(sRefSet s);
+
+/* Texts (new strings). */
+cstring sRefSet_unparse(sRefSet s);
+cstring sRefSet_unparseFull(sRefSet s);
+cstring sRefSet_unparsePlain(sRefSet s);
+cstring sRefSet_unparseUnconstrainedPlain(sRefSet s);
+cstring sRefSet_unparseUnconstrained(sRefSet s);
+/* The library text forms (sRefSet_dump, sRefSet_undump) come with the
+** library file. */
+
+/* Lists of sets (own neither the sets nor their references). */
+struct s_sRefSetList : gList<sRefSet> {};
+typedef struct s_sRefSetList *sRefSetList;
+sRefSetList sRefSetList_new(void);
+sRefSetList sRefSetList_add(sRefSetList l, sRefSet s);
+void sRefSetList_clear(sRefSetList l);
+void sRefSetList_free(sRefSetList l);
+
+#endif

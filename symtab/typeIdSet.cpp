@@ -1,0 +1,222 @@
+/*
+** typeIdSet.cpp: the table of interned type-id sets.
+**
+** Every distinct set is stored once in tistable; a typeIdSet is the index
+** of its set.  Slot 0 holds the empty set (NULL).  Stored sets are never
+** changed or removed before the end of the run.
+*/
+#include "basic.h"
+#include "typeIdSet.h"
+#include "usymIdSet.h"
+#include "cstring.h"
+#include "general.h"
+#include "message.h"
+
+#include <cstdint>
+#include <string>
+
+#if __has_include("usymtab.h")
+#include "usymtab.h"
+#else
+#define USYMIDINVALID (-17)
+#endif
+
+namespace {
+
+const int TISTABLE_BASESIZE = 16;
+const int TISTABLE_LINELEN = 8192;
+
+usymIdSet *tistable = NULL;
+int tistableentries = 0;
+int tistablefree = 0;
+
+void tistable_grow(void) {
+  llassert(tistablefree == 0);
+  int total = tistableentries + TISTABLE_BASESIZE;
+  usymIdSet *fresh = dnewArray(usymIdSet, total);
+  for (int i = 0; i < tistableentries; i++) fresh[i] = tistable[i];
+  sfree(tistable);
+  tistable = fresh;
+  tistablefree = TISTABLE_BASESIZE;
+}
+
+/* Appends s (taken over) and answers its index. */
+int tistable_append(usymIdSet s) {
+  if (tistablefree <= 0) tistable_grow();
+  tistable[tistableentries] = s;
+  tistablefree--;
+  return tistableentries++;
+}
+
+/* The stored set of a valid index; NULL (empty) for an invalid one. */
+usymIdSet tistable_get(int i) {
+  if (!(i >= 0 && i < tistableentries)) {
+    llbug(message("t >= 0 && t < tistableentries: %d (%d entries)", i, tistableentries));
+    return NULL;
+  }
+  return tistable[i];
+}
+
+bool tistable_valid(int i) {
+  if (i >= 0 && i < tistableentries) return true;
+  llbug(message("t >= 0 && t < tistableentries: %d (%d entries)", i, tistableentries));
+  return false;
+}
+
+/* Equality of stored sets: same ids in the same order, NULL equal to an
+** empty set. */
+bool tistable_same(usymIdSet a, usymIdSet b) { return usymIdSet_compare(a, b) == 0; }
+
+/* The index of a set equal to s; s is taken over (freed when a stored set
+** already equals it). */
+int typeIdSet_intern(usymIdSet s) {
+  if (tistableentries == 0) {
+    /* Not yet initialised: the empty set must come first. */
+    int val = tistable_append(NULL);
+    llassert(val == 0);
+  }
+  for (int i = 0; i < tistableentries; i++) {
+    if (tistable_same(tistable[i], s)) {
+      llassert(i == 0 || s != tistable[i]);
+      if (s != tistable[i]) usymIdSet_free(s);
+      return i;
+    }
+  }
+  return tistable_append(s);
+}
+
+} // namespace
+
+int typeIdSet_index(typeIdSet t) { return (int)(intptr_t)t; }
+typeIdSet typeIdSet_fromIndex(int i) { return (typeIdSet)(intptr_t)i; }
+
+void typeIdSet_initMod(void) {
+  llassert(tistableentries == 0 && tistablefree == 0);
+  tistable = dnewArray(usymIdSet, TISTABLE_BASESIZE);
+  tistable[0] = NULL;
+  tistableentries = 1;
+  tistablefree = TISTABLE_BASESIZE - 1;
+}
+
+void typeIdSet_destroyMod(void) {
+  for (int i = 0; i < tistableentries; i++) usymIdSet_free(tistable[i]);
+  sfree(tistable);
+  tistable = NULL;
+  tistableentries = 0;
+  tistablefree = 0;
+}
+
+int typeIdSet_tableSize(void) { return tistableentries; }
+
+typeIdSet typeIdSet_emptySet(void) {
+  if (tistableentries == 0) {
+    int val = tistable_append(NULL);
+    llassert(val == 0);
+  }
+  llassert(usymIdSet_isUndefined(tistable[0]));
+  return typeIdSet_fromIndex(0);
+}
+
+bool typeIdSet_isEmpty(typeIdSet t) { return typeIdSet_index(t) == 0; }
+
+typeIdSet typeIdSet_single(usymId id) {
+  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_single(id)));
+}
+
+typeIdSet typeIdSet_singleOpt(usymId id) {
+  if (id == USYMIDINVALID) return typeIdSet_emptySet();
+  return typeIdSet_single(id);
+}
+
+bool typeIdSet_member(typeIdSet t, usymId id) {
+  int i = typeIdSet_index(t);
+  if (i == 0) return false;
+  return usymIdSet_member(tistable_get(i), id);
+}
+
+typeIdSet typeIdSet_insert(typeIdSet t, usymId id) {
+  int i = typeIdSet_index(t);
+  if (!tistable_valid(i)) return t;
+  usymIdSet s = tistable[i];
+  if (usymIdSet_member(s, id)) return t;
+  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_add(s, id)));
+}
+
+typeIdSet typeIdSet_removeFresh(typeIdSet t, usymId id) {
+  int i = typeIdSet_index(t);
+  if (!tistable_valid(i)) return t;
+  if (!usymIdSet_member(tistable[i], id)) return t;
+  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_removeFresh(tistable[i], id)));
+}
+
+typeIdSet typeIdSet_union(typeIdSet t1, typeIdSet t2) {
+  int i1 = typeIdSet_index(t1);
+  int i2 = typeIdSet_index(t2);
+  if (!tistable_valid(i1) || !tistable_valid(i2)) return t1;
+  if (i1 == 0) return t2;
+  if (i2 == 0) return t1;
+  if (i1 == i2) return t1;
+  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_newUnion(tistable[i1], tistable[i2])));
+}
+
+typeIdSet typeIdSet_subtract(typeIdSet t1, typeIdSet t2) {
+  int i1 = typeIdSet_index(t1);
+  int i2 = typeIdSet_index(t2);
+  if (!tistable_valid(i1) || !tistable_valid(i2)) return t1;
+  if (i2 == 0 || i1 == 0) return t1;
+  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_subtract(tistable[i1], tistable[i2])));
+}
+
+int typeIdSet_compare(typeIdSet t1, typeIdSet t2) {
+  int i1 = typeIdSet_index(t1);
+  int i2 = typeIdSet_index(t2);
+  return i1 > i2 ? 1 : (i1 < i2 ? -1 : 0);
+}
+
+cstring typeIdSet_unparse(typeIdSet t) {
+  int i = typeIdSet_index(t);
+  if (i == 0) return NULL;
+  return usymIdSet_unparse(tistable_get(i));
+}
+
+cstring typeIdSet_dump(typeIdSet t) { return message("%d", typeIdSet_index(t)); }
+
+typeIdSet typeIdSet_undump(char **s) {
+  int i = getInt(s);
+  if (!(i >= 0 && i < tistableentries)) {
+    llbug(message("i >= 0 && i < tistableentries: %d", i));
+    return typeIdSet_emptySet();
+  }
+  return typeIdSet_fromIndex(i);
+}
+
+void typeIdSet_dumpTable(FILE *f) {
+  if (f == NULL) return;
+  for (int i = 1; i < tistableentries; i++) {
+    cstring text = usymIdSet_dump(tistable[i]);
+    fprintf(f, "%s\n", text == NULL ? "" : text);
+    cstring_free(text);
+  }
+}
+
+void typeIdSet_loadTable(FILE *f) {
+  llassert(tistableentries == 1);
+  if (f == NULL) return;
+  std::string line;
+  char buf[TISTABLE_LINELEN];
+  while (fgets(buf, (int)sizeof(buf), f) != NULL) {
+    line = buf;
+    /* A line longer than the buffer: read the rest so it is not taken
+    ** for a line of its own. */
+    while (!line.empty() && line.back() != '\n' && fgets(buf, (int)sizeof(buf), f) != NULL) {
+      line += buf;
+    }
+    if (!line.empty() && line[0] == ';') break; /* the next section's line */
+    std::string copy = line;
+    char *cursor = copy.data();
+    usymIdSet s = usymIdSet_undump(&cursor);
+    if (*cursor == '\r') cursor++;
+    llassert(*cursor == '\0' || *cursor == '\n');
+    tistable_append(s);
+  }
+}

@@ -1,0 +1,195 @@
+/*
+** usymtab.h: the scoped symbol table.
+**
+** A chain of tables of entries, innermost first: the global table (level
+** 0), the current file's static declarations (level 1), a function's
+** parameters (level 2) and the blocks of its body (3 and deeper), with
+** branch tables for the paths of control flow.
+**
+** This is the core of the table: the record, the global state, scopes,
+** lookup by name and by level/index, adding entries, and the branch
+** operations as plain push/pop.  Still to come with the work on the full
+** table: copy-on-lookup into branch tables and the merge of states at
+** joins, the shadowing and redeclaration checks with declaration merging,
+** end-of-scope and whole-program checks, function-local type entries, the
+** library form, alias tables and the null-guard queries over aliases.
+*/
+#ifndef GARVEK_USYMTAB_H
+#define GARVEK_USYMTAB_H
+
+#include "basic.h"
+#include "varKinds.h"
+#include "clause.h"
+
+typedef enum : unsigned char {
+  US_GLOBAL = 0,
+  US_NORMAL = 1,
+  US_TBRANCH = 2,
+  US_FBRANCH = 3,
+  US_CBRANCH = 4,
+  US_SWITCH = 5
+} uskind;
+
+#define globScope 0
+#define fileScope 1
+#define paramsScope 2
+#define functionScope 3
+
+#define USYMIDINVALID (-17)
+#define NOT_FOUND (-23)
+inline bool usymId_isValid(usymId u) { return u != USYMIDINVALID; }
+inline bool usymId_isInvalid(usymId u) { return u == USYMIDINVALID; }
+#define usymId_invalid USYMIDINVALID
+
+struct s_refentry {
+  int level;
+  int index;
+};
+
+struct s_usymtab {
+  uskind kind;
+  int nentries;
+  int nspace;
+  int lexlevel;
+  bool mustBreak;
+  exitkind exitCode;
+  uentry *entries;            /* owned */
+  hashTable htable;           /* global table only */
+  struct s_refentry *reftable; /* branch tables only */
+  guardSet guards;            /* owned */
+  aliasTable aliases;         /* owned */
+  usymtab env;                /* enclosing table; NULL for the global one */
+};
+
+#define usymtab_undefined ((usymtab) nullptr)
+#define GLOBAL_ENV ((usymtab) nullptr)
+inline bool usymtab_isDefined(usymtab u) { return u != nullptr; }
+inline bool usymtab_isUndefined(usymtab u) { return u == nullptr; }
+
+/* ---- Creation and global state ---- */
+void usymtab_initMod(void);
+usymtab usymtab_create(uskind kind, usymtab env, bool nextlevel);
+void usymtab_free(void);
+void usymtab_initBool(void);
+
+/* ---- Scopes ---- */
+void usymtab_enterFile(void);
+void usymtab_exitFile(void);
+void usymtab_enterScope(void);
+void usymtab_exitScope(exprNode expr);
+void usymtab_quietExitScope(void);
+void usymtab_enterFunctionScope(uentry fn);
+void usymtab_popScope(fileloc loc);
+void usymtab_checkFinalScope(bool isReturn);
+void usymtab_allUsed(void);
+bool usymtab_inGlobalScope(void);
+bool usymtab_inFileScope(void);
+bool usymtab_inFunctionScope(void);
+bool usymtab_inDeepScope(void);
+int usymtab_getLexLevel(void);
+bool usymtab_isBranch(usymtab u);
+
+/* ---- Branches ---- */
+void usymtab_trueBranch(guardSet guards);
+void usymtab_altBranch(guardSet guards);
+void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool isOpt, clause cl);
+void usymtab_popTrueBranch(exprNode pred, exprNode tbranch, clause cl);
+void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl);
+void usymtab_popAndBranch(exprNode pred, exprNode rhs);
+void usymtab_popOrBranch(exprNode pred, exprNode rhs);
+void usymtab_switchBranch(void);
+bool usymtab_newCase(exprNode ignored, exprNode label);
+void usymtab_caseBranch(void);
+void usymtab_exitSwitch(exprNode sw, bool allpaths);
+void usymtab_popBranch(void);
+void usymtab_popCaseBranch(void);
+void usymtab_setExitCode(exitkind ex);
+void usymtab_setMustBreak(void);
+bool usymtab_mustEscape(usymtab t);
+bool usymtab_mustBreak(usymtab t);
+
+/* ---- Lookup ---- */
+usymId usymtab_getIndex(usymtab t, const char *name);
+uentry usymtab_lookupSafe(const char *name);
+uentry usymtab_lookup(const char *name);
+uentry usymtab_lookupExposeGlob(const char *name);
+uentry usymtab_lookupGlob(const char *name);
+uentry usymtab_lookupGlobSafe(const char *name);
+uentry usymtab_lookupGlobQuiet(const char *name);
+uentry usymtab_lookupStructTag(const char *name);
+uentry usymtab_lookupUnionTag(const char *name);
+uentry usymtab_lookupEnumTag(const char *name);
+ctype usymtab_lookupType(const char *name);
+ctype usymtab_lookupRealType(const char *name);
+bool usymtab_exists(const char *name);
+bool usymtab_existsVar(const char *name);
+bool usymtab_existsVisibleVar(const char *name);
+bool usymtab_existsReal(const char *name);
+bool usymtab_existsGlob(const char *name);
+bool usymtab_existsGlobAny(const char *name);
+bool usymtab_existsType(const char *name);
+bool usymtab_existsTypeEither(const char *name);
+bool usymtab_existsStructTag(const char *name);
+bool usymtab_existsUnionTag(const char *name);
+bool usymtab_existsEnumTag(const char *name);
+usymId usymtab_getId(const char *name);
+usymId usymtab_getTypeId(const char *name);
+uentry usymtab_getGlobalEntry(usymId uid);
+uentry usymtab_getGlobalEntrySafe(usymId uid);
+uentry usymtab_getTypeEntry(usymId uid);
+uentry usymtab_getTypeEntrySafe(usymId uid);
+cstring usymtab_getTypeEntryName(usymId uid);  /* new string */
+bool usymtab_isBoolType(usymId uid);
+uentry usymtab_getEntry(usymtab t, usymId uid);
+uentry usymtab_fetchIndex(usymtab t, int i);
+/* The entry a storage reference names by level and index. */
+uentry usymtab_getRefQuiet(int level, usymId index);
+uentry usymtab_getRef(bool branch, int level, usymId index);
+/* The n-th parameter of the function being checked. */
+uentry usymtab_getParam(int n);
+
+/* ---- Adding and superseding (the table takes the entry over) ---- */
+usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref);
+usymId usymtab_supEntry(uentry e);
+sRef usymtab_supEntrySref(uentry e);
+uentry usymtab_supEntryReturn(uentry e);
+void usymtab_supEntryCurrent(uentry e);
+void usymtab_replaceEntry(uentry e);
+uentry usymtab_supGlobalEntryReturn(uentry e);
+void usymtab_supGlobalEntry(uentry e);
+ctype usymtab_supTypeEntry(uentry e);
+uentry usymtab_supReturnTypeEntry(uentry e);
+ctype usymtab_supAbstractTypeEntry(uentry e);
+ctype usymtab_supExposedTypeEntry(uentry e, bool makeAbstract);
+void usymtab_supFileEntry(uentry e);
+usymId usymtab_addEntry(uentry e);
+usymId usymtab_addGlobalEntry(uentry e);
+uentry usymtab_addEntryAlways(usymtab t, uentry e);
+usymId usymtab_addEntryBase(usymtab t, uentry e, bool isSref);
+void usymtab_addEntryQuiet(usymtab t, uentry e);
+void usymtab_replaceOrAdd(usymtab t, uentry e);
+
+/* ---- Guards and aliases of the current table ---- */
+void usymtab_addGuards(guardSet g);
+bool usymtab_isGuardedAux(sRef s);
+bool usymtab_checkAllAliases(sRef s);
+bool usymtab_isProbableNull(sRef s);
+/* New sets (NULL when none): owned by the caller. */
+sRefSet usymtab_canAlias(sRef s);
+sRefSet usymtab_aliasedBy(sRef s);
+sRefSet usymtab_allAliases(sRef s);
+void usymtab_clearAlias(sRef s);
+void usymtab_addMustAlias(sRef s, sRef al);
+void usymtab_addForceMustAlias(sRef s, sRef al);
+
+/* ---- Type-table support ---- */
+bool usymtab_matchForwardStruct(usymId u1, usymId u2);
+ctype usymtab_structFieldsType(uentryList fields);
+ctype usymtab_unionFieldsType(uentryList fields);
+ctype usymtab_enumEnumNameListType(enumNameList names);
+
+/* ---- Inspection ---- */
+cstring usymtab_unparseStackTop(void);
+void usymtab_printAll(void);
+
+#endif

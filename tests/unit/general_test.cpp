@@ -1,0 +1,231 @@
+// Checked allocator, library-line readers, plain strings, integer helpers
+// and file names.
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+#include "basic.h"
+#include "cstring.h"
+#include "general.h"
+
+namespace {
+
+std::string take(cstring s) {
+  std::string r = s == NULL ? "<NULL>" : s;
+  cstring_free(s);
+  return r;
+}
+
+TEST(GeneralAlloc, ZeroFilledAndNeverNull) {
+  unsigned char *p = (unsigned char *)dmalloc(64);
+  ASSERT_NE(p, nullptr);
+  for (int i = 0; i < 64; i++) EXPECT_EQ(p[i], 0);
+  sfree(p);
+
+  void *z = dmalloc(0);  // a zero-byte request still gets storage
+  EXPECT_NE(z, nullptr);
+  sfree(z);
+
+  char *r = (char *)drealloc(NULL, 8);  // NULL: a fresh zero-filled block
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r[7], 0);
+  memcpy(r, "abcdefg", 8);
+  r = (char *)drealloc(r, 100);
+  EXPECT_STREQ(r, "abcdefg");
+  r = (char *)drealloc(r, 0);  // keeps a valid block
+  EXPECT_NE(r, nullptr);
+  sfree(r);
+  sfree(NULL);
+
+  struct rec { int a; char *b; };
+  rec *x = dnew(rec);
+  EXPECT_EQ(x->a, 0);
+  EXPECT_EQ(x->b, nullptr);
+  sfree(x);
+}
+
+TEST(GeneralAlloc, NewHandlerIsInstalled) {
+  EXPECT_NE(std::get_new_handler(), nullptr);
+  std::new_handler ours = std::get_new_handler();
+  mem_installNewHandler();  // again: harmless
+  EXPECT_EQ(std::get_new_handler(), ours);
+}
+
+// Each case: the line, the value, and the text left at the cursor.
+TEST(GeneralReaders, GetInt) {
+  struct { const char *line; int value; const char *rest; } cases[] = {
+      {"  42 ,", 42, ","},
+      {"-12", -12, ""},
+      {"-7 x", -7, "x"},
+      {"42\n", 42, ""},  // newlines after the number are skipped too
+      {"7 \t\n 8", 7, "8"},
+      {"0", 0, ""},
+      {"2147483647", 2147483647, ""},
+      {"-2147483648", -2147483647 - 1, ""},
+      {"99999999999999", 2147483647, ""},  // held at the limit
+  };
+  for (auto &c : cases) {
+    const char *cursor = c.line;
+    EXPECT_EQ(getInt(&cursor), c.value) << c.line;
+    EXPECT_STREQ(cursor, c.rest) << c.line;
+  }
+  char line[] = "5|6";
+  char *cursor = line;
+  EXPECT_EQ(getInt(&cursor), 5);
+  EXPECT_EQ(*cursor, '|');
+}
+
+TEST(GeneralReaders, WordsCharsAndReals) {
+  const char *cursor = "abc#def";
+  EXPECT_EQ(take(reader_word(&cursor)), "abc");
+  EXPECT_EQ(*cursor, '#');  // left on the terminator
+
+  cursor = ",abc";
+  EXPECT_EQ(take(reader_word(&cursor)), "<NULL>");
+  EXPECT_EQ(*cursor, ',');
+
+  for (const char *t : {"w\tx", "w\nx", "w x", "w,x", "w"}) {
+    cursor = t;
+    EXPECT_EQ(take(reader_word(&cursor)), "w") << t;
+    EXPECT_EQ(cursor, t + 1);
+  }
+
+  cursor = "2.5e1 rest";
+  EXPECT_DOUBLE_EQ(reader_double(&cursor), 25.0);
+  EXPECT_STREQ(cursor, " rest");
+
+  cursor = "ab";
+  EXPECT_FALSE(reader_skipChar(&cursor, 'b'));
+  EXPECT_STREQ(cursor, "ab");
+  EXPECT_TRUE(reader_skipChar(&cursor, 'a'));
+  EXPECT_STREQ(cursor, "b");
+
+  cursor = "   x y";
+  EXPECT_EQ(reader_nextNonBlank(&cursor), 'x');
+  EXPECT_STREQ(cursor, " y");
+  cursor = "\tx";  // only blanks are skipped
+  EXPECT_EQ(reader_nextNonBlank(&cursor), '\t');
+  const char *end = "  ";
+  cursor = end;
+  EXPECT_EQ(reader_nextNonBlank(&cursor), '\0');
+  EXPECT_EQ(cursor, end + 2);  // never past the end of the line
+
+  cursor = "@rest";
+  checkChar(&cursor, '@', __FILE__, __LINE__);
+  EXPECT_STREQ(cursor, "rest");
+}
+
+TEST(GeneralMstring, Operations) {
+  EXPECT_EQ(take(mstring_spaces(3)), "   ");
+  EXPECT_EQ(take(mstring_spaces(0)), "");
+  mstring m = mstring_create(4);
+  EXPECT_STREQ(m, "");
+  sfree(m);
+  EXPECT_EQ(take(mstring_copy("abc")), "abc");
+  EXPECT_EQ(mstring_copy(NULL), nullptr);
+  EXPECT_EQ(take(mstring_concat("ab", "cd")), "abcd");
+  EXPECT_EQ(take(mstring_concatFreeFirst(mstring_copy("ab"), "cd")), "abcd");
+  EXPECT_EQ(take(mstring_concatFreeBoth(mstring_copy("ab"), mstring_copy("cd"))), "abcd");
+  EXPECT_EQ(take(mstring_appendChar(mstring_copy("ab"), 'c')), "abc");
+
+  EXPECT_TRUE(mstring_equal(NULL, NULL));
+  EXPECT_FALSE(mstring_equal(NULL, ""));  // NULL is not the empty string here
+  EXPECT_FALSE(mstring_equal("", NULL));
+  EXPECT_TRUE(mstring_equal("ab", "ab"));
+  EXPECT_FALSE(mstring_equal("ab", "abc"));
+
+  EXPECT_TRUE(mstring_equalPrefix("prefix", "pre"));
+  EXPECT_FALSE(mstring_equalPrefix("pre", "prefix"));
+  EXPECT_TRUE(mstring_hasPrefix("prefix", "pre"));
+  EXPECT_TRUE(mstring_hasPrefix("prefix", ""));
+  EXPECT_FALSE(mstring_hasPrefix("pr", "pre"));
+}
+
+TEST(GeneralNumbers, Helpers) {
+  EXPECT_EQ(take(int_toString(-42)), "-42");
+  EXPECT_EQ(take(int_toString(0)), "0");
+
+  struct { int n, digits; } cases[] = {
+      {0, 1}, {9, 1}, {10, 1}, {11, 2}, {99, 2}, {100, 2}, {101, 3}, {1000, 3}, {1001, 4},
+  };
+  for (auto &c : cases) EXPECT_EQ(int_digits(c.n), c.digits) << c.n;
+
+  EXPECT_EQ(char_fromInt('a'), 'a');
+  EXPECT_EQ(char_fromInt(0), '\0');
+  EXPECT_EQ(int_toNonNegative(7), 7);
+  general_doNothing();
+}
+
+TEST(GeneralOutput, Char) {
+  FILE *f = tmpfile();
+  ASSERT_NE(f, nullptr);
+  output_char('x', f);
+  output_char((char)0xe9, f);  // a byte above 127 written back as itself
+  rewind(f);
+  EXPECT_EQ(fgetc(f), 'x');
+  EXPECT_EQ(fgetc(f), 0xe9);
+  fclose(f);
+}
+
+TEST(GeneralPath, Names) {
+  EXPECT_STREQ(path_stripCurrentDir("./a.c"), "a.c");
+  EXPECT_STREQ(path_stripCurrentDir(".\\./a.c"), "a.c");
+  EXPECT_STREQ(path_stripCurrentDir(".//a.c"), "a.c");
+  EXPECT_STREQ(path_stripCurrentDir("/usr/include/x.h"), "/usr/include/x.h");  // stays absolute
+  EXPECT_STREQ(path_stripCurrentDir("../a.c"), "../a.c");
+  EXPECT_STREQ(path_stripCurrentDir(".a.c"), ".a.c");
+
+  EXPECT_EQ(take(path_addExtension("ansi", ".kvd")), "ansi.kvd");
+  EXPECT_EQ(take(path_addExtension("ansi.kvd", ".kvd")), "ansi.kvd");
+  EXPECT_EQ(take(path_addExtension("..\\lib\\ansi", ".kvd")), "..\\lib\\ansi");
+
+  struct { const char *name; const char *noExt; const char *ext; } cases[] = {
+      {"a.c", "a", ".c"},
+      {"dir/a.b.c", "dir/a.b", ".c"},
+      {"noext", "noext", NULL},
+      {"dir.d/noext", "dir.d/noext", NULL},  // a '.' in a directory is no extension
+      {"dir.d\\noext", "dir.d\\noext", NULL},
+      {"../lib/ansi", "../lib/ansi", NULL},
+      {"x.", "x", "."},
+  };
+  for (auto &c : cases) {
+    EXPECT_EQ(take(path_removeExtension(c.name)), c.noExt) << c.name;
+    const char *ext = path_extension(c.name);
+    if (c.ext == NULL) EXPECT_EQ(ext, nullptr) << c.name;
+    else EXPECT_STREQ(ext, c.ext) << c.name;
+  }
+  const char *n = "f.kvi";
+  EXPECT_EQ(path_extension(n), n + 1);  // a pointer into the name
+
+  EXPECT_EQ(take(path_removeGivenExtension("f.kvi", ".kvi")), "f");
+  EXPECT_EQ(take(path_removeGivenExtension("f.c", ".kvi")), "f.c");
+  EXPECT_EQ(take(path_removeGivenExtension("f", ".kvi")), "f");
+
+  EXPECT_EQ(take(path_afterBackslash("a\\b\\c.h")), "c.h");
+  EXPECT_EQ(take(path_afterBackslash("a/b\\c/d.h")), "d.h");
+  EXPECT_EQ(take(path_afterBackslash("plain")), "plain");
+  EXPECT_EQ(take(path_afterBackslash("dir/")), "");
+
+  EXPECT_EQ(take(path_stripDirectory(cstring_copy("/a/b\\c.h"))), "c.h");
+  EXPECT_EQ(take(path_stripDirectory(cstring_copy("c:\\x/y"))), "y");
+  cstring plain = cstring_copy("plain.c");
+  cstring same = path_stripDirectory(plain);
+  EXPECT_EQ(same, plain);  // no separator: returned as it is
+  cstring_free(same);
+  EXPECT_EQ(path_stripDirectory(NULL), nullptr);
+}
+
+TEST(GeneralPath, Kinds) {
+  for (const char *h : {"a.h", "A.H", "x/y.kvh"}) EXPECT_TRUE(path_isHeader(h)) << h;
+  for (const char *h : {"a.c", "a.hh", "h", "a.h/b"}) EXPECT_FALSE(path_isHeader(h)) << h;
+
+  for (const char *e : {".kvi", ".spc", ".kq"}) EXPECT_FALSE(path_isCExtension(e)) << e;
+  for (const char *e : {".c", ".h", ".KVI", ""}) EXPECT_TRUE(path_isCExtension(e)) << e;
+
+  for (const char *f : {"a.kvi", "a.spc", "a.kq", "noext", "../dir/noext"})
+    EXPECT_TRUE(path_isSpecFile(f)) << f;
+  for (const char *f : {"a.c", "a.h", "a.kvh", "x.kvi.c"}) EXPECT_FALSE(path_isSpecFile(f)) << f;
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <string>
+#include "basic.h"
+#include "llmain.h"
+#include "cmdline.h"
+
+namespace {
+
+std::string take(cstring s) {
+  std::string r = s == nullptr ? "<null>" : s;
+  sfree(s);
+  return r;
+}
+
+TEST(LlmainTest, SummaryForms) {
+  struct {
+    int s, es, c, e;
+    bool lines;
+    const char *text;
+    bool failed;
+  } cases[] = {
+    {0, 0, 0, 0, true, "Finished Garvek checking --- no code errors found", false},
+    {0, 0, 0, 0, false, "Finished Garvek checking --- no code processed", false},
+    {0, 0, 2, 2, true, "Finished Garvek checking --- 2 code errors found, as expected", false},
+    {0, 0, 1, 1, true, "Finished Garvek checking --- 1 code error found, as expected", false},
+    {0, 0, 2, 3, true, "Finished Garvek checking --- 2 code errors found, expected 3", true},
+    {0, 0, 1, 0, true, "Finished Garvek checking --- 1 code error found", true},
+    {0, 0, 0, 2, true, "Finished Garvek checking --- no code errors found, expected 2", true},
+    {1, 1, 0, 0, true,
+     "Finished Garvek checking --- 1 spec error found, as expected\n       no code errors found", false},
+    {2, 1, 0, 0, false,
+     "Finished Garvek checking --- 2 spec errors found, expected 1\n       no code processed", true},
+    {3, 0, 1, 1, true,
+     "Finished Garvek checking --- 3 spec errors found\n       1 code error found, as expected", true},
+    {0, 4, 0, 0, true,
+     "Finished Garvek checking --- No spec errors found, expected 4\n       no code errors found", true},
+  };
+  for (auto &c : cases) {
+    bool failed = !c.failed;
+    EXPECT_EQ(take(llmain_summaryText(c.s, c.es, c.c, c.e, c.lines, &failed)), c.text);
+    EXPECT_EQ(failed, c.failed) << c.text;
+  }
+}
+
+TEST(LlmainTest, TimeDistribution) {
+  EXPECT_EQ(llmain_timeDistText(false, 100, 100, 100, 100, 100, 100), nullptr);
+  EXPECT_EQ(take(llmain_timeDistText(false, 0, 10, 10, 30, 90, 100)),
+            "Time distribution (percent): initialize 10.00 / pre-process 20.00 / c check 60.00 / "
+            "finalize 10.00 \n");
+  EXPECT_EQ(take(llmain_timeDistText(true, 0, 10, 15, 30, 90, 100)),
+            "Time distribution (percent): initialize 10.00 / kvi 5.00 / pre-process 15.00 / "
+            "c check 60.00 / finalize 10.00 \n");
+}
+
+TEST(CmdlineTest, QuotesOfPassThroughWords) {
+  struct {
+    const char *word;
+    const char *text;
+    bool unclosed;
+  } cases[] = {
+    {"DNAME=\"a b\"", "DNAME='\"a b\"'", false},
+    {"DX", "DX", false},
+    {"DA=\"x\"+\"y\"", "DA='\"x\"''\"y\"'", false},
+    {"DA=\\\"b", "DA=\\\"b", false},       /* escaped quote stays */
+    {"DA=\\\\\"b\"", "DA=\\\\'\"b\"'", false}, /* two backslashes do not escape */
+    {"DA=\"open", "DA='\"open", true},
+  };
+  for (auto &c : cases) {
+    bool unclosed = !c.unclosed;
+    EXPECT_EQ(take(cmdline_rewriteQuotes(c.word, &unclosed)), c.text) << c.word;
+    EXPECT_EQ(unclosed, c.unclosed) << c.word;
+  }
+}
+
+} // namespace

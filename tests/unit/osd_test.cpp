@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "basic.h"
+#include "osd.h"
+#include "cstring.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/* A fresh scratch directory, removed at the end of the test. */
+struct ScratchDir {
+  std::string path;
+  ScratchDir() {
+    const char *root = getenv("GARVEK_TEST_TMP");
+    std::string base = root != NULL ? root : fs::temp_directory_path().string();
+    fs::create_directories(base);
+    std::string templ = base + "/osdXXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    path = mkdtemp(buf.data());
+  }
+  ~ScratchDir() { fs::remove_all(path); }
+  std::string file(const std::string &rel, const std::string &text = "x\n", int mode = 0644) const {
+    std::string full = path + "/" + rel;
+    fs::create_directories(fs::path(full).parent_path());
+    std::ofstream(full) << text;
+    chmod(full.c_str(), (mode_t)mode);
+    return full;
+  }
+};
+
+struct EnvGuard {
+  std::string name;
+  bool had;
+  std::string old;
+  EnvGuard(const char *n, const char *value) : name(n) {
+    const char *v = getenv(n);
+    had = v != NULL;
+    if (had) old = v;
+    if (value == NULL) unsetenv(n); else setenv(n, value, 1);
+  }
+  ~EnvGuard() {
+    if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
+  }
+};
+
+std::string takeString(cstring s) {
+  std::string r = s == NULL ? "<null>" : s;
+  cstring_free(s);
+  return r;
+}
+
+}  // namespace
+
+TEST(osdTest, SeparatorsAndAbsoluteNames) {
+  EXPECT_TRUE(osd_isConnectChar('/'));
+  EXPECT_TRUE(osd_isConnectChar('\\'));
+  EXPECT_FALSE(osd_isConnectChar(':'));
+  EXPECT_TRUE(osd_isAbsolute("/usr/include"));
+  EXPECT_TRUE(osd_isAbsolute("\\abs\\x.h"));
+  EXPECT_TRUE(osd_isAbsolute("c:x.h"));
+  EXPECT_FALSE(osd_isAbsolute("rel/x.h"));
+  EXPECT_FALSE(osd_isAbsolute(""));
+  EXPECT_FALSE(osd_isAbsolute(NULL));
+}
+
+TEST(osdTest, NextPathEntryWalksEntriesIncludingEmptyOnes) {
+  const char *path = "a;;bc;";
+  const char *cursor = path;
+  const char *start = NULL;
+  size_t len = 99;
+  std::vector<std::string> entries;
+  while (osd_nextPathEntry(&cursor, &start, &len)) entries.emplace_back(start, len);
+  EXPECT_EQ(entries, (std::vector<std::string>{"a", "", "bc", ""}));
+  EXPECT_EQ(len, 0u);
+}
+
+TEST(osdTest, FindOnPathTriesEachEntryInOrder) {
+  ScratchDir d;
+  std::string lib = d.path + "/lib";
+  std::string found = d.file("lib/name.kvd");
+  d.file("other/name.kvd");
+  std::string path = d.path + "/nothere;" + lib + ";" + d.path + "/other";
+  cstring out = NULL;
+  EXPECT_EQ(osd_findOnPath(path.c_str(), "name.kvd", &out), OSD_FILEFOUND);
+  EXPECT_EQ(takeString(out), found);
+
+  /* a Windows-style separator in an entry works as well */
+  std::string bpath = d.path + "\\lib";
+  out = NULL;
+  EXPECT_EQ(osd_findOnPath(bpath.c_str(), "name.kvd", &out), OSD_FILEFOUND);
+  EXPECT_TRUE(osd_fileExists(out));
+  cstring_free(out);
+
+  out = NULL;
+  EXPECT_EQ(osd_findOnPath(path.c_str(), "absent.kvd", &out), OSD_FILENOTFOUND);
+  EXPECT_EQ(out, nullptr);
+}
+
+TEST(osdTest, FindOnPathWithAbsoluteNameOrNoPathTriesTheNameOnly) {
+  ScratchDir d;
+  std::string abs = d.file("x.h");
+  std::string path = d.path + "/elsewhere";
+  cstring out = NULL;
+  EXPECT_EQ(osd_findOnPath(path.c_str(), abs.c_str(), &out), OSD_FILEFOUND);
+  EXPECT_EQ(takeString(out), abs);
+  out = NULL;
+  EXPECT_EQ(osd_findOnPath(NULL, abs.c_str(), &out), OSD_FILEFOUND);
+  EXPECT_EQ(takeString(out), abs);
+  out = NULL;
+  EXPECT_EQ(osd_findOnPath("", (abs + ".no").c_str(), &out), OSD_FILENOTFOUND);
+
+  /* with a path set the bare relative name is not tried */
+  std::string here = fs::current_path().string();
+  ASSERT_EQ(chdir(d.path.c_str()), 0);
+  out = NULL;
+  EXPECT_EQ(osd_findOnPath(path.c_str(), "x.h", &out), OSD_FILENOTFOUND);
+  ASSERT_EQ(chdir(here.c_str()), 0);
+}
+
+TEST(osdTest, FindOnPathEmptyEntryMeansRootDirectory) {
+  cstring out = NULL;
+  /* ";" holds two empty entries; the candidate is "/" followed by the name */
+  EXPECT_EQ(osd_findOnPath(";", "etc/passwd", &out), OSD_FILEFOUND);
+  EXPECT_EQ(takeString(out), "/etc/passwd");
+}
+
+TEST(osdTest, FindOnPathRefusesTooLongCandidates) {
+  std::string longdir(1020, 'd');
+  cstring out = NULL;
+  EXPECT_EQ(osd_findOnPath(("/" + longdir).c_str(), "abc", &out), OSD_PATHTOOLONG);
+  EXPECT_EQ(out, nullptr);
+  /* 1021 + 3 + 2 > 1024, but 1018 + 3 + 2 is fine (and not found) */
+  EXPECT_EQ(osd_findOnPath(("/" + std::string(1017, 'd')).c_str(), "abc", &out), OSD_FILENOTFOUND);
+}
+
+TEST(osdTest, DirectoriesAreNotFiles) {
+  ScratchDir d;
+  d.file("sub/inner");
+  EXPECT_FALSE(osd_fileExists((d.path + "/sub").c_str()));
+  EXPECT_TRUE(osd_fileExists((d.path + "/sub/inner").c_str()));
+  EXPECT_TRUE(osd_fileIsReadable((d.path + "/sub/inner").c_str()));
+  EXPECT_FALSE(osd_fileExists(NULL));
+  cstring out = NULL;
+  EXPECT_EQ(osd_findOnPath(d.path.c_str(), "sub", &out), OSD_FILENOTFOUND);
+}
+
+TEST(osdTest, ExecutableSearchAlongHostPath) {
+  ScratchDir d;
+  d.file("plain/fyx", "data\n", 0644);
+  std::string exe = d.file("bin/fyx", "#!/bin/sh\n", 0755);
+  fs::create_directories(d.path + "/dir/fyx");
+  EXPECT_TRUE(osd_isExecutable(exe.c_str()));
+  EXPECT_FALSE(osd_isExecutable((d.path + "/plain/fyx").c_str()));
+  EXPECT_FALSE(osd_isExecutable((d.path + "/dir/fyx").c_str()));
+
+  std::string path = d.path + "/plain:" + d.path + "/dir:" + d.path + "/bin";
+  EnvGuard env("GARVEK_TEST_EXEPATH", path.c_str());
+  cstring out = NULL;
+  EXPECT_EQ(osd_getExePath("GARVEK_TEST_EXEPATH", "fyx", &out), OSD_FILEFOUND);
+  EXPECT_EQ(takeString(out), exe);
+  out = NULL;
+  EXPECT_EQ(osd_getExePath("GARVEK_TEST_EXEPATH", "nothing", &out), OSD_FILENOTFOUND);
+
+  /* an unset variable: the bare name */
+  EnvGuard unset("GARVEK_TEST_NOPATH", NULL);
+  out = NULL;
+  EXPECT_EQ(osd_getExePath("GARVEK_TEST_NOPATH", exe.c_str(), &out), OSD_FILEFOUND);
+  EXPECT_EQ(takeString(out), exe);
+}
+
+TEST(osdTest, SystemRunsWithoutShellAndRedirectsOutput) {
+  ScratchDir d;
+  std::string out = d.path + "/out.txt";
+  const char *argv[] = {"echo", "a b", "$HOME", "*", ";", "x", NULL};
+  EXPECT_EQ(osd_system(argv, out.c_str()), 0);
+  std::ifstream in(out);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "a b $HOME * ; x\n");
+  struct stat st;
+  ASSERT_EQ(stat(out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  const char *fail[] = {"false", NULL};
+  EXPECT_EQ(osd_system(fail, NULL), 1);
+  const char *missing[] = {"/nonexistent/garvek-no-such-program", NULL};
+  int rc = osd_system(missing, NULL);
+  EXPECT_TRUE(rc == -1 || rc == 127) << rc;
+  EXPECT_EQ(osd_system(NULL, NULL), -1);
+}
+
+TEST(osdTest, EnvironmentAndNames) {
+  EnvGuard set("GARVEK_TEST_VAR", "value");
+  EnvGuard unset("GARVEK_TEST_UNSET", NULL);
+  EXPECT_STREQ(osd_getEnvironmentVariable("GARVEK_TEST_VAR"), "value");
+  EXPECT_EQ(osd_getEnvironmentVariable("GARVEK_TEST_UNSET"), nullptr);
+  EXPECT_STREQ(osd_getEnvironment("GARVEK_TEST_UNSET", "dflt"), "dflt");
+  EXPECT_STREQ(osd_getEnvironment("GARVEK_TEST_VAR", "dflt"), "value");
+  EXPECT_EQ(osd_getPid(), (int)getpid());
+  EXPECT_EQ(takeString(osd_copyDefinition("X=1")), "X=1");
+
+  struct { const char *path; const char *root; } roots[] = {
+      {"a/b\\c.d.e", "c.d"}, {"dir/name", "name"}, {"plain.kvi", "plain"},
+      {"x.y/noext", "noext"}, {"", ""}};
+  for (const auto &r : roots) EXPECT_EQ(takeString(osd_fileRoot(r.path)), r.root) << r.path;
+}
+
+TEST(osdDeathTest, FailedRemovalIsReported) {
+  EXPECT_EXIT(
+      {
+        osd_unlink("/nonexistent-dir-garvek/file");
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "Cannot remove temporary file: /nonexistent-dir-garvek/file");
+}

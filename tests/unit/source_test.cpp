@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "basic.h"
+#include "source.h"
+#include "cstring.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SourceScratch {
+  std::string path;
+  SourceScratch() {
+    const char *root = getenv("GARVEK_TEST_TMP");
+    std::string base = root != NULL ? root : fs::temp_directory_path().string();
+    fs::create_directories(base);
+    std::string templ = base + "/srcXXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    path = mkdtemp(buf.data());
+  }
+  ~SourceScratch() { fs::remove_all(path); }
+  std::string file(const std::string &rel, const std::string &text) const {
+    std::string full = path + "/" + rel;
+    fs::create_directories(fs::path(full).parent_path());
+    std::ofstream(full, std::ios::binary) << text;
+    return full;
+  }
+};
+
+std::vector<std::string> readAll(tsource s) {
+  std::vector<std::string> lines;
+  char *l;
+  while ((l = tsource_nextLine(s)) != NULL) lines.push_back(l);
+  return lines;
+}
+
+}  // namespace
+
+TEST(tsourceTest, CreateAddsSuffixOnlyWithoutDotInLastComponent) {
+  struct { const char *name; const char *expect; } cases[] = {
+      {"specs\\a.b\\x", "specs\\a.b\\x.kvi"},
+      {"specs/a.b/x", "specs/a.b/x.kvi"},
+      {"x.kvi", "x.kvi"},
+      {"dir/y.spc", "dir/y.spc"},
+  };
+  for (const auto &c : cases) {
+    tsource s = tsource_create(c.name, ".kvi", 1);
+    EXPECT_STREQ(tsource_getName(s), c.expect);
+    EXPECT_EQ(tsource_kind(s), 1);
+    EXPECT_EQ(tsource_lineNumber(s), 0);
+    tsource_free(s);
+  }
+}
+
+TEST(tsourceTest, StringSourceYieldsEveryLine) {
+  tsource s = tsource_fromString("str", "first\nsecond");
+  ASSERT_TRUE(tsource_open(s));
+  EXPECT_EQ(readAll(s), (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(tsource_lineNumber(s), 2);
+  EXPECT_STREQ(s->line, "*** End of File ***");
+  EXPECT_FALSE(tsource_close(s));  /* no file was open */
+  /* reopening rewinds */
+  ASSERT_TRUE(tsource_open(s));
+  EXPECT_STREQ(tsource_nextLine(s), "first");
+  tsource_free(s);
+
+  std::string longline(2000, 'k');
+  s = tsource_fromString("long", (longline + "\r\nnext\n").c_str());
+  ASSERT_TRUE(tsource_open(s));
+  EXPECT_EQ(readAll(s), (std::vector<std::string>{longline, "next"}));
+  tsource_free(s);
+}
+
+TEST(tsourceTest, FileLinesDropNewlineAndCarriageReturn) {
+  SourceScratch d;
+  std::string name = d.file("opts.rc", "+a\r\n-b\n\nlast\r");
+  tsource s = tsource_create(name.c_str(), ".rc", 0);
+  EXPECT_FALSE(tsource_close(s));
+  ASSERT_TRUE(tsource_open(s));
+  /* a CR not before a newline stays */
+  EXPECT_EQ(readAll(s), (std::vector<std::string>{"+a", "-b", "", "last\r"}));
+  EXPECT_EQ(tsource_lineNumber(s), 4);
+  EXPECT_TRUE(tsource_close(s));
+  EXPECT_FALSE(tsource_close(s));
+  tsource_free(s);
+}
+
+TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
+  SourceScratch d;
+  std::string longline(1000, 'z');
+  std::string exact(798, 'e');
+  std::string name = d.file("long.kvs", "a\n" + longline + "\n" + exact + "\nb\n");
+  tsource s = tsource_create(name.c_str(), "", 0);
+  ASSERT_TRUE(tsource_open(s));
+  testing::internal::CaptureStderr();
+  std::vector<std::string> lines = readAll(s);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", longline, exact, "b"}));
+  EXPECT_EQ(tsource_lineNumber(s), 4);
+  EXPECT_NE(err.find("Input line too long: " + longline), std::string::npos) << err;
+  /* 798 characters still fit */
+  EXPECT_EQ(err.find("Input line too long: e"), std::string::npos) << err;
+  tsource_free(s);
+}
+
+TEST(tsourceTest, OpenFailsForMissingFilesAndDirectories) {
+  SourceScratch d;
+  tsource s = tsource_create((d.path + "/missing").c_str(), ".rc", 0);
+  EXPECT_FALSE(tsource_open(s));
+  tsource_free(s);
+  s = tsource_create(d.path.c_str(), "", 0);
+  EXPECT_FALSE(tsource_open(s));
+  tsource_free(s);
+  tsource_free(NULL);
+}
+
+TEST(tsourceTest, GetPathReplacesNameByFullName) {
+  SourceScratch d;
+  std::string full = d.file("lib/ansi.kvd", "x\n");
+  std::string path = d.path + "/none;" + d.path + "/lib";
+  tsource s = tsource_create("ansi", ".kvd", 0);
+  EXPECT_TRUE(tsource_getPath(path.c_str(), s));
+  EXPECT_EQ(std::string(tsource_getName(s)), full);
+  tsource_free(s);
+  s = tsource_create("other", ".kvd", 0);
+  EXPECT_FALSE(tsource_getPath(path.c_str(), s));
+  EXPECT_STREQ(tsource_getName(s), "other.kvd");
+  tsource_free(s);
+}
+
+TEST(tsourceTest, FileNameSplitsRootAndDirectory) {
+  struct { const char *name; const char *root; const char *dir; } cases[] = {
+      {"a\\b/c.kvi", "c", "a\\b/"}, {"x.y.z", "x.y", ""}, {"/abs/noext", "noext", "/abs/"}};
+  for (const auto &c : cases) {
+    cstring dir = NULL;
+    cstring root = tsource_fileName(c.name, &dir);
+    EXPECT_STREQ(root, c.root);
+    EXPECT_STREQ(dir, c.dir);
+    cstring_free(root);
+    cstring_free(dir);
+  }
+}
+
+TEST(tsourceDeathTest, TooLongSearchCandidateIsReported) {
+  EXPECT_EXIT(
+      {
+        tsource s = tsource_create("abc", ".kvd", 0);
+        bool found = tsource_getPath(("/" + std::string(1030, 'd')).c_str(), s);
+        _exit(found ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "soure_getPath: Filename plus directory from search path too long");
+}

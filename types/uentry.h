@@ -1,0 +1,252 @@
+/*
+** uentry.h: symbol-table entries.
+**
+** Every named thing the checker knows is one entry: a datatype, a constant,
+** an enum member, a variable or parameter, a function, an iterator and its
+** finalizer, a struct/union/enum tag, and the shared "..." marker.  Each
+** entry carries a storage reference holding the states it declares.
+**
+** This is the core of the entry module: the record, the kinds, the basic
+** constructors and accessors.  Annotations, merging of redeclarations,
+** library text, naming checks and the message texts are added by the
+** later work on declarations; until then the constructors below make the
+** plain records only.
+*/
+#ifndef GARVEK_UENTRY_H
+#define GARVEK_UENTRY_H
+
+#include "basic.h"
+#include "varKinds.h"
+
+typedef enum : signed char {
+  KINVALID = -1,
+  KDATATYPE = 0,
+  KCONST = 1,
+  KENUMMEMBER = 2,
+  KVAR = 3,
+  KFCN = 4,
+  KITER = 5,
+  KENDITER = 6,
+  KSTRUCTTAG = 7,
+  KUNIONTAG = 8,
+  KENUMTAG = 9,
+  KELIPSIS = 10
+} ekind;
+
+typedef enum : unsigned char {
+  VKSPEC = 0,
+  VKNORMAL = 1,
+  VKPARAM = 2,
+  VKYIELDPARAM = 3,
+  VKREFYIELDPARAM = 4,
+  VKRETPARAM = 5,
+  VKREFPARAM = 6,
+  VKSEFPARAM = 7,
+  VKREFSEFPARAM = 8,
+  VKSEFRETPARAM = 9,
+  VKREFSEFRETPARAM = 10,
+  VKEXPMACRO = 11
+} vkind;
+
+typedef enum : unsigned char {
+  CH_UNKNOWN = 0,
+  CH_UNCHECKED = 1,
+  CH_CHECKED = 2,
+  CH_CHECKMOD = 3,
+  CH_CHECKEDSTRICT = 4
+} chkind;
+
+typedef enum : unsigned char {
+  SPC_NONE = 0,
+  SPC_PRINTFLIKE = 1,
+  SPC_SCANFLIKE = 2,
+  SPC_MESSAGELIKE = 3,
+  SPC_LAST = 4
+} specCode;
+
+/* Storage classes. */
+typedef enum : unsigned char { SCNONE = 0, SCEXTERN = 1, SCSTATIC = 2 } storageClassCode;
+
+/* ynm values are stored as plain bytes here (see ynm.h). */
+struct s_uentryDatatype {
+  signed char abs;  /* ynm */
+  signed char mut;  /* ynm */
+  ctype type;
+};
+struct s_uentryConst {
+  multiVal val;     /* owned, may be NULL */
+  typeIdSet access;
+};
+struct s_uentryVar {
+  vkind kind;
+  chkind checked;
+  sstate defstate;
+  nstate nullstate;
+};
+struct s_uentryFcn {
+  unsigned char nullPred;  /* qual code: 0, truenull or falsenull */
+  specCode specialCode;
+  exitkind exitCode;
+  typeIdSet access;
+  globSet globs;           /* owned, may be NULL */
+  sRefSet mods;            /* owned, may be NULL */
+  specialClauses specclauses; /* owned, may be NULL */
+  unsigned hasGlobs : 1;
+  unsigned hasMods : 1;
+};
+struct s_uentryIter {
+  typeIdSet access;
+  globSet globs;
+  sRefSet mods;
+};
+struct s_uentryEndIter {
+  typeIdSet access;
+};
+typedef union u_uentryInfo {
+  struct s_uentryDatatype datatype;
+  struct s_uentryConst uconst;
+  struct s_uentryVar var;
+  struct s_uentryFcn fcn;
+  struct s_uentryIter iter;
+  struct s_uentryEndIter enditer;
+} *uentryInfo;
+
+struct s_uentry {
+  ekind ukind;
+  cstring uname;           /* owned */
+  ctype utype;
+  fileloc whereSpecified;  /* owned, may be NULL */
+  fileloc whereDefined;
+  fileloc whereDeclared;
+  sRef sref;               /* owned (see uentry_free) */
+  struct s_filelocList *useLocs;
+  unsigned used : 1;
+  unsigned wasSet : 1;
+  unsigned isPrivate : 1;
+  unsigned hasNameError : 1;
+  unsigned char storageClass;
+  uentryInfo info;         /* owned, NULL for the marker */
+};
+
+#define uentry_undefined ((uentry) nullptr)
+inline bool uentry_isValid(uentry e) { return e != nullptr; }
+inline bool uentry_isInvalid(uentry e) { return e == nullptr; }
+
+/* Kind names: borrowed texts. */
+ekind ekind_fromInt(int i);
+const char *ekind_capName(ekind k);
+const char *ekind_unparse(ekind k);
+const char *ekind_unparseCode(ekind k);
+vkind vkind_fromInt(int i);
+const char *chkind_unparse(chkind c);
+chkind chkind_fromQual(int q);
+const char *specCode_unparse(specCode c);
+specCode specCode_fromInt(int i);
+
+uentry uentry_alloc(void);
+
+/* ---- Constructors (name is copied; loc is copied; ref is taken over) ---- */
+uentry uentry_makeVariable(const char *name, ctype t, fileloc loc, sRef ref, bool isPriv, vkind kind);
+uentry uentry_makeVariableLoc(const char *name, ctype t, fileloc loc, bool isPriv);
+uentry uentry_makeVariableSrefParam(const char *name, ctype t);
+uentry uentry_makeUnnamedVariable(ctype t);
+uentry uentry_makeVariableParamFull(const char *name, ctype t, sRef ref, sstate defstate);
+uentry uentry_makeVariableParam(const char *name, ctype t, sRef ref);
+uentry uentry_makeDefinedParam(const char *name, ctype t);
+uentry uentry_makeExpandedMacro(const char *name, fileloc loc);
+uentry uentry_makeConstantAux(const char *name, ctype t, fileloc loc, bool isPriv, multiVal val);
+uentry uentry_makeConstant(const char *name, ctype t, fileloc loc);
+uentry uentry_makeEnumConstant(const char *name, ctype t, fileloc loc);
+uentry uentry_makeEnumMember(const char *name, ctype t);
+/* mut and abs are ynm values. */
+uentry uentry_makeDatatypeAux(const char *name, ctype t, int mut, int abs, fileloc loc, bool isPriv);
+uentry uentry_makeDatatype(const char *name, ctype t, int mut, int abs, fileloc loc);
+uentry uentry_makeBoolDatatype(int abs);
+uentry uentry_makeFunction(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods, fileloc loc, bool isPriv);
+uentry uentry_makeTagAux(const char *tagName, ctype t, fileloc loc, bool isPriv, ekind kind);
+uentry uentry_makeStructTag(const char *name, ctype t, fileloc loc);
+uentry uentry_makeUnionTag(const char *name, ctype t, fileloc loc);
+uentry uentry_makeEnumTag(const char *name, ctype t, fileloc loc);
+uentry uentry_makeStructTagLoc(const char *name, ctype t);
+uentry uentry_makeUnionTagLoc(const char *name, ctype t);
+uentry uentry_makeEnumTagLoc(const char *name, ctype t);
+/* The one shared "..." entry. */
+uentry uentry_makeElipsisMarker(void);
+void uentry_destroyMod(void);
+
+void uentry_free(uentry e);          /* not the storage reference */
+void uentry_freeComplete(uentry e);  /* with the storage reference */
+
+/* ---- Accessors ---- */
+ekind uentry_getKind(uentry e);
+cstring uentry_getName(uentry e);       /* new: printable name */
+const char *uentry_rawName(uentry e);   /* borrowed: stored name with prefixes */
+bool uentry_hasName(uentry e);
+bool uentry_hasRealName(uentry e);
+ctype uentry_getType(uentry e);
+void uentry_setType(uentry e, ctype t);
+ctype uentry_getRealType(uentry e);
+ctype uentry_getForceRealType(uentry e);
+ctype uentry_getAbstractType(uentry e);
+void uentry_setAbstractType(uentry e, int typeId);
+sRef uentry_getSref(uentry e);          /* borrowed */
+void uentry_setSref(uentry e, sRef s);
+multiVal uentry_getConstantValue(uentry e);  /* borrowed */
+uentryList uentry_getParams(uentry e);      /* borrowed */
+globSet uentry_getGlobs(uentry e);          /* borrowed */
+sRefSet uentry_getMods(uentry e);           /* borrowed */
+exkind uentry_getExpKind(uentry e);
+alkind uentry_getAliasKind(uentry e);
+sstate uentry_getDefState(uentry e);
+nstate uentry_getNullState(uentry e);
+void uentry_setDefState(uentry e, sstate s);
+void uentry_setNullState(uentry e, nstate n);
+fileloc uentry_whereLast(uentry e);         /* borrowed */
+fileloc uentry_whereDeclared(uentry e);
+fileloc uentry_whereDefined(uentry e);
+fileloc uentry_whereSpecified(uentry e);
+void uentry_setStatic(uentry e);
+void uentry_setExtern(uentry e);
+void uentry_setParam(uentry e);
+void uentry_setDefined(uentry e, fileloc loc);
+void uentry_setDeclDef(uentry e, fileloc loc);
+void uentry_setUsed(uentry e, fileloc loc);
+
+/* ---- Predicates ---- */
+bool uentry_isVar(uentry e);
+bool uentry_isVariable(uentry e);
+bool uentry_isFunction(uentry e);
+bool uentry_isRealFunction(uentry e);
+bool uentry_isIter(uentry e);
+bool uentry_isEndIter(uentry e);
+bool uentry_isConstant(uentry e);
+bool uentry_isEnumConstant(uentry e);
+bool uentry_isEitherConstant(uentry e);
+bool uentry_isDatatype(uentry e);
+bool uentry_isAnyTag(uentry e);
+bool uentry_isStructTag(uentry e);
+bool uentry_isUnionTag(uentry e);
+bool uentry_isEnumTag(uentry e);
+bool uentry_isElipsisMarker(uentry e);
+bool uentry_isAnyParam(uentry e);
+bool uentry_isParam(uentry e);
+bool uentry_isRefParam(uentry e);
+bool uentry_isSefParam(uentry e);
+bool uentry_isYield(uentry e);
+bool uentry_isExpandedMacro(uentry e);
+bool uentry_isStatic(uentry e);
+bool uentry_isExtern(uentry e);
+bool uentry_isPrivate(uentry e);
+bool uentry_isAbstractDatatype(uentry e);
+bool uentry_isMaybeAbstract(uentry e);
+bool uentry_isMutableDatatype(uentry e);
+bool uentry_isGlobalVariable(uentry e);
+bool uentry_isChecked(uentry e);
+bool uentry_isCheckedOnly(uentry e);
+bool uentry_isUnchecked(uentry e);
+bool uentry_isCheckMod(uentry e);
+bool uentry_isCheckedStrict(uentry e);
+bool uentry_isCheckedUnknown(uentry e);
+chkind uentry_getCheckedKind(uentry e);
+
+#endif
