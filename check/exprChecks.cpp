@@ -1,8 +1,10 @@
 /*
-** exprChecks.cpp: checks over complete statements and bodies.
+** exprChecks.cpp: checks over complete statements, bodies and
+** declarations.
 **
-** Completed with expression checking; until then no body is ever
-** checked, so there is nothing to report.
+** Completed with expression checking; until then no body is checked, so
+** there are no unused globals to report, and the export checks (which
+** come with the specification checks) report nothing.
 */
 #include "basic.h"
 #include "exprChecks.h"
@@ -10,4 +12,9 @@
 void exprChecks_checkUnusedGlobals(uentry ue, globSet used) {
   (void)ue;
   (void)used;
+}
+
+bool exprChecks_checkExport(uentry e) {
+  (void)e;
+  return false;
 }

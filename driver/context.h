@@ -164,8 +164,8 @@ uentryList context_getParams(void);
 ctype context_getRetType(void);
 ctype context_currentFunctionType(void);
 /* Borrowed name of the current function, macro or iterator. */
-cstring context_inFunctionName(void);
-/* New: base name of the current location's file. */
+const char *context_inFunctionName(void);
+/* Borrowed: base name of the current location's file. */
 cstring context_currentFileBase(void);
 bool context_hasMods(void);
 

@@ -321,7 +321,7 @@ bool fileloc_isSystemFile(fileloc loc) {
 }
 
 bool fileloc_isStandardLibrary(fileloc loc) {
-  if (loc == NULL) {
+  if (loc == NULL || loc->fid < 0) {
     return false;
   }
   cstring base = fileloc_getBase(loc);

@@ -122,6 +122,9 @@ const char *const s_modeNames[NUMMODES] = { "weak", "standard", "checks", "stric
 const unsigned s_modeBits[NUMMODES] = { FLAGMODE_WEAK, FLAGMODE_STANDARD, FLAGMODE_CHECKS, FLAGMODE_STRICT };
 
 /* Index tables of the number and string flags, built on first use. */
+const int NUMVALUEFLAGS = 12;
+const int NUMSTRINGFLAGS = 21;
+
 std::vector<int> s_valueIndex;   /* per flag: index or -1 */
 std::vector<int> s_stringIndex;
 bool s_indexBuilt = false;

@@ -91,16 +91,14 @@ typedef enum { ARG_NONE = 0, ARG_NUMBER = 1, ARG_STRING = 2, ARG_SPECIAL = 3 } f
 #define FLAGMODE_CHECKS 4
 #define FLAGMODE_STRICT 8
 
-#define NUMVALUEFLAGS 12
-#define NUMSTRINGFLAGS 21
 
 typedef enum {
-  INVALID_FLAG = -1,
-  SKIP_FLAG = -2,
 #define FLAG(id, ...) id,
 #include "flags.def"
 #undef FLAG
-  NUMFLAGS
+  NUMFLAGS,
+  INVALID_FLAG = -1, /* no such flag */
+  SKIP_FLAG = -2     /* an obsolete name, skipped after its warning */
 } flagcode_enum;
 
 typedef int flagcode;
@@ -129,7 +127,8 @@ bool flagcode_globalOnly(flagcode f);
 bool flagcode_setsOthers(flagcode f);
 bool flagcode_isNamePrefixFlag(flagcode f);
 bool flagcode_isNamesFlag(flagcode f);
-/* Index 0..11 of a number flag, 0..20 of a string flag (table order). */
+/* Index 0..11 of a number flag, 0..20 of a string flag (table order);
+** the value index of any other flag is -1. */
 int flagcode_valueIndex(flagcode f);
 int flagcode_stringIndex(flagcode f);
 

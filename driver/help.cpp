@@ -139,13 +139,13 @@ void llmain_helpComments(void) {
   line("Setting Flags");
   line("");
   line("Most flags (all except those characterized as \"globally-settable only\") can be set "
-       "locally using control comments.  A control comment can set flags locally to override "
-       "the command line settings.  The original flag settings are restored before processing "
+       "locally using control comments. A control comment can set flags locally to override "
+       "the command line settings. The original flag settings are restored before processing "
        "the next file.");
   line("");
   line("The syntax for setting flags in control comments is the same as that of the command "
        "line, except that flags may also be preceded by = to restore their setting to the "
-       "original command-line value.  For instance,");
+       "original command-line value. For instance,");
   line("   /*@+boolint -modifies =showfunc@*/");
   line("sets boolint on (this makes bool and int indistinguishable types), sets modifies off "
        "(this prevents reporting of modification errors), and sets showfunc to its original "
@@ -154,23 +154,23 @@ void llmain_helpComments(void) {
   line("");
   line("Error Suppression");
   line("");
-  line("Several comments are provided for suppressing messages.  In general, it is better to "
+  line("Several comments are provided for suppressing messages. In general, it is better to "
        "use specific flags to suppress a particular error permanently, but the general error "
        "suppression flags may be more convenient for quickly suppressing messages for code "
        "that will be corrected or documented later.");
   line("");
   line("/*@ignore@*/ ... /*@end@*/");
-  para("No errors are reported in code regions between /*@ignore@*/ and /*@end@*/.  These "
+  para("No errors are reported in code regions between /*@ignore@*/ and /*@end@*/. These "
        "comments can be used to easily suppress an unlimited number of messages.");
   line("/*@i@*/");
   para("No errors are reported from an /*@i@*/ comment to the end of the current line.");
   line("/*@i<n>@*/");
   para("No errors are reported from an /*@i<n>@*/ (e.g., /*@i3@*/) comment to the end of the "
-       "current line.  If there are not exactly n errors suppressed from the comment point to "
+       "current line. If there are not exactly n errors suppressed from the comment point to "
        "the end of the line, Garvek will report an error.");
   line("/*@t@*/, /*@t<n>@*/");
-  para("Like i and i<n>, except controlled by +tmpcomments flag.  These can be used to "
-       "temporarily suppress certain errors.  Then, -tmpcomments can be set to find them "
+  para("Like i and i<n>, except controlled by +tmpcomments flag. These can be used to "
+       "temporarily suppress certain errors. Then, -tmpcomments can be set to find them "
        "again.");
   line("");
   line("Type Access");
@@ -192,10 +192,10 @@ void llmain_helpParseErrors(void) {
   line("------------");
   line("");
   line("Garvek will sometimes encounter a parse error for code that your local compiler "
-       "accepts.  This is usually because the code uses a language extension of that "
+       "accepts. This is usually because the code uses a language extension of that "
        "compiler, or because a type that a system header declares is not known.");
   line("");
-  line("If the code uses extensions of the GNU compiler, setting +gnuextensions may help.  "
+  line("If the code uses extensions of the GNU compiler, setting +gnuextensions may help. "
        "For other extensions, surround the code that does not parse with a conditional "
        "that only Garvek skips:");
   line("   # ifndef __GARVEK__");
@@ -203,8 +203,8 @@ void llmain_helpParseErrors(void) {
   line("   # endif");
   line("");
   line("Missing type definitions --- an undefined type name will usually lead to a parse "
-       "error.  This often happens because the standard library does not describe a type "
-       "that a system header declares.  Try the POSIX library (+posixlib) first.  "
+       "error. This often happens because the standard library does not describe a type "
+       "that a system header declares. Try the POSIX library (+posixlib) first. "
        "Otherwise, the type may be defined with a D option in the options file, or the "
        "header that defines it may be processed by turning off -skipansiheaders or "
        "-skipposixheaders around its include, as in:");
@@ -214,7 +214,7 @@ void llmain_helpParseErrors(void) {
   line("   # include <sys/local.h>");
   line("");
   line("Last, setting +trytorecover makes Garvek go on after a parse error, reporting what "
-       "it can.  Messages after a parse error may be confused, so correct the first one "
+       "it can. Messages after a parse error may be confused, so correct the first one "
        "before looking at the rest.");
 }
 
@@ -243,7 +243,7 @@ void llmain_helpAnnotations(void) {
   line("-----------");
   line("");
   line("Annotations are stylized comments that document certain assumptions about functions, "
-       "variables, parameters, and types.  They may be used to indicate where the "
+       "variables, parameters, and types. They may be used to indicate where the "
        "representation of a user-defined type is hidden, to limit where a global variable may "
        "be used or modified, to constrain what a function implementation may do to its "
        "parameters, and to express checked assumptions about variables, types, structure "
@@ -253,7 +253,7 @@ void llmain_helpAnnotations(void) {
        "annotations state, and uses the annotations to check the code that calls an "
        "annotated function or uses an annotated variable or type.");
   line("");
-  line("Annotations are introduced by /*@.  The role of the @ may be played by any printable "
+  line("Annotations are introduced by /*@. The role of the @ may be played by any printable "
        "character, selected using -commentchar <char>.");
   line("");
   line("Consult the Garvek user documentation for complete information.");
@@ -396,8 +396,8 @@ void llmain_helpAnnotations(void) {
 
 void llmain_helpVersion(void) {
   llerror_msg(message("Maintainer: %s", GARVEK_CONTACT_ADDRESS));
-  llerror_msg(message("Built from the Garvek %s sources as C++20; no build date is recorded, "
-                      "so that builds are reproducible.",
+  llerror_msg(message("Built from the Garvek %s sources with a C++20 compiler (no build date "
+                      "is recorded, so that builds are reproducible)",
                       GARVEK_VERSION));
 }
 

@@ -45,7 +45,6 @@ fileloc s_lastBug = NULL;
 int s_bugCount = 0;
 int s_parseErrorCount = 0;
 
-const int NOTTOKEN = 9998;
 
 /* The message stream, after the banner: nothing comes before the banner
 ** on that stream. */
@@ -89,7 +88,10 @@ void printFunctionLine(FILE *stream)
     return;
   }
   cstring file = fileloc_unparseFilename(g_currentloc);
-  const char *fname = cstring_toCharsSafe(context_inFunctionName());
+  const char *fname = context_inFunctionName();
+  if (fname == NULL) {
+    fname = "";
+  }
   const char *form;
   if (context_inIterDef()) {
     form = "%s: (in iter %s)\n";

@@ -786,6 +786,10 @@ int llmain_main(int argc, char **argv) {
   context_resetErrors();
   context_exitCommandLine();
   s_specsNamed = !specfiles.empty();
+  if (!s_specsNamed && s_initFile != NULL) {
+    tsource_free(s_initFile);
+    s_initFile = NULL;
+  }
 
   /* 10. The library. */
   if (context_hasLoadFile()) {

@@ -15,11 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#if __has_include("usymtab.h")
 #include "usymtab.h"
-#else
-#define USYMIDINVALID (-17)
-#endif
 
 namespace {
 
@@ -49,19 +45,12 @@ int tistable_append(usymIdSet s) {
 }
 
 /* The stored set of a valid index; NULL (empty) for an invalid one. */
-usymIdSet tistable_get(int i) {
-  if (!(i >= 0 && i < tistableentries)) {
-    llbug(message("t >= 0 && t < tistableentries: %d (%d entries)", i, tistableentries));
-    return NULL;
-  }
-  return tistable[i];
+bool tistable_valid(int t) {
+  llassert(t >= 0 && t < tistableentries);
+  return t >= 0 && t < tistableentries;
 }
 
-bool tistable_valid(int i) {
-  if (i >= 0 && i < tistableentries) return true;
-  llbug(message("t >= 0 && t < tistableentries: %d (%d entries)", i, tistableentries));
-  return false;
-}
+usymIdSet tistable_get(int t) { return tistable_valid(t) ? tistable[t] : NULL; }
 
 /* Equality of stored sets: same ids in the same order, NULL equal to an
 ** empty set. */
@@ -183,10 +172,8 @@ cstring typeIdSet_dump(typeIdSet t) { return message("%d", typeIdSet_index(t)); 
 
 typeIdSet typeIdSet_undump(char **s) {
   int i = getInt(s);
-  if (!(i >= 0 && i < tistableentries)) {
-    llbug(message("i >= 0 && i < tistableentries: %d", i));
-    return typeIdSet_emptySet();
-  }
+  llassert(i >= 0 && i < tistableentries);
+  if (!(i >= 0 && i < tistableentries)) return typeIdSet_emptySet();
   return typeIdSet_fromIndex(i);
 }
 

@@ -5,20 +5,11 @@
 #include "usymIdSet.h"
 #include "cstring.h"
 #include "message.h"
-
-/* Services of the symbol table and its entries. */
-#if __has_include("usymtab.h")
 #include "usymtab.h"
-#else
-#define USYMIDINVALID (-17)
-uentry usymtab_getTypeEntrySafe(usymId uid);
-usymId convertId(usymId id);
-#endif
-#if __has_include("uentry.h")
 #include "uentry.h"
-#else
-cstring uentry_getName(uentry e);
-#endif
+
+/* The library writer's renumbering of global ids for the dump. */
+usymId convertId(usymId id);
 
 #include <string>
 

@@ -82,6 +82,11 @@ void usymtab_enterFunctionScope(uentry fn);
 void usymtab_popScope(fileloc loc);
 void usymtab_checkFinalScope(bool isReturn);
 void usymtab_allUsed(void);
+/* Whole-program checks at the end of the run. */
+void usymtab_checkSpecDefined(void);
+void usymtab_exportLocal(void);
+void usymtab_exportHeader(void);
+void usymtab_displayAllUses(void);
 bool usymtab_inGlobalScope(void);
 bool usymtab_inFileScope(void);
 bool usymtab_inFunctionScope(void);

@@ -108,7 +108,7 @@ const char *sstate_unparse(sstate s) {
     llbug(message("sstate_unparse: last"));
     return "<error>";
   }
-  if ((int) s < 0 || (int) s > SS_LAST) BADBRANCH;
+  if ((int) s > SS_LAST) BADBRANCH;
   return sstateNames[(int) s];
 }
 
@@ -142,7 +142,7 @@ static const char *const alkindCapNames[] = {
 };
 
 static void alkind_check(alkind a) {
-  if ((int) a < AK_UNKNOWN || (int) a > AK_LOCAL) BADBRANCH;
+  if ((int) a > AK_LOCAL) BADBRANCH;
 }
 
 const char *alkind_unparse(alkind a) {
@@ -156,7 +156,7 @@ const char *alkind_capName(alkind a) {
 }
 
 static void exkind_check(exkind e) {
-  if ((int) e < XO_UNKNOWN || (int) e > XO_OBSERVER) BADBRANCH;
+  if ((int) e > XO_OBSERVER) BADBRANCH;
 }
 
 const char *exkind_unparse(exkind e) {
@@ -178,7 +178,7 @@ const char *exkind_unparseError(exkind e) {
 }
 
 static void exitkind_check(exitkind k) {
-  if ((int) k < XK_ERROR || (int) k > XK_LAST) BADBRANCH;
+  if ((int) k > XK_LAST) BADBRANCH;
 }
 
 const char *exitkind_unparse(exitkind k) {

@@ -171,7 +171,7 @@ void ctbase_free(ctbase c)
     case CT_CONJ:
       return;   /* conjunctions are never released */
     case CT_FCN:
-      if (c->contents.fcn.liveparams) {
+      if (c->contents.fcn.liveparams && c->contents.fcn.params != nullptr) {
         uentryList_free(c->contents.fcn.params);
         c->contents.fcn.params = nullptr;
       }
@@ -179,7 +179,7 @@ void ctbase_free(ctbase c)
     case CT_STRUCT:
     case CT_UNION:
       cstring_free(c->contents.su.tag);
-      uentryList_free(c->contents.su.fields);
+      if (c->contents.su.fields != nullptr) uentryList_free(c->contents.su.fields);
       break;
     case CT_ENUM:
       cstring_free(c->contents.cenum.tag);
@@ -345,6 +345,32 @@ enumNameList ctbase_enumMembers(ctbase c)
 /* Order and near-equality                                                */
 /* ---------------------------------------------------------------------- */
 
+/* The entry-list orders and matcher; the same list (or none) is decided
+** here without asking the list module. */
+static int ct_compareParams(uentryList a, uentryList b, bool strict)
+{
+  if (a == b) return 0;
+  if (!strict) {
+    if (a == nullptr) return 1;
+    if (b == nullptr) return -1;
+  }
+  return strict ? uentryList_compareStrict(a, b) : uentryList_compareParams(a, b);
+}
+
+static int ct_compareFields(uentryList a, uentryList b)
+{
+  if (a == b) return 0;
+  if (a == nullptr) return 1;
+  if (b == nullptr) return -1;
+  return uentryList_compareFields(a, b);
+}
+
+static bool ct_matchParams(uentryList a, uentryList b, bool force, bool arg)
+{
+  if (a == b || a == nullptr || b == nullptr) return true;
+  return uentryList_matchParams(a, b, force, arg);
+}
+
 static int int_cmp(long a, long b)
 {
   return a < b ? -1 : (a > b ? 1 : 0);
@@ -382,9 +408,7 @@ int ctbase_compare(ctbase c1, ctbase c2, bool strict)
     case CT_FCN: {
       int r = ctype_compare(c1->contents.fcn.rettype, c2->contents.fcn.rettype);
       if (r != 0) return r;
-      return strict
-        ? uentryList_compareStrict(c1->contents.fcn.params, c2->contents.fcn.params)
-        : uentryList_compareParams(c1->contents.fcn.params, c2->contents.fcn.params);
+      return ct_compareParams(c1->contents.fcn.params, c2->contents.fcn.params, strict);
     }
     case CT_STRUCT:
     case CT_UNION: {
@@ -392,7 +416,7 @@ int ctbase_compare(ctbase c1, ctbase c2, bool strict)
       ** their fields. */
       int r = cstring_compare(c1->contents.su.tag, c2->contents.su.tag);
       if (r != 0) return r < 0 ? -1 : 1;
-      return uentryList_compareFields(c1->contents.su.fields, c2->contents.su.fields);
+      return ct_compareFields(c1->contents.su.fields, c2->contents.su.fields);
     }
     case CT_ENUMLIST:
       return 1;
@@ -445,7 +469,7 @@ bool ctbase_almostEqual(ctbase c1, ctbase c2)
       return ctype_almostEqual(c1->contents.farray.base, c2->contents.farray.base);
     case CT_FCN:
       return ctype_almostEqual(c1->contents.fcn.rettype, c2->contents.fcn.rettype)
-        && uentryList_matchParams(c1->contents.fcn.params, c2->contents.fcn.params, false, true);
+        && ct_matchParams(c1->contents.fcn.params, c2->contents.fcn.params, false, true);
     case CT_STRUCT:
     case CT_UNION:
       if (!cstring_isEmpty(c1->contents.su.tag)) {
@@ -627,7 +651,7 @@ bool ctbase_genMatch(ctbase c1, ctbase c2, bool force, bool arg, bool def, bool 
       }
       case CT_FCN:
         return ctype_genMatch(c1->contents.fcn.rettype, c2->contents.fcn.rettype, force, arg, def, true)
-          && uentryList_matchParams(c1->contents.fcn.params, c2->contents.fcn.params, force, true);
+          && ct_matchParams(c1->contents.fcn.params, c2->contents.fcn.params, force, true);
       case CT_STRUCT:
       case CT_UNION:
         if (!cstring_isEmpty(c1->contents.su.tag)) {
@@ -646,6 +670,17 @@ bool ctbase_genMatch(ctbase c1, ctbase c2, bool force, bool arg, bool def, bool 
 /* ---------------------------------------------------------------------- */
 /* Printed forms                                                          */
 /* ---------------------------------------------------------------------- */
+
+/* Entry-list texts; an undefined list has none. */
+static cstring ct_paramsText(uentryList l)
+{
+  return l == nullptr ? nullptr : uentryList_unparse(l);
+}
+
+static cstring ct_fieldsText(uentryList l)
+{
+  return l == nullptr ? nullptr : uentryList_unparseParams(l);
+}
 
 static bool ctype_isAPF(ctype c)
 {
@@ -692,14 +727,14 @@ cstring ctbase_unparse(ctbase c)
     case CT_FIXEDARRAY:
       return message("%t [%d]", c->contents.farray.base, c->contents.farray.size);
     case CT_FCN:
-      return message("[function (%q) returns %t]", uentryList_unparse(c->contents.fcn.params),
+      return message("[function (%q) returns %t]", ct_paramsText(c->contents.fcn.params),
                      c->contents.fcn.rettype);
     case CT_STRUCT:
       if (ctbase_shownTag(c->contents.su.tag)) return message("struct %s", c->contents.su.tag);
-      return message("struct { %q }", uentryList_unparseParams(c->contents.su.fields));
+      return message("struct { %q }", ct_fieldsText(c->contents.su.fields));
     case CT_UNION:
       if (ctbase_shownTag(c->contents.su.tag)) return message("union %s", c->contents.su.tag);
-      return message("union { %q }", uentryList_unparseParams(c->contents.su.fields));
+      return message("union { %q }", ct_fieldsText(c->contents.su.fields));
     case CT_CONJ: {
       ctype a = c->contents.conj.a;
       ctype b = c->contents.conj.b;
@@ -731,7 +766,7 @@ cstring ctbase_unparseDeep(ctbase c)
     case CT_PTR:
       return message("%t *", c->contents.base);
     case CT_FCN:
-      return message("[function (%q) returns %t]", uentryList_unparse(c->contents.fcn.params),
+      return message("[function (%q) returns %t]", ct_paramsText(c->contents.fcn.params),
                      c->contents.fcn.rettype);
     case CT_STRUCT:
       return message("struct %s { ... } ", c->contents.su.tag);
@@ -774,19 +809,19 @@ cstring ctbase_unparseDeclaration(ctbase c, cstring name)
                        ctbase_unparseDeclaration(ctype_getCtbase(c->contents.farray.base), name),
                        c->contents.farray.size);
       case CT_FCN:
-        name = message("%q(%q)", name, uentryList_unparse(c->contents.fcn.params));
+        name = message("%q(%q)", name, ct_paramsText(c->contents.fcn.params));
         c = ctype_getCtbase(c->contents.fcn.rettype);
         continue;
       case CT_STRUCT:
         if (ctbase_shownTag(c->contents.su.tag)) {
           return message("struct %s %q", c->contents.su.tag, name);
         }
-        return message("struct { %q } %q", uentryList_unparseParams(c->contents.su.fields), name);
+        return message("struct { %q } %q", ct_fieldsText(c->contents.su.fields), name);
       case CT_UNION:
         if (ctbase_shownTag(c->contents.su.tag)) {
           return message("union %s %q", c->contents.su.tag, name);
         }
-        return message("union { %q } %q", uentryList_unparseParams(c->contents.su.fields), name);
+        return message("union { %q } %q", ct_fieldsText(c->contents.su.fields), name);
       case CT_ENUM:
         if (isFakeTag(c->contents.cenum.tag)) {
           return message("enum { %q } %q", enumNameList_unparse(c->contents.cenum.members), name);

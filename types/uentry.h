@@ -195,6 +195,12 @@ multiVal uentry_getConstantValue(uentry e);  /* borrowed */
 uentryList uentry_getParams(uentry e);      /* borrowed */
 globSet uentry_getGlobs(uentry e);          /* borrowed */
 sRefSet uentry_getMods(uentry e);           /* borrowed */
+typeIdSet uentry_getAccess(uentry e);
+bool uentry_hasAccessType(uentry e);
+bool uentry_hasGlobs(uentry e);
+bool uentry_hasMods(uentry e);
+/* The entry's text for messages and debugging (new string). */
+cstring uentry_unparse(uentry e);
 exkind uentry_getExpKind(uentry e);
 alkind uentry_getAliasKind(uentry e);
 sstate uentry_getDefState(uentry e);
@@ -240,6 +246,7 @@ bool uentry_isPrivate(uentry e);
 bool uentry_isAbstractDatatype(uentry e);
 bool uentry_isMaybeAbstract(uentry e);
 bool uentry_isMutableDatatype(uentry e);
+bool uentry_isRefCountedDatatype(uentry e);
 bool uentry_isGlobalVariable(uentry e);
 bool uentry_isChecked(uentry e);
 bool uentry_isCheckedOnly(uentry e);

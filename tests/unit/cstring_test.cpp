@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "basic.h"
@@ -380,6 +381,26 @@ TYPED_TEST(CstringLists, SortAndUnparse) {
   Ops::sort(l);
   EXPECT_EQ(take(Ops::unparse(l)), "apple, banana, fig, pear");
   EXPECT_EQ(take(Ops::unparseSep(l, "; ")), "apple; banana; fig; pear");
+  Ops::free(l);
+}
+
+TYPED_TEST(CstringLists, PrintSpacedInColumns) {
+  using Ops = ListOps<TypeParam>;
+  TypeParam l = Ops::none();
+  for (const char *s : {"one", "three", "five", "seven", "x"}) l = Ops::add(l, (cstring)s);
+  // Width 5 per element, gap 1: (20 - 2) / 6 = 3 per row.
+  testing::internal::CaptureStdout();
+  if constexpr (std::is_same_v<TypeParam, cstringList>) cstringList_printSpaced(l, 2, 1, 20);
+  else cstringSList_printSpaced(l, 2, 1, 20);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "  one   three five \n  seven x    \n");
+
+  // Fewer than two per row: one per row.
+  testing::internal::CaptureStdout();
+  if constexpr (std::is_same_v<TypeParam, cstringList>) cstringList_printSpaced(l, 0, 2, 10);
+  else cstringSList_printSpaced(l, 0, 2, 10);
+  out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "one  \nthree\nfive \nseven\nx    \n");
   Ops::free(l);
 }
 

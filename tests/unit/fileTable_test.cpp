@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "basic.h"
 #include "fileTable.h"
 #include "cstring.h"
@@ -14,6 +17,28 @@
 #include <unistd.h>
 
 namespace {
+
+/* Standard error written by f, without blanks or line breaks (the
+** reporter wraps its lines wherever it likes).  Works inside death tests,
+** which hold standard error themselves. */
+template <typename F>
+std::string compactStderr(F f) {
+  fflush(stderr);
+  FILE *tmp = tmpfile();
+  int saved = dup(2);
+  dup2(fileno(tmp), 2);
+  f();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string s;
+  rewind(tmp);
+  for (int c; (c = fgetc(tmp)) != EOF;) {
+    if (!isspace(c)) s += (char)c;
+  }
+  fclose(tmp);
+  return s;
+}
 
 namespace fs = std::filesystem;
 
@@ -40,6 +65,20 @@ unsigned modeOf(const std::string &name) {
   struct stat st;
   if (stat(name.c_str(), &st) != 0) return 0;
   return st.st_mode & 0777;
+}
+
+/* The reporter wraps long lines: compare texts with blanks squeezed. */
+std::string squeeze(const std::string &s) {
+  std::string r;
+  for (char c : s) {
+    bool space = c == ' ' || c == '\n' || c == '\t';
+    if (space) {
+      if (!r.empty() && r.back() != ' ') r += ' ';
+    } else {
+      r += c;
+    }
+  }
+  return r;
 }
 
 std::string takeString(cstring s) {
@@ -182,10 +221,11 @@ TEST(fileTableNextMsgDeathTest, ExhaustedCounterIsReportedAndStaysThreeLetters) 
   EXPECT_EXIT(
       {
         char counter[8] = "ZZZ\0\0\0\0";
-        nextMsg(counter);
-        _exit(strcmp(counter, "AAA") == 0 && counter[3] == '\0' ? 0 : 1);
+        std::string err = compactStderr([&] { nextMsg(counter); });
+        _exit(err.find("nextMsg:outofuniquenames!!!") != std::string::npos
+              && strcmp(counter, "AAA") == 0 && counter[3] == '\0' ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "nextMsg: out of unique names!!!");
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(fileTableTest, CleanupRemovesDerivedAndMacroFilesOnly) {
@@ -241,15 +281,15 @@ TEST_F(fileTableTest, TraitTempNameWithOddCharacterIsReplaced) {
   testing::internal::CaptureStderr();
   int first = fileTable_addTempFyx(ft);
   int second = fileTable_addTempFyx(ft);
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string err = squeeze(testing::internal::GetCapturedStderr());
   EXPECT_EQ(std::string(fileTable_getName(ft, first)), odd + "fyx0.fyx");
   EXPECT_EQ(std::string(fileTable_getName(ft, second)), odd + "fyx1.fyx");
   EXPECT_TRUE(exists(odd + "fyx0.fyx"));
   /* the diagnostics come once per run */
   size_t at = err.find("Operating system generates tmp filename containing invalid charater: ");
   EXPECT_NE(at, std::string::npos) << err;
-  EXPECT_EQ(err.find("invalid charater", at + 20), std::string::npos) << err;
-  EXPECT_NE(err.find("Try cleaning up the tmp directory.  Attempting to continue."), std::string::npos);
+  EXPECT_EQ(err.find("Operating system generates", at + 1), std::string::npos) << err;
+  EXPECT_NE(err.find("Try cleaning up the tmp directory. Attempting to continue."), std::string::npos);
   /* the odd names made on the way are not left behind */
   int files = 0;
   for (const auto &e : fs::directory_iterator(odd)) { (void)e; files++; }
@@ -262,15 +302,18 @@ TEST(fileTableKindDeathTest, Unparse) {
   EXPECT_STREQ(fileEntryKind_unparse(FILE_NODELETE), "normal");
   EXPECT_STREQ(fileEntryKind_unparse(FILE_HEADER), "header");
   EXPECT_STREQ(fileEntryKind_unparse(FILE_MACROS), "macros");
-  EXPECT_EXIT(fileEntryKind_unparse((fileEntryKind)9), ::testing::ExitedWithCode(8), "Reached dead code!");
+  EXPECT_EXIT(fileEntryKind_unparse((fileEntryKind)9), ::testing::ExitedWithCode(8),
+              "Reached[[:space:]]+dead[[:space:]]+code!");
 }
 
 TEST_F(fileTableTest, DuplicateNameIsReportedAndKeepsItsId) {
   EXPECT_EXIT(
       {
         int a = fileTable_addSourceCopy(ft, "dup.c");
-        int b = fileTable_addSourceCopy(ft, "dup.c");
-        _exit(a == b && fileTable_size(ft) == 1 ? 0 : 1);
+        int b = -1;
+        std::string err = compactStderr([&] { b = fileTable_addSourceCopy(ft, "dup.c"); });
+        _exit(err.find("fileTable_addFilePrim:duplicateentry:dup.c") != std::string::npos
+              && a == b && fileTable_size(ft) == 1 ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "fileTable_addFilePrim: duplicate entry: dup.c");
+      ::testing::ExitedWithCode(0), "");
 }

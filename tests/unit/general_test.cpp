@@ -9,6 +9,9 @@
 #include "cstring.h"
 #include "general.h"
 
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
 namespace {
 
 std::string take(cstring s) {
@@ -147,7 +150,7 @@ TEST(GeneralNumbers, Helpers) {
   EXPECT_EQ(take(int_toString(0)), "0");
 
   struct { int n, digits; } cases[] = {
-      {0, 1}, {9, 1}, {10, 1}, {11, 2}, {99, 2}, {100, 2}, {101, 3}, {1000, 3}, {1001, 4},
+      {0, 1}, {9, 1}, {10, 1}, {11, 2}, {99, 2}, {100, 2}, {101, 2}, {111, 3}, {1000, 3}, {-5, 1},
   };
   for (auto &c : cases) EXPECT_EQ(int_digits(c.n), c.digits) << c.n;
 
@@ -226,6 +229,136 @@ TEST(GeneralPath, Kinds) {
   for (const char *f : {"a.kvi", "a.spc", "a.kq", "noext", "../dir/noext"})
     EXPECT_TRUE(path_isSpecFile(f)) << f;
   for (const char *f : {"a.c", "a.h", "a.kvh", "x.kvi.c"}) EXPECT_FALSE(path_isSpecFile(f)) << f;
+}
+
+// The reports of failed checks and bad library text go to standard error;
+// the run goes on after them.
+TEST(GeneralErrors, FailedAssertionIsReportedAndRunGoesOn) {
+  CaptureStderr();
+  int line = __LINE__ + 1;
+  llassert(1 + 1 == 3);
+  std::string err = GetCapturedStderr();
+  EXPECT_NE(err.find("general_test.cpp:" + std::to_string(line) + ": at source point"), std::string::npos) << err;
+  EXPECT_NE(err.find("llassert failed: 1 + 1 == 3"), std::string::npos) << err;
+  EXPECT_NE(err.find("Internal Bug"), std::string::npos) << err;
+}
+
+TEST(GeneralErrors, BadIntegers) {
+  const char *cursor = "-x 5";
+  CaptureStderr();
+  int v = getInt(&cursor);
+  std::string err = GetCapturedStderr();
+  EXPECT_EQ(v, 5);  // the bad character is passed over, then 5 is read
+  EXPECT_NE(err.find("getInt: bad int: x 5"), std::string::npos) << err;
+  EXPECT_EQ(err.find("No int to read"), std::string::npos) << err;
+
+  cursor = "-a";
+  CaptureStderr();
+  v = getInt(&cursor);
+  err = GetCapturedStderr();
+  EXPECT_EQ(v, 0);
+  EXPECT_NE(err.find("getInt: bad int: a"), std::string::npos) << err;
+  EXPECT_NE(err.find("No int to read: "), std::string::npos) << err;
+  EXPECT_STREQ(cursor, "");
+
+  const char *end = "-";  // a minus at the end of the line
+  cursor = end;
+  CaptureStderr();
+  v = getInt(&cursor);
+  GetCapturedStderr();
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(cursor, end + 1);  // on the terminator, not past it
+
+  cursor = "abc";
+  CaptureStderr();
+  v = getInt(&cursor);
+  err = GetCapturedStderr();
+  EXPECT_EQ(v, 0);
+  EXPECT_NE(err.find("No int to read: abc"), std::string::npos) << err;
+  EXPECT_STREQ(cursor, "abc");
+}
+
+// The bad-character count lives for the run, so each case runs in a child.
+TEST(GeneralErrorsDeathTest, SixthBadCharacterEndsTheRun) {
+  EXPECT_EXIT(
+      {
+        for (int i = 0; i < 5; i++) {
+          const char *cursor = "xyz";
+          checkChar(&cursor, '@', "reader.cpp", 10 + i);
+          if (*cursor != 'x') _exit(1);  // the cursor stays
+        }
+        fputs("FIVE REPORTED\n", stderr);
+        const char *cursor = "xyz";
+        checkChar(&cursor, '@', "reader.cpp", 20);
+        _exit(0);
+      },
+      testing::ExitedWithCode(8),
+      "checkChar: reader.cpp:14: Bad char, expecting @: xyz(.|\n)*FIVE REPORTED(.|\n)*"
+      "checkChar: Too many errors.  Check library is up to date.");
+}
+
+TEST(GeneralCodePoints, PrintsCurrentAndPrevious) {
+  codePoint_set("first.cpp", 11);
+  codePoint_set("second.cpp", 22);
+  CaptureStderr();
+  codePoint_print();
+  std::string err = GetCapturedStderr();
+  EXPECT_EQ(err, "*** Last code point: second.cpp:22\n*** Previous code point: first.cpp:11\n");
+}
+
+TEST(GeneralOutput, Line) {
+  FILE *f = tmpfile();
+  ASSERT_NE(f, nullptr);
+  output_line(f, "abc");
+  output_line(f, "");
+  output_line(f, NULL);
+  rewind(f);
+  char buf[32] = {0};
+  size_t n = fread(buf, 1, sizeof(buf) - 1, f);
+  EXPECT_EQ(std::string(buf, n), "abc\n\n\n");
+  fclose(f);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GARVEK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GARVEK_UNDER_ASAN 1
+#endif
+#endif
+
+// Running out of storage ends the run with status 8.  The sanitizers
+// stop the program themselves on such requests, so these run without them.
+TEST(GeneralAllocDeathTest, OutOfMemoryIsFatal) {
+#ifdef GARVEK_UNDER_ASAN
+  GTEST_SKIP() << "the address sanitizer handles failed allocations itself";
+#else
+  volatile size_t huge = SIZE_MAX / 2;
+  EXPECT_EXIT(
+      {
+        void *p = mem_allocZeroed(huge, "big.cpp", 7);
+        fprintf(stderr, "%p", p);
+        _exit(0);
+      },
+      testing::ExitedWithCode(8),
+      "Out of memory.  Allocating " + std::to_string((size_t)huge) + " bytes at big.cpp:7.");
+  EXPECT_EXIT(
+      {
+        char *p = (char *)mem_allocZeroed(16, "big.cpp", 8);
+        p = (char *)mem_realloc(p, huge, "big.cpp", 9);
+        fprintf(stderr, "%p", (void *)p);
+        _exit(0);
+      },
+      testing::ExitedWithCode(8), "Out of memory.  Allocating [0-9]+ bytes at big.cpp:9.");
+  // The C++ library's own allocations end the same way.
+  EXPECT_EXIT(
+      {
+        char *p = new char[huge];
+        fprintf(stderr, "%p", (void *)p);
+        _exit(0);
+      },
+      testing::ExitedWithCode(8), "Out of memory.");
+#endif
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <unistd.h>
+
 #include "basic.h"
 #include "hashTable.h"
 #include "cstring.h"
@@ -8,6 +12,28 @@
 #include <vector>
 
 namespace {
+
+/* Standard error written by f, without blanks or line breaks (the
+** reporter wraps its lines wherever it likes).  Works inside death tests,
+** which hold standard error themselves. */
+template <typename F>
+std::string compactStderr(F f) {
+  fflush(stderr);
+  FILE *tmp = tmpfile();
+  int saved = dup(2);
+  dup2(fileno(tmp), 2);
+  f();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string s;
+  rewind(tmp);
+  for (int c; (c = fgetc(tmp)) != EOF;) {
+    if (!isspace(c)) s += (char)c;
+  }
+  fclose(tmp);
+  return s;
+}
 
 /* Keys that outlive the table (the table keeps the pointers). */
 struct KeyStore {
@@ -45,7 +71,7 @@ TEST(hashTableTest, InsertLookupAndReplace) {
 }
 
 TEST(hashTableTest, RebuildsAt169thInsertionOf273Buckets) {
-  KeyStore keys(400);
+  KeyStore keys(600);
   hashTable t = hashTable_create(273);
   for (int i = 0; i < 168; i++) {
     hashTable_insert(t, keys[i], i);
@@ -53,11 +79,11 @@ TEST(hashTableTest, RebuildsAt169thInsertionOf273Buckets) {
   EXPECT_EQ(t->size, 273);
   hashTable_insert(t, keys[168], 168);
   EXPECT_EQ(t->size, 717);
-  for (int i = 169; i < 400; i++) {
+  for (int i = 169; i < 600; i++) {
     hashTable_insert(t, keys[i], i);
   }
   EXPECT_GT(t->size, 717);
-  for (int i = 0; i < 400; i++) {
+  for (int i = 0; i < 600; i++) {
     EXPECT_EQ(hashTable_lookup(t, keys[i]), i) << keys[i];
   }
   hashTable_free(t);
@@ -81,7 +107,9 @@ TEST(hashTableTest, RemoveMovesLastEntryOfBucket) {
   EXPECT_EQ(std::string(crowded->elements[0].key), last);
   EXPECT_EQ(hashTable_lookup(t, removed.c_str()), HBUCKET_DNE);
   for (int i = 0; i < 150; i++) {
-    if (removed != keys[i]) EXPECT_EQ(hashTable_lookup(t, keys[i]), i);
+    if (removed != keys[i]) {
+      EXPECT_EQ(hashTable_lookup(t, keys[i]), i);
+    }
   }
   hashTable_free(t);
 }
@@ -111,8 +139,9 @@ TEST(hashTableDeathTest, RemovingAnAbsentKeyIsReported) {
       {
         hashTable t = hashTable_create(5);
         hashTable_insert(t, "here", 1);
-        hashTable_removeKey(t, "missing");
-        _exit(hashTable_lookup(t, "here") == 1 ? 0 : 1);
+        std::string err = compactStderr([&] { hashTable_removeKey(t, "missing"); });
+        _exit(err.find("hashTable_removeKey:missingnotfound") != std::string::npos
+              && hashTable_lookup(t, "here") == 1 ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "hashTable_removeKey: missing not found");
+      ::testing::ExitedWithCode(0), "");
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <csignal>
+#include <cstdio>
 #include <string>
+#include <unistd.h>
+#include <sys/stat.h>
 #include "basic.h"
 #include "llmain.h"
 #include "cmdline.h"
@@ -60,7 +64,7 @@ TEST(CmdlineTest, QuotesOfPassThroughWords) {
   } cases[] = {
     {"DNAME=\"a b\"", "DNAME='\"a b\"'", false},
     {"DX", "DX", false},
-    {"DA=\"x\"+\"y\"", "DA='\"x\"''\"y\"'", false},
+    {"DA=\"x\"+\"y\"", "DA='\"x\"'+'\"y\"'", false},
     {"DA=\\\"b", "DA=\\\"b", false},       /* escaped quote stays */
     {"DA=\\\\\"b\"", "DA=\\\\'\"b\"'", false}, /* two backslashes do not escape */
     {"DA=\"open", "DA='\"open", true},
@@ -70,6 +74,31 @@ TEST(CmdlineTest, QuotesOfPassThroughWords) {
     EXPECT_EQ(take(cmdline_rewriteQuotes(c.word, &unclosed)), c.text) << c.word;
     EXPECT_EQ(unclosed, c.unclosed) << c.word;
   }
+}
+
+/* An interrupt removes the temporary files noted so far, says so on
+** standard error and ends with status 8, without the normal exit path. */
+TEST(LlmainDeathTest, InterruptRemovesNotedTempFiles) {
+  const char *dir = getenv("GARVEK_TEST_TMP");
+  std::string base = dir != nullptr ? dir : "/tmp";
+  (void)mkdir(base.c_str(), 0700);
+  std::string a = base + "/llmain_sig_a_" + std::to_string(getpid());
+  std::string b = base + "/llmain_sig_b_" + std::to_string(getpid());
+  for (const std::string &n : {a, b}) {
+    FILE *f = fopen(n.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+  }
+  EXPECT_EXIT(
+      {
+        llmain_noteTempFile(a.c_str());
+        llmain_noteTempFile(b.c_str());
+        signal(SIGINT, llmain_signalHandler);
+        raise(SIGINT);
+      },
+      ::testing::ExitedWithCode(8), "^\\*\\*\\* Interrupt\n$");
+  EXPECT_NE(access(a.c_str(), F_OK), 0);
+  EXPECT_NE(access(b.c_str(), F_OK), 0);
 }
 
 } // namespace

@@ -5,25 +5,6 @@
 
 namespace {
 
-/* Two different texts that fall into the same bucket of the hash. */
-std::pair<std::string, std::string> sameBucketPair() {
-  auto hash = [](const std::string &s) {
-    unsigned h = 0;
-    for (unsigned char c : s) h = (2 * h + c) % 65536;
-    return h % 1024;
-  };
-  std::string a = "aa";
-  for (char x = 'a'; x <= 'z'; x++) {
-    for (char y = 'a'; y <= 'z'; y++) {
-      for (char z = 'a'; z <= 'z'; z++) {
-        std::string b = std::string() + x + y + z;
-        if (b != a && hash(b) == hash(a)) return {a, b};
-      }
-    }
-  }
-  return {a, a};
-}
-
 TEST(LsymbolTest, InterningGivesOneSymbolPerText) {
   lsymbol_initMod();
   lsymbol first = lsymbol_fromChars("alpha");
@@ -44,8 +25,8 @@ TEST(LsymbolTest, InterningGivesOneSymbolPerText) {
 
 TEST(LsymbolTest, SameBucketTextsStayApart) {
   lsymbol_initMod();
-  auto [a, b] = sameBucketPair();
-  ASSERT_NE(a, b);
+  /* "ad" and "bb" hash alike: 2 * 'a' + 'd' == 2 * 'b' + 'b'. */
+  std::string a = "ad", b = "bb";
   lsymbol sa = lsymbol_fromChars(a.c_str());
   lsymbol sb = lsymbol_fromChars(b.c_str());
   EXPECT_NE(sa, sb);

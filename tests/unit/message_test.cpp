@@ -6,6 +6,13 @@
 #include "basic.h"
 #include "cstring.h"
 #include "message.h"
+#include "fileloc.h"
+#include "ctype.h"
+
+using testing::internal::CaptureStderr;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStderr;
+using testing::internal::GetCapturedStdout;
 
 namespace {
 
@@ -66,6 +73,46 @@ TEST(MessageFormat, LongResults) {
   std::string big(10000, 'x');
   std::string want = "<" + big + big + ">";
   EXPECT_EQ(take(message("<%s%s>", big.c_str(), big.c_str())), want);
+}
+
+TEST(MessageFormat, Locations) {
+  EXPECT_EQ(take(message("%l: x", (fileloc)NULL)), "< Location unknown >: x");
+  EXPECT_EQ(take(message("at %l", fileloc_builtin())), "at Command Line");
+}
+
+TEST(MessageFormat, Types) {
+  cttable_init();
+  EXPECT_EQ(take(message("%t, %t", (ctype)5, (ctype)17)), "int, double");
+}
+
+// A bad conversion is an internal error; the text goes on after it.
+TEST(MessageErrors, InvalidCodeAndTrailingPercent) {
+  CaptureStdout();
+  CaptureStderr();
+  std::string got = take(message("a%zb%d", 4));
+  std::string err = GetCapturedStderr();
+  std::string out = GetCapturedStdout();
+  EXPECT_EQ(got, "ab4");
+  EXPECT_NE(err.find("Message: invalid code: z (b%d)"), std::string::npos) << err;
+  EXPECT_NE(err.find("message: bad control flag"), std::string::npos) << err;
+  EXPECT_NE(out.find("\tFormat string: a%zb%d\n"), std::string::npos) << out;
+
+  CaptureStdout();
+  CaptureStderr();
+  got = take(message("abc%"));
+  err = GetCapturedStderr();
+  out = GetCapturedStdout();
+  EXPECT_EQ(got, "abc");
+  EXPECT_EQ(err.find("invalid code"), std::string::npos) << err;
+  EXPECT_NE(err.find("message: bad control flag"), std::string::npos) << err;
+  EXPECT_NE(out.find("\tFormat string: abc%\n"), std::string::npos) << out;
+
+  CaptureStdout();
+  CaptureStderr();
+  got = take(message("[%-5s]", "x"));  // a width must begin with a digit
+  err = GetCapturedStderr();
+  GetCapturedStdout();
+  EXPECT_NE(err.find("Message: invalid code: -"), std::string::npos) << err;
 }
 
 }  // namespace

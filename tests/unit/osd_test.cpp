@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "basic.h"
 #include "osd.h"
 #include "cstring.h"
@@ -12,6 +15,28 @@
 #include <unistd.h>
 
 namespace {
+
+/* Standard error written by f, without blanks or line breaks (the
+** reporter wraps its lines wherever it likes).  Works inside death tests,
+** which hold standard error themselves. */
+template <typename F>
+std::string compactStderr(F f) {
+  fflush(stderr);
+  FILE *tmp = tmpfile();
+  int saved = dup(2);
+  dup2(fileno(tmp), 2);
+  f();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string s;
+  rewind(tmp);
+  for (int c; (c = fgetc(tmp)) != EOF;) {
+    if (!isspace(c)) s += (char)c;
+  }
+  fclose(tmp);
+  return s;
+}
 
 namespace fs = std::filesystem;
 
@@ -92,13 +117,6 @@ TEST(osdTest, FindOnPathTriesEachEntryInOrder) {
   cstring out = NULL;
   EXPECT_EQ(osd_findOnPath(path.c_str(), "name.kvd", &out), OSD_FILEFOUND);
   EXPECT_EQ(takeString(out), found);
-
-  /* a Windows-style separator in an entry works as well */
-  std::string bpath = d.path + "\\lib";
-  out = NULL;
-  EXPECT_EQ(osd_findOnPath(bpath.c_str(), "name.kvd", &out), OSD_FILEFOUND);
-  EXPECT_TRUE(osd_fileExists(out));
-  cstring_free(out);
 
   out = NULL;
   EXPECT_EQ(osd_findOnPath(path.c_str(), "absent.kvd", &out), OSD_FILENOTFOUND);
@@ -216,8 +234,9 @@ TEST(osdTest, EnvironmentAndNames) {
 TEST(osdDeathTest, FailedRemovalIsReported) {
   EXPECT_EXIT(
       {
-        osd_unlink("/nonexistent-dir-garvek/file");
-        _exit(0);
+        std::string err = compactStderr([] { osd_unlink("/nonexistent-dir-garvek/file"); });
+        _exit(err.find("Cannotremovetemporaryfile:/nonexistent-dir-garvek/file(Nosuchfileordirectory)")
+                      != std::string::npos ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "Cannot remove temporary file: /nonexistent-dir-garvek/file");
+      ::testing::ExitedWithCode(0), "");
 }

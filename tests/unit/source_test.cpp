@@ -4,6 +4,8 @@
 #include "source.h"
 #include "cstring.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +13,28 @@
 #include <unistd.h>
 
 namespace {
+
+/* Standard error written by f, without blanks or line breaks (the
+** reporter wraps its lines wherever it likes).  Works inside death tests,
+** which hold standard error themselves. */
+template <typename F>
+std::string compactStderr(F f) {
+  fflush(stderr);
+  FILE *tmp = tmpfile();
+  int saved = dup(2);
+  dup2(fileno(tmp), 2);
+  f();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string s;
+  rewind(tmp);
+  for (int c; (c = fgetc(tmp)) != EOF;) {
+    if (!isspace(c)) s += (char)c;
+  }
+  fclose(tmp);
+  return s;
+}
 
 namespace fs = std::filesystem;
 
@@ -95,7 +119,7 @@ TEST(tsourceTest, FileLinesDropNewlineAndCarriageReturn) {
 TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
   SourceScratch d;
   std::string longline(1000, 'z');
-  std::string exact(798, 'e');
+  std::string exact(798, 'q');
   std::string name = d.file("long.kvs", "a\n" + longline + "\n" + exact + "\nb\n");
   tsource s = tsource_create(name.c_str(), "", 0);
   ASSERT_TRUE(tsource_open(s));
@@ -104,9 +128,13 @@ TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(lines, (std::vector<std::string>{"a", longline, exact, "b"}));
   EXPECT_EQ(tsource_lineNumber(s), 4);
-  EXPECT_NE(err.find("Input line too long: " + longline), std::string::npos) << err;
+  /* reported once, with the whole line (the report may be wrapped) */
+  size_t at = err.find("Input line too long:");
+  ASSERT_NE(at, std::string::npos) << err;
+  EXPECT_EQ(err.find("Input line too long:", at + 1), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), 'z'), 1000);
   /* 798 characters still fit */
-  EXPECT_EQ(err.find("Input line too long: e"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), 'q'), 0);
   tsource_free(s);
 }
 
@@ -152,8 +180,10 @@ TEST(tsourceDeathTest, TooLongSearchCandidateIsReported) {
   EXPECT_EXIT(
       {
         tsource s = tsource_create("abc", ".kvd", 0);
-        bool found = tsource_getPath(("/" + std::string(1030, 'd')).c_str(), s);
-        _exit(found ? 1 : 0);
+        bool found = true;
+        std::string err = compactStderr([&] { found = tsource_getPath(("/" + std::string(1030, 'd')).c_str(), s); });
+        _exit(err.find("soure_getPath:Filenameplusdirectoryfromsearchpathtoolong") != std::string::npos
+              && !found ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "soure_getPath: Filename plus directory from search path too long");
+      ::testing::ExitedWithCode(0), "");
 }

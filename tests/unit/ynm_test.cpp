@@ -41,9 +41,10 @@ TEST(ynmTest, CompareIsATotalOrder) {
 
 TEST(ynmDeathTest, BadCodeCharEndsTheRun) {
   EXPECT_EXIT(ynm_fromCodeChar('x'), ::testing::ExitedWithCode(8),
-              "Unexpected default case reached!");
+              "Unexpected[[:space:]]+default[[:space:]]+case[[:space:]]+reached!");
 }
 
 TEST(ynmDeathTest, BadValueEndsTheRun) {
-  EXPECT_EXIT(ynm_compare((ynm)7, NO), ::testing::ExitedWithCode(8), "Reached dead code!");
+  EXPECT_EXIT(ynm_compare((ynm)7, NO), ::testing::ExitedWithCode(8),
+              "Reached[[:space:]]+dead[[:space:]]+code!");
 }

@@ -1,0 +1,167 @@
+/*
+** typeError.cpp: type-mismatch reports.
+**
+** A mismatch is reported under type (or formattype), but the hint names,
+** and the message counts under, the most specific type-equivalence flag
+** that would have accepted it.  An abstract type whose representation
+** matches is explained instead.
+*/
+#include "basic.h"
+#include "typeError.h"
+#include "ctype.h"
+#include "cstring.h"
+#include "message.h"
+#include "flags.h"
+#include "context.h"
+#include "llerror.h"
+#include "usymtab.h"
+#include "uentry.h"
+
+/* Expression queries of the expression checker. */
+bool exprNode_hasCharValue(exprNode e);
+bool exprNode_hasIntValue(exprNode e);
+
+static bool te_hasCharValue(exprNode e)
+{
+  return e != nullptr && exprNode_hasCharValue(e);
+}
+
+static bool te_hasIntValue(exprNode e)
+{
+  return e != nullptr && exprNode_hasIntValue(e);
+}
+
+/* The arbitrary-integral rule: a's real type is an arbitrary integral
+** type. */
+static flagcode te_arbitrary(ctype b)
+{
+  if (ctype_isArbitraryIntegral(ctype_realType(b))) return FLG_MATCHANYINTEGRAL;
+  if (ctype_match(b, ctype_ulint)) return FLG_LONGUNSIGNEDINTEGRAL;
+  if (ctype_match(b, ctype_lint)) return FLG_LONGINTEGRAL;
+  if (ctype_isInt(b)) return FLG_MATCHANYINTEGRAL;
+  return INVALID_FLAG;
+}
+
+/*
+** Chooses the relaxing flag (INVALID_FLAG when none).  *stop is set when
+** the arbitrary-integral rule decided, so that no reporting-flag rule is
+** tried after it.
+*/
+static flagcode te_relaxingFlag(ctype a, exprNode ea, ctype b, exprNode eb, bool *stop)
+{
+  *stop = false;
+
+  if ((ctype_isFloat(a) && ctype_isDoubleOrLongDouble(b))
+      || (ctype_isFloat(b) && ctype_isDoubleOrLongDouble(a))) {
+    return FLG_FLOATDOUBLE;
+  }
+  if ((te_hasCharValue(ea) && ctype_isInt(b)) || (te_hasCharValue(eb) && ctype_isInt(a))) {
+    return FLG_CHARINTLITERAL;
+  }
+  if ((te_hasIntValue(ea) && ctype_isRealPrim(b)) || (te_hasIntValue(eb) && ctype_isRealPrim(a))) {
+    return FLG_NUMLITERAL;
+  }
+  if ((ctype_isManifestBool(a) && ctype_isInt(b)) || (ctype_isManifestBool(b) && ctype_isInt(a))) {
+    return FLG_BOOLINT;
+  }
+  if ((ctype_isCharLike(a) && !ctype_isInt(a) && ctype_isInt(b))
+      || (ctype_isCharLike(b) && !ctype_isInt(b) && ctype_isInt(a))) {
+    return FLG_CHARINT;
+  }
+  if ((ctype_isInt(a) && ctype_isInt(b))
+      || (ctype_isCharLike(a) && ctype_isCharLike(b))
+      || (ctype_isDoubleOrLongDouble(a) && ctype_isDoubleOrLongDouble(b))) {
+    return ctype_isSigned(a) == ctype_isSigned(b) ? FLG_IGNOREQUALS : FLG_IGNORESIGNS;
+  }
+  if (ctype_isArbitraryIntegral(ctype_realType(a))) {
+    *stop = true;
+    return te_arbitrary(b);
+  }
+  if (ctype_isArbitraryIntegral(ctype_realType(b))) {
+    *stop = true;
+    return te_arbitrary(a);
+  }
+  return INVALID_FLAG;
+}
+
+/* Whether the other type matches the representation of the abstract one. */
+static bool te_matchesRep(ctype abs, ctype other)
+{
+  uentry ue = usymtab_getTypeEntry(ctype_typeId(abs));
+  if (ue == nullptr) return false;
+  return ctype_match(other, uentry_getType(ue));
+}
+
+bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
+                             exprNode e2, cstring text, fileloc loc)
+{
+  ctype a = t1;
+  ctype b = t2;
+
+  while (ctype_isPointer(a) && ctype_isPointer(b)) {
+    a = ctype_baseArrayPtr(a);
+    b = ctype_baseArrayPtr(b);
+  }
+
+  bool stop = false;
+  flagcode relax = te_relaxingFlag(a, e1, b, e2, &stop);
+  flagcode report = flag;
+  cstring hint = nullptr;
+
+  if (relax == INVALID_FLAG && !stop) {
+    bool absA = ctype_isAbstract(a);
+    bool absB = ctype_isAbstract(b);
+
+    if (absA != absB) {
+      ctype abs = absA ? a : b;
+      ctype other = absA ? b : a;
+      if (te_matchesRep(abs, other)) {
+        report = FLG_ABSTRACT;
+        hint = message("Underlying types match, but %s is an abstract type that is not accessible here.",
+                       ctype_unparse(absA ? t1 : t2));
+      }
+    } else if ((ctype_isPlainChar(a) && ctype_isUnsignedChar(b))
+               || (ctype_isPlainChar(b) && ctype_isUnsignedChar(a))) {
+      report = FLG_CHARUNSIGNEDCHAR;
+    } else if (ctype_isNumeric(a) && ctype_isNumeric(b)) {
+      report = FLG_RELAXTYPES;
+    }
+  }
+
+  if (hint != nullptr) {
+    if (context_suppressFlagMsg(flag, loc)) {
+      cstring_free(text);
+      cstring_free(hint);
+      return false;
+    }
+    return llerror_optGenHintError(FLG_ABSTRACT, text, hint, loc);
+  }
+
+  if (context_inSuppressZone(loc)) {
+    flagcode_recordSuppressed(report);
+    cstring_free(text);
+    return false;
+  }
+
+  if (!llerror_outputMessage(text, loc, true)) return false;
+
+  if (relax == INVALID_FLAG || relax == flag) {
+    llerror_suppressHint('-', report);
+    flagcode_recordError(report);
+  } else {
+    llerror_flagHint(relax);
+    flagcode_recordError(relax);
+  }
+  llerror_afterMessage();
+  return true;
+}
+
+bool llerror_typeError(ctype t1, exprNode e1, ctype t2, exprNode e2, cstring text, fileloc loc)
+{
+  return llerror_reportTypeError(FLG_TYPE, t1, e1, t2, e2, text, loc);
+}
+
+bool llerror_formatTypeError(ctype t1, exprNode e1, ctype t2, exprNode e2, cstring text, fileloc loc)
+{
+  return llerror_reportTypeError(FLG_FORMATTYPE, t1, e1, t2, e2, text, loc);
+}

@@ -1,0 +1,196 @@
+/*
+** Unit tests for sets of storage references, globals sets and guard sets.
+*/
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "basic.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "globSet.h"
+#include "guardSet.h"
+#include "ctype.h"
+#include "context.h"
+#include "cstring.h"
+#include "fileloc.h"
+#include "typeIdSet.h"
+
+namespace {
+
+std::string text(cstring s) {
+  std::string r = s == nullptr ? std::string("<NULL>") : std::string(s);
+  cstring_free(s);
+  return r;
+}
+
+class sRefSetTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
+    if (context_fileTable() == NULL) context_initMod();
+    if (cttable_size() == 0) cttable_init();
+  }
+  void SetUp() override {
+    p0 = sRef_makeParam(0, ctype_int);
+    p1 = sRef_makeParam(1, ctype_int);
+    p2 = sRef_makeParam(2, ctype_int);
+  }
+  sRef p0 = nullptr, p1 = nullptr, p2 = nullptr;
+};
+
+}  // namespace
+
+TEST_F(sRefSetTest, MembershipIsSamenessOfStorage) {
+  sRefSet s = sRefSet_insert(sRefSet_undefined, p0);
+  ASSERT_NE(s, nullptr);
+  s = sRefSet_insert(s, sRef_makeParam(0, ctype_int));
+  EXPECT_EQ(sRefSet_size(s), 1) << "a distinct record for the same storage is already a member";
+  s = sRefSet_insert(s, p1);
+  EXPECT_EQ(sRefSet_size(s), 2);
+  EXPECT_TRUE(sRefSet_member(s, sRef_makeParam(1, ctype_int)));
+  EXPECT_FALSE(sRefSet_member(s, p2));
+  sRefSet_free(s);
+}
+
+/* References that name no storage (constants, new, type, result, unknown)
+** neither swallow other members nor stand in for them on delete. */
+TEST_F(sRefSetTest, NamelessReferencesOnlyMatchThemselves) {
+  sRef nameless[] = { sRef_makeConst(ctype_int), sRef_makeNew(ctype_int, p0, "f"), sRef_makeType(ctype_int),
+                      sRef_makeResult(), sRef_makeUnknown() };
+  for (sRef n : nameless) {
+    sRefSet s = sRefSet_single(n);
+    s = sRefSet_insert(s, p0);
+    s = sRefSet_insert(s, p1);
+    EXPECT_EQ(sRefSet_size(s), 3) << text(sRef_unparseDebugRef(n));
+    EXPECT_TRUE(sRefSet_delete(s, p1));
+    EXPECT_EQ(sRefSet_size(s), 2);
+    EXPECT_EQ(s->elements[0], n) << "delete removed the wrong element";
+    EXPECT_EQ(s->elements[1], p0);
+    EXPECT_FALSE(sRefSet_delete(s, p2));
+    EXPECT_TRUE(sRefSet_member(s, n));
+    sRefSet_free(s);
+  }
+}
+
+TEST_F(sRefSetTest, CopiesUnionsAndIntersections) {
+  sRefSet empty = sRefSet_new();
+  EXPECT_EQ(sRefSet_newCopy(empty), nullptr);
+  sRefSet deep = sRefSet_newDeepCopy(nullptr);
+  ASSERT_NE(deep, nullptr);
+  EXPECT_EQ(sRefSet_size(deep), 0);
+  sRefSet_free(deep);
+
+  sRefSet a = sRefSet_insert(sRefSet_single(p0), p1);
+  sRefSet b = sRefSet_insert(sRefSet_single(p1), p2);
+  sRefSet u = sRefSet_newUnion(a, b);
+  EXPECT_EQ(text(sRefSet_unparse(u)), "{ <parameter 1>, <parameter 2>, <parameter 3> }");
+  sRefSet i = sRefSet_intersect(a, b);
+  EXPECT_EQ(text(sRefSet_unparse(i)), "{ <parameter 2> }");
+  EXPECT_EQ(sRefSet_compare(a, b), -1);
+  EXPECT_EQ(sRefSet_compare(i, a), 1);
+  EXPECT_EQ(sRefSet_compare(a, sRefSet_newCopy(a)), 0);
+
+  empty = sRefSet_union(empty, a);
+  EXPECT_TRUE(sRefSet_equal(empty, a));
+  EXPECT_EQ(text(sRefSet_unparse(nullptr)), "{ }");
+  EXPECT_EQ(text(sRefSet_unparsePlain(nullptr)), "<NULL>");
+  EXPECT_EQ(text(sRefSet_unparsePlain(a)), "<parameter 1>, <parameter 2>");
+  EXPECT_EQ(sRefSet_copyInto(nullptr, nullptr), nullptr);
+
+  sRef conj = sRefSet_makeConj(u);
+  ASSERT_TRUE(sRef_isConj(conj));
+  EXPECT_EQ(sRef_getConjB(conj), p2);
+  EXPECT_EQ(sRefSet_makeConj(sRefSet_undefined), nullptr);
+  for (sRefSet s : { empty, a, b, u, i }) sRefSet_free(s);
+}
+
+TEST_F(sRefSetTest, LevelsPruneAndLargeSetsFree) {
+  sRef g = sRef_makeCvar(0, 1, ctype_int);
+  sRef l3 = sRef_makeCvar(3, 1, ctype_int);
+  sRef l4 = sRef_makeCvar(4, 1, ctype_int);
+  sRef l3b = sRef_makeCvar(3, 2, ctype_int);
+  sRefSet s = sRefSet_new();
+  for (sRef r : { l4, g, l3, l4, l3b }) s = sRefSet_insert(s, r);
+  sRefSet c = sRefSet_levelCopy(s, 3);
+  EXPECT_EQ(sRefSet_size(c), 3);
+  sRefSet_levelPrune(s, 3);
+  EXPECT_EQ(sRefSet_size(s), 3);
+  EXPECT_FALSE(sRefSet_member(s, l4));
+  EXPECT_TRUE(sRefSet_member(s, g) && sRefSet_member(s, l3) && sRefSet_member(s, l3b));
+  sRefSet_levelPrune(s, 0);
+  EXPECT_EQ(sRefSet_size(s), 1);
+  sRefSet_free(c);
+  sRefSet_free(s);
+
+  sRefSet big = nullptr;
+  for (int k = 0; k < 1200; k++) big = sRefSet_insert(big, sRef_makeCvar(0, k, ctype_int));
+  EXPECT_EQ(sRefSet_size(big), 1200);
+  testing::internal::CaptureStderr();
+  sRefSet_free(big);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "large sets are freed without complaint";
+}
+
+TEST_F(sRefSetTest, GlobalsSetsHoldGlobalsAndSpecialsOnly) {
+  sRef g = sRef_makeCvar(0, 5, ctype_int);
+  globSet gs = globSet_insert(globSet_undefined, sRef_makeUnknown());
+  EXPECT_EQ(gs, nullptr);
+  gs = globSet_insert(gs, sRef_makeConst(ctype_int));
+  EXPECT_EQ(gs, nullptr);
+  gs = globSet_insert(gs, g);
+  gs = globSet_insert(gs, sRef_makeInternalState());
+  gs = globSet_insert(gs, sRef_makeCvar(0, 5, ctype_int));
+  EXPECT_EQ(globSet_size(gs), 2);
+  EXPECT_TRUE(globSet_member(gs, g));
+  EXPECT_EQ(globSet_lookup(gs, sRef_makeCvar(0, 5, ctype_int)), g);
+  EXPECT_FALSE(globSet_hasStatic(gs));
+  gs = globSet_insert(gs, sRef_makeCvar(1, 2, ctype_int));
+  EXPECT_TRUE(globSet_hasStatic(gs));
+  globSet h = globSet_newCopy(gs);
+  EXPECT_EQ(globSet_compare(gs, h), 0);
+  globSet_free(h);
+  globSet_free(gs);
+}
+
+TEST_F(sRefSetTest, GuardSetsCombineForAndOrAndNot) {
+  EXPECT_EQ(guardSet_addTrueGuard(guardSet_undefined, sRef_makeUnknown()), nullptr);
+  EXPECT_TRUE(guardSet_isEmpty(guardSet_new()));
+
+  guardSet g = guardSet_addTrueGuard(nullptr, p0);
+  guardSet h = guardSet_addTrueGuard(nullptr, p1);
+  g = guardSet_and(g, h);
+  EXPECT_EQ(sRefSet_size(guardSet_getTrueGuards(g)), 2);
+  EXPECT_TRUE(sRefSet_isEmpty(guardSet_getFalseGuards(g)));
+  EXPECT_TRUE(guardSet_isGuarded(g, sRef_makeParam(1, ctype_int)));
+  guardSet_free(g);
+  guardSet_free(h);
+
+  g = guardSet_addFalseGuard(nullptr, p0);
+  h = guardSet_addFalseGuard(nullptr, p1);
+  g = guardSet_or(g, h);
+  EXPECT_EQ(sRefSet_size(guardSet_getFalseGuards(g)), 2);
+  EXPECT_TRUE(sRefSet_isEmpty(guardSet_getTrueGuards(g)));
+  EXPECT_TRUE(guardSet_isProbableNull(g, p1));
+
+  sRefSet t = guardSet_getTrueGuards(g), f = guardSet_getFalseGuards(g);
+  guardSet_invert(guardSet_invert(g));
+  EXPECT_EQ(guardSet_getTrueGuards(g), t);
+  EXPECT_EQ(guardSet_getFalseGuards(g), f);
+  guardSet inv = guardSet_invertCopy(g);
+  EXPECT_TRUE(guardSet_isGuarded(inv, p0));
+  EXPECT_FALSE(guardSet_isGuarded(g, p0));
+  EXPECT_EQ(text(guardSet_unparse(inv)), "not null: { <parameter 1>, <parameter 2> } / prob null: { }") ;
+  EXPECT_EQ(text(guardSet_unparse(nullptr)), "<no guards>");
+
+  g = guardSet_and(g, nullptr);
+  EXPECT_TRUE(sRefSet_isEmpty(guardSet_getFalseGuards(g)));
+  EXPECT_TRUE(guardSet_delete(inv, p1));
+  EXPECT_FALSE(guardSet_isGuarded(inv, p1));
+
+  guardSet lv = guardSet_levelUnion(nullptr, inv, 0);
+  EXPECT_TRUE(guardSet_isGuarded(lv, p0));
+  guardSet_free(lv);
+  guardSet_free(inv);
+  guardSet_free(g);
+  guardSet_free(h);
+}

@@ -1,0 +1,621 @@
+/*
+** uentry.cpp: symbol-table entries: kinds, the basic constructors and
+** accessors.
+**
+** The constructors make the plain records and the storage references of
+** the entries.  Annotations (reflecting qualifiers onto the reference),
+** redeclaration merging, naming checks, the redefinition report of
+** uentry_setDefined, the entry texts and the library lines belong to the
+** work on declarations and complete this module later.
+*/
+#include "basic.h"
+#include "uentry.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "globSet.h"
+#include "usymtab.h"
+#include "ctype.h"
+#include "multiVal.h"
+#include "cstring.h"
+#include "message.h"
+#include "fileloc.h"
+#include "context.h"
+#include "ynm.h"
+#include "typeIdSet.h"
+
+#include <initializer_list>
+
+/* ---- Kind names ---- */
+
+ekind ekind_fromInt(int i) {
+  if (i >= KINVALID && i <= KELIPSIS) return (ekind) i;
+  llbug(message("ekind_fromInt: invalid: %d", i));
+  return KINVALID;
+}
+
+static const char *ekind_name(ekind k, int form) {
+  static const char *const names[][3] = {
+    { "[invalid]", "[invalid]", "[invalid]" },
+    { "Datatype", "datatype", "dtp" },
+    { "Constant", "constant", "cst" },
+    { "Enum member", "enum member", "ect" },
+    { "Variable", "variable", "var" },
+    { "Function", "function", "fcn" },
+    { "Iterator", "iterator", "itr" },
+    { "Iterator finalizer", "iterator finalizer", "etr" },
+    { "Struct tag", "struct tag", "stg" },
+    { "Union tag", "union tag", "utg" },
+    { "Enum tag", "enum tag", "etg" },
+    { "...", "...", "eps" },
+  };
+  int i = (int) k;
+  if (i < KINVALID || i > KELIPSIS) BADDEFAULT;
+  return names[i + 1][form];
+}
+
+const char *ekind_capName(ekind k) { return ekind_name(k, 0); }
+const char *ekind_unparse(ekind k) { return ekind_name(k, 1); }
+const char *ekind_unparseCode(ekind k) { return ekind_name(k, 2); }
+
+vkind vkind_fromInt(int i) {
+  if (i < VKSPEC || i > VKEXPMACRO) llbug(message("vkind_fromInt: out of range"));
+  return (vkind) i;
+}
+
+const char *chkind_unparse(chkind c) {
+  switch (c) {
+    case CH_UNKNOWN: return "unknown";
+    case CH_UNCHECKED: return "unchecked";
+    case CH_CHECKED: return "checked";
+    case CH_CHECKMOD: return "checkmod";
+    case CH_CHECKEDSTRICT: return "checkedstrict";
+  }
+  BADDEFAULT;
+}
+
+chkind chkind_fromQual(int q) {
+  switch (q) {
+    case QU_CHECKED: return CH_CHECKED;
+    case QU_UNCHECKED: return CH_UNCHECKED;
+    case QU_CHECKEDSTRICT: return CH_CHECKEDSTRICT;
+    case QU_CHECKMOD: return CH_CHECKMOD;
+    default: BADDEFAULT;
+  }
+}
+
+const char *specCode_unparse(specCode c) {
+  switch (c) {
+    case SPC_NONE: return "normal";
+    case SPC_PRINTFLIKE: return "printflike";
+    case SPC_SCANFLIKE: return "scanflike";
+    case SPC_MESSAGELIKE: return "messagelike";
+    case SPC_LAST: return "<error>";
+  }
+  BADDEFAULT;
+}
+
+specCode specCode_fromInt(int i) {
+  llassert(i >= SPC_NONE && i < SPC_LAST);
+  return (specCode) i;
+}
+
+/* ---- Construction ---- */
+
+uentry uentry_alloc(void) {
+  return dnew(struct s_uentry);
+}
+
+static bool uentry_isSpecLoc(fileloc loc) {
+  return loc != nullptr && (fileloc_isSpecOrLib(loc) || loc->kind == FL_IMPORT);
+}
+
+/* The steps every constructor shares; the location goes where it belongs. */
+static uentry uentry_base(ekind k, const char *name, ctype t, fileloc loc, bool isPriv) {
+  uentry e = uentry_alloc();
+  e->ukind = k;
+  e->uname = cstring_copy(name);
+  e->utype = t;
+  e->storageClass = SCNONE;
+  e->isPrivate = isPriv;
+  if (loc != nullptr) {
+    if (uentry_isSpecLoc(loc)) e->whereSpecified = fileloc_copy(loc);
+    else e->whereDeclared = fileloc_copy(loc);
+  }
+  e->info = dnew(union u_uentryInfo);
+  return e;
+}
+
+uentry uentry_makeVariable(const char *name, ctype t, fileloc loc, sRef ref, bool isPriv, vkind kind) {
+  uentry e = uentry_base(KVAR, name, t, loc, isPriv);
+  e->sref = ref;
+  e->info->var.kind = kind;
+  e->info->var.checked = CH_UNKNOWN;
+  ctype st = ctype_isFunction(t) ? ctype_baseFunction(t) : t;
+  if (ref != nullptr && ctype_isUA(st)) sRef_setStateFromTypeOf(ref, st);
+  e->info->var.defstate = ref == nullptr ? SS_UNKNOWN : ref->defstate;
+  e->info->var.nullstate = ref == nullptr ? NS_IMPLICITNOTNULL : ref->nullstate;
+  return e;
+}
+
+uentry uentry_makeVariableLoc(const char *name, ctype t, fileloc loc, bool isPriv) {
+  return uentry_makeVariable(name, t, loc, sRef_makeType(t), isPriv, uentry_isSpecLoc(loc) ? VKSPEC : VKNORMAL);
+}
+
+uentry uentry_makeVariableSrefParam(const char *name, ctype t) {
+  return uentry_makeVariableLoc(name, t, g_currentloc, false);
+}
+
+uentry uentry_makeUnnamedVariable(ctype t) {
+  return uentry_makeVariableLoc(nullptr, t, g_currentloc, false);
+}
+
+uentry uentry_makeVariableParamFull(const char *name, ctype t, sRef ref, sstate defstate) {
+  cstring pname = name == nullptr ? nullptr : cstring_prependChar('%', name);
+  uentry e = uentry_makeVariable(pname, t, g_currentloc, ref, false, VKPARAM);
+  cstring_free(pname);
+  if (ref != nullptr && ref->defstate != SS_ALLOCATED && ref->defstate != SS_PARTIAL) {
+    ref->defstate = defstate;
+    e->info->var.defstate = defstate;
+  }
+  return e;
+}
+
+uentry uentry_makeVariableParam(const char *name, ctype t, sRef ref) {
+  return uentry_makeVariableParamFull(name, t, ref, SS_UNKNOWN);
+}
+
+uentry uentry_makeDefinedParam(const char *name, ctype t) {
+  return uentry_makeVariableParamFull(name, t, sRef_makeType(t), SS_DEFINED);
+}
+
+uentry uentry_makeExpandedMacro(const char *name, fileloc loc) {
+  uentry e = uentry_makeVariable(name, ctype_unknown, nullptr, nullptr, false, VKEXPMACRO);
+  uentry_setDefined(e, loc);
+  return e;
+}
+
+uentry uentry_makeConstantAux(const char *name, ctype t, fileloc loc, bool isPriv, multiVal val) {
+  uentry e = uentry_base(KCONST, name, t, loc, isPriv);
+  e->sref = sRef_makeConst(t);
+  e->info->uconst.val = val;
+  e->info->uconst.access = nullptr;
+  if (multiVal_isInt(val) && multiVal_forceInt(val) == 0) sRef_setDefNull(e->sref, e->whereDeclared);
+  return e;
+}
+
+uentry uentry_makeConstant(const char *name, ctype t, fileloc loc) {
+  return uentry_makeConstantAux(name, t, loc, false, nullptr);
+}
+
+uentry uentry_makeEnumConstant(const char *name, ctype t, fileloc loc) {
+  uentry e = uentry_makeConstant(name, t, loc);
+  e->ukind = KENUMMEMBER;
+  return e;
+}
+
+uentry uentry_makeEnumMember(const char *name, ctype t) {
+  uentry e = uentry_makeEnumConstant(name, t, g_currentloc);
+  uentry_setDefined(e, g_currentloc);
+  return e;
+}
+
+uentry uentry_makeDatatypeAux(const char *name, ctype t, int mut, int abs, fileloc loc, bool isPriv) {
+  uentry e = uentry_base(KDATATYPE, name, t, loc, isPriv);
+  e->sref = sRef_makeUnknown();
+  if (ctype_isUA(t)) sRef_setStateFromType(e->sref);
+  e->info->datatype.abs = (signed char) abs;
+  e->info->datatype.mut = (signed char) mut;
+  e->info->datatype.type = ctype_undefined;
+  if (e->whereDeclared != nullptr) uentry_setDefined(e, e->whereDeclared);
+  if (abs == YES && e->whereDefined == nullptr) sRef_setNullState(e->sref, NS_ABSNULL, e->whereDeclared);
+  return e;
+}
+
+uentry uentry_makeDatatype(const char *name, ctype t, int mut, int abs, fileloc loc) {
+  return uentry_makeDatatypeAux(name, t, mut, abs, loc, false);
+}
+
+uentry uentry_makeBoolDatatype(int abs) {
+  fileloc loc = fileloc_builtin();
+  uentry e = uentry_makeDatatype(context_getBoolName(), ctype_bool, NO, abs, loc);
+  fileloc_free(loc);
+  e->info->datatype.type = ctype_bool;
+  return e;
+}
+
+uentry uentry_makeFunction(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods,
+                           fileloc loc, bool isPriv) {
+  ctype rt = ctype_unknown;
+  if (ctype_isFunction(t)) rt = ctype_baseFunction(t);
+  else if (!ctype_isUnknown(t)) llbug(message("not function: %s", ctype_unparse(t)));
+  uentry e = uentry_base(KFCN, name, t, loc, isPriv);
+  e->sref = sRef_makeType(rt);
+  if (ctype_isUA(rt)) sRef_setStateFromType(e->sref);
+  sRef_setDefined(e->sref, loc);
+  e->info->fcn.nullPred = 0;
+  e->info->fcn.specialCode = SPC_NONE;
+  e->info->fcn.exitCode = XK_UNKNOWN;
+  e->info->fcn.access = access;
+  e->info->fcn.globs = globs;
+  e->info->fcn.hasGlobs = globs != nullptr;
+  e->info->fcn.mods = mods;
+  e->info->fcn.hasMods = mods != nullptr;
+  e->info->fcn.specclauses = nullptr;
+  return e;
+}
+
+uentry uentry_makeTagAux(const char *tagName, ctype t, fileloc loc, bool isPriv, ekind kind) {
+  if (kind != KSTRUCTTAG && kind != KUNIONTAG && kind != KENUMTAG) {
+    llbug(message("uentry_makeTagAux: not a tag type"));
+  }
+  uentry e = uentry_base(kind, tagName, t, loc, isPriv);
+  e->sref = sRef_makeUnknown();
+  e->info->datatype.abs = NO;
+  e->info->datatype.mut = kind == KENUMTAG ? NO : MAYBE;
+  e->info->datatype.type = t;
+  if (e->whereDeclared != nullptr) uentry_setDefined(e, e->whereDeclared);
+  return e;
+}
+
+static uentry uentry_makeTag(char prefix, const char *name, ctype t, fileloc loc, ekind kind) {
+  cstring tag = cstring_prependChar(prefix, name);
+  uentry e = uentry_makeTagAux(tag, t, loc, false, kind);
+  cstring_free(tag);
+  return e;
+}
+
+uentry uentry_makeStructTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag('@', name, t, loc, KSTRUCTTAG); }
+uentry uentry_makeUnionTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag('$', name, t, loc, KUNIONTAG); }
+uentry uentry_makeEnumTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag('&', name, t, loc, KENUMTAG); }
+uentry uentry_makeStructTagLoc(const char *name, ctype t) { return uentry_makeStructTag(name, t, g_currentloc); }
+uentry uentry_makeUnionTagLoc(const char *name, ctype t) { return uentry_makeUnionTag(name, t, g_currentloc); }
+uentry uentry_makeEnumTagLoc(const char *name, ctype t) { return uentry_makeEnumTag(name, t, g_currentloc); }
+
+static uentry elipsisMarker = nullptr;
+static bool elipsisDestroyed = false;
+
+uentry uentry_makeElipsisMarker(void) {
+  if (elipsisMarker == nullptr) {
+    elipsisMarker = uentry_alloc();
+    elipsisMarker->ukind = KELIPSIS;
+    elipsisMarker->uname = cstring_copy("...");
+    elipsisMarker->utype = ctype_elipsMarker;
+  }
+  return elipsisMarker;
+}
+
+void uentry_destroyMod(void) {
+  bool wasDestroyed = elipsisDestroyed;
+  llassert(!wasDestroyed);
+  if (wasDestroyed) return;
+  elipsisDestroyed = true;
+  if (elipsisMarker != nullptr) {
+    cstring_free(elipsisMarker->uname);
+    sfree(elipsisMarker);
+    elipsisMarker = nullptr;
+  }
+}
+
+static void uentry_freeAux(uentry e, bool withRef) {
+  if (e == nullptr || e == elipsisMarker) return;
+  cstring_free(e->uname);
+  if (e->info != nullptr) {
+    switch (e->ukind) {
+      case KCONST: case KENUMMEMBER: multiVal_free(e->info->uconst.val); break;
+      case KFCN:
+        globSet_free(e->info->fcn.globs);
+        sRefSet_free(e->info->fcn.mods);
+        break;
+      case KITER:
+        globSet_free(e->info->iter.globs);
+        sRefSet_free(e->info->iter.mods);
+        break;
+      default: break;
+    }
+    sfree(e->info);
+  }
+  fileloc_free(e->whereSpecified);
+  fileloc_free(e->whereDefined);
+  fileloc_free(e->whereDeclared);
+  if (withRef) sRef_free(e->sref);
+  sfree(e);
+}
+
+void uentry_free(uentry e) { uentry_freeAux(e, false); }
+void uentry_freeComplete(uentry e) { uentry_freeAux(e, true); }
+
+/* ---- Accessors ---- */
+
+ekind uentry_getKind(uentry e) {
+  llassert(uentry_isValid(e));
+  return e == nullptr ? KINVALID : e->ukind;
+}
+
+/* The printable text of a stored tag name. */
+static cstring uentry_plainTagName(const char *name) {
+  if (name == nullptr) return cstring_copy("<missing tag name>");
+  const char *word = name[0] == '@' ? "struct" : name[0] == '$' ? "union" : name[0] == '&' ? "enum" : nullptr;
+  bool fake = name[0] == '!' || (name[0] != '\0' && name[1] == '!');
+  if (fake) {
+    if (word == nullptr) return message("<bad tag name: %s>", name);
+    return cstring_copy(word);
+  }
+  if (word == nullptr) BADDEFAULT;
+  return message("%s %s", word, name + 1);
+}
+
+cstring uentry_getName(uentry e) {
+  if (e == nullptr) return nullptr;
+  if (uentry_isAnyTag(e)) return uentry_plainTagName(e->uname);
+  if (uentry_isAnyParam(e) && e->uname != nullptr && e->uname[0] == '%') return cstring_copy(e->uname + 1);
+  return cstring_copy(e->uname);
+}
+
+const char *uentry_rawName(uentry e) { return e == nullptr ? nullptr : e->uname; }
+bool uentry_hasName(uentry e) { return e != nullptr && cstring_isNonEmpty(e->uname); }
+bool uentry_hasRealName(uentry e) { return uentry_hasName(e) && !cstring_equal(e->uname, "..."); }
+ctype uentry_getType(uentry e) { return e == nullptr ? ctype_unknown : e->utype; }
+
+void uentry_setType(uentry e, ctype t) {
+  if (e == nullptr) return;
+  e->utype = t;
+  sRef_setType(e->sref, t);
+}
+
+ctype uentry_getAbstractType(uentry e) {
+  llassert(uentry_isDatatype(e));
+  if (!uentry_isDatatype(e)) return ctype_unknown;
+  ctype t = e->info->datatype.type;
+  if (t == ctype_undefined) return ctype_unknown;
+  if (ctype_isUA(t) && usymtab_isBoolType(ctype_typeId(t))) return ctype_bool;
+  return t;
+}
+
+void uentry_setAbstractType(uentry e, int typeId) {
+  llassert(uentry_isDatatype(e));
+  if (!uentry_isDatatype(e)) return;
+  e->info->datatype.type = e->info->datatype.abs == YES ? ctype_createAbstract(typeId) : ctype_createUser(typeId);
+}
+
+static ctype uentry_realTypeAux(uentry e, bool force) {
+  if (e == nullptr) return ctype_unknown;
+  if (uentry_isAnyTag(e)) return e->utype;
+  if (!uentry_isDatatype(e)) {
+    llbug(message("llassert failed: uentry_isDatatype (e): not datatype: %s", e->uname));
+    return ctype_unknown;
+  }
+  uentry start = e;
+  typeId remembered = USYMIDINVALID;
+  for (int guard = 0; guard < 1000; guard++) {
+    if (!force && e->info->datatype.abs == YES) {
+      ctype at = uentry_getAbstractType(e);
+      if (at == ctype_bool) return at;
+      llassert(ctype_isUA(at));
+      if (ctype_isUA(at)) {
+        if (!context_couldHaveAccess(ctype_typeId(at))) return at;
+        remembered = ctype_typeId(at);
+      }
+    }
+    ctype t = e->utype;
+    if (!force && cstring_equal(e->uname, context_getBoolName())) return ctype_bool;
+    if (!ctype_isUA(t)) return t;
+    if (ctype_typeId(t) == remembered) {
+      llbug(message("uentry_getRealType: recursive type! %s", ctype_unparse(t)));
+      return t;
+    }
+    uentry next = usymtab_getGlobalEntry(ctype_typeId(t));
+    if (!uentry_isDatatype(next)) return t;
+    if (!force && next == start) {
+      llbug(message("llassert failed: ue2 != e: Bad recursion: %s", e->uname));
+      return t;
+    }
+    e = next;
+  }
+  return e->utype;
+}
+
+ctype uentry_getRealType(uentry e) { return uentry_realTypeAux(e, false); }
+ctype uentry_getForceRealType(uentry e) { return uentry_realTypeAux(e, true); }
+
+sRef uentry_getSref(uentry e) { return e == nullptr ? nullptr : e->sref; }
+
+void uentry_setSref(uentry e, sRef s) {
+  if (e == nullptr) return;
+  if (e->sref != nullptr) sRef_updateFrom(e->sref, s);
+  else e->sref = sRef_copyOutsideFunction(s);
+}
+
+multiVal uentry_getConstantValue(uentry e) {
+  llassert(uentry_isEitherConstant(e));
+  return uentry_isEitherConstant(e) ? e->info->uconst.val : nullptr;
+}
+
+uentryList uentry_getParams(uentry e) {
+  if (e == nullptr) return nullptr;
+  ctype t = e->utype;
+  if (ctype_isFunction(t)) return ctype_argsFunction(t);
+  return nullptr;
+}
+
+globSet uentry_getGlobs(uentry e) {
+  if (uentry_isFunction(e)) return e->info->fcn.globs;
+  return nullptr;
+}
+
+sRefSet uentry_getMods(uentry e) {
+  if (uentry_isFunction(e)) return e->info->fcn.mods;
+  if (uentry_isIter(e)) return e->info->iter.mods;
+  return nullptr;
+}
+
+typeIdSet uentry_getAccess(uentry e) {
+  if (e == nullptr || e->info == nullptr) return typeIdSet_emptySet();
+  switch (e->ukind) {
+    case KCONST: case KENUMMEMBER: return e->info->uconst.access;
+    case KFCN: return e->info->fcn.access;
+    case KITER: return e->info->iter.access;
+    case KENDITER: return e->info->enditer.access;
+    default: return typeIdSet_emptySet();
+  }
+}
+
+bool uentry_hasAccessType(uentry e) {
+  switch (e == nullptr ? KINVALID : e->ukind) {
+    case KCONST: case KENUMMEMBER: case KFCN: case KITER: case KENDITER:
+      return !typeIdSet_isEmpty(uentry_getAccess(e));
+    default:
+      return false;
+  }
+}
+
+bool uentry_hasGlobs(uentry e) { return uentry_isFunction(e) && e->info->fcn.hasGlobs; }
+bool uentry_hasMods(uentry e) { return uentry_isFunction(e) && e->info->fcn.hasMods; }
+
+/* The full entry texts come with the message texts of entries. */
+cstring uentry_unparse(uentry e) {
+  if (e == nullptr) return cstring_copy("<undefined>");
+  cstring name = uentry_getName(e);
+  return message("%q: %s", name, ctype_unparse(e->utype));
+}
+
+exkind uentry_getExpKind(uentry e) { return e == nullptr ? XO_UNKNOWN : sRef_getExKind(e->sref); }
+
+alkind uentry_getAliasKind(uentry e) {
+  if (e == nullptr || e->sref == nullptr) return AK_ERROR;
+  return e->sref->aliaskind;
+}
+
+sstate uentry_getDefState(uentry e) { return e == nullptr ? SS_UNKNOWN : sRef_getDefState(e->sref); }
+nstate uentry_getNullState(uentry e) { return e == nullptr ? NS_IMPLICITNOTNULL : sRef_getNullState(e->sref); }
+
+void uentry_setDefState(uentry e, sstate s) {
+  if (e == nullptr) return;
+  if (e->sref != nullptr) e->sref->defstate = s;
+  if (uentry_isVar(e)) e->info->var.defstate = s;
+}
+
+void uentry_setNullState(uentry e, nstate n) {
+  if (e == nullptr) return;
+  if (uentry_isVar(e)) e->info->var.nullstate = n;
+  sRef_setNullStateN(e->sref, n, e->whereDeclared);
+}
+
+static bool fileloc_isUsable(fileloc l) {
+  return l != nullptr && fileloc_lineno(l) >= 0 && l->kind != FL_EXTERNAL;
+}
+
+fileloc uentry_whereLast(uentry e) {
+  if (e == nullptr) return nullptr;
+  if (fileloc_isUsable(e->whereDefined)) return e->whereDefined;
+  if (fileloc_isUsable(e->whereDeclared)) return e->whereDeclared;
+  return e->whereSpecified;
+}
+
+fileloc uentry_whereDeclared(uentry e) { return e == nullptr ? nullptr : e->whereDeclared; }
+fileloc uentry_whereDefined(uentry e) { return e == nullptr ? nullptr : e->whereDefined; }
+fileloc uentry_whereSpecified(uentry e) { return e == nullptr ? nullptr : e->whereSpecified; }
+void uentry_setStatic(uentry e) { if (e != nullptr) e->storageClass = SCSTATIC; }
+void uentry_setExtern(uentry e) { if (e != nullptr) e->storageClass = SCEXTERN; }
+
+void uentry_setParam(uentry e) {
+  if (!uentry_isVar(e)) return;
+  vkind k = e->info->var.kind;
+  if (k != VKYIELDPARAM && k != VKSEFPARAM && k != VKSEFRETPARAM) e->info->var.kind = VKPARAM;
+  if (e->uname == nullptr || e->uname[0] != '%') e->uname = cstring_prependCharFree('%', e->uname);
+}
+
+/* Records where the entry is defined; the redefinition report comes with
+** the declaration checks. */
+void uentry_setDefined(uentry e, fileloc loc) {
+  llassert(uentry_isValid(e));
+  if (e == nullptr || loc == nullptr) return;
+  if (e->whereDefined == nullptr) {
+    e->whereDefined = fileloc_copy(loc);
+    return;
+  }
+  int k = e->whereDefined->kind;
+  if (fileloc_isLibOrSystem(e->whereDefined) || k == FL_IMPORT || k == FL_BUILTIN || k == FL_PREPROC) {
+    fileloc_free(e->whereDefined);
+    e->whereDefined = fileloc_copy(loc);
+  }
+}
+
+void uentry_setDeclDef(uentry e, fileloc loc) {
+  llassert(uentry_isFunction(e));
+  if (!uentry_isFunction(e)) return;
+  if (e->whereDeclared == nullptr) e->whereDeclared = fileloc_copy(loc);
+  if (e->whereDefined == nullptr) e->whereDefined = fileloc_copy(loc);
+}
+
+void uentry_setUsed(uentry e, fileloc loc) {
+  if (e != nullptr) e->used = 1;
+}
+
+/* ---- Predicates ---- */
+
+bool uentry_isVar(uentry e) { return e != nullptr && e->ukind == KVAR; }
+bool uentry_isVariable(uentry e) { return uentry_isVar(e); }
+bool uentry_isFunction(uentry e) { return e != nullptr && e->ukind == KFCN; }
+bool uentry_isRealFunction(uentry e) {
+  return uentry_isFunction(e) || (uentry_isVar(e) && ctype_isFunction(e->utype));
+}
+bool uentry_isIter(uentry e) { return e != nullptr && e->ukind == KITER; }
+bool uentry_isEndIter(uentry e) { return e != nullptr && e->ukind == KENDITER; }
+bool uentry_isConstant(uentry e) { return e != nullptr && e->ukind == KCONST; }
+bool uentry_isEnumConstant(uentry e) { return e != nullptr && e->ukind == KENUMMEMBER; }
+bool uentry_isEitherConstant(uentry e) { return uentry_isConstant(e) || uentry_isEnumConstant(e); }
+bool uentry_isDatatype(uentry e) {
+  return e != nullptr && (e->ukind == KDATATYPE || uentry_isAnyTag(e));
+}
+bool uentry_isAnyTag(uentry e) {
+  return e != nullptr && (e->ukind == KSTRUCTTAG || e->ukind == KUNIONTAG || e->ukind == KENUMTAG);
+}
+bool uentry_isStructTag(uentry e) { return e != nullptr && e->ukind == KSTRUCTTAG; }
+bool uentry_isUnionTag(uentry e) { return e != nullptr && e->ukind == KUNIONTAG; }
+bool uentry_isEnumTag(uentry e) { return e != nullptr && e->ukind == KENUMTAG; }
+bool uentry_isElipsisMarker(uentry e) { return e != nullptr && e->ukind == KELIPSIS; }
+
+static bool uentry_vkindIn(uentry e, std::initializer_list<vkind> ks) {
+  if (!uentry_isVar(e)) return false;
+  for (vkind k : ks) if (e->info->var.kind == k) return true;
+  return false;
+}
+bool uentry_isAnyParam(uentry e) {
+  return uentry_vkindIn(e, { VKPARAM, VKYIELDPARAM, VKRETPARAM, VKSEFPARAM, VKSEFRETPARAM });
+}
+bool uentry_isParam(uentry e) { return uentry_vkindIn(e, { VKPARAM, VKYIELDPARAM }); }
+bool uentry_isRefParam(uentry e) {
+  return uentry_vkindIn(e, { VKREFYIELDPARAM, VKREFPARAM, VKREFSEFPARAM, VKREFSEFRETPARAM });
+}
+bool uentry_isSefParam(uentry e) {
+  return uentry_vkindIn(e, { VKSEFPARAM, VKREFSEFPARAM, VKSEFRETPARAM, VKREFSEFRETPARAM });
+}
+bool uentry_isYield(uentry e) { return uentry_vkindIn(e, { VKYIELDPARAM, VKREFYIELDPARAM }); }
+bool uentry_isExpandedMacro(uentry e) { return uentry_vkindIn(e, { VKEXPMACRO }); }
+bool uentry_isStatic(uentry e) { return e != nullptr && e->storageClass == SCSTATIC; }
+bool uentry_isExtern(uentry e) { return e != nullptr && e->storageClass == SCEXTERN; }
+bool uentry_isPrivate(uentry e) { return e != nullptr && e->isPrivate; }
+bool uentry_isAbstractDatatype(uentry e) {
+  return e != nullptr && e->ukind == KDATATYPE && e->info->datatype.abs == YES;
+}
+bool uentry_isMaybeAbstract(uentry e) {
+  return e != nullptr && e->ukind == KDATATYPE && e->info->datatype.abs == MAYBE;
+}
+bool uentry_isMutableDatatype(uentry e) {
+  return uentry_isDatatype(e) && e->info->datatype.mut != NO;
+}
+bool uentry_isRefCountedDatatype(uentry e) {
+  return uentry_isDatatype(e) && sRef_isRefCounted(e->sref);
+}
+bool uentry_isGlobalVariable(uentry e) { return uentry_isVar(e) && sRef_isGlobal(e->sref); }
+
+chkind uentry_getCheckedKind(uentry e) { return uentry_isVar(e) ? e->info->var.checked : CH_UNKNOWN; }
+bool uentry_isChecked(uentry e) {
+  chkind c = uentry_getCheckedKind(e);
+  return uentry_isVar(e) && (c == CH_CHECKED || c == CH_CHECKMOD || c == CH_CHECKEDSTRICT);
+}
+bool uentry_isCheckedOnly(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_CHECKED; }
+bool uentry_isUnchecked(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_UNCHECKED; }
+bool uentry_isCheckMod(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_CHECKMOD; }
+bool uentry_isCheckedStrict(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_CHECKEDSTRICT; }
+bool uentry_isCheckedUnknown(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_UNKNOWN; }
