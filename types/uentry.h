@@ -17,6 +17,9 @@
 
 #include "basic.h"
 #include "varKinds.h"
+#include "sRefSet.h"
+#include "globSet.h"
+#include "typeIdSet.h"
 
 typedef enum : signed char {
   KINVALID = -1,

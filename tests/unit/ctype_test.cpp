@@ -14,6 +14,9 @@
 #include "ctbase.h"
 #include "enumNameList.h"
 #include "ynm.h"
+#include "fileloc.h"
+#include "fileTable.h"
+#include "llmain.h"
 #include "usymtab.h"
 #include "uentry.h"
 
@@ -63,6 +66,9 @@ class ctypeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (context_fileTable() == NULL) context_initMod();
+    testing::internal::CaptureStdout();
+    llmain_printBanner();
+    testing::internal::GetCapturedStdout();
   }
   void SetUp() override {
     cttable_reset();
@@ -134,6 +140,15 @@ TEST_F(ctypeTest, FixedEntriesIndicesAndTexts) {
   EXPECT_EQ(ctype_makePointer(19), 58);
   EXPECT_EQ(text(ctype_makePointer(ctype_string)), "char **");
   EXPECT_EQ(text(ctype_makePointer(ctype_makePointer(ctype_string))), "char ***");
+}
+
+TEST_F(ctypeTest, TableListingShowsCachedTexts) {
+  std::string listing = take(cttable_unparse());
+  EXPECT_NE(listing.find("5\t                 int [-2] [24] [43]\n"), std::string::npos) << listing;
+  EXPECT_EQ(listing.find("23\t"), std::string::npos) << "char * is not printed yet";
+  text(ctype_string);
+  listing = take(cttable_unparse());
+  EXPECT_NE(listing.find("23\t              char * [4] [-1] [-1]\n"), std::string::npos) << listing;
 }
 
 TEST_F(ctypeTest, KindsOfEntries) {
@@ -775,6 +790,89 @@ TEST_F(ctypeTest, HiddenAbstractTypesStayAbstract) {
   setFlag(FLG_VOIDABSTRACT, true);
   EXPECT_TRUE(ctype_match(ctype_voidPointer, pabs));
   EXPECT_TRUE(ctype_match(pabs, ctype_voidPointer));
+}
+
+// Combining type words reports duplicates under duplicatequals and
+// contradictions as syntax errors (both silenced by ignorequals).
+TEST_F(ctypeTest, CombineWordsWithMessages) {
+  struct Case {
+    ctype t, q, want;
+    const char *msg;  // "" when there is none
+    bool quiet;       // silenced by ignorequals
+  } cases[] = {
+      {ctype_uchar, ctype_uint, ctype_uint, "Duplicate unsigned qualifier", false},
+      {ctype_uint, ctype_uint, ctype_uint, "Duplicate unsigned qualifier", false},
+      {ctype_ullint, ctype_uint, ctype_ullint, "Duplicate unsigned qualifier", false},
+      {ctype_double, ctype_uint, ctype_double, "Type qualifier unsigned used with double", false},
+      {ctype_float, ctype_llint, ctype_float, "Duplicate long qualifier on non-int", false},
+      {ctype_sint, ctype_lint, ctype_lint, "Contradictory long and short type qualifiers", true},
+      {ctype_usint, ctype_lint, ctype_lint, "Contradictory long and short type qualifiers", true},
+      {ctype_ldouble, ctype_lint, ctype_lint, "Duplicate long qualifier", false},
+      {ctype_llint, ctype_lint, ctype_llint, "Duplicate long qualifier", false},
+      {ctype_ullint, ctype_lint, ctype_ullint, "Duplicate long qualifier", false},
+      {ctype_sint, ctype_sint, ctype_sint, "Duplicate short qualifier", false},
+      {ctype_lint, ctype_sint, ctype_lint, "Contradictory long and short type qualifiers", true},
+      {ctype_char, ctype_sint, ctype_char, "Type qualifier short used with char", true},
+      {ctype_lint, ctype_ulint, ctype_ulint, "Duplicate long qualifier", false},
+      {ctype_usint, ctype_ulint, ctype_ulint, "Duplicate unsigned qualifier", false},
+      {ctype_sint, ctype_ulint, ctype_sint, "Contradictory long and short type qualifiers", true},
+      {ctype_char, ctype_ulint, ctype_char, "Type qualifiers unsigned long used with char", true},
+      {ctype_sint, ctype_usint, ctype_usint, "Duplicate short qualifier", false},
+      {ctype_uint, ctype_usint, ctype_usint, "Duplicate unsigned qualifier", false},
+      {ctype_llint, ctype_usint, ctype_llint, "Contradictory long and short type qualifiers", true},
+      {ctype_double, ctype_usint, ctype_double, "Type qualifiers unsigned short used with double", true},
+      {ctype_lint, ctype_lint, ctype_llint, "", false},
+      {ctype_combine(ctype_lint, ctype_lint), ctype_uint, ctype_ullint, "", false},
+      {ctype_combine(ctype_uint, ctype_lint), ctype_lint, ctype_ullint, "", false},
+  };
+
+  int id = fileTable_lookup(context_fileTable(), "combine.c");
+  if (id < 0) id = fileTable_addSourceCopy(context_fileTable(), "combine.c");
+  fileloc saved = g_currentloc;
+  setFlag(FLG_DUPLICATEQUALS, true);
+  setFlag(FLG_SYNTAX, true);
+  context_setValue(FLG_LINELEN, 1000);
+  int line = 1;
+  for (bool ignore : {false, true}) {
+    setFlag(FLG_IGNOREQUALS, ignore);
+    for (const Case &k : cases) {
+      fileloc loc = fileloc_create(id, line++, 1);
+      g_currentloc = loc;
+      fflush(stdout);
+      testing::internal::CaptureStdout();
+      ctype got = ctype_combine(k.t, k.q);
+      fflush(stdout);
+      std::string out = testing::internal::GetCapturedStdout();
+      g_currentloc = saved;
+      fileloc_free(loc);
+
+      std::string which = text(k.t) + " with " + text(k.q) + (ignore ? " (ignorequals)" : "");
+      EXPECT_EQ(got, k.want) << which;
+      bool expectMsg = *k.msg != '\0' && !(ignore && k.quiet);
+      if (expectMsg) {
+        EXPECT_NE(out.find(std::string(": ") + k.msg), std::string::npos) << which << ": " << out;
+      } else {
+        EXPECT_EQ(out, "") << which;
+      }
+    }
+  }
+
+  // With duplicatequals off the duplicates are silent; contradictions are
+  // reported whatever the syntax flag says.
+  setFlag(FLG_IGNOREQUALS, false);
+  setFlag(FLG_DUPLICATEQUALS, false);
+  setFlag(FLG_SYNTAX, false);
+  fileloc loc = fileloc_create(id, line++, 1);
+  g_currentloc = loc;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ctype_combine(ctype_uint, ctype_uint), ctype_uint);
+  EXPECT_EQ(ctype_combine(ctype_lint, ctype_sint), ctype_lint);
+  fflush(stdout);
+  std::string out = testing::internal::GetCapturedStdout();
+  g_currentloc = saved;
+  fileloc_free(loc);
+  EXPECT_EQ(out.find("Duplicate"), std::string::npos) << out;
+  EXPECT_NE(out.find("Contradictory long and short type qualifiers"), std::string::npos) << out;
 }
 
 }  // namespace
