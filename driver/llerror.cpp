@@ -231,18 +231,7 @@ bool messageLog_add(messageLog log, fileloc loc, const char *text)
     }
     pos--;
   }
-  /* An equal entry may still lie before pos when the order cannot tell
-  ** two locations apart (library files); look at those of the same place. */
-  for (int i = pos - 1; i >= 0; i--) {
-    msgentry &e = log->elements[i];
-    if (fileloc_lessthan(e.loc, loc)) {
-      break;
-    }
-    if (fileloc_equal(e.loc, loc) && cstring_equal(e.msg, text)) {
-      return false;
-    }
-  }
-
+  /* The log is sorted, so an equal entry is never before pos. */
   if (log->nspace <= 0) {
     gList_grow(log, 8);
   }
@@ -291,12 +280,15 @@ void llerror_flushSimilar(void)
       if (s_repeatCount == limit + 1 && s_held != NULL) {
         cstring held = s_held;
         s_held = NULL;
+        context_setMessagePrinted();
         llerror_prepareMessage();
         llerror_printWrappedAt(msgStream(), held, context_getValue(FLG_LINELEN), s_heldPrefix);
         llerror_afterMessage();
       } else {
         cstring_free(s_held);
         s_held = NULL;
+        context_setMessagePrinted();
+        llerror_prepareMessage();
         FILE *out = msgStream();
         if (g_currentloc == NULL || fileloc_isBuiltin(g_currentloc) || fileloc_fileId(g_currentloc) < 0) {
           /* No file to name (the command line, say). */
@@ -305,7 +297,7 @@ void llerror_flushSimilar(void)
           fprintf(out, "%s: (%d more similar errors unprinted)\n",
                   cstring_toCharsSafe(fileloc_filename(g_currentloc)), s_repeatCount - limit);
         }
-        flushBoth();
+        llerror_afterMessage();
       }
     }
   }

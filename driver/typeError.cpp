@@ -16,10 +16,7 @@
 #include "llerror.h"
 #include "usymtab.h"
 #include "uentry.h"
-
-/* Expression queries of the expression checker. */
-bool exprNode_hasCharValue(exprNode e);
-bool exprNode_hasIntValue(exprNode e);
+#include "exprNode.h"
 
 static bool te_hasCharValue(exprNode e)
 {

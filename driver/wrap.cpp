@@ -48,13 +48,16 @@ std::string cutLine(const char *text, int width, int *indent, const char **rest)
     e = width / 2;
   }
 
+  /* Only the first width + 2 characters can matter for one cut, so only
+  ** those are looked at (a cut costs the width, not the text's length). */
+  const size_t look = strnlen(text, (size_t)width + 3);
   std::string t(e, ' ');
-  t += text;
+  t.append(text, look);
   const int n = (int)t.size();
 
   /* Positions in t map back to text by subtracting e. */
   auto restAt = [&](int pos) -> const char * {
-    if (pos - e >= (int)strlen(text) || pos >= n) {
+    if (pos < e || pos - e > (int)look || text[pos - e] == '\0') {
       return NULL;
     }
     return text + (pos - e);

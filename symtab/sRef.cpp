@@ -55,8 +55,9 @@ static sRef specialRefs[4] = { nullptr, nullptr, nullptr, nullptr };
 
 /* References made outside a function that live to the end of the run. */
 static std::unordered_set<sRef> &outerRefs() {
-  static std::unordered_set<sRef> refs;
-  return refs;
+  /* Never destroyed: the references stay reachable until the process ends. */
+  static std::unordered_set<sRef> *refs = new std::unordered_set<sRef>();
+  return *refs;
 }
 
 /*
@@ -66,8 +67,8 @@ static std::unordered_set<sRef> &outerRefs() {
 ** that nothing outside the function points at freed storage.
 */
 static std::vector<sRef> &touchedOuterRefs() {
-  static std::vector<sRef> refs;
-  return refs;
+  static std::vector<sRef> *refs = new std::vector<sRef>();
+  return *refs;
 }
 
 static void sRef_noteLink(sRef owner, sRef target) {

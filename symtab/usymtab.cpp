@@ -81,8 +81,8 @@ usymtab usymtab_create(uskind kind, usymtab env, bool nextlevel) {
 ** and the checking context may still name them.  They are kept here and
 ** freed with the global table at the end of the run. */
 static std::vector<uentry> &releasedEntries() {
-  static std::vector<uentry> entries;
-  return entries;
+  static std::vector<uentry> *entries = new std::vector<uentry>();
+  return *entries;
 }
 
 static void usymtab_freeLevel(usymtab t) {
@@ -250,11 +250,7 @@ void usymtab_caseBranch(void) {
 }
 
 void usymtab_exitSwitch(exprNode sw, bool allpaths) {
-  while (utab != nullptr && (utab->kind == US_CBRANCH || utab->kind == US_NORMAL) && utab->lexlevel > fileScope
-         && utab->kind != US_SWITCH) {
-    if (utab->kind == US_NORMAL) break;
-    usymtab_pop();
-  }
+  while (utab != nullptr && utab->kind == US_CBRANCH) usymtab_pop();
   usymtab_popKind(US_SWITCH);
 }
 
@@ -518,19 +514,10 @@ static ctype usymtab_srefType(uentry e) {
   return t;
 }
 
+/* The entry's reference becomes the program variable (level, index); it
+** keeps the states its declaration gave it. */
 static void usymtab_giveSref(usymtab t, uentry e, int index) {
-  sRef s = sRef_makeCvar(t->lexlevel, index, usymtab_srefType(e));
-  sRef old = uentry_getSref(e);
-  if (old != nullptr) {
-    s->aliaskind = old->aliaskind == AK_UNKNOWN ? s->aliaskind : old->aliaskind;
-    s->oaliaskind = old->oaliaskind == AK_UNKNOWN ? s->oaliaskind : old->oaliaskind;
-    s->expkind = old->expkind;
-    s->oexpkind = old->oexpkind;
-    if (old->defstate != SS_UNKNOWN) s->defstate = old->defstate;
-    s->nullstate = old->nullstate;
-    sRef_free(old);
-  }
-  e->sref = s;
+  uentry_setSref(e, sRef_makeCvar(t->lexlevel, index, usymtab_srefType(e)));
 }
 
 usymId usymtab_addEntryBase(usymtab t, uentry e, bool isSref) {
@@ -562,10 +549,12 @@ usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref) {
   if (st == nullptr || e == nullptr) return USYMIDINVALID;
   bool toFile = false;
   if (st->lexlevel == fileScope && (!uentry_isStatic(e) || uentry_isAnyTag(e))) st = globtab;
-  if (st == globtab && uentry_isStatic(e) && !uentry_isAnyTag(e) && filetab != nullptr) {
+  if (uentry_isStatic(e) && !uentry_isAnyTag(e) && (uentry_isFunction(e) || st == globtab)) {
     llassert(filetab != NULL);
-    st = filetab;
-    toFile = true;
+    if (filetab != nullptr) {
+      st = filetab;
+      toFile = true;
+    }
   }
   usymId i = usymtab_getIndex(st, uentry_rawName(e));
   if (i == NOT_FOUND) {
@@ -661,11 +650,7 @@ uentry usymtab_addEntryAlways(usymtab t, uentry e) {
     uentry_free(e);
     return visible;
   }
-  if (uentry_isVar(e)) {
-    sRef old = uentry_getSref(e);
-    e->sref = sRef_makeCvar(globScope, t->nentries, uentry_getType(e));
-    sRef_free(old);
-  }
+  if (uentry_isVar(e)) uentry_setSref(e, sRef_makeCvar(globScope, t->nentries, uentry_getType(e)));
   usymtab_addEntryQuiet(t, e);
   return e;
 }

@@ -168,8 +168,6 @@ void ctbase_free(ctbase c)
   if (c == nullptr || c == s_unknownBase || c == s_boolBase) return;
 
   switch (c->type) {
-    case CT_CONJ:
-      return;   /* conjunctions are never released */
     case CT_FCN:
       if (c->contents.fcn.liveparams && c->contents.fcn.params != nullptr) {
         uentryList_free(c->contents.fcn.params);
@@ -905,7 +903,7 @@ ctype ctbase_newBaseExpFcn(ctype c, ctype p)
     } else if (k == CTK_COMPLEX) {
       ctbase xc = ctype_getCtbase(x);
       if (xc != nullptr && xc->type == CT_FCN) {
-        w = ctype_makeFunction(w, uentryList_copy(args));
+        w = ctype_makeFunction(w, ctbase_copyParams(args));
         args = xc->contents.fcn.params;
       } else {
         llbug(message("ctbase_newBaseExpFcn: fixing expfunction: bad complex type: %s [base: %q]",
@@ -932,7 +930,7 @@ ctype ctbase_newBaseExpFcn(ctype c, ctype p)
     } else if (k == CTK_COMPLEX) {
       ctbase rc = ctype_getCtbase(r);
       if (rc != nullptr && rc->type == CT_FCN) {
-        p = ctype_makeFunction(p, uentryList_copy(rc->contents.fcn.params));
+        p = ctype_makeFunction(p, ctbase_copyParams(rc->contents.fcn.params));
       } else {
         llbug(message("ctbase_newBaseExpFcn: fixing expfunction: bad complex type: %s",
                       ctype_unparse(r)));
@@ -960,7 +958,7 @@ ctype ctbase_newBaseExpFcn(ctype c, ctype p)
     } else if (k == CTK_COMPLEX) {
       ctbase wc = ctype_getCtbase(w);
       if (wc != nullptr && wc->type == CT_FCN) {
-        f = ctype_makeFunction(f, uentryList_copy(wc->contents.fcn.params));
+        f = ctype_makeFunction(f, ctbase_copyParams(wc->contents.fcn.params));
       } else {
         ctbase_badBranch(__FILE__, __LINE__);
       }

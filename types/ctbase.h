@@ -123,6 +123,17 @@ bool uentryList_matchParams(uentryList a, uentryList b, bool force, bool arg);
 void uentryList_fixImpParams(uentryList s);
 #endif
 
+/* Parameter-list copies and fixes; an undefined list stays undefined. */
+inline uentryList ctbase_copyParams(uentryList l)
+{
+  return l == nullptr ? nullptr : uentryList_copy(l);
+}
+
+inline void ctbase_fixImpParams(uentryList l)
+{
+  if (l != nullptr) uentryList_fixImpParams(l);
+}
+
 #if __has_include("structNames.h")
 #include "structNames.h"
 #else

@@ -17,9 +17,6 @@
 
 #include <string>
 
-/* Not (yet) in uentry.h: whether a datatype entry is reference counted. */
-bool uentry_isRefCountedDatatype(uentry e);
-
 /* ---------------------------------------------------------------------- */
 /* Table records                                                          */
 /* ---------------------------------------------------------------------- */
@@ -356,7 +353,7 @@ ctype ctype_makeFunction(ctype result, uentryList params)
 
 ctype ctype_makeParamsFunction(ctype result, uentryList params)
 {
-  uentryList_fixImpParams(params);
+  ctbase_fixImpParams(params);
   return ctype_makeFunction(result, params);
 }
 
@@ -420,11 +417,11 @@ ctype ctype_makeConj(ctype a, ctype b)
 
   if (fa && !fb) {
     return ctype_makeFunction(ctype_makeConj(ctype_baseFunction(a), b),
-                              uentryList_copy(ctype_argsFunction(a)));
+                              ctbase_copyParams(ctype_argsFunction(a)));
   }
   if (fb && !fa) {
     return ctype_makeFunction(ctype_makeConj(a, ctype_baseFunction(b)),
-                              uentryList_copy(ctype_argsFunction(b)));
+                              ctbase_copyParams(ctype_argsFunction(b)));
   }
 
   if (ctype_isManifestBool(a)) a = ctype_bool;
@@ -447,11 +444,11 @@ ctype ctype_makeExplicitConj(ctype a, ctype b)
 
   if (fa && !fb) {
     return ctype_makeFunction(ctype_makeExplicitConj(ctype_baseFunction(a), b),
-                              uentryList_copy(ctype_argsFunction(a)));
+                              ctbase_copyParams(ctype_argsFunction(a)));
   }
   if (fb && !fa) {
     return ctype_makeFunction(ctype_makeExplicitConj(a, ctype_baseFunction(b)),
-                              uentryList_copy(ctype_argsFunction(b)));
+                              ctbase_copyParams(ctype_argsFunction(b)));
   }
   return cttable_addComplex(ctbase_makeConj(a, b, true));
 }
@@ -648,9 +645,6 @@ ctype ctype_newBase(ctype c, ctype p)
   if (c == ctype_undefined) return p;
 
   ctbase pb = ct_base(p);
-  if (pb == nullptr && ctype_isConj(p)) {
-    llassert_fail("ctbase_isDefined (pb)", __FILE__, __LINE__);
-  }
   if (pb != nullptr && pb->type == CT_CONJ) {
     ctype r = ctype_newBase(c, pb->contents.conj.a);
     return pb->contents.conj.isExplicit ? ctype_makeExplicitConj(r, pb->contents.conj.b)
@@ -1463,7 +1457,7 @@ ctype ctype_addBasePointers(int n, ctype c)
   ctbase cb = ct_base(c);
   if (cb != nullptr && cb->type == CT_FCN) {
     return ctype_makeParamsFunction(ctype_addBasePointers(n, cb->contents.fcn.rettype),
-                                    uentryList_copy(cb->contents.fcn.params));
+                                    ctbase_copyParams(cb->contents.fcn.params));
   }
   ctype b = ctype_getBaseType(c);
   for (int i = 0; i < n; i++) b = ctype_makePointer(b);

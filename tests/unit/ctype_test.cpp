@@ -144,11 +144,11 @@ TEST_F(ctypeTest, FixedEntriesIndicesAndTexts) {
 
 TEST_F(ctypeTest, TableListingShowsCachedTexts) {
   std::string listing = take(cttable_unparse());
-  EXPECT_NE(listing.find("5\t                 int [-2] [24] [43]\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("5\tint" + std::string(17, ' ') + " [-2] [24] [43]\n"), std::string::npos) << listing;
   EXPECT_EQ(listing.find("23\t"), std::string::npos) << "char * is not printed yet";
   text(ctype_string);
   listing = take(cttable_unparse());
-  EXPECT_NE(listing.find("23\t              char * [4] [-1] [-1]\n"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("23\tchar *" + std::string(14, ' ') + " [4] [-1] [-1]\n"), std::string::npos) << listing;
 }
 
 TEST_F(ctypeTest, KindsOfEntries) {
@@ -258,7 +258,9 @@ TEST_F(ctypeTest, StructsWithDifferentTagsStayDifferent) {
   EXPECT_FALSE(ctype_isUnion(a));
   ctype u = ctype_createUnion(cstring_copy("a"), NULL);
   EXPECT_NE(u, a);
-  if (haveTagNames()) EXPECT_EQ(text(u), "union a");
+  if (haveTagNames()) {
+    EXPECT_EQ(text(u), "union a");
+  }
   EXPECT_TRUE(ctype_isStructOrUnion(u));
 }
 
@@ -708,7 +710,21 @@ TEST_F(ctypeTest, Navigation) {
   EXPECT_EQ(ctype_getConjA(nb), ctype_intPointer);
   EXPECT_EQ(ctype_getConjB(nb), ctype_char);
 
+  // A declarator "(*x)()" leaves an expected-function placeholder as the
+  // function's result; on the base int it becomes a pointer to a function
+  // returning int.
+  ctype declarator = ctype_makeFunction(ctype_makeExpFcn(ctype_makePointer(ctype_unknown)), NULL);
+  ctype fp = ctype_newBase(declarator, ctype_int);
+  EXPECT_EQ(ctype_getKind(fp), CTK_PTR);
+  EXPECT_TRUE(ctype_isFunction(fp));
+  EXPECT_EQ(ctype_baseFunction(fp), ctype_int);
+  EXPECT_EQ(take(ctype_unparseDeclaration(fp, cstring_copy("x"))), "int x()");
+
   EXPECT_EQ(ctype_addBasePointers(2, ctype_makeArray(ctype_int)), ctype_makeArray(ctype_makePointer(ctype_intPointer)));
+  ctype fcn = ctype_makeFunction(ctype_char, NULL);
+  ctype fcn2 = ctype_addBasePointers(1, fcn);
+  EXPECT_NE(fcn2, fcn);
+  EXPECT_EQ(ctype_baseFunction(fcn2), ctype_string) << "the result gets the pointer";
   EXPECT_EQ(ctype_orInt(ctype_unknown), ctype_int);
   EXPECT_EQ(ctype_orInt(ctype_char), ctype_char);
 }
@@ -831,7 +847,7 @@ TEST_F(ctypeTest, CombineWordsWithMessages) {
   fileloc saved = g_currentloc;
   setFlag(FLG_DUPLICATEQUALS, true);
   setFlag(FLG_SYNTAX, true);
-  context_setValue(FLG_LINELEN, 1000);
+  WideLines wide;
   int line = 1;
   for (bool ignore : {false, true}) {
     setFlag(FLG_IGNOREQUALS, ignore);

@@ -53,7 +53,10 @@ TEST(enumNameListTest, TextsAndDump) {
   enumNameList rgb = names({"red", "green", "blue"});
   EXPECT_EQ(take(enumNameList_unparse(rgb)), "red, green, blue");
   EXPECT_EQ(take(enumNameList_dump(rgb)), "red,green,blue");
-  EXPECT_EQ(take(enumNameList_unparse(enumNameList_new())), "<NULL>");
+  enumNameList none = enumNameList_new();
+  EXPECT_EQ(take(enumNameList_unparse(none)), "<NULL>");
+  EXPECT_EQ(take(enumNameList_dump(none)), "<NULL>");
+  enumNameList_free(none);
 
   struct Case {
     std::vector<const char *> v;

@@ -292,6 +292,33 @@ TEST_F(LlerrorTest, SpecialErrorsCountUnderSpecial)
   EXPECT_EQ(context_numErrors(), errors + 1);
 }
 
+TEST_F(LlerrorTest, PreprocessorReportsAtTheCurrentLocation)
+{
+  context_setFlagDirect(FLG_PREPROC, 1);
+  setCurrent(at(130));
+  startCapture();
+  llerror_ppWarning(text("pp trouble"));
+  context_setFlagDirect(FLG_PREPROC, 0);
+  llerror_ppWarning(text("not shown: preproc is off"));
+  std::string err;
+  std::string out = endCapture(&err);
+  EXPECT_EQ(out, "t.c:130: pp trouble\n");
+  EXPECT_EQ(err, "");
+
+  // While preprocessing with showscan, the progress line is closed before
+  // the message and reopened after it.
+  context_setFlagDirect(FLG_PREPROC, 1);
+  context_setFlagDirect(FLG_SHOWSCAN, 1);
+  context_enterPreprocessing();
+  setCurrent(at(131));
+  startCapture();
+  llerror_ppWarning(text("during preprocessing"));
+  out = endCapture(&err);
+  context_exitPreprocessing();
+  EXPECT_EQ(out, " >\nt.c:131: during preprocessing\n");
+  EXPECT_EQ(err, "< more preprocessing .");
+}
+
 TEST_F(LlerrorTest, MessageLogKeepsOneOfEachPlaceAndText)
 {
   messageLog log = messageLog_new();

@@ -33,11 +33,13 @@ class qtypeTest : public ::testing::Test {
   void SetUp() override {
     cttable_reset();
     cttable_init();
+    oldLineLen = context_getValue(FLG_LINELEN);
     context_setValue(FLG_LINELEN, 1000);
     setFlag(FLG_SYNTAX, true);
     setFlag(FLG_SHOWALLCONJS, false);
   }
   void TearDown() override {
+    context_setValue(FLG_LINELEN, oldLineLen);
     for (auto &p : saved) context_setFlagDirect(p.first, p.second ? 1 : 0);
   }
   void setFlag(flagcode f, bool v) {
@@ -63,6 +65,7 @@ class qtypeTest : public ::testing::Test {
     return out;
   }
   std::map<flagcode, bool> saved;
+  int oldLineLen = 80;
 };
 
 TEST_F(qtypeTest, WordsAndTexts) {
@@ -107,11 +110,11 @@ TEST_F(qtypeTest, TypeOperations) {
   EXPECT_EQ(take(qtype_unparse(base)), "char * []");
 
   qtype decl = qtype_create(ctype_makePointer(ctype_unknown));
-  qtype spec = qtype_addQual(qtype_create(ctype_double), QU_CONST);
-  qtype_newQbase(decl, spec);
+  qtype specifier = qtype_addQual(qtype_create(ctype_double), QU_CONST);
+  qtype_newQbase(decl, specifier);
   EXPECT_EQ(take(qtype_unparse(decl)), "const double *");
-  EXPECT_EQ(take(qtype_unparse(spec)), "const double") << "the second is not freed";
-  qtype_free(spec);
+  EXPECT_EQ(take(qtype_unparse(specifier)), "const double") << "the second is not freed";
+  qtype_free(specifier);
   qtype_free(decl);
   qtype_free(base);
 }

@@ -40,7 +40,7 @@ std::string text(cstring s) {
 const ctype intArray = 38 + ctype_int;   /* int[] */
 const ctype intPtr = 19 + ctype_int;     /* int * */
 
-class sRefTest : public ::testing::Test {
+class sRefStorage : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
@@ -88,7 +88,7 @@ class sRefTest : public ::testing::Test {
 
 /* ---- Construction ---- */
 
-TEST_F(sRefTest, VariablesStartInTheStatesOfTheirScopeAndType) {
+TEST_F(sRefStorage, VariablesStartInTheStatesOfTheirScopeAndType) {
   struct { int level; ctype t; sstate ds; alkind ak; } cases[] = {
     { 0, ctype_int, SS_UNKNOWN, AK_UNKNOWN },
     { 1, intArray, SS_UNKNOWN, AK_UNKNOWN },
@@ -105,7 +105,7 @@ TEST_F(sRefTest, VariablesStartInTheStatesOfTheirScopeAndType) {
   }
 }
 
-TEST_F(sRefTest, ConjunctionsSpecialsAndCopies) {
+TEST_F(sRefStorage, ConjunctionsSpecialsAndCopies) {
   sRef x = sRef_makeCvar(3, 1, ctype_int);
   sRef y = sRef_makeCvar(3, 2, ctype_int);
   EXPECT_EQ(sRef_makeConj(x, x), x);
@@ -136,7 +136,7 @@ TEST_F(sRefTest, ConjunctionsSpecialsAndCopies) {
 
 /* ---- Lifetime ---- */
 
-TEST_F(sRefTest, ReferencesMadeInsideAFunctionAreFreedWithIt) {
+TEST_F(sRefStorage, ReferencesMadeInsideAFunctionAreFreedWithIt) {
   sRef outside = sRef_makeCvar(0, 7, ctype_int);
   sRef_enterFunctionScope();
   sRef inside = sRef_makeCvar(3, 0, ctype_int);
@@ -172,7 +172,7 @@ TEST_F(sRefTest, ReferencesMadeInsideAFunctionAreFreedWithIt) {
 ** A global's derived references made inside a function belong to that
 ** function; the next function that reaches g.f must get a fresh one.
 */
-TEST_F(sRefTest, DerivedReferencesOfGlobalsDoNotOutliveTheFunction) {
+TEST_F(sRefStorage, DerivedReferencesOfGlobalsDoNotOutliveTheFunction) {
   sRef g = declare("sref_test_g", ctype_int);
   ASSERT_TRUE(sRef_isRealGlobal(g));
   usymtab_enterFile();
@@ -198,7 +198,7 @@ TEST_F(sRefTest, DerivedReferencesOfGlobalsDoNotOutliveTheFunction) {
   (void) seen;
 }
 
-TEST_F(sRefTest, GlobalDerivationsAreSharedOnlyForUsedGlobals) {
+TEST_F(sRefStorage, GlobalDerivationsAreSharedOnlyForUsedGlobals) {
   sRef g = declare("sref_test_unused", ctype_int);
   usymtab_enterFile();
   uentry fn = uentry_makeFunction("sref_test_f3", ctype_unknown, typeIdSet_emptySet(), nullptr, nullptr, loc, false);
@@ -212,7 +212,7 @@ TEST_F(sRefTest, GlobalDerivationsAreSharedOnlyForUsedGlobals) {
 
 /* ---- Derived references ---- */
 
-TEST_F(sRefTest, DerivedReferencesAreSharedThroughTheirBase) {
+TEST_F(sRefStorage, DerivedReferencesAreSharedThroughTheirBase) {
   openBlock();
   sRef x = declare("x", ctype_int);
   sRef p = declare("p", intPtr);
@@ -248,7 +248,7 @@ TEST_F(sRefTest, DerivedReferencesAreSharedThroughTheirBase) {
   EXPECT_TRUE(sRef_isRecursiveField(nullptr) == false);
 }
 
-TEST_F(sRefTest, DerivedReferencesTakeTheirStatesFromTheBase) {
+TEST_F(sRefStorage, DerivedReferencesTakeTheirStatesFromTheBase) {
   openBlock();
   sRef a = declare("a", intArray);
   sRef_setDefined(a, loc);
@@ -279,7 +279,7 @@ TEST_F(sRefTest, DerivedReferencesTakeTheirStatesFromTheBase) {
 
 /* ---- Setters ---- */
 
-TEST_F(sRefTest, SettersDragTheirBasesAlong) {
+TEST_F(sRefStorage, SettersDragTheirBasesAlong) {
   openBlock();
   sRef s = declare("s", ctype_unknown);
   sRef_setDefined(s, loc);
@@ -332,7 +332,7 @@ TEST_F(sRefTest, SettersDragTheirBasesAlong) {
   EXPECT_EQ(sRef_getNullState(r), NS_NOTNULL);
 }
 
-TEST_F(sRefTest, UsabilityIsThreeValued) {
+TEST_F(sRefStorage, UsabilityIsThreeValued) {
   openBlock();
   sRef x = declare("x", ctype_int);
   sRef y = declare("y", ctype_int);
@@ -353,7 +353,7 @@ TEST_F(sRefTest, UsabilityIsThreeValued) {
 
 /* ---- Comparisons ---- */
 
-TEST_F(sRefTest, ComparisonsOnElementsFieldsAndSpecials) {
+TEST_F(sRefStorage, ComparisonsOnElementsFieldsAndSpecials) {
   openBlock();
   sRef a = declare("a", intArray);
   sRef x = declare("x", ctype_unknown);
@@ -391,7 +391,7 @@ TEST_F(sRefTest, ComparisonsOnElementsFieldsAndSpecials) {
   EXPECT_TRUE(sRef_matches(c, c));
 }
 
-TEST_F(sRefTest, CompareOrderIsAStrictWeakOrder) {
+TEST_F(sRefStorage, CompareOrderIsAStrictWeakOrder) {
   openBlock();
   sRef x = declare("x", ctype_unknown);
   sRef y = declare("y", ctype_unknown);
@@ -424,7 +424,7 @@ TEST_F(sRefTest, CompareOrderIsAStrictWeakOrder) {
   EXPECT_TRUE(std::is_sorted(refs.begin(), refs.end(), lt));
 }
 
-TEST_F(sRefTest, RootsStopAtTheBaseLimit) {
+TEST_F(sRefStorage, RootsStopAtTheBaseLimit) {
   openBlock();
   sRef x = declare("x", ctype_unknown);
   sRef s = x;
@@ -443,21 +443,23 @@ TEST_F(sRefTest, RootsStopAtTheBaseLimit) {
 
 /* ---- Texts ---- */
 
-TEST_F(sRefTest, TextsReadAsTheProgrammerWroteThem) {
+TEST_F(sRefStorage, TextsReadAsTheProgrammerWroteThem) {
   openBlock();
   sRef p = declare("p", intPtr);
   sRef a = declare("a", intArray);
   sRef v = declare("v", ctype_unknown);
+  sRef b = declare("b", intArray);
   sRef pf = sRef_makeField(sRef_makePointer(p), "f");
 
   EXPECT_EQ(text(sRef_unparse(sRef_makePointer(p))), "*p");
   EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetchKnown(a, 0))), "a[0]");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetch(a))), "a[]");
+  EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetch(b))), "b[]");
+  EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetch(a))), "a[0]") << "element 0 stands for any element";
   EXPECT_EQ(text(sRef_unparse(sRef_makeField(v, "i"))), "v.i");
   EXPECT_EQ(text(sRef_unparseWithParams(pf, nullptr)), "p->f");
   EXPECT_EQ(text(sRef_unparseNoArgs(pf)), "*p.f");
   EXPECT_EQ(text(sRef_unparse(sRef_makePointer(sRef_makeAddress(sRef_makeField(v, "i"))))), "v.i");
-  EXPECT_EQ(text(sRef_unparse(sRef_makePointer(sRef_makeArrayFetch(a)))), "*(a[])");
+  EXPECT_EQ(text(sRef_unparse(sRef_makePointer(sRef_makeArrayFetch(b)))), "*(b[])");
   EXPECT_EQ(text(sRef_unparse(sRef_makeParam(1, ctype_int))), "<parameter 2>");
   EXPECT_EQ(text(sRef_unparse(sRef_makeNothing())), "nothing");
   EXPECT_EQ(text(sRef_unparse(sRef_makeSystemState())), "file system state");
@@ -477,7 +479,7 @@ TEST_F(sRefTest, TextsReadAsTheProgrammerWroteThem) {
   EXPECT_EQ(text(sRef_nullMessage(p)), "possibly null");
 }
 
-TEST_F(sRefTest, ExplanationsAreLocatedNotes) {
+TEST_F(sRefStorage, ExplanationsAreLocatedNotes) {
   openBlock();
   sRef p = declare("p", intPtr);
   sRef_setDefNull(p, loc);

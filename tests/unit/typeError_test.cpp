@@ -40,6 +40,7 @@ class typeErrorTest : public ::testing::Test {
   void SetUp() override {
     cttable_reset();
     cttable_init();
+    oldLineLen = context_getValue(FLG_LINELEN);
     context_setValue(FLG_LINELEN, 1000);
     context_setValue(FLG_LIMIT, -1);
     for (flagcode f : {FLG_CHARINT, FLG_BOOLINT, FLG_ENUMINT, FLG_FLOATDOUBLE, FLG_IGNOREQUALS,
@@ -53,6 +54,8 @@ class typeErrorTest : public ::testing::Test {
     context_setFlagDirect(FLG_FORCEHINTS, 1);
     llerror_flushSimilar();
   }
+  void TearDown() override { context_setValue(FLG_LINELEN, oldLineLen); }
+  int oldLineLen = 80;
   // A fresh location for every report, so that none is an exact repeat.
   fileloc nextLoc() {
     static int line = 1;
