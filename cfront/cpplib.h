@@ -9,18 +9,23 @@
 ** preprocessed file is the concatenation of those texts.
 **
 ** The other preprocessor modules: cpphash (macro table and definitions),
-** cppexp (#if expressions), cpperror (direct reports), cppmain (entry
-** points called by the main program).
+** cppmacro (macro expansion), cppinclude (#include and the search chain),
+** cppcond (conditional compilation), cppcomment (comment rewriting and
+** control comments), cppexp (#if expressions), cpperror (direct reports)
+** and cppmain (the entry points called by the main program).
 */
 #ifndef GARVEK_CPPLIB_H
 #define GARVEK_CPPLIB_H
 
 #include "basic.h"
 
+#include <ctime>
+
 struct ppHashNode;
 struct ppIncludeDir;
 struct ppIfFrame;
 struct ppBuffer;
+struct ppIncludedFile;
 
 /* Token kinds answered by the reader. */
 typedef enum {
@@ -64,6 +69,8 @@ typedef enum {
 
 /* At most this many input buffers are open at once. */
 #define PP_MAXBUFFERS 200
+/* The error count never goes above this; a fatal report sets it. */
+#define PP_MAXERRORS 1000
 
 /* A place in a buffer the reader can go back to. */
 typedef struct ppParseMark {
@@ -76,14 +83,16 @@ typedef struct ppParseMark {
   int colno;
 } ppParseMark;
 
+typedef enum { PPB_FILE = 0, PPB_MACRO = 1, PPB_TEXT = 2 } ppBufferKind;
+
 typedef struct ppBuffer {
-  char *buf;             /* start of text */
+  char *buf;             /* start of text (owned, NUL after the end) */
   char *cur;             /* read position */
   char *rlimit;          /* end of valid text */
   char *alimit;          /* end of the allocation */
   char *prev;            /* start of the current token */
-  cstring fname;         /* NULL for a macro expansion or a scanned string */
-  cstring nominal_fname; /* set by #line, else fname (borrowed or interned) */
+  cstring fname;         /* NULL for a macro expansion or a scanned string (owned) */
+  cstring nominal_fname; /* set by #line, else fname (interned or fname) */
   struct ppIncludeDir *dir; /* where the file was found */
   char *line_base;       /* start of the stretch whose line is known */
   int lineno;            /* line at line_base */
@@ -96,10 +105,8 @@ typedef struct ppBuffer {
   char system_header_p;  /* 0 none, 1 system header, 2 second kind */
   char seen_eof;
   int has_escapes;       /* text holds macro-expansion escapes */
-  /* The reader does not look through the end of this buffer for the
-  ** '(' of a macro call (an argument being pre-expanded). */
-  bool barrier;
-  /* The included-files entry of this file (file buffers), or NULL. */
+  ppBufferKind kind;
+  /* The included-files entry of this file (included file buffers). */
   struct ppIncludedFile *incfile;
 } ppBuffer;
 
@@ -127,7 +134,7 @@ typedef struct ppIncludeDir {
   struct ppIncludeDir *next;
   cstring fname;         /* owned; "" stands for the current directory */
   cstring control_macro; /* unused slot */
-  char c_system_include_path; /* one of the default directories */
+  char c_system_include_path; /* one of the built-in standard directories */
   ppFileNameMap *name_map;
   char got_name_map;
 } ppIncludeDir;
@@ -139,6 +146,7 @@ typedef struct ppIfFrame {
   int if_succeeded;      /* groups of this conditional already taken */
   cstring control_macro; /* owned; only for a file's first #ifndef */
   int type;              /* T_IF, T_ELIF or T_ELSE */
+  const char *opener;    /* the directive that opened it: "if", "ifdef", "ifndef" */
 } ppIfFrame;
 
 typedef struct ppOptions {
@@ -187,9 +195,13 @@ typedef struct ppState {
   char only_seen_white;  /* 0 no, 1 yes, 2 start of an included file */
   int lineno;            /* output line number */
   struct tm *timebuf;
-  /* reader switches of this implementation */
-  int collecting_args;   /* while above 0, newlines in arguments are blanks */
+  /* switches of this reader */
+  int output_escapes_depth; /* nesting of output_escapes */
+  int collecting_args;   /* while above 0, newlines are written as blanks */
   bool in_directive_line; /* a directive line is being read */
+  bool fatal;            /* a fatal report ended the file's reading */
+  int directive_line;    /* line of the '#' of the directive being handled */
+  bool directive_at_start; /* that '#' came before any other token of an included file */
 } ppState;
 
 extern ppState g_cppState;
@@ -205,24 +217,41 @@ void cpplib_initCharTables(void);
 void cpplib_reserve(size_t n);
 void cpplib_putc(char c);
 void cpplib_puts(const char *s, size_t n);
+inline void cpplib_putStr(const char *s) { cpplib_puts(s, strlen(s)); }
 inline size_t cpplib_written(void) { return g_cppState.written; }
 void cpplib_setWritten(size_t n);
-/* The token buffer's text from position from to the write position. */
+/* The token buffer's text from position from (valid until the next write). */
 inline char *cpplib_textAt(size_t from) { return g_cppState.token_buffer + from; }
+
+/* Output escapes: while on, names of disabled macros are written "@-NAME",
+** separators "@ " and a literal '@' "@@" (macro-argument expansion). */
+void cpplib_beginEscapes(void);
+void cpplib_endEscapes(void);
 
 /* ---- buffers ---- */
 inline ppBuffer *cpplib_stackEnd(void) { return &g_cppState.buffer_stack[PP_MAXBUFFERS]; }
-inline ppBuffer *cpplib_prevBuffer(ppBuffer *b) { return b + 1 < cpplib_stackEnd() ? b + 1 : NULL; }
-/* Pushes a buffer over text[0..len) (not copied); NULL when the stack is
-** full (a fatal preprocessor error has then been reported). */
-ppBuffer *cpplib_pushBuffer(char *text, size_t len);
+inline ppBuffer *cpplib_prevBuffer(ppBuffer *b) {
+  return (b != NULL && b + 1 < cpplib_stackEnd()) ? b + 1 : NULL;
+}
+inline bool cpplib_atEnd(ppBuffer *b) { return b->cur >= b->rlimit; }
+inline int cpplib_peek(ppBuffer *b) { return b->cur < b->rlimit ? (unsigned char)*b->cur : -1; }
+/* Pushes a buffer over a copy of text[0..len) of the given kind; NULL when
+** the stack is full (a fatal preprocessor error has then been reported). */
+ppBuffer *cpplib_pushBuffer(const char *text, size_t len, ppBufferKind kind);
+/* Runs the current buffer's clean-up and makes the next outer one current. */
 void cpplib_popBuffer(void);
 /* The innermost buffer that reads a file, or NULL. */
 ppBuffer *cpplib_fileBuffer(void);
+/* The outermost file buffer (the source file), or NULL. */
+ppBuffer *cpplib_baseFileBuffer(void);
+/* The number of file buffers open. */
+int cpplib_fileDepth(void);
 /* Line and column of buffer b at its read position. */
 void cpplib_lineAndCol(ppBuffer *b, int *line, int *col);
-/* Line and column of a given position p inside b. */
-void cpplib_lineAndColAt(ppBuffer *b, const char *p, int *line, int *col);
+/* The current line of the innermost file (0 without one). */
+int cpplib_currentLine(void);
+/* Makes the line at the read position of b the given one. */
+void cpplib_setLine(ppBuffer *b, int line);
 /* Sets the checker's current location from the reader. */
 void cpplib_setLocation(void);
 
@@ -236,16 +265,26 @@ void cpplib_skipRestOfLine(void);
 /* Reads the rest of a directive line into the token buffer: constants
 ** and comments as tokens, backslash-newline pairs removed. */
 void cpplib_copyRestOfLine(void);
+/* Reads the rest of a directive line with its macros expanded. */
+void cpplib_readExpandedLine(void);
+/* Skips blanks, tabs, backslash-newlines and comments (through the
+** comment writer, output discarded) in the current buffer. */
+void cpplib_skipHSpace(void);
+/* Skips a string or character constant starting at p (the quote) within
+** [p, end): answers the position after it (or end).  A newline ends an
+** unterminated constant when stopAtNewline. */
+const char *cpplib_skipQuoted(const char *p, const char *end, bool stopAtNewline);
 
-/* Pushes a buffer for the file and reads it.  false when nothing was
-** pushed or read. */
+/* Pushes a buffer for the file and reads it; false when nothing was
+** pushed or read (reported). */
 bool cpplib_startFile(const char *fname);
-/* Reads the open file fd into buffer b (Part of #include as well). */
-bool cpplib_readFile(ppBuffer *b, int fd, const char *fname, int system_header_p, ppIncludeDir *dir);
+/* Reads the open file fd into a new file buffer; NULL when nothing was
+** pushed or read (reported).  fd is closed in every case. */
+ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncludeDir *dir);
 
-/* Writes a line marker for the current file buffer: flag 0 none, 1
-** entering, 2 leaving. */
-void cpplib_outputLineCommand(int flag);
+/* Writes a line marker for the position of buffer b: flag 0 none, 1
+** entering, 2 leaving; " 3" follows for a system header. */
+void cpplib_outputLineCommand(ppBuffer *b, int flag);
 /* The check made after output newlines: newlines or a marker when the
 ** output line and the source line differ. */
 void cpplib_lineCheck(void);
@@ -254,21 +293,14 @@ void cpplib_lineCheck(void);
 void cpplib_setMark(ppParseMark *m);
 void cpplib_clearMark(ppParseMark *m);
 void cpplib_gotoMark(ppParseMark *m);
+void cpplib_moveMark(ppParseMark *m);
 
 /* Writes the name as a string literal into the token buffer. */
 void cpplib_quoteString(const char *s);
-/* The same into a std-free buffer: a new string. */
-cstring cpplib_quoteStringNew(const char *s);
 
-/* Clears the reader between files (buffers popped, switches reset). */
-void cpplib_resetReader(void);
+/* Ends the reading of the current file: pops every buffer. */
+void cpplib_unwind(void);
 /* The nominal name of the innermost file, or NULL. */
 const char *cpplib_currentFileName(void);
-
-/* Closes whatever a file's control comments opened (an ignore region, a
-** changed marker character, file-local flag settings). */
-void cpplib_endFileSettings(void);
-/* Notes the marker character in force when a file starts. */
-void cpplib_beginFileSettings(void);
 
 #endif

@@ -47,13 +47,6 @@
 #include <vector>
 #include <unistd.h>
 
-/* The whole-program checks of the symbol table, run at the end of the run
-** (declared here until the symbol table's header gives them). */
-void usymtab_checkSpecDefined(void);
-void usymtab_exportLocal(void);
-void usymtab_exportHeader(void);
-void usymtab_displayAllUses(void);
-
 /* ------------------------------------------------------------------ */
 /* Run state                                                           */
 /* ------------------------------------------------------------------ */

@@ -2,6 +2,7 @@
 // the hint and counts the message; abstract types are explained.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "basic.h"
@@ -46,15 +47,20 @@ class typeErrorTest : public ::testing::Test {
     for (flagcode f : {FLG_CHARINT, FLG_BOOLINT, FLG_ENUMINT, FLG_FLOATDOUBLE, FLG_IGNOREQUALS,
                        FLG_IGNORESIGNS, FLG_RELAXQUALS, FLG_RELAXTYPES, FLG_MATCHANYINTEGRAL,
                        FLG_LONGINTEGRAL, FLG_LONGUNSIGNEDINTEGRAL, FLG_USESTDERR, FLG_SHOWSCAN}) {
-      context_setFlagDirect(f, 0);
+      setFlag(f, false);
     }
-    context_setFlagDirect(FLG_TYPE, 1);
-    context_setFlagDirect(FLG_ABSTRACT, 1);
-    context_setFlagDirect(FLG_HINTS, 1);
-    context_setFlagDirect(FLG_FORCEHINTS, 1);
+    for (flagcode f : {FLG_TYPE, FLG_FORMATTYPE, FLG_ABSTRACT, FLG_HINTS, FLG_FORCEHINTS}) setFlag(f, true);
     llerror_flushSimilar();
   }
-  void TearDown() override { context_setValue(FLG_LINELEN, oldLineLen); }
+  void TearDown() override {
+    context_setValue(FLG_LINELEN, oldLineLen);
+    for (auto &p : saved) context_setFlagDirect(p.first, p.second ? 1 : 0);
+  }
+  void setFlag(flagcode f, bool v) {
+    if (saved.find(f) == saved.end()) saved[f] = context_getFlag(f);
+    context_setFlagDirect(f, v ? 1 : 0);
+  }
+  std::map<flagcode, bool> saved;
   int oldLineLen = 80;
   // A fresh location for every report, so that none is an exact repeat.
   fileloc nextLoc() {
@@ -167,7 +173,7 @@ TEST_F(typeErrorTest, AbstractTypeWithMatchingRepresentation) {
   EXPECT_EQ(out.find("Underlying types match"), std::string::npos) << out;
 
   // With the type flag suppressed nothing is reported.
-  context_setFlagDirect(FLG_TYPE, 0);
+  setFlag(FLG_TYPE, false);
   fileloc loc = nextLoc();
   if (context_suppressFlagMsg(FLG_TYPE, loc)) {
     testing::internal::CaptureStdout();
