@@ -10,8 +10,11 @@
 #include "ctype.h"
 #include "fileloc.h"
 #include "flags.h"
+#include "globSet.h"
 #include "llerror.h"
 #include "message.h"
+#include "sRefSet.h"
+#include "typeIdSet.h"
 #include "uentry.h"
 #include "usymtab.h"
 

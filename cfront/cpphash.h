@@ -112,8 +112,18 @@ int cpphash_checkMacroName(const char *text, const char *usage);
 ** option; noExpand: kept for the checker.  0, or 1 when rejected. */
 int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation);
 
-/* The keep decision for a #define line (text[0..len) starts at '#'). */
+/* The keep decision for a #define line (text[0..len) starts at '#'):
+** whether the definition is kept for the checker.  Until the scanner
+** reads kept definitions, every definition is expanded (see
+** cpphash_setKeepEnabled). */
 bool cpphash_keepDefinition(const char *text, size_t len);
+/* Turns the keeping of definitions for the checker on or off (off by
+** default). */
+void cpphash_setKeepEnabled(bool on);
+
+/* The clean-up of a macro buffer: re-enables the macro being expanded
+** (or releases a node deleted while its expansion was read). */
+void cpphash_releaseNode(ppHashNode *hp);
 
 /* Entries of the symbol table for a predefined macro. */
 void cpphash_declarePredefined(const char *name, int type);
@@ -126,7 +136,8 @@ bool cpphash_hasSavedTable(void);
 /* Interns a #line file name: every use of a name shares one copy. */
 cstring cpphash_internFileName(const char *name, size_t len);
 
-/* Frees every node (end of run, tests). */
+/* Frees every node, the saved table and the interned names (end of run,
+** tests). */
 void cpphash_clearTable(void);
 
 /* Compares two definitions as the redefinition rule does: true when they

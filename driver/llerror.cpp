@@ -306,14 +306,27 @@ void llerror_flushSimilar(void)
   s_repeatCount = 0;
 }
 
+namespace {
+
+/* A message that is not shown takes its pending notes with it, so that
+** they never land on a later, unrelated message. */
+bool notShown(cstring text)
+{
+  cstring_free(text);
+  context_clearAliasAnnote();
+  context_clearMessageAnnote();
+  return false;
+}
+
+} // namespace
+
 bool llerror_outputMessage(cstring text, fileloc loc, bool countAsError)
 {
   if (text == NULL) {
     text = cstring_copy("");
   }
   if (!messageLog_add(context_messageLog(), loc, text)) {
-    cstring_free(text);
-    return false;
+    return notShown(text);
   }
   if (countAsError) {
     context_countError();
@@ -327,11 +340,10 @@ bool llerror_outputMessage(cstring text, fileloc loc, bool countAsError)
         cstring_free(s_held);
         s_held = locatedText(loc, text);
         s_heldPrefix = llerror_getPrefixLength();
-        return false;
+        return notShown(NULL);
       }
       if (s_repeatCount > limit + 1) {
-        cstring_free(text);
-        return false;
+        return notShown(text);
       }
     } else {
       llerror_flushSimilar();

@@ -224,8 +224,15 @@ TEST_F(LlerrorTest, PendingAnnotationsAreInserted)
   llerror_forceError(FLG_TYPE, text("Variable x: bad use"), at(100));
   context_setMessageAnnote(text("note"));
   llerror_forceError(FLG_TYPE, text("No colon here"), at(101));
-  EXPECT_EQ(endCapture(), "t.c:100: Variable x (note): bad use\n"
-                          "t.c:101: No colon here (note)\n");
+  // A message that is not shown (an exact repeat) takes its note along.
+  context_setMessageAnnote(text("stale"));
+  llerror_forceError(FLG_TYPE, text("No colon here"), at(101));
+  llerror_forceError(FLG_TYPE, text("Fresh message"), at(102));
+  std::string err;
+  EXPECT_EQ(endCapture(&err), "t.c:100: Variable x (note): bad use\n"
+                              "t.c:101: No colon here (note)\n"
+                              "t.c:102: Fresh message\n");
+  EXPECT_EQ(err, "");
 }
 
 TEST_F(LlerrorTest, NotesAndPlainMessages)
