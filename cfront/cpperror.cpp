@@ -12,8 +12,6 @@
 
 #include <cerrno>
 
-#define PP_MAXERRORS 1000
-
 /* The includers of the innermost file, once per position. */
 static void printContainingFiles(void) {
   if (g_cppState.input_stack_listing_current) return;
@@ -123,6 +121,8 @@ void cppReader_fatalError(cstring msg) {
   fflush(stderr);
   llerror_afterMessage();
   g_cppState.errors = PP_MAXERRORS;
+  /* Nothing read after this could be used: the reader stops. */
+  g_cppState.fatal = true;
 }
 
 int cppReader_errorCount(void) {

@@ -23,6 +23,13 @@
 
 ppKeepState g_cppKeep;
 
+/* Definitions are kept for the checker only once the scanner reads them. */
+static bool s_keepEnabled = false;
+
+void cpphash_setKeepEnabled(bool on) {
+  s_keepEnabled = on;
+}
+
 static ppHashNode *s_table[PP_HASHSIZE];
 static ppHashNode *s_saved[PP_HASHSIZE];
 static bool s_haveSaved = false;
@@ -133,15 +140,27 @@ void cpphash_deleteMacro(ppHashNode *hp) {
     }
   }
   if (inUse) {
+    /* released with the buffer's clean-up */
     hp->type = T_UNUSED;
-    return; /* released with the buffer's clean-up */
+    hp->bucket_hdr = NULL;
+    return;
   }
   freeNodeValue(hp);
   sfree(hp);
 }
 
+void cpphash_releaseNode(ppHashNode *hp) {
+  if (hp == NULL) return;
+  if (hp->type == T_DISABLED) {
+    hp->type = T_MACRO;
+  } else if (hp->type == T_UNUSED) {
+    freeDefinition(hp->value.defn);
+    sfree(hp);
+  }
+}
+
 static bool isBuiltinKind(int type) {
-  return (type >= T_SPECLINE && type <= T_TIME) || type == T_CONST || type == T_SPEC_DEFINED;
+  return type != T_MACRO && type != T_DISABLED;
 }
 
 void cpphash_removeAll(const char *name, int len, bool warnBuiltin) {
@@ -264,7 +283,7 @@ static ppMacroDef *makeDefinition(int nargs, bool rest, const std::vector<ParamI
     if (fb != NULL) {
       int line, col;
       cpplib_lineAndCol(fb, &line, &col);
-      d->line = line;
+      d->line = g_cppState.in_directive_line ? g_cppState.directive_line : line;
       d->file = fb->nominal_fname;
     }
   }
@@ -290,7 +309,7 @@ static bool collectExpansion(const char *body, const char *end, int nargs,
   }
 
   exp = "@ ";
-  size_t lastRefEnd = exp.size();  /* position in exp after the last reference */
+  size_t lastRefEnd = 0;  /* position in exp after the last reference */
   bool pasteNext = false;          /* a ## was just seen */
   bool stringifyNext = false;
   const char *p = body;
@@ -475,16 +494,14 @@ static void installDefinition(const char *name, int len, ppMacroDef *defn) {
     }
     cstring_free(nm);
   }
-  if (hp->type == T_MACRO) {
+  /* Expansion buffers hold copies of their text, so the old record can
+  ** go even while the macro is being expanded. */
+  if (hp->type == T_MACRO || hp->type == T_DISABLED) {
     freeDefinition(hp->value.defn);
-  } else if (hp->type == T_DISABLED) {
-    /* the definition is still read by its expansion: keep the old record
-    ** alive by leaking it to the buffer (rare: a redefinition inside an
-    ** argument list is not a directive, so this does not happen) */
   } else if (hp->type == T_PCSTRING) {
     sfree(hp->value.cpval);
   }
-  hp->type = T_MACRO;
+  if (hp->type != T_DISABLED) hp->type = T_MACRO;
   hp->value.defn = defn;
 }
 
@@ -633,7 +650,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
       g_cppKeep.notparseable = false;
       return false;
     }
-    return true;
+    return s_keepEnabled;
   }
 
   /* the name: after '#', blanks, "define" and blanks */
@@ -659,6 +676,9 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
     usedef = false;
   } else if (g_cppKeep.notfunction || fileloc_isStdLibKind(g_currentloc)) {
     g_cppKeep.notfunction = false;
+    usedef = false;
+  } else if (!s_keepEnabled) {
+    /* The scanner does not read kept definitions yet. */
     usedef = false;
   } else if (usymtab_existsReal(name) && !madeByPreprocessor(usymtab_lookup(name))) {
     uentry ue = usymtab_lookup(name);
@@ -836,6 +856,16 @@ void cpphash_clearTable(void) {
   freeTable(s_saved);
   s_haveSaved = false;
   memset(&g_cppKeep, 0, sizeof g_cppKeep);
+  for (int i = 0; i < PP_FILENAME_HASHSIZE; i++) {
+    ppNameNode *n = s_fileNames[i];
+    while (n != NULL) {
+      ppNameNode *next = n->next;
+      cstring_free(n->name);
+      sfree(n);
+      n = next;
+    }
+    s_fileNames[i] = NULL;
+  }
 }
 
 cstring cpphash_internFileName(const char *name, size_t len) {

@@ -30,6 +30,7 @@
 #include "message.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -302,6 +303,7 @@ void cpplib_setLocation(void) {
 }
 
 void cpplib_unwind(void) {
+  if (g_cppState.buffer != NULL) cppcomment_endFile();
   while (g_cppState.buffer != NULL) {
     ppBuffer *b = g_cppState.buffer;
     if (b->kind == PPB_FILE) cppcond_dropFrames(b);
@@ -938,6 +940,8 @@ ppToken cpplib_getToken(void) {
           if (outer != NULL && b->fname != NULL) {
             g_cppState.input_stack_listing_current = false;
             cpplib_outputLineCommand(outer, 2);
+          } else if (outer == NULL) {
+            cppcomment_endFile();
           }
         }
         return CPP_POP;
@@ -1118,7 +1122,7 @@ ppToken cpplib_getToken(void) {
         if (r == CPPMACRO_PUSHED) continue;
         return (ppToken)r;
       }
-      if (strchr("+-*%=!&|^>:?~", c) != NULL) {
+      if (c != 0 && strchr("+-*%=!&|^>:?~", c) != NULL) {
         readOperator(b, operatorLength(b->cur, b->rlimit));
         return CPP_OTHER;
       }
@@ -1133,10 +1137,22 @@ ppToken cpplib_getToken(void) {
 ** Reading directive lines
 */
 
+/* The end of a comment starting at p ("/" then "*" or "/"). */
+static const char *commentEnd(const char *p, const char *end) {
+  if (p[1] == '*') {
+    const char *q = p + 2;
+    while (q + 1 < end && !(q[0] == '*' && q[1] == '/')) q++;
+    return q + 1 < end ? q + 2 : end;
+  }
+  const char *q = p + 2;
+  while (q < end && !(*q == '\n' && q[-1] != '\\')) q++;
+  return q;
+}
+
 void cpplib_skipHSpace(void) {
-  for (;;) {
-    ppBuffer *b = g_cppState.buffer;
-    if (b == NULL || b->cur >= b->rlimit) return;
+  ppBuffer *b = g_cppState.buffer;
+  if (b == NULL) return;
+  while (b->cur < b->rlimit) {
     int c = (unsigned char)*b->cur;
     if (is_hor_space[c]) {
       b->cur++;
@@ -1145,12 +1161,7 @@ void cpplib_skipHSpace(void) {
     } else if (c == '@' && b->has_escapes && b->cur + 1 < b->rlimit && (b->cur[1] == ' ' || b->cur[1] == '\t')) {
       b->cur += 2;
     } else if (c == '/' && b->cur + 1 < b->rlimit && (b->cur[1] == '*' || b->cur[1] == '/')) {
-      size_t w = cpplib_written();
-      bool inLine = g_cppState.in_directive_line;
-      g_cppState.in_directive_line = true; /* its newlines are no output lines */
-      (void)readComment(b);
-      g_cppState.in_directive_line = inLine;
-      cpplib_setWritten(w);
+      b->cur = (char *)commentEnd(b->cur, b->rlimit);
     } else {
       return;
     }

@@ -267,9 +267,11 @@ void cpplib_skipRestOfLine(void);
 void cpplib_copyRestOfLine(void);
 /* Reads the rest of a directive line with its macros expanded. */
 void cpplib_readExpandedLine(void);
-/* Skips blanks, tabs, backslash-newlines and comments (through the
-** comment writer, output discarded) in the current buffer. */
+/* Skips blanks, tabs, backslash-newlines, separators and comments in the
+** current buffer, without writing or interpreting anything. */
 void cpplib_skipHSpace(void);
+/* The kind of the directive named name[0..len), or 0. */
+int cpplib_directiveKind(const char *name, size_t len);
 /* Skips a string or character constant starting at p (the quote) within
 ** [p, end): answers the position after it (or end).  A newline ends an
 ** unterminated constant when stopAtNewline. */

@@ -36,8 +36,12 @@ void cppmain_undefine(const char *name);
 void cppmain_saveDefinitions(void);
 
 /* Preprocesses the C file source into the file target (created
-** exclusively).  Answers 0 on success and -1 when the preprocessor has
+** exclusively, or the empty private file the file table made for it).  Answers 0 on success and -1 when the preprocessor has
 ** reported an error (in this or an earlier file). */
 int cppmain_preprocessFile(const char *source, const char *target);
+
+/* Releases every part of the preprocessor's state (the end of a run);
+** cppmain_init may follow. */
+void cppmain_cleanup(void);
 
 #endif

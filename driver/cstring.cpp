@@ -440,13 +440,12 @@ bool cstring_equalLenCaseInsensitive(const char *a, const char *b, int n) {
 
 namespace {
 
-/* The part of a name after a drive prefix: the first ':' at or after its
-** second character. */
-const char *afterDrive(const char *s) {
-  if (s[0] == '\0') return s;
-  const char *colon = strchr(s + 1, ':');
-  return colon == NULL ? s : colon + 1;
-}
+/* A drive prefix is a ':' as the second character; a ':' further on is
+** an ordinary character of a name on this host. */
+bool hasDrive(const char *s) { return s[0] != '\0' && s[1] == ':'; }
+
+/* The part of a name after its drive prefix. */
+const char *afterDrive(const char *s) { return hasDrive(s) ? s + 2 : s; }
 
 } // namespace
 
@@ -456,8 +455,8 @@ bool cstring_isPathPrefix(const char *name, const char *dir) {
   if (dir == NULL) dir = "";
   if (name == NULL) return *dir == '\0';
 
-  bool nameColon = strchr(name, ':') != NULL;
-  bool dirColon = strchr(dir, ':') != NULL;
+  bool nameColon = hasDrive(name);
+  bool dirColon = hasDrive(dir);
   if (!nameColon && dirColon) dir = afterDrive(dir);
   else if (nameColon && !dirColon) name = afterDrive(name);
 

@@ -8,10 +8,21 @@
 #include <vector>
 
 #include "basic.h"
+#include "context.h"
+#include "llmain.h"
 #include "cstring.h"
 #include "lsymbol.h"
 
 namespace {
+
+// The reporting path needs the checking context; the banner is shown once
+// before the first report, so it is printed here out of the way.
+void ensureContext() {
+  if (context_fileTable() == NULL) context_initMod();
+  testing::internal::CaptureStdout();
+  llmain_printBanner();
+  testing::internal::GetCapturedStdout();
+}
 
 // Takes ownership of a result and gives it back as std::string ("<NULL>"
 // for NULL) so tests can compare and leak nothing.
@@ -266,6 +277,9 @@ TEST(CstringPath, IsPathPrefix) {
       {"/us", "/usr/include", false},
       {"C:/usr/include/x.h", "/usr/include", true},  // drive prefix skipped
       {"/usr/include/x.h", "C:/usr/include", true},
+      {"C:/usr/include/x.h", "C:/usr/include", true},
+      {"C:/usr/include/x.h", "D:/usr/include", false},
+      {"/usr/include/a:b.h", "/usr/include", true},  // a later ':' is no drive
       {"anything", "", true},
       {NULL, "", true},
       {NULL, "/usr", false},
@@ -386,6 +400,7 @@ TYPED_TEST(CstringLists, SortAndUnparse) {
 
 TYPED_TEST(CstringLists, PrintSpacedInColumns) {
   using Ops = ListOps<TypeParam>;
+  ensureContext();
   TypeParam l = Ops::none();
   for (const char *s : {"one", "three", "five", "seven", "x"}) l = Ops::add(l, (cstring)s);
   // Width 5 per element, gap 1: (20 - 2) / 6 = 3 per row.

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "basic.h"
+#include "context.h"
+#include "flags.h"
+#include "llmain.h"
 #include "cstring.h"
 #include "general.h"
 
@@ -13,6 +16,22 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 namespace {
+
+// The reporting path needs the checking context; the banner is shown once
+// before the first report, so it is printed here out of the way.
+void ensureContext() {
+  if (context_fileTable() == NULL) context_initMod();
+  testing::internal::CaptureStdout();
+  llmain_printBanner();
+  testing::internal::GetCapturedStdout();
+}
+
+// Long report lines stay on one line while a test reads them.
+struct WideLines {
+  int old;
+  WideLines() : old(context_getValue(FLG_LINELEN)) { context_setValueAndFlag(FLG_LINELEN, 100000); }
+  ~WideLines() { context_setValueAndFlag(FLG_LINELEN, old); }
+};
 
 std::string take(cstring s) {
   std::string r = s == NULL ? "<NULL>" : s;
@@ -234,6 +253,8 @@ TEST(GeneralPath, Kinds) {
 // The reports of failed checks and bad library text go to standard error;
 // the run goes on after them.
 TEST(GeneralErrors, FailedAssertionIsReportedAndRunGoesOn) {
+  ensureContext();
+  WideLines wide;
   CaptureStderr();
   int line = __LINE__ + 1;
   llassert(1 + 1 == 3);
@@ -244,12 +265,14 @@ TEST(GeneralErrors, FailedAssertionIsReportedAndRunGoesOn) {
 }
 
 TEST(GeneralErrors, BadIntegers) {
-  const char *cursor = "-x 5";
+  ensureContext();
+  WideLines wide;
+  const char *cursor = "-x5";
   CaptureStderr();
   int v = getInt(&cursor);
   std::string err = GetCapturedStderr();
   EXPECT_EQ(v, 5);  // the bad character is passed over, then 5 is read
-  EXPECT_NE(err.find("getInt: bad int: x 5"), std::string::npos) << err;
+  EXPECT_NE(err.find("getInt: bad int: x5"), std::string::npos) << err;
   EXPECT_EQ(err.find("No int to read"), std::string::npos) << err;
 
   cursor = "-a";
@@ -280,6 +303,8 @@ TEST(GeneralErrors, BadIntegers) {
 
 // The bad-character count lives for the run, so each case runs in a child.
 TEST(GeneralErrorsDeathTest, SixthBadCharacterEndsTheRun) {
+  ensureContext();
+  WideLines wide;
   EXPECT_EXIT(
       {
         for (int i = 0; i < 5; i++) {
@@ -298,6 +323,8 @@ TEST(GeneralErrorsDeathTest, SixthBadCharacterEndsTheRun) {
 }
 
 TEST(GeneralCodePoints, PrintsCurrentAndPrevious) {
+  ensureContext();
+  WideLines wide;
   codePoint_set("first.cpp", 11);
   codePoint_set("second.cpp", 22);
   CaptureStderr();
@@ -307,6 +334,8 @@ TEST(GeneralCodePoints, PrintsCurrentAndPrevious) {
 }
 
 TEST(GeneralOutput, Line) {
+  ensureContext();
+  WideLines wide;
   FILE *f = tmpfile();
   ASSERT_NE(f, nullptr);
   output_line(f, "abc");
@@ -333,6 +362,8 @@ TEST(GeneralAllocDeathTest, OutOfMemoryIsFatal) {
 #ifdef GARVEK_UNDER_ASAN
   GTEST_SKIP() << "the address sanitizer handles failed allocations itself";
 #else
+  ensureContext();
+  WideLines wide;
   volatile size_t huge = SIZE_MAX / 2;
   EXPECT_EXIT(
       {

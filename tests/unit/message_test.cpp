@@ -4,6 +4,9 @@
 #include <string>
 
 #include "basic.h"
+#include "context.h"
+#include "flags.h"
+#include "llmain.h"
 #include "cstring.h"
 #include "message.h"
 #include "fileloc.h"
@@ -15,6 +18,22 @@ using testing::internal::GetCapturedStderr;
 using testing::internal::GetCapturedStdout;
 
 namespace {
+
+// The reporting path needs the checking context; the banner is shown once
+// before the first report, so it is printed here out of the way.
+void ensureContext() {
+  if (context_fileTable() == NULL) context_initMod();
+  testing::internal::CaptureStdout();
+  llmain_printBanner();
+  testing::internal::GetCapturedStdout();
+}
+
+// Long report lines stay on one line while a test reads them.
+struct WideLines {
+  int old;
+  WideLines() : old(context_getValue(FLG_LINELEN)) { context_setValueAndFlag(FLG_LINELEN, 100000); }
+  ~WideLines() { context_setValueAndFlag(FLG_LINELEN, old); }
+};
 
 std::string take(cstring s) {
   std::string r = s == NULL ? "<NULL>" : s;
@@ -76,17 +95,24 @@ TEST(MessageFormat, LongResults) {
 }
 
 TEST(MessageFormat, Locations) {
+  ensureContext();
+  WideLines wide;
   EXPECT_EQ(take(message("%l: x", (fileloc)NULL)), "< Location unknown >: x");
   EXPECT_EQ(take(message("at %l", fileloc_builtin())), "at Command Line");
 }
 
 TEST(MessageFormat, Types) {
+  ensureContext();
+  WideLines wide;
+  cttable_reset();
   cttable_init();
   EXPECT_EQ(take(message("%t, %t", (ctype)5, (ctype)17)), "int, double");
 }
 
 // A bad conversion is an internal error; the text goes on after it.
 TEST(MessageErrors, InvalidCodeAndTrailingPercent) {
+  ensureContext();
+  WideLines wide;
   CaptureStdout();
   CaptureStderr();
   std::string got = take(message("a%zb%d", 4));

@@ -1,0 +1,838 @@
+// Tests of the preprocessor: each case writes small files into a scratch
+// directory, runs cppmain_preprocessFile on one of them and compares the
+// whole preprocessed text (and the reports on standard error and on the
+// message stream) with what is expected.
+#include <gtest/gtest.h>
+
+#include "basic.h"
+#include "context.h"
+#include "cpphash.h"
+#include "cpplib.h"
+#include "cppmain.h"
+#include "cstring.h"
+#include "fileTable.h"
+#include "fileloc.h"
+#include "flags.h"
+#include "kvilib.h"
+#include "llmain.h"
+#include "typeIdSet.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  std::string out;  // the preprocessed file
+  std::string err;  // the preprocessor's own reports
+  std::string msgs; // messages through the checker's reporter
+  int status;
+};
+
+// Flags a test changes, restored afterwards.
+struct FlagSetting {
+  flagcode f;
+  bool old;
+  FlagSetting(flagcode code, bool value) : f(code), old(context_getFlag(code)) { context_setFlagDirect(code, value); }
+  ~FlagSetting() { context_setFlagDirect(f, old); }
+};
+
+struct EnvSetting {
+  std::string name;
+  bool had;
+  std::string old;
+  EnvSetting(const char *n, const char *value) : name(n) {
+    const char *v = getenv(n);
+    had = v != NULL;
+    if (had) old = v;
+    if (value == NULL) unsetenv(n); else setenv(n, value, 1);
+  }
+  ~EnvSetting() {
+    if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
+  }
+};
+
+class CppTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
+    if (context_fileTable() == NULL) context_initMod();
+    testing::internal::CaptureStdout();
+    llmain_printBanner();
+    testing::internal::GetCapturedStdout();
+  }
+
+  void SetUp() override {
+    const char *root = getenv("GARVEK_TEST_TMP");
+    std::string base = root != NULL ? root : fs::temp_directory_path().string();
+    fs::create_directories(base);
+    std::string templ = base + "/cppXXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    dir_ = mkdtemp(buf.data());
+    oldCwd_ = fs::current_path().string();
+    fs::current_path(dir_);
+    cpath_ = new EnvSetting("CPATH", NULL);
+    cincl_ = new EnvSetting("C_INCLUDE_PATH", NULL);
+    flags_.emplace_back(new FlagSetting(FLG_SINGLEINCLUDE, false));
+    flags_.emplace_back(new FlagSetting(FLG_SHOWSCAN, false));
+    flags_.emplace_back(new FlagSetting(FLG_SHOWCOLUMN, true));
+    flags_.emplace_back(new FlagSetting(FLG_HINTS, false));
+    flags_.emplace_back(new FlagSetting(FLG_PREPROC, true));
+    flags_.emplace_back(new FlagSetting(FLG_MACROREDEF, true));
+    context_setValue(FLG_LINELEN, 200);
+    cppmain_cleanup();
+    cppmain_init();
+  }
+
+  void TearDown() override {
+    cppmain_cleanup();
+    cpphash_setKeepEnabled(false);
+    flags_.clear();
+    delete cpath_;
+    delete cincl_;
+    fs::current_path(oldCwd_);
+    fs::remove_all(dir_);
+    g_currentloc = fileloc_builtin();
+  }
+
+  // Start-up with the given include directories (as I options).
+  void start(const std::vector<std::string> &incs = {}) {
+    for (const std::string &d : incs) cppmain_addIncludeDir(d.c_str());
+    cppmain_startup();
+  }
+  void startAndSave(const std::vector<std::string> &incs = {}) {
+    start(incs);
+    cppmain_saveDefinitions();
+  }
+
+  void put(const std::string &name, const std::string &text) {
+    fs::path p(name);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream(name, std::ios::binary) << text;
+  }
+
+  static std::string slurp(const std::string &name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  Result run(const std::string &name) {
+    if (!fileTable_exists(context_fileTable(), name.c_str())) {
+      (void)fileTable_addSourceCopy(context_fileTable(), name.c_str());
+    }
+    std::string target = "out" + std::to_string(++runs_) + ".i";
+    fflush(stdout);
+    fflush(stderr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Result r;
+    r.status = cppmain_preprocessFile(name.c_str(), target.c_str());
+    fflush(stdout);
+    fflush(stderr);
+    r.err = testing::internal::GetCapturedStderr();
+    r.msgs = testing::internal::GetCapturedStdout();
+    r.out = slurp(target);
+    return r;
+  }
+
+  // Preprocesses text as the file t.c.
+  Result pp(const std::string &text) {
+    put("t.c", text);
+    return run("t.c");
+  }
+
+  std::string dir_, oldCwd_;
+  EnvSetting *cpath_ = nullptr, *cincl_ = nullptr;
+  std::vector<std::unique_ptr<FlagSetting>> flags_;
+  int runs_ = 0;
+};
+
+const std::string M = "# 1 \"t.c\"\n";
+
+/* ------------------------------------------------------------------ */
+/* The preprocessed file                                               */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, FileFormatBasics) {
+  startAndSave();
+  struct Case {
+    const char *in;
+    std::string out;
+  } cases[] = {
+      // the example: a stylized comment, a definition that is not kept, its use
+      {"/*@null@*/ int *p;\n#define N 3\nint a[N];\n", M + " %{null %} int *p;\n\nint a[3];\n"},
+      // an empty file has only its first marker
+      {"", M},
+      // text without directives or comments is copied unchanged
+      {"int x = 1;\n\tchar *s = \"a b\"; /\n", M + "int x = 1;\n\tchar *s = \"a b\"; /\n"},
+      // a missing last newline is added, also after a final backslash-newline
+      {"int x;", M + "int x;\n"},
+      {"int x;\\\n", M + "int x;\\\n\n"},
+      // '@' in the text and CR-LF line ends
+      {"a@b;\r\nc;\r\n", M + "a@b;\nc;\n"},
+      // pieces of names, numbers and strings joined by backslash-newline
+      {"in\\\nt x = 1\\\n2; char *s = \"a\\\nb\";\ny;\n", M + "int x = 12; char *s = \"ab\";\n\n\n\ny;\n"},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(c.in);
+    EXPECT_EQ(r.out, c.out) << "input: " << c.in;
+    EXPECT_EQ(r.err, "") << "input: " << c.in;
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST_F(CppTest, BackslashNewlineBetweenTokensIsCopiedAndCountedAfter) {
+  startAndSave();
+  Result r = pp("int a, \\\n  b;\nint c;\n");
+  // the copied pair is no output line: the newline after it is followed by
+  // one more, so "int c;" stays on line 3
+  EXPECT_EQ(r.out, M + "int a, \\\n  b;\n\nint c;\n");
+}
+
+TEST_F(CppTest, SkippedLinesBecomeNewlinesUpToSevenThenAMarker) {
+  startAndSave();
+  std::string seven(6, '\n');
+  Result r = pp("#if 0\n" + std::string(6, 'x') + "\n" + "1\n2\n3\n4\n5\n#endif\nA\n");
+  // #if at 1, skipped lines 2-7, #endif at 8, A at 9: seven newlines
+  EXPECT_EQ(r.out, M + std::string(8, '\n') + "A\n");
+  r = pp("#if 0\n1\n2\n3\n4\n5\n6\n7\n8\n#endif\nB\n");
+  // #endif at 10 is 9 lines ahead of line 1: a marker instead
+  EXPECT_EQ(r.out, M + "# 10 \"t.c\"\n\nB\n");
+}
+
+TEST_F(CppTest, DirectiveSpanningTwoLinesKeepsTheLineNumbers) {
+  startAndSave();
+  Result r = pp("#define X \\\n  1\nint a = X;\n");
+  EXPECT_EQ(r.out, M + "\n\nint a = 1;\n");
+}
+
+/* ------------------------------------------------------------------ */
+/* Comments                                                            */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, CommentsAreRewrittenToTheirOwnLength) {
+  FlagSetting lint(FLG_LINTCOMMENTS, true);
+  startAndSave();
+  struct Case {
+    const char *in;
+    std::string out;
+  } cases[] = {
+      {"a /* x */ b\n", M + "a         b\n"},
+      {"a /* 1\n2\n3 */ b\n", M + "a     \n \n    b\n"},
+      {"a // rest\nb\n", M + "a        \nb\n"},
+      {"/*@null@*/\n", M + " %{null %}\n"},
+      {"/*@notfunction@*/\n", M + std::string(17, ' ') + "\n"},
+      {"/*@ignore 50% done@*/\n", M + " %{ignore 50  done %}\n"},
+      {"/*@end@*/\n", M + " %{end %}\n"},
+      {"//@null\n", M + "       \n"},
+      {"/*NOTREACHED*/\n", M + "%{l_notreach%}\n"},
+      {"/*PRINTFLIKE*/ /*FALLTHROUGH*/ /*ARGSUSED*/ /*FALLTHRU*/\n",
+       M + "%{l_printfli%} %{l_fallthrou%} %{l_argsus%} %{l_fallth%}\n"},
+      // only the exact texts
+      {"/* NOTREACHED */\n", M + std::string(16, ' ') + "\n"},
+      // a comment on a #pragma line is rewritten there
+      {"#pragma once /*@x@*/ \\\n y\n", M + "#pragma once  %{x %}  y\n\n"},
+      {"#  pragma weak f\n", M + "#pragma weak f\n"},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(c.in);
+    EXPECT_EQ(r.out, c.out) << "input: " << c.in;
+    EXPECT_EQ(r.err, "") << "input: " << c.in;
+  }
+}
+
+TEST_F(CppTest, LintCommentsAreBlanksWithoutTheFlag) {
+  FlagSetting lint(FLG_LINTCOMMENTS, false);
+  startAndSave();
+  EXPECT_EQ(pp("/*NOTREACHED*/\n").out, M + std::string(14, ' ') + "\n");
+}
+
+TEST_F(CppTest, CommentCharChangesTheMarkerForTheRestOfTheFile) {
+  startAndSave();
+  Result r = pp("/*@+commentchar #@*/\n/*#only#*/ /*@only@*/\n");
+  EXPECT_EQ(r.out, M + std::string(20, ' ') + "\n %{only %} " + std::string(10, ' ') + "\n");
+  EXPECT_EQ(r.msgs, "");
+  // the next file starts with '@' again
+  r = pp("/*@only@*/ /*#only#*/\n");
+  EXPECT_EQ(r.out, M + " %{only %} " + std::string(10, ' ') + "\n");
+  EXPECT_EQ(context_getCommentMarkerChar(), '@');
+}
+
+TEST_F(CppTest, CommentCharSettingErrors) {
+  startAndSave();
+  Result r = pp("/*@=commentchar #@*/\n/*@+commentcharx@*/\n");
+  EXPECT_EQ(r.out, M + std::string(20, ' ') + "\n" + std::string(19, ' ') + "\n");
+  EXPECT_EQ(r.msgs,
+            "t.c:1:1: Cannot restore commentchar\n"
+            "t.c:2:1: Syntactic commentchar comment is not followed by a whitespace character: x\n");
+  EXPECT_EQ(context_getCommentMarkerChar(), '@');
+}
+
+TEST_F(CppTest, NestedAndUnterminatedComments) {
+  startAndSave();
+  Result r = pp("/* a /* b */\nx\n");
+  EXPECT_EQ(r.out, M + std::string(12, ' ') + "\nx\n");
+  EXPECT_EQ(r.err, "t.c:1:13: Start comment inside comment\n");
+  EXPECT_EQ(r.status, 0);
+  r = pp("x\n  /* never closed\ny\n");
+  EXPECT_EQ(r.out, M + "x\n  " + std::string(16, ' ') + "\n  \n");
+  EXPECT_EQ(r.err, "t.c:2:3: Unterminated comment\n");
+  EXPECT_EQ(r.status, -1);
+}
+
+TEST_F(CppTest, FileLocalFlagSettingsEndWithTheFile) {
+  startAndSave();
+  Result r = pp("/*@-macroredef@*/\n#define A 1\n#define A 2\n");
+  EXPECT_EQ(r.msgs, "");
+  EXPECT_TRUE(context_getFlag(FLG_MACROREDEF));
+  r = pp("#define A 1\n#define A 2\n");
+  EXPECT_EQ(r.msgs, "t.c:2:1: Macro A already defined\n  t.c:1: Previous definition of A\n");
+}
+
+TEST_F(CppTest, IgnoreRegionEndsWithTheFile) {
+  startAndSave();
+  (void)pp("/*@ignore@*/\nint x;\n");
+  EXPECT_FALSE(context_inSuppressRegion());
+}
+
+/* ------------------------------------------------------------------ */
+/* Directives                                                          */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, OtherDirectiveLines) {
+  startAndSave();
+  struct Case {
+    const char *in;
+    std::string out;
+  } cases[] = {
+      {"#\nx\n", M + "#\nx\n"},
+      {"#  \t\nx\n", M + "#\nx\n"},
+      {"#  foo bar N\n", M + "#foo bar 1\n"},
+      {"int a; # define X\n", M + "int a; # define X\n"},
+      {"  #ident \"v N\" N\n", M + "  #ident \"v N\" 1\n"},
+  };
+  for (const Case &c : cases) {
+    put("t.c", "#define N 1\n" + std::string(c.in));
+    Result r = run("t.c");
+    EXPECT_EQ(r.out, M + "\n" + c.out.substr(M.size())) << "input: " << c.in;
+  }
+}
+
+TEST_F(CppTest, LineDirectives) {
+  startAndSave();
+  Result r = pp("#line 20\na\n# 7 \"a.h\" 2\nb\n#line 30 \"x\\\\y.c\" 3\nc\n__LINE__ __FILE__\n");
+  EXPECT_EQ(r.out, M + "# 19 \"t.c\"\n\na\n# 6 \"a.h\" 2\n\nb\n# 29 \"x\\\\y.c\" 3\n\nc\n31 \"x\\\\y.c\"\n");
+  EXPECT_EQ(r.err, "");
+  r = pp("# 7 \"a.h\" 5\nx\n#line x\n");
+  EXPECT_EQ(r.out, M + "\nx\n\n");
+  EXPECT_EQ(r.err, "t.c:1:12: invalid format `#line' command\nt.c:3:8: invalid format `#line' command\n");
+  EXPECT_EQ(r.status, -1);
+}
+
+TEST_F(CppTest, ErrorAndWarningDirectives) {
+  startAndSave();
+  Result r = pp("#warning  look out\n#error  stop /* here */\n");
+  EXPECT_EQ(r.out, M + "\n\n");
+  EXPECT_EQ(r.err, "t.c:1:19: #warning look out\nt.c:2:24: #error stop            \n");
+  EXPECT_EQ(r.status, -1);
+  // a warning alone does not fail the file
+  cppmain_cleanup();
+  cppmain_init();
+  startAndSave();
+  r = pp("#warning w\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CppTest, UndefOfBuiltinsWarns) {
+  startAndSave();
+  Result r = pp("#undef __LINE__\n__LINE__\n#undef NOTDEFINED\n");
+  EXPECT_EQ(r.out, M + "\n__LINE__\n\n");
+  EXPECT_EQ(r.err, "t.c:1:16: Undefining preprocessor builtin: __LINE__\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+/* ------------------------------------------------------------------ */
+/* Macros                                                              */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, MacroExpansion) {
+  startAndSave();
+  struct Case {
+    const char *defs;
+    const char *use;
+    const char *out;
+  } cases[] = {
+      {"#define N 3\n", "N+N", "3+3"},
+      {"#define f(x) ((x)+1)\n", "f(2) f (3) f", "((2)+1) ((3)+1) f"},
+      {"#define f(x, y) x y\n", "f((a, b), c)", "(a, b) c"},
+      {"#define f(x) x\n#define g f(1)\n", "g f(f(2))", "1 2"},
+      {"#define str(x) #x\n", "str( a  \"b\\n\"  'c' )", "\"a \\\"b\\\\n\\\" 'c'\""},
+      {"#define cat(a, b) a ## b\n", "cat(x, 1) cat(, y) cat(x,)", "x1 y x"},
+      {"#define xstr(x) str(x)\n#define str(x) #x\n#define V 42\n", "xstr(V) str(V)", "\"42\" \"V\""},
+      // no recursion: the name inside its own expansion stays
+      {"#define foo foo + 1\n", "foo", "foo + 1"},
+      {"#define a b\n#define b a\n", "a b", "a b"},
+      // separators: tokens never join across an expansion
+      {"#define M -\n", "-M x M-", "- - x - -"},
+      {"#define E\n", "aEb a E b", "aEb a  b"},
+      // rest parameters, with the comma dropped before a missing one
+      {"#define p(fmt, args...) printf(fmt, ## args)\n", "p(\"a\") p(\"%d\", 1, 2)",
+       "printf(\"a\") printf(\"%d\", 1, 2)"},
+      {"#define q(args...) g(args)\n", "q() q(1, 2)", "g() g(1, 2)"},
+      // built-ins
+      {"", "__LINE__ __FILE__ __BASE_FILE__ __INCLUDE_LEVEL__ __GARVEK__", "2 \"t.c\" \"t.c\" 0 2"},
+      {"", "__SIZE_TYPE__ __PTRDIFF_TYPE__ __WCHAR_TYPE__ <__USER_LABEL_PREFIX__>",
+       "long unsigned int long int int <>"},
+      // a call across lines keeps the following lines in place
+      {"#define f(x, y) x+y\n", "f(1,\n2) z\nw", "1+2 z\n\nw"},
+      // an '@' in the replacement text
+      {"#define at a@b\n", "at", "a@b"},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(std::string(c.defs) + c.use + "\n");
+    std::string lines(std::count(c.defs, c.defs + strlen(c.defs), '\n'), '\n');
+    EXPECT_EQ(r.out, M + lines + c.out + "\n") << "defs: " << c.defs << "use: " << c.use;
+    EXPECT_EQ(r.err, "") << "defs: " << c.defs << "use: " << c.use;
+  }
+}
+
+TEST_F(CppTest, MacroDefinitionErrors) {
+  startAndSave();
+  struct Case {
+    const char *line;
+    const char *err;
+  } cases[] = {
+      {"#define defined 1", "t.c:1:18: invalid macro name `defined'\n"},
+      {"#define 3x 1", "t.c:1:13: invalid macro name `3x'\n"},
+      {"#define", "t.c:1:8: invalid macro name\n"},
+      {"#define f(x, x) x", "t.c:1:18: duplicate argument name `x' in `#define'\n"},
+      {"#define f(x", "t.c:1:12: unterminated parameter list in `#define'\n"},
+      {"#define f(x,) x", "t.c:1:16: Parameter list for #define is not parseable\n"},
+      {"#define f(x) ## x", "t.c:1:18: `##' at start of macro definition\n"},
+      {"#define f(x) x ##", "t.c:1:18: `##' at end of macro definition\n"},
+      {"#define f(x) #y", "t.c:1:16: `#' operator is not followed by a macro argument name\n"},
+      {"#define f(a..., b) a", "t.c:1:21: another parameter follows `a'\n"},
+      {"#define X+1", "t.c:1:12: Missing white space after #define X\n"},
+  };
+  for (const Case &c : cases) {
+    cppmain_cleanup();
+    cppmain_init();
+    startAndSave();
+    Result r = pp(std::string(c.line) + "\n");
+    EXPECT_EQ(r.err, c.err) << c.line;
+  }
+}
+
+TEST_F(CppTest, UnnamedVariableArgumentsStillWork) {
+  startAndSave();
+  Result r = pp("#define e(fmt, ...) f(fmt, __VA_ARGS__)\ne(1, 2, 3)\n");
+  EXPECT_EQ(r.out, M + "\nf(1, 2, 3)\n");
+  EXPECT_EQ(r.err, "t.c:1:40: invalid character in macro parameter name\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CppTest, MacroCallErrors) {
+  startAndSave();
+  struct Case {
+    const char *use;
+    const char *err;
+  } cases[] = {
+      {"n(1)", "t.c:6:5: arguments given to macro `n'\n"},
+      {"n() n( )", ""},
+      {"one()", ""},
+      {"two()", "t.c:6:6: macro `two' used without args\n"},
+      {"two(1)", "t.c:6:7: macro `two' used with just one arg\n"},
+      {"three(1,2)", "t.c:6:11: macro `three' used with only 2 args\n"},
+      {"one(1,2)", "t.c:6:9: macro `one' used with too many (2) args\n"},
+      {"r(1)", ""},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(std::string("#define n() x\n#define one(a) a\n#define two(a,b) a\n#define three(a,b,c) a\n"
+                              "#define r(a, b...) a\n\n") + c.use + "\n");
+    EXPECT_EQ(r.err, c.err) << c.use;
+  }
+  Result r = pp("#define f(x) x\nf(1,\n2\n");
+  EXPECT_EQ(r.err, "t.c:2:1: unterminated macro call\n");
+  EXPECT_EQ(r.status, -1);
+}
+
+TEST_F(CppTest, Redefinitions) {
+  startAndSave();
+  Result r = pp("#define N 1\n#define N  1 \n#define f(a) a+ 1\n#define f(a) a +1\n");
+  EXPECT_EQ(r.msgs, "t.c:4:1: Macro f already defined\n  t.c:3: Previous definition of f\n");
+  r = pp("#define N 1\n#define N 2\n#define __GARVEK__ 3\n__GARVEK__\n");
+  EXPECT_EQ(r.msgs, "t.c:2:1: Macro N already defined\n  t.c:1: Previous definition of N\n"
+                    "t.c:3:1: Macro __GARVEK__ already defined\n");
+  EXPECT_EQ(r.out, M + "\n\n\n3\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CppTest, CommandLineDefinitions) {
+  start();
+  fflush(stderr);
+  testing::internal::CaptureStderr();
+  cppmain_define("ONE");
+  cppmain_define("EMPTY=");
+  cppmain_define("V=a\\\nb");
+  cppmain_define("F(x)=[x]");
+  cppmain_define("3X");
+  cppmain_define("G(x");
+  cppmain_define("H+1");
+  cppmain_define("GONE=1");
+  cppmain_undefine("GONE");
+  cppmain_undefine("__FILE__");
+  cppmain_undefine("1bad");
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err,
+            "Command Line: Malformed option `-D3X'\n"
+            "Command Line: Malformed option: -DG(x (no closing parenthesis)\n"
+            "Command Line: unterminated parameter list in `#define'\n"
+            "Command Line: Malformed option: -DH+1 (expected '=', found '+')\n"
+            "Command Line: invalid macro name `1bad'\n");
+  cppmain_saveDefinitions();
+  put("t.c", "ONE <EMPTY> V F(2) GONE __FILE__\n#define LOCAL 1\n");
+  Result r = run("t.c");
+  EXPECT_EQ(r.out, M + "1 <> ab [2] GONE __FILE__\n\n");
+  EXPECT_EQ(r.status, -1); // the errors above are counted
+  // the next file starts from the definitions after the options
+  put("u.c", "ONE LOCAL\n");
+  r = run("u.c");
+  EXPECT_EQ(r.out, "# 1 \"u.c\"\n1 LOCAL\n");
+}
+
+TEST_F(CppTest, SingleIncludeCarriesDefinitionsAndSkipsHeadersReadBefore) {
+  FlagSetting single(FLG_SINGLEINCLUDE, true);
+  startAndSave();
+  put("once_only_hdr.h", "int h;\n");
+  put("t.c", "#include \"once_only_hdr.h\"\n#define LOCAL 1\n");
+  Result r = run("t.c");
+  EXPECT_EQ(r.out, M + "# 1 \"once_only_hdr.h\" 1\nint h;\n# 1 \"t.c\" 2\n\n\n");
+  put("u.c", "#include \"once_only_hdr.h\"\nLOCAL\n");
+  r = run("u.c");
+  EXPECT_EQ(r.out, "# 1 \"u.c\"\n\n1\n");
+}
+
+/* ------------------------------------------------------------------ */
+/* Include search                                                      */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, IncludeFindsTheIncludersDirectoryFirstThenTheChain) {
+  put("src/x.h", "int src_x;\n");
+  put("x.h", "int top_x;\n");
+  put("inc/y.h", "#include \"x.h\"\nint y;\n");
+  put("src/a.c", "#include \"x.h\"\n#include <x.h>\n#include <y.h>\nend\n");
+  startAndSave({"inc", "."});
+  Result r = run("src/a.c");
+  EXPECT_EQ(r.out,
+            "# 1 \"src/a.c\"\n"
+            "# 1 \"src/x.h\" 1\nint src_x;\n# 1 \"src/a.c\" 2\n\n"
+            "# 1 \"x.h\" 1\nint top_x;\n# 2 \"src/a.c\" 2\n\n"
+            "# 1 \"inc/y.h\" 1\n# 1 \"x.h\" 1\nint top_x;\n# 1 \"inc/y.h\" 2\n\nint y;\n# 3 \"src/a.c\" 2\n\nend\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CppTest, SystemHeadersCarryFlagThree) {
+  EnvSetting cinc("C_INCLUDE_PATH", "sys");
+  put("sys/s.h", "int s;\n");
+  put("t.c", "#include <s.h>\nx\n");
+  startAndSave();
+  Result r = run("t.c");
+  EXPECT_EQ(r.out, M + "# 1 \"sys/s.h\" 1 3\nint s;\n# 1 \"t.c\" 2\n\nx\n");
+}
+
+TEST_F(CppTest, CpathDirectoriesAreSearched) {
+  EnvSetting cpath("CPATH", "none:p1");
+  put("p1/c.h", "int c;\n");
+  put("t.c", "#include <c.h>\n");
+  startAndSave();
+  Result r = run("t.c");
+  EXPECT_EQ(r.out, M + "# 1 \"p1/c.h\" 1\nint c;\n# 1 \"t.c\" 2\n\n");
+}
+
+TEST_F(CppTest, GuardedHeadersAreReadOnce) {
+  startAndSave();
+  struct Case {
+    const char *header;
+    int reads;
+  } cases[] = {
+      {"/* guard */\n#ifndef H1\n#define H1\nint h;\n#endif\n", 1},
+      {"#ifndef H2\n#define H2\nint h;\n#endif /* H2 */\n\n/* trailing */\n", 1},
+      {"#ifndef H3\n#define H3\nint h;\n#endif\nint after;\n", 2},
+      {"#ifndef H4\n#define H4\nint h;\n#else\n#endif\n", 2},
+      {"int before;\n#ifndef H5\n#define H5\nint h;\n#endif\n", 2},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    std::string name = "g" + std::to_string(++n) + ".h";
+    put(name, c.header);
+    Result r = pp("#include \"" + name + "\"\n#include \"" + name + "\"\n");
+    size_t count = 0;
+    for (size_t pos = r.out.find("int h;"); pos != std::string::npos; pos = r.out.find("int h;", pos + 1)) count++;
+    EXPECT_EQ(count, (size_t)c.reads) << c.header;
+  }
+}
+
+TEST_F(CppTest, NeverIncludeReadsNoHeaders) {
+  FlagSetting never(FLG_NEVERINCLUDE, true);
+  put("n.h", "int n;\n");
+  startAndSave();
+  Result r = pp("#include \"n.h\"\n#include <nothere.h>\nx\n");
+  EXPECT_EQ(r.out, M + "\n\nx\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CppTest, HeaderNameMaps) {
+  put("inc/header.gcc", "stdio.h   mystdio.h  ignored words\nabs.h /elsewhere/abs.h\n");
+  put("inc/mystdio.h", "int mine;\n");
+  startAndSave({"inc"});
+  Result r = pp("#include <stdio.h>\n");
+  EXPECT_EQ(r.out, M + "# 1 \"inc/mystdio.h\" 1\nint mine;\n# 1 \"t.c\" 2\n\n");
+}
+
+TEST_F(CppTest, IncludeErrors) {
+  startAndSave();
+  struct Case {
+    const char *line;
+    const char *err;
+  } cases[] = {
+      {"#include <nothere.h>", "t.c:1:21: Cannot find include file nothere.h\n"},
+      {"#include nothing", "t.c:1:17: Preprocessor command #include expects \"FILENAME\" or <FILENAME>\n"},
+      {"#include <a.h", "t.c:1:10: Missing '>' in \"#include <FILENAME>\"\n"},
+      {"#include \"\"", "t.c:1:12: Empty file name in #include\n"},
+      {"#include \"e.h\" junk", "t.c:1:20: Junk at end of #include\n"},
+      {"#include \"/nonexistent/dir/x.h\"", "t.c:1:32: Cannot find include file /nonexistent/dir/x.h\n"},
+  };
+  put("e.h", "");
+  for (const Case &c : cases) {
+    Result r = pp(std::string(c.line) + "\n");
+    EXPECT_EQ(r.err, c.err) << c.line;
+  }
+}
+
+TEST_F(CppTest, IncludeChainIsPrintedOncePerPosition) {
+  startAndSave();
+  put("inner.h", "#warning one\n#warning two\n");
+  put("outer.h", "\n#include \"inner.h\"\n");
+  Result r = pp("int a;\n\n#include \"outer.h\"\n#error back\n");
+  EXPECT_EQ(r.err,
+            "In file included  from outer.h:2,\n"
+            "                  from t.c:3:\n"
+            "inner.h:1:13: #warning one\n"
+            "inner.h:2:13: #warning two\n"
+            "t.c:4:12: #error back\n");
+}
+
+TEST_F(CppTest, RecursionTooDeepStopsAtTheLimit) {
+  startAndSave();
+  put("self.h", "#include \"self.h\"\n#include \"self.h\"\n");
+  Result r = pp("#include \"self.h\"\n");
+  EXPECT_EQ(r.err, "preprocessor: self.h: macro or `#include' recursion too deep\n");
+  EXPECT_EQ(r.status, -1);
+}
+
+TEST_F(CppTest, HostHeadersPreprocessCleanly) {
+  startAndSave();
+  Result r = pp("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n#include <unistd.h>\n"
+                "#include <sys/types.h>\n#include <stdint.h>\n#include <limits.h>\n#include <stddef.h>\n"
+                "#include <stdarg.h>\n#include <float.h>\n#include <stdbool.h>\n#include <iso646.h>\n"
+                "long m = LONG_MAX; size_t z; va_list ap; double e = DBL_EPSILON; bool b = true and false;\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.msgs, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("long m = 9223372036854775807L; size_t z; va_list ap; "
+                       "double e = 2.22044604925031308084726333618164062e-16; bool b = 1 && 0;\n"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("printf"), std::string::npos);
+}
+
+/* ------------------------------------------------------------------ */
+/* Conditionals                                                        */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, IfExpressions) {
+  startAndSave();
+  struct Case {
+    const char *expr;
+    bool taken;
+    const char *err;
+  } cases[] = {
+      {"1", true, ""},
+      {"0", false, ""},
+      {"1/0", true, "t.c:1:8: Division by zero in #if\n"},
+      {"0 && 1/0", false, ""},
+      {"1 || 1/0", true, ""},
+      {"0 ? 1/0 : 1", true, ""},
+      {"-1 > 0u", true, ""},
+      {"-1 > 0", false, ""},
+      {"'ab' == 0x6162", true, "t.c:1:18: multi-character character constant\n"},
+      {"'\\377' < 0", true, ""},
+      {"4294967296 > 1 && 9223372036854775807 > 0", true, ""},
+      {"18446744073709551615 == -1", true, "t.c:1:30: Integer constant is so large that it is unsigned\n"},
+      {"(1 << 40) >> 40 == 1", true, ""},
+      {"defined N && defined(N) && !defined M", true, ""},
+      {"N == 5 && UNDEFINED == 0", true, ""},
+      {"F(2) == 3", true, ""},
+      {"1 +", false, "t.c:1:7: syntax error - missing right operand\n"},
+      {"(1", false, "t.c:1:6: mismatched parentheses in #if\n"},
+      {"\"s\"", false, "t.c:1:7: string constants not allowed in #if expressions\n"},
+      {"1.5", false, "t.c:1:7: Floating point numbers not allowed in #if expressions\n"},
+      {"1 ++ 2", false, "t.c:1:10: `++' not allowed in operand of `#if'\n"},
+      {"defined", false, "t.c:1:11: `defined' without an identifier\nt.c:1:11: syntax error\n"},
+      {"", false, "t.c:1:4: syntax error\n"},
+      {"1 : 2", false, "t.c:1:9: syntax error ':' without preceding '?'\n"},
+      {"1 $ 2", false, "t.c:1:9: Invalid character in #if: $\n"},
+      {"09", false, "t.c:1:6: Integer constant contains digits beyond the radix\n"},
+      {"1lul", false, "t.c:1:8: two `l's in integer constant\n"},
+  };
+  for (const Case &c : cases) {
+    cppmain_cleanup();
+    cppmain_init();
+    startAndSave();
+    put("t.c", std::string("#define N 5\n#define F(x) (x+1)\n#if ") + c.expr + "\nyes\n#else\nno\n#endif\n");
+    Result r = run("t.c");
+    std::string body = c.taken ? "\n\n\nyes\n\n\n\n" : "\n\n\n\n\nno\n\n";
+    EXPECT_EQ(r.out, M + body) << c.expr;
+    std::string err = c.err;
+    // the errors are on line 3
+    for (size_t p = err.find("t.c:1:"); p != std::string::npos; p = err.find("t.c:1:", p)) err.replace(p, 6, "t.c:3:");
+    EXPECT_EQ(r.err, err) << c.expr;
+  }
+}
+
+TEST_F(CppTest, IfdefAndNesting) {
+  startAndSave();
+  Result r = pp("#define D\n#ifdef D\na\n#endif\n#ifndef D\nb\n#endif\n#ifdef\nc\n#endif\n#ifndef\nd\n#endif\n"
+                "#ifdef 3\ne\n#endif\n#ifdef D junk\nf\n#endif\n");
+  EXPECT_EQ(r.out, M + "\n\na\n\n\n\n\n\n\n\n\n\nd\n\n\n\n\n\nf\n\n");
+  EXPECT_EQ(r.err,
+            "t.c:8:7: `#ifdef' with no argument\n"
+            "t.c:11:8: `#ifndef' with no argument\n"
+            "t.c:14:9: `#ifdef' with invalid argument\n"
+            "t.c:17:10: garbage at end of `#ifdef' argument\n");
+  r = pp("#if 0\n#if 1\n#else\nx\n#endif\n\"#else\" '#'\n/*\n#else\n*/\n#elif 1\ny\n#endif\n");
+  EXPECT_EQ(r.out, M + std::string(10, '\n') + "y\n\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CppTest, MisplacedConditionalDirectives) {
+  startAndSave();
+  Result r = pp("#else\n#elif 1\n#endif\n#if 1\n#else\n#else\n#elif 1\n#endif\n");
+  EXPECT_EQ(r.err,
+            "t.c:1:6: Preprocessor command #else is not within a conditional\n"
+            "t.c:2:6: Preprocessor command #elif is not within a conditional\n"
+            "t.c:3:7: Unbalanced #endif\n"
+            "t.c:7:6: `#elif' after `#else'\n"
+            " (matches line 4)\n");
+  EXPECT_EQ(r.msgs, "t.c:6:1: Pre-processor directive #else after #else\n  t.c:4: Location of match\n");
+}
+
+TEST_F(CppTest, UnterminatedConditionalIsReportedAndEndsWithTheFile) {
+  startAndSave();
+  put("open.h", "#ifdef NOPE\nint x;\n");
+  Result r = pp("#include \"open.h\"\n#if 1\nint y;\n");
+  EXPECT_EQ(r.err,
+            "In file included  from t.c:1:\n"
+            "open.h:1:1: Unterminated #ifdef\n"
+            "t.c:2:1: Unterminated #if\n");
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(g_cppState.if_stack, nullptr);
+}
+
+/* ------------------------------------------------------------------ */
+/* Definitions kept for the checker                                    */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, KeptDefinitionsStayForTheScanner) {
+  FlagSetting fcn(FLG_FCNMACROS, true);
+  cpphash_setKeepEnabled(true);
+  startAndSave();
+  Result r = pp("#define kf(x) ((x)+1)\n#  define kg(y) y\n#           define kh(z) z /*@c@*/\nkf(2)\n"
+                "/*@notfunction@*/\n#define kn(x) x\nkn(3)\n");
+  EXPECT_EQ(r.out, M + " @QLMR0 kf(x) ((x)+1)\n @QLMR2 kg(y) y\n @QLMR9 kh(z) z  %{c %}\nkf(2)\n" +
+                       std::string(17, ' ') + "\n\n3\n");
+  EXPECT_EQ(r.err, "");
+}
+
+/* ------------------------------------------------------------------ */
+/* Diagnostics                                                         */
+/* ------------------------------------------------------------------ */
+
+TEST_F(CppTest, ErrorCountStopsAtAThousand) {
+  startAndSave();
+  std::string text;
+  for (int i = 0; i < 1001; i++) text += "#error e\n";
+  fflush(stderr);
+  Result r = pp(text);
+  EXPECT_EQ(g_cppState.errors, 1000);
+  EXPECT_EQ(r.status, -1);
+}
+
+TEST_F(CppTest, UnterminatedStringIsACheckerMessage) {
+  startAndSave();
+  Result r = pp("int a;\nchar *s = \"abc\n");
+  EXPECT_EQ(r.msgs, "t.c:2:11: Unterminated string or character constant\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CppTest, OutputIsNeverAnExistingFile) {
+  startAndSave();
+  put("t.c", "x\n");
+  put("taken.i", "someone else's\n");
+  chmod("taken.i", 0600);
+  EXPECT_EXIT(
+      {
+        (void)fileTable_addSourceCopy(context_fileTable(), "t.c");
+        (void)cppmain_preprocessFile("t.c", "taken.i");
+      },
+      ::testing::ExitedWithCode(8), "Cannot create temporary file for pre-processor output.  Trying to open: taken.i.");
+  EXPECT_EQ(slurp("taken.i"), "someone else's\n");
+  // the empty private file made for the name is used
+  int fd = open("made.i", O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  EXPECT_EQ(cppmain_preprocessFile("t.c", "made.i"), 0);
+  EXPECT_EQ(slurp("made.i"), M + "x\n");
+}
+
+/* ------------------------------------------------------------------ */
+/* Standard headers a library describes                                */
+/* ------------------------------------------------------------------ */
+
+TEST(kvilibTest, CheckIncludeKnowsStandardHeadersBySlashJoinedNames) {
+  if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
+  if (context_fileTable() == NULL) context_initMod();
+  flagcode oldLib = context_getLibrary();
+  context_setLibrary(FLG_ANSILIB);
+  FlagSetting ansi(FLG_SKIPANSIHEADERS, true);
+  FlagSetting warn(FLG_WARNPOSIXHEADERS, false);
+  EXPECT_TRUE(kvilib_checkInclude("/usr/include/stdio.h"));
+  EXPECT_TRUE(kvilib_checkInclude("stdio"));
+  EXPECT_FALSE(kvilib_checkInclude("/usr/include/x86_64-linux-gnu/bits/stdio.h"));
+  EXPECT_FALSE(kvilib_checkInclude("/usr/include/linux/stddef.h"));
+  EXPECT_FALSE(kvilib_checkInclude("/usr/include/sys/stat.h")); // POSIX, not in the ANSI library
+  context_setLibrary(FLG_POSIXLIB);
+  EXPECT_TRUE(kvilib_checkInclude("/usr/include/sys/stat.h"));
+  EXPECT_TRUE(kvilib_checkInclude("/usr/include/x86_64-linux-gnu/sys/stat.h"));
+  EXPECT_TRUE(kvilib_checkInclude("sys\\stat.h"));
+  EXPECT_FALSE(kvilib_checkInclude("/usr/include/stat.h"));
+  context_setLibrary(FLG_NOLIB);
+  EXPECT_FALSE(kvilib_checkInclude("/usr/include/stdio.h"));
+  FlagSetting va(FLG_USEVARARGS, false);
+  EXPECT_TRUE(kvilib_checkInclude("/usr/include/varargs.h"));
+  context_setLibrary(oldLib);
+}
+
+} // namespace
