@@ -855,7 +855,6 @@ static ppToken handleDirective(void) {
   int c = cpplib_peek(b);
   if (c >= 0 && isDigit(c)) {
     do_line(T_LINE, NULL, 0);
-    cpplib_setWritten(start);
     g_cppState.in_directive_line = false;
     return CPP_DIRECTIVE;
   }

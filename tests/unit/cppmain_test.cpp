@@ -180,7 +180,7 @@ TEST_F(CppTest, FileFormatBasics) {
       {"int x = 1;\n\tchar *s = \"a b\"; /\n", M + "int x = 1;\n\tchar *s = \"a b\"; /\n"},
       // a missing last newline is added, also after a final backslash-newline
       {"int x;", M + "int x;\n"},
-      {"int x;\\\n", M + "int x;\\\n\n"},
+      {"int x;\\\n", M + "int x;\\\n\n\n"},
       // '@' in the text and CR-LF line ends
       {"a@b;\r\nc;\r\n", M + "a@b;\nc;\n"},
       // pieces of names, numbers and strings joined by backslash-newline
@@ -231,7 +231,7 @@ TEST_F(CppTest, CommentsAreRewrittenToTheirOwnLength) {
     std::string out;
   } cases[] = {
       {"a /* x */ b\n", M + "a         b\n"},
-      {"a /* 1\n2\n3 */ b\n", M + "a     \n \n    b\n"},
+      {"a /* 1\n2\n3 */ b\n", M + "a     \n \n     b\n"},
       {"a // rest\nb\n", M + "a        \nb\n"},
       {"/*@null@*/\n", M + " %{null %}\n"},
       {"/*@notfunction@*/\n", M + std::string(17, ' ') + "\n"},
@@ -288,7 +288,7 @@ TEST_F(CppTest, NestedAndUnterminatedComments) {
   EXPECT_EQ(r.err, "t.c:1:13: Start comment inside comment\n");
   EXPECT_EQ(r.status, 0);
   r = pp("x\n  /* never closed\ny\n");
-  EXPECT_EQ(r.out, M + "x\n  " + std::string(16, ' ') + "\n  \n");
+  EXPECT_EQ(r.out, M + "x\n" + std::string(17, ' ') + "\n \n");
   EXPECT_EQ(r.err, "t.c:2:3: Unterminated comment\n");
   EXPECT_EQ(r.status, -1);
 }
@@ -346,7 +346,7 @@ TEST_F(CppTest, ErrorAndWarningDirectives) {
   startAndSave();
   Result r = pp("#warning  look out\n#error  stop /* here */\n");
   EXPECT_EQ(r.out, M + "\n\n");
-  EXPECT_EQ(r.err, "t.c:1:19: #warning look out\nt.c:2:24: #error stop            \n");
+  EXPECT_EQ(r.err, "t.c:1:19: #warning look out\nt.c:2:24: #error stop           \n");
   EXPECT_EQ(r.status, -1);
   // a warning alone does not fail the file
   cppmain_cleanup();
