@@ -111,7 +111,10 @@ void cppReader_pfatalWithName(const char *name) {
   int err = errno;
   printSystemError(name, err);
   countError();
-  llmain_exit(8);
+  /* at once, without the run's clean-up */
+  fflush(stdout);
+  fflush(stderr);
+  exit(8);
 }
 
 void cppReader_fatalError(cstring msg) {

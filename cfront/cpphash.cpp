@@ -4,6 +4,7 @@
 #include "basic.h"
 #include "cpphash.h"
 #include "cpplib.h"
+#include "cppmacro.h"
 #include "cpperror.h"
 #include "context.h"
 #include "cstring.h"
@@ -104,6 +105,8 @@ ppHashNode *cpphash_install(const char *name, int len, int type, int ivalue, cha
   return hp;
 }
 
+static ppMacroDef *copyDefinition(ppMacroDef *d);
+
 static void freeDefinition(ppMacroDef *d) {
   if (d == NULL) return;
   ppReflist *r = d->pattern;
@@ -132,7 +135,7 @@ void cpphash_deleteMacro(ppHashNode *hp) {
   if (*hp->bucket_hdr == hp) *hp->bucket_hdr = hp->next;
   /* A macro whose expansion is being read keeps its definition until the
   ** expansion buffer is done with it. */
-  bool inUse = false;
+  bool inUse = cppmacro_isCollecting(hp);
   for (ppBuffer *b = g_cppState.buffer; b != NULL && b < cpplib_stackEnd(); b = cpplib_prevBuffer(b)) {
     if (b->hnode == hp) {
       inUse = true;
@@ -542,7 +545,7 @@ int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand,
           p += 3;
         } else {
           const char *s = p;
-          if (p < end && !is_idstart[(unsigned char)*p]) {
+          if (p < end && !is_idstart[(unsigned char)*p] && *p != ',' && *p != ')') {
             cppReader_pedwarn(cstring_copy("invalid character in macro parameter name"));
           }
           while (p < end && is_idchar[(unsigned char)*p]) p++;
@@ -668,6 +671,9 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
   bool hasParams = p < end && *p == '(';
   std::string sname(nstart, (size_t)(p - nstart));
   const char *name = sname.c_str();
+  /* A definition without a proper name is rejected by its parse: no
+  ** entry is made for it. */
+  if (sname.empty() || !is_idstart[(unsigned char)sname[0]]) return false;
 
   bool usedef = false;
 
@@ -749,7 +755,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
 void cpphash_declarePredefined(const char *name, int type) {
   llassert(usymtab_inGlobalScope());
   if (usymtab_exists(name)) return;
-  fileloc loc = fileloc_createBuiltin();
+  fileloc loc = fileloc_builtin();
   uentry ue = uentry_undefined;
   switch (type) {
   case T_FILE:
@@ -780,6 +786,14 @@ void cpphash_declarePredefined(const char *name, int type) {
 /*
 ** The saved table
 */
+
+ppMacroDef *cpphash_copyDefinition(ppMacroDef *d) {
+  return copyDefinition(d);
+}
+
+void cpphash_freeDefinition(ppMacroDef *d) {
+  freeDefinition(d);
+}
 
 static ppMacroDef *copyDefinition(ppMacroDef *d) {
   if (d == NULL) return NULL;

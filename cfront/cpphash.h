@@ -140,6 +140,10 @@ cstring cpphash_internFileName(const char *name, size_t len);
 ** tests). */
 void cpphash_clearTable(void);
 
+/* A deep copy of a definition, and its release. */
+ppMacroDef *cpphash_copyDefinition(ppMacroDef *d);
+void cpphash_freeDefinition(ppMacroDef *d);
+
 /* Compares two definitions as the redefinition rule does: true when they
 ** differ. */
 bool cpphash_compareDefs(ppMacroDef *d1, ppMacroDef *d2);

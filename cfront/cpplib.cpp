@@ -285,7 +285,7 @@ static int fileIdOf(ppBuffer *fb) {
 
 static void setLocationAt(ppBuffer *fb, int line, int col) {
   if (fb == NULL) {
-    replaceCurrentLoc(fileloc_createBuiltin());
+    replaceCurrentLoc(fileloc_builtin());
     return;
   }
   replaceCurrentLoc(fileloc_create(fileIdOf(fb), line, col));
@@ -407,7 +407,9 @@ void cpplib_quoteString(const char *s) {
 }
 
 void cpplib_outputLineCommand(ppBuffer *b, int flag) {
-  if (b == NULL) return;
+  /* Inside macro arguments no line reaches the output: the check after
+  ** the call puts the lines right. */
+  if (b == NULL || g_cppState.collecting_args > 0) return;
   int line, col;
   cpplib_lineAndCol(b, &line, &col);
   char num[32];
@@ -423,7 +425,7 @@ void cpplib_outputLineCommand(ppBuffer *b, int flag) {
 
 void cpplib_lineCheck(void) {
   ppBuffer *fb = cpplib_fileBuffer();
-  if (fb == NULL) return;
+  if (fb == NULL || g_cppState.collecting_args > 0) return;
   int line, col;
   cpplib_lineAndCol(fb, &line, &col);
   if (line == g_cppState.lineno) return;
@@ -562,7 +564,8 @@ static ppToken readString(ppBuffer *b) {
       continue;
     }
     if (c == '\n') {
-      if (quote == '\'') break;
+      /* a directive line ends at its newline */
+      if (quote == '\'' || (g_cppState.in_directive_line && b->kind == PPB_FILE)) break;
       if (countsLines(b)) {
         cpplib_putc('\n');
         nl++;
@@ -964,6 +967,8 @@ ppToken cpplib_getToken(void) {
       b->cur++;
       if (b->kind != PPB_FILE || g_cppState.collecting_args > 0) {
         cpplib_putc(' ');
+        /* directives may stand among the arguments of a macro call */
+        if (b->kind == PPB_FILE && g_cppState.only_seen_white == 0) g_cppState.only_seen_white = 1;
         return CPP_VSPACE;
       }
       cpplib_putc('\n');
@@ -988,9 +993,19 @@ ppToken cpplib_getToken(void) {
       return CPP_OTHER;
 
     case '#':
-      if (g_cppState.only_seen_white != 0 && b->kind == PPB_FILE && g_cppState.collecting_args == 0
-          && !g_cppState.in_directive_line) {
-        return handleDirective();
+      if (g_cppState.only_seen_white != 0 && b->kind == PPB_FILE && !g_cppState.in_directive_line) {
+        /* Among macro arguments the directive's own names are expanded
+        ** and its text is plain. */
+        int noExpand = g_cppState.no_macro_expand;
+        int escapes = g_cppState.output_escapes_depth;
+        g_cppState.no_macro_expand = 0;
+        g_cppState.output_escapes_depth = 0;
+        g_cppState.output_escapes = false;
+        ppToken t = handleDirective();
+        g_cppState.no_macro_expand = noExpand;
+        g_cppState.output_escapes_depth = escapes;
+        g_cppState.output_escapes = escapes > 0;
+        return t;
       }
       g_cppState.only_seen_white = 0;
       readOperator(b, operatorLength(b->cur, b->rlimit));
@@ -1082,7 +1097,21 @@ ppToken cpplib_getToken(void) {
           return CPP_OTHER;
         }
         b->cur = (char *)q + 1;
-        cpplib_puts(s, (size_t)(b->cur - s));
+        if (!b->has_escapes) {
+          cpplib_puts(s, (size_t)(b->cur - s));
+        } else {
+          /* the escapes of a macro expansion are no part of the name */
+          for (const char *p = s; p < b->cur; p++) {
+            if (*p == '@' && p + 1 < b->cur && (p[1] == ' ' || p[1] == '\t' || p[1] == '-')) {
+              p++;
+            } else if (*p == '@' && p + 1 < b->cur && p[1] == '@') {
+              cpplib_putc('@');
+              p++;
+            } else {
+              cpplib_putc(*p);
+            }
+          }
+        }
         return CPP_STRING;
       }
       readOperator(b, operatorLength(b->cur, b->rlimit));

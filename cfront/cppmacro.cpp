@@ -101,6 +101,16 @@ void cppmacro_stringify(const char *text, size_t len, std::string &out) {
   out += '"';
 }
 
+/* The macros whose arguments are being collected, innermost last. */
+static std::vector<ppHashNode *> s_collecting;
+
+bool cppmacro_isCollecting(ppHashNode *hp) {
+  for (ppHashNode *c : s_collecting) {
+    if (c == hp) return true;
+  }
+  return false;
+}
+
 namespace {
 
 struct MacroArg {
@@ -154,9 +164,9 @@ bool lookaheadParen(void) {
 
 /* Collects the arguments of a call; the reader stands after its '('.
 ** false when the call is not closed (reported). */
-bool collectArgs(ppHashNode *hp, std::vector<MacroArg> &args, int startLine, int startCol) {
-  ppMacroDef *defn = hp->value.defn;
+bool collectArgs(ppMacroDef *defn, std::vector<MacroArg> &args, int startLine, int startCol) {
   size_t base = cpplib_written();
+  ppBuffer *startFile = cpplib_fileBuffer();
   g_cppState.no_macro_expand++;
   g_cppState.collecting_args++;
   cpplib_beginEscapes();
@@ -172,6 +182,11 @@ bool collectArgs(ppHashNode *hp, std::vector<MacroArg> &args, int startLine, int
     if (b->cur >= b->rlimit) {
       if (b->kind == PPB_MACRO && cpplib_prevBuffer(b) != NULL) {
         cpplib_popBuffer();
+        continue;
+      }
+      if (b->kind == PPB_FILE && startFile != NULL && b < startFile) {
+        /* a header included among the arguments ends */
+        (void)cpplib_getToken();
         continue;
       }
       break;
@@ -353,9 +368,21 @@ void expandMacro(ppHashNode *hp) {
 
   std::vector<MacroArg> args;
   bool restZero = false;
+  /* Directives among the arguments may redefine or remove the macro:
+  ** the call uses the definition it started with. */
+  ppMacroDef *own = NULL;
   if (defn->nargs >= 0) {
+    own = cpphash_copyDefinition(defn);
+    defn = own;
     g_cppState.buffer->cur++; /* the '(' */
-    if (!collectArgs(hp, args, startLine, startCol)) return;
+    s_collecting.push_back(hp);
+    bool ok = collectArgs(defn, args, startLine, startCol);
+    s_collecting.pop_back();
+    if (!ok) {
+      cpphash_freeDefinition(own);
+      if (hp->type == T_UNUSED && !cppmacro_isCollecting(hp)) cpphash_releaseNode(hp);
+      return;
+    }
     int nargs = defn->nargs;
     int n = (int)args.size();
     if (n == 1 && nargs != 1 && isBlank(unescape(args[0].raw))) n = 0;
@@ -425,11 +452,19 @@ void expandMacro(ppHashNode *hp) {
   }
   if (offset < defn->length) x.append(exp + offset, (size_t)(defn->length - offset));
 
+  cpphash_freeDefinition(own);
   ppBuffer *mb = cpplib_pushBuffer(x.data(), x.size(), PPB_MACRO);
-  if (mb == NULL) return;
+  if (mb == NULL) {
+    if (hp->type == T_UNUSED && !cppmacro_isCollecting(hp)) cpphash_releaseNode(hp);
+    return;
+  }
   mb->has_escapes = 1;
-  mb->hnode = hp;
-  hp->type = T_DISABLED;
+  if (hp->type == T_UNUSED && cppmacro_isCollecting(hp)) {
+    /* removed, and still needed by an outer collection */
+  } else {
+    mb->hnode = hp;
+    if (hp->type == T_MACRO) hp->type = T_DISABLED;
+  }
 
   /* Separators at the ends that cannot matter are dropped. */
   if (x.size() >= 3 && x[0] == '@' && x[1] == ' '

@@ -29,6 +29,10 @@ struct ppHashNode;
 ** else the kind of the token now in the token buffer. */
 int cppmacro_expandName(struct ppHashNode *hp, size_t nameStart);
 
+/* Whether the arguments of a call of hp are being collected (its node
+** must then outlive an #undef met among them). */
+bool cppmacro_isCollecting(struct ppHashNode *hp);
+
 /* Whether c1 followed by c2 could be read as one token. */
 bool cppmacro_unsafeChars(int c1, int c2);
 

@@ -28,6 +28,9 @@ typedef int ctype;      /* index into the type table */
 typedef int flagcode;   /* index into the flag table; INVALID_FLAG is -1 */
 typedef int usymId;     /* index into a symbol table */
 typedef unsigned int lsymbol; /* interned name of the specification languages */
+/* Index into the table of interned sets of abstract type ids; 0 is the
+** empty set (typeIdSet.h). */
+typedef int typeIdSet;
 
 /* Records shared across modules: each is defined as struct s_NAME in the
 ** module that owns it. */
@@ -55,7 +58,6 @@ GARVEK_RECORD(uentry);
 GARVEK_RECORD(uentryList);
 GARVEK_RECORD(specialClauses);
 GARVEK_RECORD(globSet);
-GARVEK_RECORD(typeIdSet);
 GARVEK_RECORD(usymIdSet);
 GARVEK_RECORD(usymtab);
 GARVEK_RECORD(sRef);

@@ -12,7 +12,6 @@
 #include "general.h"
 #include "message.h"
 
-#include <cstdint>
 #include <string>
 
 #include "usymtab.h"
@@ -76,9 +75,6 @@ int typeIdSet_intern(usymIdSet s) {
 
 } // namespace
 
-int typeIdSet_index(typeIdSet t) { return (int)(intptr_t)t; }
-typeIdSet typeIdSet_fromIndex(int i) { return (typeIdSet)(intptr_t)i; }
-
 void typeIdSet_initMod(void) {
   llassert(tistableentries == 0 && tistablefree == 0);
   tistable = dnewArray(usymIdSet, TISTABLE_BASESIZE);
@@ -103,13 +99,13 @@ typeIdSet typeIdSet_emptySet(void) {
     llassert(val == 0);
   }
   llassert(usymIdSet_isUndefined(tistable[0]));
-  return typeIdSet_fromIndex(0);
+  return 0;
 }
 
-bool typeIdSet_isEmpty(typeIdSet t) { return typeIdSet_index(t) == 0; }
+bool typeIdSet_isEmpty(typeIdSet t) { return t == 0; }
 
 typeIdSet typeIdSet_single(usymId id) {
-  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_single(id)));
+  return typeIdSet_intern(usymIdSet_single(id));
 }
 
 typeIdSet typeIdSet_singleOpt(usymId id) {
@@ -118,63 +114,53 @@ typeIdSet typeIdSet_singleOpt(usymId id) {
 }
 
 bool typeIdSet_member(typeIdSet t, usymId id) {
-  int i = typeIdSet_index(t);
-  if (i == 0) return false;
-  return usymIdSet_member(tistable_get(i), id);
+  if (t == 0) return false;
+  return usymIdSet_member(tistable_get(t), id);
 }
 
 typeIdSet typeIdSet_insert(typeIdSet t, usymId id) {
-  int i = typeIdSet_index(t);
-  if (!tistable_valid(i)) return t;
-  usymIdSet s = tistable[i];
+  if (!tistable_valid(t)) return t;
+  usymIdSet s = tistable[t];
   if (usymIdSet_member(s, id)) return t;
-  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_add(s, id)));
+  return typeIdSet_intern(usymIdSet_add(s, id));
 }
 
 typeIdSet typeIdSet_removeFresh(typeIdSet t, usymId id) {
-  int i = typeIdSet_index(t);
-  if (!tistable_valid(i)) return t;
-  if (!usymIdSet_member(tistable[i], id)) return t;
-  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_removeFresh(tistable[i], id)));
+  if (!tistable_valid(t)) return t;
+  if (!usymIdSet_member(tistable[t], id)) return t;
+  return typeIdSet_intern(usymIdSet_removeFresh(tistable[t], id));
 }
 
 typeIdSet typeIdSet_union(typeIdSet t1, typeIdSet t2) {
-  int i1 = typeIdSet_index(t1);
-  int i2 = typeIdSet_index(t2);
-  if (!tistable_valid(i1) || !tistable_valid(i2)) return t1;
-  if (i1 == 0) return t2;
-  if (i2 == 0) return t1;
-  if (i1 == i2) return t1;
-  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_newUnion(tistable[i1], tistable[i2])));
+  if (!tistable_valid(t1) || !tistable_valid(t2)) return t1;
+  if (t1 == 0) return t2;
+  if (t2 == 0) return t1;
+  if (t1 == t2) return t1;
+  return typeIdSet_intern(usymIdSet_newUnion(tistable[t1], tistable[t2]));
 }
 
 typeIdSet typeIdSet_subtract(typeIdSet t1, typeIdSet t2) {
-  int i1 = typeIdSet_index(t1);
-  int i2 = typeIdSet_index(t2);
-  if (!tistable_valid(i1) || !tistable_valid(i2)) return t1;
-  if (i2 == 0 || i1 == 0) return t1;
-  return typeIdSet_fromIndex(typeIdSet_intern(usymIdSet_subtract(tistable[i1], tistable[i2])));
+  if (!tistable_valid(t1) || !tistable_valid(t2)) return t1;
+  if (t2 == 0 || t1 == 0) return t1;
+  return typeIdSet_intern(usymIdSet_subtract(tistable[t1], tistable[t2]));
 }
 
 int typeIdSet_compare(typeIdSet t1, typeIdSet t2) {
-  int i1 = typeIdSet_index(t1);
-  int i2 = typeIdSet_index(t2);
-  return i1 > i2 ? 1 : (i1 < i2 ? -1 : 0);
+  return t1 > t2 ? 1 : (t1 < t2 ? -1 : 0);
 }
 
 cstring typeIdSet_unparse(typeIdSet t) {
-  int i = typeIdSet_index(t);
-  if (i == 0) return NULL;
-  return usymIdSet_unparse(tistable_get(i));
+  if (t == 0) return NULL;
+  return usymIdSet_unparse(tistable_get(t));
 }
 
-cstring typeIdSet_dump(typeIdSet t) { return message("%d", typeIdSet_index(t)); }
+cstring typeIdSet_dump(typeIdSet t) { return message("%d", t); }
 
 typeIdSet typeIdSet_undump(char **s) {
   int i = getInt(s);
   llassert(i >= 0 && i < tistableentries);
   if (!(i >= 0 && i < tistableentries)) return typeIdSet_emptySet();
-  return typeIdSet_fromIndex(i);
+  return i;
 }
 
 void typeIdSet_dumpTable(FILE *f) {

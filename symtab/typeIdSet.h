@@ -1,19 +1,21 @@
 /*
 ** typeIdSet.h: interned sets of abstract type ids.
 **
-** A typeIdSet stands for an index into a process-wide table in which every
-** distinct set is stored once, so two sets are equal exactly when their
-** values are equal.  The empty set is index 0, whose value is NULL.
-** The index travels in the pointer-sized typeIdSet value: use
-** typeIdSet_index / typeIdSet_fromIndex to convert.
+** A typeIdSet is an int: the index of its set in a process-wide table in
+** which every distinct set is stored once, so two sets are equal exactly
+** when their indices are equal, and indices can be stored, compared and
+** written to library text as plain integers.  The empty set is index 0
+** (its stored set is NULL).
 */
 #ifndef GARVEK_TYPEIDSET_H
 #define GARVEK_TYPEIDSET_H
 
 #include "basic.h"
 
-int typeIdSet_index(typeIdSet t);
-typeIdSet typeIdSet_fromIndex(int i);
+/* Identity conversions left for callers written when the index travelled
+** inside a pointer; new code uses the int directly. */
+inline int typeIdSet_index(typeIdSet t) { return t; }
+inline typeIdSet typeIdSet_fromIndex(int i) { return i; }
 
 void typeIdSet_initMod(void);
 void typeIdSet_destroyMod(void);

@@ -8,9 +8,6 @@
 #include "usymtab.h"
 #include "uentry.h"
 
-/* The library writer's renumbering of global ids for the dump. */
-usymId convertId(usymId id);
-
 #include <string>
 
 namespace {

@@ -26,14 +26,10 @@
 #include "llerror.h"
 #include "context.h"
 #include "ynm.h"
+#include "uentryList.h"
+#include "tagName.h"
 
 #include <vector>
-
-#if __has_include("uentryList.h")
-#include "uentryList.h"
-#else
-int uentryList_compareFields(uentryList a, uentryList b);
-#endif
 
 static usymtab globtab = nullptr;
 static usymtab utab = nullptr;
@@ -326,16 +322,16 @@ uentry usymtab_lookupGlob(const char *name) {
   return e;
 }
 
-static uentry usymtab_lookupTag(char prefix, const char *name) {
-  cstring tag = cstring_prependChar(prefix, name);
+/* tag is the stored tag name (consumed). */
+static uentry usymtab_lookupTag(cstring tag) {
   uentry e = usymtab_lookupGlob(tag);
   cstring_free(tag);
   return e;
 }
 
-uentry usymtab_lookupStructTag(const char *name) { return usymtab_lookupTag('@', name); }
-uentry usymtab_lookupUnionTag(const char *name) { return usymtab_lookupTag('$', name); }
-uentry usymtab_lookupEnumTag(const char *name) { return usymtab_lookupTag('&', name); }
+uentry usymtab_lookupStructTag(const char *name) { return usymtab_lookupTag(makeStruct(name)); }
+uentry usymtab_lookupUnionTag(const char *name) { return usymtab_lookupTag(makeUnion(name)); }
+uentry usymtab_lookupEnumTag(const char *name) { return usymtab_lookupTag(makeEnum(name)); }
 
 static uentry usymtab_globalDatatype(const char *name) {
   uentry e = usymtab_lookupGlobSafe(name);
@@ -384,15 +380,15 @@ bool usymtab_existsType(const char *name) {
 }
 bool usymtab_existsTypeEither(const char *name) { return uentry_isDatatype(usymtab_lookupGlobSafe(name)); }
 
-static bool usymtab_existsTag(char prefix, const char *name) {
-  cstring tag = cstring_prependChar(prefix, name);
+/* tag is the stored tag name (consumed). */
+static bool usymtab_existsTag(cstring tag) {
   bool res = usymtab_existsGlob(tag);
   cstring_free(tag);
   return res;
 }
-bool usymtab_existsStructTag(const char *name) { return usymtab_existsTag('@', name); }
-bool usymtab_existsUnionTag(const char *name) { return usymtab_existsTag('$', name); }
-bool usymtab_existsEnumTag(const char *name) { return usymtab_existsTag('&', name); }
+bool usymtab_existsStructTag(const char *name) { return usymtab_existsTag(makeStruct(name)); }
+bool usymtab_existsUnionTag(const char *name) { return usymtab_existsTag(makeUnion(name)); }
+bool usymtab_existsEnumTag(const char *name) { return usymtab_existsTag(makeEnum(name)); }
 
 usymId usymtab_getId(const char *name) {
   usymId i = usymtab_getIndex(globtab, name);
@@ -723,10 +719,7 @@ bool usymtab_matchForwardStruct(usymId u1, usymId u2) {
   return e3 != nullptr && ctype_isUA(t3) && ctype_typeId(t3) == u2;
 }
 
-static bool usymtab_isGeneratedTag(uentry e) {
-  const char *n = uentry_rawName(e);
-  return n != nullptr && (n[0] == '!' || (n[0] != '\0' && n[1] == '!'));
-}
+static bool usymtab_isGeneratedTag(uentry e) { return isFakeTag(uentry_rawName(e)); }
 
 static ctype usymtab_fieldsType(uentryList fields, ekind kind) {
   if (fileloc_isSpecOrLib(g_currentloc)) return ctype_undefined;
@@ -754,6 +747,13 @@ ctype usymtab_enumEnumNameListType(enumNameList names) {
   }
   return ctype_undefined;
 }
+
+/* ---- Library file ---- */
+
+/* The dump sort of the global table (and the old table it keeps) is not
+** done here yet; without it no renumbering is in progress and an id is
+** written as it stands. */
+usymId convertId(usymId id) { return id; }
 
 /* ---- Inspection ---- */
 

@@ -193,6 +193,11 @@ ctype usymtab_structFieldsType(uentryList fields);
 ctype usymtab_unionFieldsType(uentryList fields);
 ctype usymtab_enumEnumNameListType(enumNameList names);
 
+/* ---- Library file ---- */
+/* The id that the global entry with index id has in the table as sorted
+** for a library dump; ids are written through it. */
+usymId convertId(usymId id);
+
 /* ---- Inspection ---- */
 cstring usymtab_unparseStackTop(void);
 void usymtab_printAll(void);

@@ -10,6 +10,8 @@
 
 #include "basic.h"
 #include "ctype.h"
+#include "uentryList.h"  /* parameter and field lists */
+#include "tagName.h"     /* stored tag names, made-up tags */
 
 typedef enum : unsigned char {
   CT_UNKNOWN = 0,
@@ -105,24 +107,6 @@ cstring ctbase_unparseDeclaration(ctbase c, cstring name);
 /* Rebuilding an expected-function placeholder on a new base. */
 ctype ctbase_newBaseExpFcn(ctype c, ctype p);
 
-/*
-** Services of neighbouring modules used by the type modules.  Their own
-** headers are used when present.
-*/
-#if __has_include("uentryList.h")
-#include "uentryList.h"
-#else
-void uentryList_free(uentryList s);
-uentryList uentryList_copy(uentryList s);
-cstring uentryList_unparse(uentryList s);
-cstring uentryList_unparseParams(uentryList s);
-int uentryList_compareParams(uentryList a, uentryList b);
-int uentryList_compareStrict(uentryList a, uentryList b);
-int uentryList_compareFields(uentryList a, uentryList b);
-bool uentryList_matchParams(uentryList a, uentryList b, bool force, bool arg);
-void uentryList_fixImpParams(uentryList s);
-#endif
-
 /* Parameter-list copies and fixes; an undefined list stays undefined. */
 inline uentryList ctbase_copyParams(uentryList l)
 {
@@ -133,12 +117,5 @@ inline void ctbase_fixImpParams(uentryList l)
 {
   if (l != nullptr) uentryList_fixImpParams(l);
 }
-
-#if __has_include("structNames.h")
-#include "structNames.h"
-#else
-cstring fakeTag(void);
-bool isFakeTag(const char *name);
-#endif
 
 #endif

@@ -22,6 +22,9 @@
 #include "context.h"
 #include "ynm.h"
 #include "typeIdSet.h"
+#include "tagName.h"
+#include "uentryList.h"
+#include "llerror.h"
 
 #include <initializer_list>
 
@@ -150,7 +153,7 @@ uentry uentry_makeUnnamedVariable(ctype t) {
 }
 
 uentry uentry_makeVariableParamFull(const char *name, ctype t, sRef ref, sstate defstate) {
-  cstring pname = name == nullptr ? nullptr : cstring_prependChar('%', name);
+  cstring pname = makeParam(name);
   uentry e = uentry_makeVariable(pname, t, g_currentloc, ref, false, VKPARAM);
   cstring_free(pname);
   if (ref != nullptr && ref->defstate != SS_ALLOCATED && ref->defstate != SS_PARTIAL) {
@@ -178,7 +181,7 @@ uentry uentry_makeConstantAux(const char *name, ctype t, fileloc loc, bool isPri
   uentry e = uentry_base(KCONST, name, t, loc, isPriv);
   e->sref = sRef_makeConst(t);
   e->info->uconst.val = val;
-  e->info->uconst.access = nullptr;
+  e->info->uconst.access = typeIdSet_emptySet();
   if (multiVal_isInt(val) && multiVal_forceInt(val) == 0) sRef_setDefNull(e->sref, e->whereDeclared);
   return e;
 }
@@ -257,16 +260,16 @@ uentry uentry_makeTagAux(const char *tagName, ctype t, fileloc loc, bool isPriv,
   return e;
 }
 
-static uentry uentry_makeTag(char prefix, const char *name, ctype t, fileloc loc, ekind kind) {
-  cstring tag = cstring_prependChar(prefix, name);
+/* tag is the stored (prefixed) tag name, consumed. */
+static uentry uentry_makeTag(cstring tag, ctype t, fileloc loc, ekind kind) {
   uentry e = uentry_makeTagAux(tag, t, loc, false, kind);
   cstring_free(tag);
   return e;
 }
 
-uentry uentry_makeStructTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag('@', name, t, loc, KSTRUCTTAG); }
-uentry uentry_makeUnionTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag('$', name, t, loc, KUNIONTAG); }
-uentry uentry_makeEnumTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag('&', name, t, loc, KENUMTAG); }
+uentry uentry_makeStructTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag(makeStruct(name), t, loc, KSTRUCTTAG); }
+uentry uentry_makeUnionTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag(makeUnion(name), t, loc, KUNIONTAG); }
+uentry uentry_makeEnumTag(const char *name, ctype t, fileloc loc) { return uentry_makeTag(makeEnum(name), t, loc, KENUMTAG); }
 uentry uentry_makeStructTagLoc(const char *name, ctype t) { return uentry_makeStructTag(name, t, g_currentloc); }
 uentry uentry_makeUnionTagLoc(const char *name, ctype t) { return uentry_makeUnionTag(name, t, g_currentloc); }
 uentry uentry_makeEnumTagLoc(const char *name, ctype t) { return uentry_makeEnumTag(name, t, g_currentloc); }
@@ -314,6 +317,7 @@ static void uentry_freeAux(uentry e, bool withRef) {
     }
     sfree(e->info);
   }
+  filelocList_free(e->useLocs);
   fileloc_free(e->whereSpecified);
   fileloc_free(e->whereDefined);
   fileloc_free(e->whereDeclared);
@@ -324,6 +328,139 @@ static void uentry_freeAux(uentry e, bool withRef) {
 void uentry_free(uentry e) { uentry_freeAux(e, false); }
 void uentry_freeComplete(uentry e) { uentry_freeAux(e, true); }
 
+/* ---- Copies ---- */
+
+uentryInfo uentry_copyInfo(uentryInfo info, ekind kind) {
+  if (kind == KELIPSIS || kind == KINVALID) return nullptr;
+  if ((int) kind < (int) KINVALID || (int) kind > (int) KELIPSIS) BADDEFAULT;
+  if (info == nullptr) return nullptr;
+
+  uentryInfo res = dnew(union u_uentryInfo);
+  *res = *info; /* bytes, flags and type-id sets (table indices) */
+  switch (kind) {
+    case KCONST: case KENUMMEMBER:
+      res->uconst.val = multiVal_copy(info->uconst.val);
+      break;
+    case KFCN:
+      res->fcn.globs = globSet_newCopy(info->fcn.globs);
+      res->fcn.mods = sRefSet_newCopy(info->fcn.mods);
+      /* No state clauses are made yet, so there is nothing to copy; a
+      ** shared pointer here would be freed twice. */
+      llassert(info->fcn.specclauses == nullptr);
+      res->fcn.specclauses = nullptr;
+      break;
+    case KITER:
+      res->iter.globs = globSet_newCopy(info->iter.globs);
+      res->iter.mods = sRefSet_newCopy(info->iter.mods);
+      break;
+    default:
+      break;
+  }
+  return res;
+}
+
+void uentry_copyInto(uentry old, uentry unew) {
+  llassert(uentry_isValid(old));
+  llassert(uentry_isValid(unew));
+  if (old == nullptr || unew == nullptr || old == unew) return;
+
+  old->ukind = unew->ukind;
+  old->uname = cstring_copy(unew->uname);
+  old->utype = unew->utype;
+  old->whereSpecified = fileloc_copy(unew->whereSpecified);
+  old->whereDefined = fileloc_copy(unew->whereDefined);
+  old->whereDeclared = fileloc_copy(unew->whereDeclared);
+  old->sref = sRef_copyOutsideFunction(unew->sref);
+  old->useLocs = nullptr;
+  old->used = unew->used;
+  old->wasSet = 0;
+  old->isPrivate = unew->isPrivate;
+  old->hasNameError = unew->hasNameError;
+  old->storageClass = unew->storageClass;
+  old->info = uentry_copyInfo(unew->info, unew->ukind);
+}
+
+uentry uentry_copy(uentry e) {
+  if (e == nullptr) return nullptr;
+  uentry res = uentry_alloc();
+  uentry_copyInto(res, e);
+  return res;
+}
+
+/* ---- Order of entries ---- */
+
+static inline int uentry_cmp3(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+static inline int uentry_sign(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+/* The one-byte state words are ordered as unsigned bytes. */
+static inline int uentry_cmpByte(int a, int b) { return uentry_cmp3((unsigned char) a, (unsigned char) b); }
+
+#define UENTRY_ORDER(expr) do { int c_ = (expr); if (c_ != 0) return uentry_sign(c_); } while (0)
+
+static alkind uentry_savedAliasKind(uentry e) {
+  return e->sref == nullptr ? AK_ERROR : sRef_getOrigAliasKind(e->sref);
+}
+
+int uentry_compare(uentry a, uentry b) {
+  if (a == b) return 0;
+  if (a == nullptr) return -1;
+  if (b == nullptr) return 1;
+
+  UENTRY_ORDER(uentry_cmp3(a->ukind, b->ukind));
+  UENTRY_ORDER(ctype_compare(a->utype, b->utype));
+  UENTRY_ORDER(uentry_cmp3(a->isPrivate, b->isPrivate)); /* public first */
+  UENTRY_ORDER(sRef_compareOrder(a->sref, b->sref));
+
+  if (a->ukind == KELIPSIS || a->ukind == KINVALID) return 0;
+  /* Every other kind has its record; a missing one sorts first. */
+  if (a->info == nullptr || b->info == nullptr) return uentry_cmp3(a->info != nullptr, b->info != nullptr);
+
+  switch (a->ukind) {
+    case KDATATYPE:
+      UENTRY_ORDER(ctype_compare(a->info->datatype.type, b->info->datatype.type));
+      UENTRY_ORDER(ynm_compare((ynm) a->info->datatype.mut, (ynm) b->info->datatype.mut));
+      UENTRY_ORDER(ynm_compare((ynm) a->info->datatype.abs, (ynm) b->info->datatype.abs));
+      return 0;
+    case KCONST: case KENUMMEMBER:
+      return uentry_sign(multiVal_compare(a->info->uconst.val, b->info->uconst.val));
+    case KVAR:
+      UENTRY_ORDER(uentry_cmpByte(a->info->var.kind, b->info->var.kind));
+      UENTRY_ORDER(uentry_cmpByte(uentry_savedAliasKind(a), uentry_savedAliasKind(b)));
+      UENTRY_ORDER(uentry_cmpByte(sRef_getOrigExKind(a->sref), sRef_getOrigExKind(b->sref)));
+      UENTRY_ORDER(uentry_cmpByte(a->info->var.checked, b->info->var.checked));
+      UENTRY_ORDER(uentry_cmpByte(a->info->var.defstate, b->info->var.defstate));
+      UENTRY_ORDER(uentry_cmpByte(a->info->var.nullstate, b->info->var.nullstate));
+      return 0;
+    case KFCN:
+      /* The exit kind, the list flags and the state clauses are not part
+      ** of the order. */
+      UENTRY_ORDER(typeIdSet_compare(a->info->fcn.access, b->info->fcn.access));
+      UENTRY_ORDER(globSet_compare(a->info->fcn.globs, b->info->fcn.globs));
+      UENTRY_ORDER(uentryList_compareParams(uentry_getParams(a), uentry_getParams(b)));
+      UENTRY_ORDER(uentry_cmpByte(a->info->fcn.specialCode, b->info->fcn.specialCode));
+      UENTRY_ORDER(uentry_cmpByte(a->info->fcn.nullPred, b->info->fcn.nullPred));
+      return uentry_sign(sRefSet_compare(a->info->fcn.mods, b->info->fcn.mods));
+    case KITER:
+      UENTRY_ORDER(typeIdSet_compare(a->info->iter.access, b->info->iter.access));
+      return uentry_sign(uentryList_compareParams(uentry_getParams(a), uentry_getParams(b)));
+    case KENDITER:
+      return uentry_sign(typeIdSet_compare(a->info->enditer.access, b->info->enditer.access));
+    case KSTRUCTTAG: case KUNIONTAG: case KENUMTAG:
+      return uentry_sign(ctype_compare(a->info->datatype.type, b->info->datatype.type));
+    default:
+      return 0;
+  }
+}
+
+int uentry_compareFull(uentry a, uentry b) {
+  int c = uentry_compare(a, b);
+  if (c != 0 || a == nullptr || b == nullptr || a == b) return c;
+  UENTRY_ORDER(fileloc_compare(a->whereDeclared, b->whereDeclared));
+  UENTRY_ORDER(fileloc_compare(a->whereDefined, b->whereDefined));
+  return uentry_sign(fileloc_compare(a->whereSpecified, b->whereSpecified));
+}
+
+#undef UENTRY_ORDER
+
 /* ---- Accessors ---- */
 
 ekind uentry_getKind(uentry e) {
@@ -331,23 +468,11 @@ ekind uentry_getKind(uentry e) {
   return e == nullptr ? KINVALID : e->ukind;
 }
 
-/* The printable text of a stored tag name. */
-static cstring uentry_plainTagName(const char *name) {
-  if (name == nullptr) return cstring_copy("<missing tag name>");
-  const char *word = name[0] == '@' ? "struct" : name[0] == '$' ? "union" : name[0] == '&' ? "enum" : nullptr;
-  bool fake = name[0] == '!' || (name[0] != '\0' && name[1] == '!');
-  if (fake) {
-    if (word == nullptr) return message("<bad tag name: %s>", name);
-    return cstring_copy(word);
-  }
-  if (word == nullptr) BADDEFAULT;
-  return message("%s %s", word, name + 1);
-}
-
 cstring uentry_getName(uentry e) {
   if (e == nullptr) return nullptr;
-  if (uentry_isAnyTag(e)) return uentry_plainTagName(e->uname);
-  if (uentry_isAnyParam(e) && e->uname != nullptr && e->uname[0] == '%') return cstring_copy(e->uname + 1);
+  if (uentry_isAnyTag(e)) return plainTagName(e->uname);
+  /* fixParamName answers a pointer into the stored name. */
+  if (uentry_isAnyParam(e)) return cstring_copy(fixParamName(e->uname));
   return cstring_copy(e->uname);
 }
 
@@ -478,6 +603,14 @@ cstring uentry_unparse(uentry e) {
   return message("%q: %s", name, ctype_unparse(e->utype));
 }
 
+cstring uentry_unparseAbbrev(uentry e) {
+  if (!uentry_isVariable(e)) {
+    llbug(cstring_copy("uentry_unparseAbbrev: not variable"));
+    return uentry_unparse(e);
+  }
+  return message("%s %q", ctype_unparseDeep(e->utype), uentry_getName(e));
+}
+
 exkind uentry_getExpKind(uentry e) { return e == nullptr ? XO_UNKNOWN : sRef_getExKind(e->sref); }
 
 alkind uentry_getAliasKind(uentry e) {
@@ -511,6 +644,22 @@ fileloc uentry_whereLast(uentry e) {
   return e->whereSpecified;
 }
 
+fileloc uentry_whereLastNonExternal(uentry e) {
+  if (e == nullptr) return nullptr;
+  if (e->whereDefined != nullptr && !fileloc_isExternal(e->whereDefined)) return e->whereDefined;
+  if (e->whereDeclared != nullptr) return e->whereDeclared;
+  return e->whereSpecified;
+}
+
+void uentry_showPrevious(uentry e) {
+  if (e == nullptr) return;
+  if (e->whereDeclared != nullptr) {
+    llerror_locMsg(message("Previous declaration of %q", uentry_getName(e)), e->whereDeclared);
+  } else if (e->whereSpecified != nullptr) {
+    llerror_locMsg(message("Specification of %q", uentry_getName(e)), e->whereSpecified);
+  }
+}
+
 fileloc uentry_whereDeclared(uentry e) { return e == nullptr ? nullptr : e->whereDeclared; }
 fileloc uentry_whereDefined(uentry e) { return e == nullptr ? nullptr : e->whereDefined; }
 fileloc uentry_whereSpecified(uentry e) { return e == nullptr ? nullptr : e->whereSpecified; }
@@ -518,10 +667,19 @@ void uentry_setStatic(uentry e) { if (e != nullptr) e->storageClass = SCSTATIC; 
 void uentry_setExtern(uentry e) { if (e != nullptr) e->storageClass = SCEXTERN; }
 
 void uentry_setParam(uentry e) {
-  if (!uentry_isVar(e)) return;
+  if (e == nullptr || uentry_isElipsisMarker(e)) return;
+  if (!uentry_isVar(e)) {
+    llbug(message("uentry_setParam: not variable: %q", uentry_unparse(e)));
+    return;
+  }
   vkind k = e->info->var.kind;
   if (k != VKYIELDPARAM && k != VKSEFPARAM && k != VKSEFRETPARAM) e->info->var.kind = VKPARAM;
-  if (e->uname == nullptr || e->uname[0] != '%') e->uname = cstring_prependCharFree('%', e->uname);
+  /* A name that already has its prefix keeps it. */
+  if (e->uname != nullptr && e->uname[0] != PARAM_PREFIX) {
+    cstring pname = makeParam(e->uname);
+    cstring_free(e->uname);
+    e->uname = pname;
+  }
 }
 
 /* Records where the entry is defined; the redefinition report comes with
@@ -619,3 +777,29 @@ bool uentry_isUnchecked(uentry e) { return uentry_isVar(e) && e->info->var.check
 bool uentry_isCheckMod(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_CHECKMOD; }
 bool uentry_isCheckedStrict(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_CHECKEDSTRICT; }
 bool uentry_isCheckedUnknown(uentry e) { return uentry_isVar(e) && e->info->var.checked == CH_UNKNOWN; }
+
+/* ---- Library text ----
+**
+** An entry's library line is built from the library texts of types,
+** storage references, reference and globals sets and state clauses,
+** which do not exist yet.  Until they do, writing or reading an entry is
+** an internal error and gives nothing, so a library is never written or
+** read with entries silently missing. */
+
+static void uentry_noLibraryText(const char *operation) {
+  llbug(message("%s: the library text of entries is not available", operation));
+}
+
+cstring uentry_dump(uentry v, bool omitName) {
+  llassert(uentry_isValid(v));
+  uentry_noLibraryText("uentry_dump");
+  return nullptr;
+}
+
+cstring uentry_dumpEntry(uentry v) { return uentry_dump(v, false); }
+cstring uentry_dumpParam(uentry v) { return uentry_dump(v, true); }
+
+uentry uentry_undump(ekind kind, fileloc loc, char **s) {
+  uentry_noLibraryText("uentry_undump");
+  return nullptr;
+}

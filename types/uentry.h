@@ -7,10 +7,11 @@
 ** entry carries a storage reference holding the states it declares.
 **
 ** This is the core of the entry module: the record, the kinds, the basic
-** constructors and accessors.  Annotations, merging of redeclarations,
-** library text, naming checks and the message texts are added by the
-** later work on declarations; until then the constructors below make the
-** plain records only.
+** constructors and accessors, copies and the order of entries.
+** Annotations, merging of redeclarations, naming checks, most message
+** texts and the library text are added by the later work on
+** declarations; until then the constructors below make the plain records
+** only, and the library-text operations report that they are missing.
 */
 #ifndef GARVEK_UENTRY_H
 #define GARVEK_UENTRY_H
@@ -180,6 +181,36 @@ void uentry_destroyMod(void);
 void uentry_free(uentry e);          /* not the storage reference */
 void uentry_freeComplete(uentry e);  /* with the storage reference */
 
+/* ---- Copies ---- */
+/* A new kind record with the same fields: the constant's value and the
+** globals and modifies lists copied, type-id sets and bytes as they are.
+** None for the marker and invalid kinds. */
+uentryInfo uentry_copyInfo(uentryInfo info, ekind kind);
+/* old takes a copy of every field of unew (name, locations, storage
+** reference made outside any function, kind record); old's earlier field
+** values are dropped, not released (they may still be referred to).  The
+** used, private and name-error bits are copied, wasSet is cleared and
+** the use list starts empty.  unew is left unchanged. */
+void uentry_copyInto(uentry old, uentry unew);
+/* A deep copy (NULL for NULL). */
+uentry uentry_copy(uentry e);
+
+/* ---- Order of entries ---- */
+/* -1, 0 or 1: kind, type, privacy, storage reference, then the fields of
+** the kind; names and locations are not looked at. */
+int uentry_compare(uentry a, uentry b);
+/* uentry_compare, then the declaration, definition and specification
+** locations. */
+int uentry_compareFull(uentry a, uentry b);
+
+/* ---- Library text ---- */
+/* New strings; omitName leaves the name out (parameter texts). */
+cstring uentry_dump(uentry v, bool omitName);
+cstring uentry_dumpEntry(uentry v);
+cstring uentry_dumpParam(uentry v);
+/* Reads one entry text of the given kind at *s; locations come from loc. */
+uentry uentry_undump(ekind kind, fileloc loc, char **s);
+
 /* ---- Accessors ---- */
 ekind uentry_getKind(uentry e);
 cstring uentry_getName(uentry e);       /* new: printable name */
@@ -204,6 +235,8 @@ bool uentry_hasGlobs(uentry e);
 bool uentry_hasMods(uentry e);
 /* The entry's text for messages and debugging (new string). */
 cstring uentry_unparse(uentry e);
+/* A variable as "<deep type text> <name>" (field lists; new string). */
+cstring uentry_unparseAbbrev(uentry e);
 exkind uentry_getExpKind(uentry e);
 alkind uentry_getAliasKind(uentry e);
 sstate uentry_getDefState(uentry e);
@@ -211,6 +244,11 @@ nstate uentry_getNullState(uentry e);
 void uentry_setDefState(uentry e, sstate s);
 void uentry_setNullState(uentry e, nstate n);
 fileloc uentry_whereLast(uentry e);         /* borrowed */
+/* The definition unless it is at the external location, else the
+** declaration, else the specification (borrowed). */
+fileloc uentry_whereLastNonExternal(uentry e);
+/* Note on the earlier declaration (or the specification) of e. */
+void uentry_showPrevious(uentry e);
 fileloc uentry_whereDeclared(uentry e);
 fileloc uentry_whereDefined(uentry e);
 fileloc uentry_whereSpecified(uentry e);

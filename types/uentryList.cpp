@@ -18,21 +18,6 @@
 
 #include <string>
 
-/*
-** Entry operations of the declaration modules that the lists rely on:
-** copies, the library texts, the entry order and the notes on earlier
-** declarations.
-*/
-uentry uentry_copy(uentry e);
-int uentry_compare(uentry a, uentry b);
-int uentry_compareFull(uentry a, uentry b);
-cstring uentry_dumpParam(uentry v);
-cstring uentry_dumpEntry(uentry v);
-uentry uentry_undump(ekind kind, fileloc loc, char **s);
-cstring uentry_unparseAbbrev(uentry e);
-fileloc uentry_whereLastNonExternal(uentry e);
-void uentry_showPrevious(uentry e);
-
 /* A new list has this many free slots and grows by the same step. */
 static const int kListStep = 8;
 

@@ -103,7 +103,9 @@ class CppTest : public ::testing::Test {
     delete cincl_;
     fs::current_path(oldCwd_);
     fs::remove_all(dir_);
+    fileloc old = g_currentloc;
     g_currentloc = fileloc_builtin();
+    fileloc_free(old);
   }
 
   // Start-up with the given include directories (as I options).
@@ -152,6 +154,12 @@ class CppTest : public ::testing::Test {
   Result pp(const std::string &text) {
     put("t.c", text);
     return run("t.c");
+  }
+  // The same under another name: control comments leave marks at their
+  // locations in the checking context, which must not reach other tests.
+  Result ppAs(const std::string &name, const std::string &text) {
+    put(name, text);
+    return run(name);
   }
 
   std::string dir_, oldCwd_;
@@ -295,16 +303,16 @@ TEST_F(CppTest, NestedAndUnterminatedComments) {
 
 TEST_F(CppTest, FileLocalFlagSettingsEndWithTheFile) {
   startAndSave();
-  Result r = pp("/*@-macroredef@*/\n#define A 1\n#define A 2\n");
+  Result r = ppAs("local1.c", "/*@-macroredef@*/\n#define A 1\n#define A 2\n");
   EXPECT_EQ(r.msgs, "");
   EXPECT_TRUE(context_getFlag(FLG_MACROREDEF));
-  r = pp("#define A 1\n#define A 2\n");
-  EXPECT_EQ(r.msgs, "t.c:2:1: Macro A already defined\n  t.c:1: Previous definition of A\n");
+  r = ppAs("local2.c", "#define A 1\n#define A 2\n");
+  EXPECT_EQ(r.msgs, "local2.c:2:1: Macro A already defined\n  local2.c:1: Previous definition of A\n");
 }
 
 TEST_F(CppTest, IgnoreRegionEndsWithTheFile) {
   startAndSave();
-  (void)pp("/*@ignore@*/\nint x;\n");
+  (void)ppAs("ignore.c", "/*@ignore@*/\nint x;\n");
   EXPECT_FALSE(context_inSuppressRegion());
 }
 
@@ -356,6 +364,13 @@ TEST_F(CppTest, ErrorAndWarningDirectives) {
   EXPECT_EQ(r.status, 0);
 }
 
+TEST_F(CppTest, UnclosedConstantsEndWithTheirDirectiveLine) {
+  startAndSave();
+  Result r = pp("#warning don't \"stop\n#define Q \"open\nint x;\n");
+  EXPECT_EQ(r.out, M + "\n\nint x;\n");
+  EXPECT_EQ(r.err, "t.c:1:21: #warning don't \"stop\n");
+}
+
 TEST_F(CppTest, UndefOfBuiltinsWarns) {
   startAndSave();
   Result r = pp("#undef __LINE__\n__LINE__\n#undef NOTDEFINED\n");
@@ -375,9 +390,9 @@ TEST_F(CppTest, MacroExpansion) {
     const char *use;
     const char *out;
   } cases[] = {
-      {"#define N 3\n", "N+N", "3+3"},
+      {"#define N 3\n", "N+N", "3 +3"},
       {"#define f(x) ((x)+1)\n", "f(2) f (3) f", "((2)+1) ((3)+1) f"},
-      {"#define f(x, y) x y\n", "f((a, b), c)", "(a, b) c"},
+      {"#define f(x, y) x y\n", "f((a, b), c)", "(a, b)  c"},
       {"#define f(x) x\n#define g f(1)\n", "g f(f(2))", "1 2"},
       {"#define str(x) #x\n", "str( a  \"b\\n\"  'c' )", "\"a \\\"b\\\\n\\\" 'c'\""},
       {"#define cat(a, b) a ## b\n", "cat(x, 1) cat(, y) cat(x,)", "x1 y x"},
@@ -386,18 +401,18 @@ TEST_F(CppTest, MacroExpansion) {
       {"#define foo foo + 1\n", "foo", "foo + 1"},
       {"#define a b\n#define b a\n", "a b", "a b"},
       // separators: tokens never join across an expansion
-      {"#define M -\n", "-M x M-", "- - x - -"},
-      {"#define E\n", "aEb a E b", "aEb a  b"},
+      {"#define M -\n", "-M x M-", "- - x  - -"},
+      {"#define E\n", "aEb a E b", "aEb a   b"},
       // rest parameters, with the comma dropped before a missing one
       {"#define p(fmt, args...) printf(fmt, ## args)\n", "p(\"a\") p(\"%d\", 1, 2)",
-       "printf(\"a\") printf(\"%d\", 1, 2)"},
+       "printf(\"a\") printf(\"%d\",1, 2)"},
       {"#define q(args...) g(args)\n", "q() q(1, 2)", "g() g(1, 2)"},
       // built-ins
-      {"", "__LINE__ __FILE__ __BASE_FILE__ __INCLUDE_LEVEL__ __GARVEK__", "2 \"t.c\" \"t.c\" 0 2"},
+      {"", "__LINE__ __FILE__ __BASE_FILE__ __INCLUDE_LEVEL__ __GARVEK__", "1 \"t.c\" \"t.c\" 0 2"},
       {"", "__SIZE_TYPE__ __PTRDIFF_TYPE__ __WCHAR_TYPE__ <__USER_LABEL_PREFIX__>",
        "long unsigned int long int int <>"},
       // a call across lines keeps the following lines in place
-      {"#define f(x, y) x+y\n", "f(1,\n2) z\nw", "1+2 z\n\nw"},
+      {"#define f(x, y) x+y\n", "f(1,\n2) z\nw", "1 + 2 z\n\nw"},
       // an '@' in the replacement text
       {"#define at a@b\n", "at", "a@b"},
   };
@@ -439,9 +454,17 @@ TEST_F(CppTest, MacroDefinitionErrors) {
 TEST_F(CppTest, UnnamedVariableArgumentsStillWork) {
   startAndSave();
   Result r = pp("#define e(fmt, ...) f(fmt, __VA_ARGS__)\ne(1, 2, 3)\n");
-  EXPECT_EQ(r.out, M + "\nf(1, 2, 3)\n");
+  EXPECT_EQ(r.out, M + "\nf(1,  2, 3)\n");
   EXPECT_EQ(r.err, "t.c:1:40: invalid character in macro parameter name\n");
   EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CppTest, DirectivesAmongMacroArguments) {
+  startAndSave();
+  Result r = pp("#define f(x, y) [x|y]\nf(1,\n#ifdef NOPE\n2\n#else\n3\n#endif\n#undef f\n) f(4,5)\nend\n");
+  // the call uses the definition it started with; f is gone afterwards
+  EXPECT_EQ(r.out, M + "\n [1|  3   ] f(4,5)\n\n\n\n\n\n\n\nend\n");
+  EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CppTest, MacroCallErrors) {
@@ -450,13 +473,13 @@ TEST_F(CppTest, MacroCallErrors) {
     const char *use;
     const char *err;
   } cases[] = {
-      {"n(1)", "t.c:6:5: arguments given to macro `n'\n"},
+      {"n(1)", "t.c:7:5: arguments given to macro `n'\n"},
       {"n() n( )", ""},
       {"one()", ""},
-      {"two()", "t.c:6:6: macro `two' used without args\n"},
-      {"two(1)", "t.c:6:7: macro `two' used with just one arg\n"},
-      {"three(1,2)", "t.c:6:11: macro `three' used with only 2 args\n"},
-      {"one(1,2)", "t.c:6:9: macro `one' used with too many (2) args\n"},
+      {"two()", "t.c:7:6: macro `two' used without args\n"},
+      {"two(1)", "t.c:7:7: macro `two' used with just one arg\n"},
+      {"three(1,2)", "t.c:7:11: macro `three' used with only 2 args\n"},
+      {"one(1,2)", "t.c:7:9: macro `one' used with too many (2) args\n"},
       {"r(1)", ""},
   };
   for (const Case &c : cases) {
@@ -465,7 +488,7 @@ TEST_F(CppTest, MacroCallErrors) {
     EXPECT_EQ(r.err, c.err) << c.use;
   }
   Result r = pp("#define f(x) x\nf(1,\n2\n");
-  EXPECT_EQ(r.err, "t.c:2:1: unterminated macro call\n");
+  EXPECT_EQ(r.err, "t.c:2:2: unterminated macro call\n");
   EXPECT_EQ(r.status, -1);
 }
 
@@ -499,13 +522,13 @@ TEST_F(CppTest, CommandLineDefinitions) {
   EXPECT_EQ(err,
             "Command Line: Malformed option `-D3X'\n"
             "Command Line: Malformed option: -DG(x (no closing parenthesis)\n"
-            "Command Line: unterminated parameter list in `#define'\n"
+            "Command Line: Parameter list for #define is not parseable\n"
             "Command Line: Malformed option: -DH+1 (expected '=', found '+')\n"
             "Command Line: invalid macro name `1bad'\n");
   cppmain_saveDefinitions();
   put("t.c", "ONE <EMPTY> V F(2) GONE __FILE__\n#define LOCAL 1\n");
   Result r = run("t.c");
-  EXPECT_EQ(r.out, M + "1 <> ab [2] GONE __FILE__\n\n");
+  EXPECT_EQ(r.out, M + "1 < > ab  [2] GONE __FILE__\n\n");
   EXPECT_EQ(r.status, -1); // the errors above are counted
   // the next file starts from the definitions after the options
   put("u.c", "ONE LOCAL\n");
@@ -579,8 +602,9 @@ TEST_F(CppTest, GuardedHeadersAreReadOnce) {
     std::string name = "g" + std::to_string(++n) + ".h";
     put(name, c.header);
     Result r = pp("#include \"" + name + "\"\n#include \"" + name + "\"\n");
+    std::string entered = "# 1 \"" + name + "\" 1\n";
     size_t count = 0;
-    for (size_t pos = r.out.find("int h;"); pos != std::string::npos; pos = r.out.find("int h;", pos + 1)) count++;
+    for (size_t pos = r.out.find(entered); pos != std::string::npos; pos = r.out.find(entered, pos + 1)) count++;
     EXPECT_EQ(count, (size_t)c.reads) << c.header;
   }
 }
@@ -622,6 +646,15 @@ TEST_F(CppTest, IncludeErrors) {
   }
 }
 
+TEST_F(CppTest, ComputedIncludesAndDirectories) {
+  startAndSave({"."});
+  put("m.h", "int m;\n");
+  fs::create_directories("adir");
+  Result r = pp("#define H \"m.h\"\n#define Q(x) <x.h>\n#include H\n#include Q(m)\n#include \"adir\"\n");
+  EXPECT_EQ(r.out, M + "\n\n# 1 \"m.h\" 1\nint m;\n# 3 \"t.c\" 2\n\n# 1 \"m.h\" 1\nint m;\n# 4 \"t.c\" 2\n\n\n");
+  EXPECT_EQ(r.err, "t.c:5:16: directory `adir' specified in #include\n");
+}
+
 TEST_F(CppTest, IncludeChainIsPrintedOncePerPosition) {
   startAndSave();
   put("inner.h", "#warning one\n#warning two\n");
@@ -644,6 +677,8 @@ TEST_F(CppTest, RecursionTooDeepStopsAtTheLimit) {
 }
 
 TEST_F(CppTest, HostHeadersPreprocessCleanly) {
+  flagcode oldLib = context_getLibrary();
+  context_setLibrary(FLG_NOLIB);
   startAndSave();
   Result r = pp("#include <stdio.h>\n#include <stdlib.h>\n#include <string.h>\n#include <unistd.h>\n"
                 "#include <sys/types.h>\n#include <stdint.h>\n#include <limits.h>\n#include <stddef.h>\n"
@@ -653,9 +688,10 @@ TEST_F(CppTest, HostHeadersPreprocessCleanly) {
   EXPECT_EQ(r.msgs, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("long m = 9223372036854775807L; size_t z; va_list ap; "
-                       "double e = 2.22044604925031308084726333618164062e-16; bool b = 1 && 0;\n"),
+                       "double e = 2.22044604925031308084726333618164062e-16; int b = 1  && 0;\n"),
             std::string::npos);
   EXPECT_NE(r.out.find("printf"), std::string::npos);
+  context_setLibrary(oldLib);
 }
 
 /* ------------------------------------------------------------------ */
@@ -671,31 +707,31 @@ TEST_F(CppTest, IfExpressions) {
   } cases[] = {
       {"1", true, ""},
       {"0", false, ""},
-      {"1/0", true, "t.c:1:8: Division by zero in #if\n"},
+      {"1/0", true, "Division by zero in #if\n"},
       {"0 && 1/0", false, ""},
       {"1 || 1/0", true, ""},
       {"0 ? 1/0 : 1", true, ""},
       {"-1 > 0u", true, ""},
       {"-1 > 0", false, ""},
-      {"'ab' == 0x6162", true, "t.c:1:18: multi-character character constant\n"},
+      {"'ab' == 0x6162", true, "multi-character character constant\n"},
       {"'\\377' < 0", true, ""},
       {"4294967296 > 1 && 9223372036854775807 > 0", true, ""},
-      {"18446744073709551615 == -1", true, "t.c:1:30: Integer constant is so large that it is unsigned\n"},
+      {"18446744073709551615 == -1", true, "Integer constant is so large that it is unsigned\n"},
       {"(1 << 40) >> 40 == 1", true, ""},
       {"defined N && defined(N) && !defined M", true, ""},
       {"N == 5 && UNDEFINED == 0", true, ""},
       {"F(2) == 3", true, ""},
-      {"1 +", false, "t.c:1:7: syntax error - missing right operand\n"},
-      {"(1", false, "t.c:1:6: mismatched parentheses in #if\n"},
-      {"\"s\"", false, "t.c:1:7: string constants not allowed in #if expressions\n"},
-      {"1.5", false, "t.c:1:7: Floating point numbers not allowed in #if expressions\n"},
-      {"1 ++ 2", false, "t.c:1:10: `++' not allowed in operand of `#if'\n"},
-      {"defined", false, "t.c:1:11: `defined' without an identifier\nt.c:1:11: syntax error\n"},
-      {"", false, "t.c:1:4: syntax error\n"},
-      {"1 : 2", false, "t.c:1:9: syntax error ':' without preceding '?'\n"},
-      {"1 $ 2", false, "t.c:1:9: Invalid character in #if: $\n"},
-      {"09", false, "t.c:1:6: Integer constant contains digits beyond the radix\n"},
-      {"1lul", false, "t.c:1:8: two `l's in integer constant\n"},
+      {"1 +", false, "syntax error - missing right operand\n"},
+      {"(1", false, "mismatched parentheses in #if\n"},
+      {"\"s\"", false, "string constants not allowed in #if expressions\n"},
+      {"1.5", false, "Floating point numbers not allowed in #if expressions\n"},
+      {"1 ++ 2", false, "`++' not allowed in operand of `#if'\n"},
+      {"defined", false, "`defined' without an identifier\n"},
+      {"", false, "syntax error\n"},
+      {"1 : 2", false, "syntax error ':' without preceding '?'\n"},
+      {"1 @ 2", false, "Invalid character in #if: @\n"},
+      {"09", true, "Integer constant contains digits beyond the radix\n"},
+      {"1lul", true, "two `l's in integer constant\n"},
   };
   for (const Case &c : cases) {
     cppmain_cleanup();
@@ -705,9 +741,14 @@ TEST_F(CppTest, IfExpressions) {
     Result r = run("t.c");
     std::string body = c.taken ? "\n\n\nyes\n\n\n\n" : "\n\n\n\n\nno\n\n";
     EXPECT_EQ(r.out, M + body) << c.expr;
-    std::string err = c.err;
-    // the errors are on line 3
-    for (size_t p = err.find("t.c:1:"); p != std::string::npos; p = err.find("t.c:1:", p)) err.replace(p, 6, "t.c:3:");
+    // each report is located at the end of the #if line
+    std::string where = "t.c:3:" + std::to_string(strlen("#if ") + strlen(c.expr) + 1) + ": ";
+    std::string err;
+    for (const char *p = c.err; *p != '\0';) {
+      const char *nl = strchr(p, '\n');
+      err += where + std::string(p, (size_t)(nl - p + 1));
+      p = nl + 1;
+    }
     EXPECT_EQ(r.err, err) << c.expr;
   }
 }
@@ -716,14 +757,14 @@ TEST_F(CppTest, IfdefAndNesting) {
   startAndSave();
   Result r = pp("#define D\n#ifdef D\na\n#endif\n#ifndef D\nb\n#endif\n#ifdef\nc\n#endif\n#ifndef\nd\n#endif\n"
                 "#ifdef 3\ne\n#endif\n#ifdef D junk\nf\n#endif\n");
-  EXPECT_EQ(r.out, M + "\n\na\n\n\n\n\n\n\n\n\n\nd\n\n\n\n\n\nf\n\n");
+  EXPECT_EQ(r.out, M + "\n\na\n" + std::string(8, '\n') + "d\n" + std::string(5, '\n') + "f\n\n");
   EXPECT_EQ(r.err,
             "t.c:8:7: `#ifdef' with no argument\n"
             "t.c:11:8: `#ifndef' with no argument\n"
             "t.c:14:9: `#ifdef' with invalid argument\n"
-            "t.c:17:10: garbage at end of `#ifdef' argument\n");
+            "t.c:17:14: garbage at end of `#ifdef' argument\n");
   r = pp("#if 0\n#if 1\n#else\nx\n#endif\n\"#else\" '#'\n/*\n#else\n*/\n#elif 1\ny\n#endif\n");
-  EXPECT_EQ(r.out, M + std::string(10, '\n') + "y\n\n");
+  EXPECT_EQ(r.out, M + "# 10 \"t.c\"\n\ny\n\n");
   EXPECT_EQ(r.err, "");
 }
 

@@ -36,7 +36,7 @@ std::string idsText(usymIdSet s) {
 TEST_F(typeIdSetTest, EqualSetsShareOneIndex) {
   typeIdSet empty = typeIdSet_emptySet();
   EXPECT_TRUE(typeIdSet_isEmpty(empty));
-  EXPECT_EQ(typeIdSet_index(empty), 0);
+  EXPECT_EQ(empty, 0);
 
   typeIdSet a = typeIdSet_insert(typeIdSet_insert(empty, 3), 5);
   typeIdSet b = typeIdSet_insert(typeIdSet_insert(empty, 3), 5);
@@ -72,13 +72,13 @@ TEST_F(typeIdSetTest, SetOperations) {
   EXPECT_EQ(typeIdSet_compare(a, a), 0);
   EXPECT_EQ(typeIdSet_compare(a, empty), 1);
   cstring text = typeIdSet_dump(a);
-  EXPECT_EQ(std::string(text), std::to_string(typeIdSet_index(a)));
+  EXPECT_EQ(std::string(text), std::to_string(a));
   cstring_free(text);
 }
 
 TEST_F(typeIdSetTest, IndexTextMustNameAStoredSet) {
   typeIdSet a = typeIdSet_single(11);
-  std::string text = std::to_string(typeIdSet_index(a)) + "@";
+  std::string text = std::to_string(a) + "@";
   char *cursor = text.data();
   EXPECT_EQ(typeIdSet_undump(&cursor), a);
   EXPECT_EQ(*cursor, '@');
@@ -142,6 +142,14 @@ TEST(usymIdSetTest, DumpLeavesOutInvalidIds) {
   EXPECT_EQ(usymIdSet_dump(s), (cstring)NULL);
   EXPECT_EQ(usymIdSet_dump(NULL), (cstring)NULL);
   usymIdSet_free(s);
+  /* With no dump sort in progress the ids are written as they stand. */
+  s = idsOf("3,5");
+  s = usymIdSet_insert(s, USYMIDINVALID);
+  cstring text = usymIdSet_dump(s);
+  EXPECT_STREQ(text, "3,5");
+  EXPECT_EQ(convertId(12), 12);
+  cstring_free(text);
+  usymIdSet_free(s);
 }
 
 TEST_F(typeIdSetTest, LoadingTheTableKeepsEveryIndex) {
@@ -154,12 +162,11 @@ TEST_F(typeIdSetTest, LoadingTheTableKeepsEveryIndex) {
         rewind(f);
         typeIdSet_loadTable(f);
         char rest[32] = "";
-        bool ok = typeIdSet_tableSize() == 4 && typeIdSet_member(typeIdSet_fromIndex(1), 5) &&
-                  !typeIdSet_member(typeIdSet_fromIndex(2), 5) &&
-                  typeIdSet_member(typeIdSet_fromIndex(3), 7) &&
+        bool ok = typeIdSet_tableSize() == 4 && typeIdSet_member(1, 5) && !typeIdSet_member(2, 5) &&
+                  typeIdSet_member(3, 7) &&
                   fgets(rest, sizeof rest, f) != NULL && std::string(rest) == "after\n";
         /* Interning finds the loaded sets. */
-        ok = ok && typeIdSet_index(typeIdSet_single(7)) == 3;
+        ok = ok && typeIdSet_single(7) == 3;
         fflush(NULL);
         _exit(ok ? 0 : 1);
       },

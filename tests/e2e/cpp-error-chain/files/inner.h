@@ -1,0 +1,3 @@
+#ifndef INNER
+#error inner header needs INNER
+#endif

@@ -1,0 +1,4 @@
+int a;
+
+#include "outer.h"
+int b;
