@@ -33,6 +33,10 @@ while IFS= read -r line || [ -n "$line" ]; do
 done < "$case_dir/args"
 
 envs=(HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C)
+# Sanitizer settings of the test run reach the program too.
+for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -n "${!var:-}" ] && envs+=("$var=${!var}")
+done
 if [ -f "$case_dir/env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do
     [ -n "$line" ] && envs+=("${line//@SCRATCH@/$scratch/work}")
