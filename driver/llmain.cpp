@@ -285,6 +285,12 @@ void sortFiles(const std::vector<std::string> &names, std::vector<int> &cfiles,
   }
 }
 
+/* The built-in location: the location module shares one built-in
+** location (it never releases or changes it), so that one is used. */
+fileloc newBuiltinLoc(void) {
+  return fileloc_builtin();
+}
+
 /* Makes loc the current location (the old one is released). */
 void setCurrentLoc(fileloc loc) {
   fileloc old = g_currentloc;
@@ -462,7 +468,7 @@ std::vector<int> preprocessFiles(const std::vector<int> &cfiles) {
   int opened = 0;
   bool firstDot = true;
 
-  setCurrentLoc(fileloc_createBuiltin());
+  setCurrentLoc(newBuiltinLoc());
 
   for (int fid : cfiles) {
     const char *name = fileTable_getName(ft, fid);
@@ -590,6 +596,15 @@ cstring llmain_summaryText(int specErrors, int specExpect, int codeErrors, int c
   }
   if (failed != NULL) *failed = fail;
   return text;
+}
+
+cstring llmain_statsText(int specLines, int lines, long long ms) {
+  char buf[128];
+  int n = 0;
+  if (specLines > 0) n = snprintf(buf, sizeof(buf), "%d spec, ", specLines);
+  snprintf(buf + n, sizeof(buf) - (size_t)n, "%d source lines in %.2f s.\n", lines,
+           (double)ms / 1000.0);
+  return cstring_copy(buf);
 }
 
 cstring llmain_timeDistText(bool specs, long long start, long long library, long long preproc,
@@ -730,7 +745,7 @@ int llmain_main(int argc, char **argv) {
 
   /* 3. Current location, start mark, context, command-line phase. */
   setCodePoint();
-  g_currentloc = fileloc_createBuiltin();
+  g_currentloc = newBuiltinLoc();
   takeMark(MARK_START);
   context_initMod();
   s_contextMade = true;
@@ -796,7 +811,7 @@ int llmain_main(int argc, char **argv) {
     if (context_getFlag(FLG_NOLIB) || !loadStandardLibrary()) cttable_init();
     usymtab_initBool();
   }
-  setCurrentLoc(fileloc_createBuiltin());
+  setCurrentLoc(newBuiltinLoc());
   takeMark(MARK_LIBRARY);
 
   /* 11. Specifications, then the definitions passed to the preprocessor. */
@@ -855,12 +870,10 @@ int llmain_main(int argc, char **argv) {
   }
 
   if (context_getFlag(FLG_STATS)) {
-    FILE *ms = llerror_msgStream();
-    if (context_getSpecLinesProcessed() > 0) {
-      fprintf(ms, "%d spec, ", context_getSpecLinesProcessed());
-    }
-    fprintf(ms, "%d source lines in %.2f s.\n", context_getLinesProcessed(),
-            (double)(s_marks[MARK_END] - s_marks[MARK_START]) / 1000.0);
+    cstring st = llmain_statsText(context_getSpecLinesProcessed(), context_getLinesProcessed(),
+                                  s_marks[MARK_END] - s_marks[MARK_START]);
+    fputs(st, llerror_msgStream());
+    cstring_free(st);
   }
 
   if (context_getFlag(FLG_TIMEDIST)) {

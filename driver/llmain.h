@@ -52,6 +52,9 @@ bool llmain_hasSpecFiles(void);
 ** counts (below 1: none expected); *failed tells whether the run fails. */
 cstring llmain_summaryText(int specErrors, int specExpect, int codeErrors, int codeExpect,
                            bool linesRead, bool *failed);
+/* The stats line ("%d spec, " when specLines > 0, then the source lines
+** and the seconds for ms milliseconds), a new string. */
+cstring llmain_statsText(int specLines, int lines, long long ms);
 /* The timedist line for the phase marks (milliseconds), or NULL when no
 ** time has passed.  A new string. */
 cstring llmain_timeDistText(bool specs, long long start, long long library, long long preproc,

@@ -46,6 +46,11 @@ TEST(LlmainTest, SummaryForms) {
   }
 }
 
+TEST(LlmainTest, StatsLine) {
+  EXPECT_EQ(take(llmain_statsText(0, 12, 1500)), "12 source lines in 1.50 s.\n");
+  EXPECT_EQ(take(llmain_statsText(3, 0, 4)), "3 spec, 0 source lines in 0.00 s.\n");
+}
+
 TEST(LlmainTest, TimeDistribution) {
   EXPECT_EQ(llmain_timeDistText(false, 100, 100, 100, 100, 100, 100), nullptr);
   EXPECT_EQ(take(llmain_timeDistText(false, 0, 10, 10, 30, 90, 100)),

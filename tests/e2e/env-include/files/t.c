@@ -1,0 +1,2 @@
+#include <sys.h>
+int x;
