@@ -102,7 +102,7 @@ TEST(multiValTest, LibraryTextReadsBack) {
 TEST(multiValTest, UnknownLetterIsFatal) {
   std::string t = "x12";
   char *cursor = &t[0];
-  EXPECT_EXIT(multiVal_undump(&cursor), testing::ExitedWithCode(8), "Unexpected default case reached!");
+  EXPECT_EXIT(multiVal_undump(&cursor), testing::ExitedWithCode(8), "Unexpected[[:space:]]+default[[:space:]]+case[[:space:]]+reached!");
 }
 
 TEST(multiValTest, Order) {

@@ -126,12 +126,14 @@ TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
   testing::internal::CaptureStderr();
   std::vector<std::string> lines = readAll(s);
   std::string err = testing::internal::GetCapturedStderr();
+  /* the report is wrapped to the line length: compare with blanks folded */
+  err.erase(std::remove_if(err.begin(), err.end(), [](char c) { return c == ' ' || c == '\n'; }), err.end());
   EXPECT_EQ(lines, (std::vector<std::string>{"a", longline, exact, "b"}));
   EXPECT_EQ(tsource_lineNumber(s), 4);
   /* reported once, with the whole line (the report may be wrapped) */
-  size_t at = err.find("Input line too long:");
+  size_t at = err.find("Inputlinetoolong:");
   ASSERT_NE(at, std::string::npos) << err;
-  EXPECT_EQ(err.find("Input line too long:", at + 1), std::string::npos) << err;
+  EXPECT_EQ(err.find("Inputlinetoolong:", at + 1), std::string::npos) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), 'z'), 1000);
   /* 798 characters still fit */
   EXPECT_EQ(std::count(err.begin(), err.end(), 'q'), 0);
