@@ -9,12 +9,6 @@
 #include "basic.h"
 #include "exprChecks.h"
 
-void exprChecks_checkUnusedGlobals(uentry ue, globSet used) {
-  (void)ue;
-  (void)used;
-}
+void exprChecks_checkUnusedGlobals(uentry, globSet) {}
 
-bool exprChecks_checkExport(uentry e) {
-  (void)e;
-  return false;
-}
+bool exprChecks_checkExport(uentry) { return false; }

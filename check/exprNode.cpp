@@ -18,39 +18,32 @@ void exprNode_initModule(void) {}
 
 void exprNode_destroyModule(void) {}
 
-fileloc exprNode_loc(exprNode e) {
-  (void)e;
-  return g_currentloc;
-}
+/* With no nodes, every query below answers for "no node". */
 
-cstring exprNode_unparse(exprNode e) {
-  (void)e;
+fileloc exprNode_loc(exprNode) { return g_currentloc; }
+
+cstring exprNode_unparse(exprNode) {
   static char error[] = "<error>";
   return error;
 }
 
-sRef exprNode_storageRef(exprNode e) {
-  (void)e;
-  return NULL;
-}
+sRef exprNode_storageRef(exprNode) { return NULL; }
+guardSet exprNode_getGuards(exprNode) { return NULL; }
+guardSet exprNode_forTestGuards(exprNode) { return NULL; }
+uentry exprNode_lookupEntry(exprNode) { return NULL; }
 
-guardSet exprNode_getGuards(exprNode e) {
-  (void)e;
-  return NULL;
-}
+bool exprNode_isZeroConstant(exprNode) { return false; }
+bool exprNode_hasIntValue(exprNode) { return false; }
+bool exprNode_hasCharValue(exprNode) { return false; }
 
-guardSet exprNode_forTestGuards(exprNode pred) {
-  (void)pred;
-  return NULL;
-}
+void exprNode_checkUse(exprNode) {}
+void exprNode_recordSet(exprNode, sRef) {}
+void exprNode_recordMustSet(exprNode, sRef) {}
+void exprNode_checkAllMods(sRefSet, uentry) {}
 
-int exprNodeList_size(exprNodeList args) {
-  (void)args;
-  return 0;
-}
+int exprNodeList_size(exprNodeList) { return 0; }
 
-exprNode exprNodeList_nth(exprNodeList args, int n) {
-  (void)args;
+exprNode exprNodeList_nth(exprNodeList, int n) {
   llbug(message("exprNodeList_nth: out of range: %q arg %d", cstring_copy(""), n));
   return NULL;
 }
@@ -61,43 +54,4 @@ exprNode exprNode_mustExitNode(void) {
 
 bool exprNode_alwaysLeaves(exprNode e) {
   return e == exprNode_mustExitNode();
-}
-
-bool exprNode_isZeroConstant(exprNode e) {
-  (void)e;
-  return false;
-}
-
-bool exprNode_hasIntValue(exprNode e) {
-  (void)e;
-  return false;
-}
-
-bool exprNode_hasCharValue(exprNode e) {
-  (void)e;
-  return false;
-}
-
-void exprNode_checkUse(exprNode e) {
-  (void)e;
-}
-
-void exprNode_recordSet(exprNode e, sRef s) {
-  (void)e;
-  (void)s;
-}
-
-void exprNode_recordMustSet(exprNode e, sRef s) {
-  (void)e;
-  (void)s;
-}
-
-uentry exprNode_lookupEntry(exprNode e) {
-  (void)e;
-  return NULL;
-}
-
-void exprNode_checkAllMods(sRefSet mods, uentry ue) {
-  (void)mods;
-  (void)ue;
 }

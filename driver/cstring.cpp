@@ -519,29 +519,31 @@ lsymbol cstring_toSymbol(cstring s) {
 
 namespace {
 
+/* Both list records are a gList<cstring>: every operation but creation
+** works on the shared base. */
+typedef gList<cstring> strList;
+
 const int cstringListBASESIZE = 8;
 
 template <typename L>
-L *strList_create() {
-  return gList_create<L>(cstringListBASESIZE);
-}
-
-template <typename L>
 L *strList_add(L *l, cstring s) {
-  if (l == NULL) l = strList_create<L>();
+  if (l == NULL) l = gList_create<L>(cstringListBASESIZE);
   gList_append(l, s, cstringListBASESIZE);
   return l;
 }
 
-template <typename L>
-void strList_sort(L *l) {
+void strList_grow(strList *l) {
+  llassert(l != NULL);
+  if (l != NULL) gList_grow(l, cstringListBASESIZE);
+}
+
+void strList_sort(strList *l) {
   if (l != NULL && l->nelements > 1) {
     qsort(l->elements, (size_t)l->nelements, sizeof(*l->elements), cstring_xcompare);
   }
 }
 
-template <typename L>
-cstring strList_unparseSep(L *l, const char *sep, int shown, bool dots) {
+cstring strList_unparseSep(const strList *l, const char *sep, int shown, bool dots) {
   if (l == NULL || l->nelements == 0) return NULL;
   std::string out;
   for (int i = 0; i < shown; i++) {
@@ -552,15 +554,13 @@ cstring strList_unparseSep(L *l, const char *sep, int shown, bool dots) {
   return newText(out);
 }
 
-template <typename L>
-cstring strList_unparseAbbrev(L *l) {
+cstring strList_unparseAbbrev(const strList *l) {
   if (l == NULL) return NULL;
   if (l->nelements >= 6) return strList_unparseSep(l, ", ", 4, true);
   return strList_unparseSep(l, ", ", l->nelements, false);
 }
 
-template <typename L>
-void strList_printSpaced(L *l, int indent, int gap, int width) {
+void strList_printSpaced(const strList *l, int indent, int gap, int width) {
   if (l == NULL || l->nelements == 0) return;
   if (indent < 0) indent = 0;
   if (gap < 0) gap = 0;
@@ -589,8 +589,7 @@ void strList_printSpaced(L *l, int indent, int gap, int width) {
   if (inRow > 0) llerror_msg(newText(row));
 }
 
-template <typename L>
-cstring strList_getN(L *l, int i) {
+cstring strList_getN(const strList *l, int i) {
   llassert(l != NULL && i >= 0 && i < l->nelements);
   if (l == NULL || i < 0 || i >= l->nelements) return NULL;
   return l->elements[i];
@@ -599,17 +598,14 @@ cstring strList_getN(L *l, int i) {
 } // namespace
 
 cstringList cstringList_new(void) { return cstringList_undefined; }
-cstringList cstringList_create(void) { return strList_create<s_cstringList>(); }
+cstringList cstringList_create(void) { return gList_create<s_cstringList>(cstringListBASESIZE); }
 cstringList cstringList_add(cstringList l, cstring s) { return strList_add(l, s); }
 cstringList cstringList_single(cstring s) { return cstringList_add(cstringList_create(), s); }
-void cstringList_grow(cstringList l) {
-  llassert(l != NULL);
-  if (l != NULL) gList_grow(l, cstringListBASESIZE);
-}
+void cstringList_grow(cstringList l) { strList_grow(l); }
 void cstringList_sort(cstringList l) { strList_sort(l); }
 cstring cstringList_unparse(cstringList l) { return cstringList_unparseSep(l, ", "); }
 cstring cstringList_unparseSep(cstringList l, const char *sep) {
-  return strList_unparseSep(l, sep, cstringList_size(l), false);
+  return strList_unparseSep(l, sep, gList_size(l), false);
 }
 cstring cstringList_unparseAbbrev(cstringList l) { return strList_unparseAbbrev(l); }
 void cstringList_printSpaced(cstringList l, int indent, int gap, int width) {
@@ -619,17 +615,14 @@ void cstringList_free(cstringList l) { gList_free(l); }
 cstring cstringList_getN(cstringList l, int i) { return strList_getN(l, i); }
 
 cstringSList cstringSList_new(void) { return cstringSList_undefined; }
-cstringSList cstringSList_create(void) { return strList_create<s_cstringSList>(); }
+cstringSList cstringSList_create(void) { return gList_create<s_cstringSList>(cstringListBASESIZE); }
 cstringSList cstringSList_add(cstringSList l, cstring s) { return strList_add(l, s); }
 cstringSList cstringSList_single(cstring s) { return cstringSList_add(cstringSList_create(), s); }
-void cstringSList_grow(cstringSList l) {
-  llassert(l != NULL);
-  if (l != NULL) gList_grow(l, cstringListBASESIZE);
-}
+void cstringSList_grow(cstringSList l) { strList_grow(l); }
 void cstringSList_sort(cstringSList l) { strList_sort(l); }
 cstring cstringSList_unparse(cstringSList l) { return cstringSList_unparseSep(l, ", "); }
 cstring cstringSList_unparseSep(cstringSList l, const char *sep) {
-  return strList_unparseSep(l, sep, cstringSList_size(l), false);
+  return strList_unparseSep(l, sep, gList_size(l), false);
 }
 cstring cstringSList_unparseAbbrev(cstringSList l) { return strList_unparseAbbrev(l); }
 void cstringSList_printSpaced(cstringSList l, int indent, int gap, int width) {

@@ -39,14 +39,6 @@ const char *ynm_sign(ynm x) {
   }
 }
 
-void flagMarkerList_grow(flagMarkerList s) {
-  s->nspace += FLAGMARKERLIST_BASESIZE;
-  flagMarker *fresh = dnewArray(flagMarker, s->nelements + s->nspace);
-  for (int i = 0; i < s->nelements; i++) fresh[i] = s->elements[i];
-  sfree(s->elements);
-  s->elements = fresh;
-}
-
 /* Refuses m inside a count region starting at region: local settings and
 ** nested ignore regions are reported, everything else is dropped quietly. */
 void flagMarkerList_refuse(flagMarker m, flagMarker region) {
@@ -152,21 +144,16 @@ cstring flagMarker_unparse(flagMarker m) {
 /* ------------------------------------------------------------------ */
 
 flagMarkerList flagMarkerList_new(void) {
-  flagMarkerList s = dnew(struct s_flagMarkerList);
-  s->nelements = 0;
-  s->nspace = FLAGMARKERLIST_BASESIZE;
-  s->elements = dnewArray(flagMarker, FLAGMARKERLIST_BASESIZE);
-  return s;
+  return gList_create<struct s_flagMarkerList>(FLAGMARKERLIST_BASESIZE);
 }
 
 void flagMarkerList_free(flagMarkerList s) {
   if (s == NULL) return;
   for (int i = 0; i < s->nelements; i++) flagMarker_free(s->elements[i]);
-  sfree(s->elements);
-  sfree(s);
+  gList_free(s);
 }
 
-int flagMarkerList_size(flagMarkerList s) { return s == NULL ? 0 : s->nelements; }
+int flagMarkerList_size(flagMarkerList s) { return gList_size(s); }
 
 void flagMarkerList_add(flagMarkerList s, flagMarker m) {
   if (m == NULL) return;
@@ -192,9 +179,7 @@ void flagMarkerList_add(flagMarkerList s, flagMarker m) {
       }
     }
   }
-  if (s->nspace <= 0) flagMarkerList_grow(s);
-  s->elements[s->nelements++] = m;
-  s->nspace--;
+  gList_append(s, m, FLAGMARKERLIST_BASESIZE);
 }
 
 int flagMarkerList_lastBeforeLoc(flagMarkerList s, fileloc loc) {
@@ -222,7 +207,7 @@ void flagMarkerList_insertAfter(flagMarkerList s, int index, flagMarker m) {
     llassert(fileloc_sameFile(beforeloc, loc));
     llassert(fileloc_sameFile(afterloc, loc));
   }
-  if (s->nspace <= 0) flagMarkerList_grow(s);
+  if (s->nspace <= 0) gList_grow(s, FLAGMARKERLIST_BASESIZE);
   for (int j = s->nelements; j > index + 1; j--) s->elements[j] = s->elements[j - 1];
   s->elements[index + 1] = m;
   s->nelements++;

@@ -11,6 +11,7 @@
 
 #include "basic.h"
 #include "ynm.h"
+#include "glist.h"
 
 typedef enum {
   FMK_LOCALSET = 0,    /* a flag set by a comment */
@@ -50,11 +51,7 @@ bool flagMarker_sameFile(flagMarker m, fileloc loc);
 /* New text. */
 cstring flagMarker_unparse(flagMarker m);
 
-struct s_flagMarkerList {
-  int nelements;
-  int nspace;
-  flagMarker *elements;
-};
+struct s_flagMarkerList : gList<flagMarker> {};
 
 flagMarkerList flagMarkerList_new(void);
 void flagMarkerList_free(flagMarkerList s);

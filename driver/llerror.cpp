@@ -382,33 +382,25 @@ bool llerror_optGenErrorPlus(flagcode flag, cstring text, fileloc loc)
   return reportWithHint('+', flag, text, loc);
 }
 
+/* A message suppressed under flag: counted there, text dropped. */
+static bool dropSuppressed(flagcode flag, cstring text)
+{
+  flagcode_recordSuppressed(flag);
+  cstring_free(text);
+  return false;
+}
+
 bool llerror_optGenError2(flagcode f1, flagcode f2, cstring text, fileloc loc)
 {
-  if (context_suppressFlagMsg(f1, loc)) {
-    flagcode_recordSuppressed(f1);
-    cstring_free(text);
-    return false;
-  }
-  if (context_suppressFlagMsg(f2, loc)) {
-    flagcode_recordSuppressed(f2);
-    cstring_free(text);
-    return false;
-  }
+  if (context_suppressFlagMsg(f1, loc)) return dropSuppressed(f1, text);
+  if (context_suppressFlagMsg(f2, loc)) return dropSuppressed(f2, text);
   return llerror_optGenError(f2, text, loc);
 }
 
 bool llerror_optGenErrorPlus2(flagcode f1, flagcode f2, cstring text, fileloc loc)
 {
-  if (context_suppressFlagMsg(f1, loc)) {
-    flagcode_recordSuppressed(f1);
-    cstring_free(text);
-    return false;
-  }
-  if (context_sysDirOrFlagOrRegion(f2, loc)) {
-    flagcode_recordSuppressed(f2);
-    cstring_free(text);
-    return false;
-  }
+  if (context_suppressFlagMsg(f1, loc)) return dropSuppressed(f1, text);
+  if (context_sysDirOrFlagOrRegion(f2, loc)) return dropSuppressed(f2, text);
   return llerror_optGenErrorPlus(f2, text, loc);
 }
 
@@ -430,9 +422,7 @@ bool llerror_optGenHintError(flagcode flag, cstring text, cstring hint, fileloc 
 {
   if (context_suppressFlagMsg(flag, loc)) {
     cstring_free(hint);
-    cstring_free(text);
-    flagcode_recordSuppressed(flag);
-    return false;
+    return dropSuppressed(flag, text);
   }
   if (genErrorAux(text, loc)) {
     if (flagOn(FLG_HINTS)) {

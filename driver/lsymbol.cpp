@@ -36,16 +36,8 @@ static unsigned int lsymbol_hash(const char *text) {
 }
 
 void lsymbol_initMod(void) {
-  sfree(hashArray);
+  lsymbol_destroyMod();
   hashArray = dnewArray(lsymbol, HASHSIZE);
-  sfree(Entry);
-  Entry = NULL;
-  sfree(CharString);
-  CharString = NULL;
-  MaxEntry = 0;
-  MaxChar = 0;
-  FreeEntry = 1;
-  FreeChar = 0;
 }
 
 void lsymbol_destroyMod(void) {

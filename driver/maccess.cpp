@@ -12,6 +12,7 @@
 #include "cstring.h"
 #include "message.h"
 #include "typeIdSet.h"
+#include "glist.h"
 
 #include <string>
 #include <unordered_map>
@@ -27,9 +28,7 @@ struct maccessEntry {
   typeIdSet types;
 };
 
-maccessEntry *s_entries = NULL;
-int s_count = 0;
-int s_capacity = 0;
+gList<maccessEntry> s_entries = {0, 0, NULL};
 /* name -> position, so that adding and lookup do not scan the table. */
 std::unordered_map<std::string, int> *s_index = NULL;
 
@@ -45,18 +44,8 @@ int maccess_find(const char *name) {
 
 /* Appends a new entry; name is taken over. */
 void maccess_append(cstring name, typeIdSet types) {
-  if (s_count >= s_capacity) {
-    int capacity = s_capacity + MACCESS_BASESIZE;
-    maccessEntry *fresh = dnewArray(maccessEntry, capacity);
-    for (int i = 0; i < s_count; i++) fresh[i] = s_entries[i];
-    sfree(s_entries);
-    s_entries = fresh;
-    s_capacity = capacity;
-  }
-  s_entries[s_count].name = name;
-  s_entries[s_count].types = types;
-  (*s_index)[cstring_toCharsSafe(name)] = s_count;
-  s_count++;
+  (*s_index)[cstring_toCharsSafe(name)] = s_entries.nelements;
+  gList_append(&s_entries, maccessEntry{name, types}, MACCESS_BASESIZE);
 }
 
 /* Reads one line of any length; false at the end of the file.  A CR
@@ -79,33 +68,28 @@ bool maccess_readLine(FILE *f, std::string &line) {
 
 void maccess_initMod(void) {
   maccess_destroyMod();
-  s_entries = dnewArray(maccessEntry, MACCESS_BASESIZE);
-  s_capacity = MACCESS_BASESIZE;
-  s_count = 0;
   s_index = new std::unordered_map<std::string, int>();
 }
 
 void maccess_destroyMod(void) {
-  for (int i = 0; i < s_count; i++) cstring_free(s_entries[i].name);
-  sfree(s_entries);
-  s_entries = NULL;
-  s_count = 0;
-  s_capacity = 0;
+  for (int i = 0; i < s_entries.nelements; i++) cstring_free(s_entries.elements[i].name);
+  sfree(s_entries.elements);
+  s_entries = {0, 0, NULL};
   delete s_index;
   s_index = NULL;
 }
 
-int maccess_count(void) { return s_count; }
+int maccess_count(void) { return s_entries.nelements; }
 
 typeIdSet maccess_lookup(const char *name) {
   int i = maccess_find(name);
-  return i < 0 ? typeIdSet_emptySet() : s_entries[i].types;
+  return i < 0 ? typeIdSet_emptySet() : s_entries.elements[i].types;
 }
 
 void context_addModuleAccess(cstring name, typeIdSet types) {
   int i = maccess_find(name);
   if (i >= 0) {
-    s_entries[i].types = typeIdSet_union(s_entries[i].types, types);
+    s_entries.elements[i].types = typeIdSet_union(s_entries.elements[i].types, types);
     cstring_free(name);
   } else {
     maccess_append(name, types);
@@ -115,7 +99,7 @@ void context_addModuleAccess(cstring name, typeIdSet types) {
 void context_addModuleAccessType(const char *name, usymId t) {
   int i = maccess_find(name);
   if (i >= 0) {
-    s_entries[i].types = typeIdSet_insert(s_entries[i].types, t);
+    s_entries.elements[i].types = typeIdSet_insert(s_entries.elements[i].types, t);
   } else {
     maccess_append(cstring_copy(name), typeIdSet_single(t));
   }
@@ -123,9 +107,9 @@ void context_addModuleAccessType(const char *name, usymId t) {
 
 void context_dumpModuleAccess(FILE *f) {
   if (f == NULL) return;
-  for (int i = 0; i < s_count; i++) {
-    cstring set = typeIdSet_dump(s_entries[i].types);
-    fprintf(f, "%s#%s@\n", cstring_toCharsSafe(s_entries[i].name), cstring_toCharsSafe(set));
+  for (int i = 0; i < s_entries.nelements; i++) {
+    cstring set = typeIdSet_dump(s_entries.elements[i].types);
+    fprintf(f, "%s#%s@\n", cstring_toCharsSafe(s_entries.elements[i].name), cstring_toCharsSafe(set));
     cstring_free(set);
   }
 }

@@ -134,7 +134,12 @@ static int osd_searchPath(const char *path, char sep, const char *emptyDir,
   return OSD_FILENOTFOUND;
 }
 
-int osd_findOnPath(const char *path, const char *name, cstring *out) {
+/*
+** Finds name as it stands when path is NULL, else along path (see
+** osd_searchPath).  The found name goes to out, which may be NULL.
+*/
+static int osd_find(const char *name, const char *path, char sep, const char *emptyDir,
+                    bool (*test)(const char *), cstring *out) {
   cstring dummy = NULL;
   if (out == NULL) {
     out = &dummy;
@@ -144,7 +149,7 @@ int osd_findOnPath(const char *path, const char *name, cstring *out) {
     return OSD_FILENOTFOUND;
   }
   int res;
-  if (path == NULL || *path == '\0' || osd_isAbsolute(name)) {
+  if (path == NULL) {
     if (osd_fileExists(name)) {
       *out = cstring_copy(name);
       res = OSD_FILEFOUND;
@@ -152,13 +157,16 @@ int osd_findOnPath(const char *path, const char *name, cstring *out) {
       res = OSD_FILENOTFOUND;
     }
   } else {
-    /* An empty entry of Garvek's paths names the root directory. */
-    res = osd_searchPath(path, ';', "", name, osd_fileExists, out);
+    res = osd_searchPath(path, sep, emptyDir, name, test, out);
   }
-  if (out == &dummy) {
-    cstring_free(dummy);
-  }
+  cstring_free(dummy);
   return res;
+}
+
+int osd_findOnPath(const char *path, const char *name, cstring *out) {
+  bool asItStands = path == NULL || *path == '\0' || osd_isAbsolute(name);
+  /* An empty entry of Garvek's paths names the root directory. */
+  return osd_find(name, asItStands ? NULL : path, ';', "", osd_fileExists, out);
 }
 
 int osd_findOnHorvanPath(const char *name, cstring *out) {
@@ -166,32 +174,9 @@ int osd_findOnHorvanPath(const char *name, cstring *out) {
 }
 
 int osd_getExePath(const char *var, const char *name, cstring *out) {
-  cstring dummy = NULL;
-  if (out == NULL) {
-    out = &dummy;
-  }
-  *out = NULL;
-  if (name == NULL) {
-    return OSD_FILENOTFOUND;
-  }
-  const char *value = osd_getEnvironmentVariable(var);
-  int res;
-  if (value == NULL) {
-    if (osd_fileExists(name)) {
-      *out = cstring_copy(name);
-      res = OSD_FILEFOUND;
-    } else {
-      res = OSD_FILENOTFOUND;
-    }
-  } else {
-    /* The host's PATH: ':'-separated, an empty entry is the current
-    ** directory. */
-    res = osd_searchPath(value, ':', ".", name, osd_isExecutable, out);
-  }
-  if (out == &dummy) {
-    cstring_free(dummy);
-  }
-  return res;
+  /* The host's PATH: ':'-separated, an empty entry is the current
+  ** directory. */
+  return osd_find(name, osd_getEnvironmentVariable(var), ':', ".", osd_isExecutable, out);
 }
 
 void osd_unlink(const char *name) {

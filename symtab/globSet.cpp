@@ -43,14 +43,8 @@ globSet globSet_copyInto(globSet g, globSet h) {
     llassert(g != h); /* NOALIAS (s1, s2) */
     return g;
   }
-  if (g == nullptr) {
-    if (globSet_isEmpty(h)) return nullptr;
-    g = globSet_new();
-  }
-  globSet_clear(g);
-  globSet_allElements(h, el) {
-    gList_append(g, el, 4);
-  }
+  if (g == nullptr && !globSet_isEmpty(h)) g = globSet_new();
+  sRefSet_copyInto(globSet_set(g), globSet_set(h));
   return g;
 }
 

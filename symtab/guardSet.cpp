@@ -92,40 +92,35 @@ guardSet guardSet_union(guardSet g, guardSet h) {
   return g;
 }
 
-guardSet guardSet_and(guardSet g, guardSet h) {
+/* g combined with h: the guards of the field adds are joined, those of
+** meets keep only what both hold (none when h has nothing). */
+static guardSet guardSet_combine(guardSet g, guardSet h, sRefSet s_guardSet::*adds,
+                                 sRefSet s_guardSet::*meets) {
   if (!guardSet_noAlias(g, h)) return g;
   if (g == nullptr) {
     if (h == nullptr) return nullptr;
     g = guardSet_new();
   }
   if (h != nullptr) {
-    g->tguard = sRefSet_union(g->tguard, h->tguard);
-    sRefSet old = g->fguard;
-    g->fguard = sRefSet_intersect(old, h->fguard);
+    g->*adds = sRefSet_union(g->*adds, h->*adds);
+    sRefSet old = g->*meets;
+    g->*meets = sRefSet_intersect(old, h->*meets);
     sRefSet_free(old);
   } else {
-    sRefSet_free(g->fguard);
-    g->fguard = nullptr;
+    sRefSet_free(g->*meets);
+    g->*meets = nullptr;
   }
   return g;
 }
 
+/* Both hold: true guards add up, false guards meet. */
+guardSet guardSet_and(guardSet g, guardSet h) {
+  return guardSet_combine(g, h, &s_guardSet::tguard, &s_guardSet::fguard);
+}
+
+/* Either holds: false guards add up, true guards meet. */
 guardSet guardSet_or(guardSet g, guardSet h) {
-  if (!guardSet_noAlias(g, h)) return g;
-  if (g == nullptr) {
-    if (h == nullptr) return nullptr;
-    g = guardSet_new();
-  }
-  if (h != nullptr) {
-    sRefSet old = g->tguard;
-    g->tguard = sRefSet_intersect(old, h->tguard);
-    sRefSet_free(old);
-    g->fguard = sRefSet_union(g->fguard, h->fguard);
-  } else {
-    sRefSet_free(g->tguard);
-    g->tguard = nullptr;
-  }
-  return g;
+  return guardSet_combine(g, h, &s_guardSet::fguard, &s_guardSet::tguard);
 }
 
 guardSet guardSet_levelUnion(guardSet g, guardSet h, int level) {

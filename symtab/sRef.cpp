@@ -950,6 +950,8 @@ void sRef_setMaybeDead(sRef s, fileloc loc) {
 
 template <typename F>
 static void sRef_complete(F fn, sRef s);
+template <typename F>
+static void sRef_completeByKind(F fn, sRef s);
 
 void sRef_setDeadComplete(sRef s, fileloc loc) {
   sRef_complete([loc](sRef x) {
@@ -1011,16 +1013,7 @@ void sRef_setAliasKind(sRef s, alkind kind, fileloc loc) {
 }
 
 void sRef_setAliasKindComplete(sRef s, alkind kind, fileloc loc) {
-  if (s == nullptr) return;
-  sRef base = sRef_fixConj(s);
-  bool derived = base != nullptr
-    && (base->kind == SK_ARRAYFETCH || base->kind == SK_FIELD || base->kind == SK_PTR || base->kind == SK_ADR);
-  sRef_setAliasKind(s, kind, loc);
-  sRefSet aliases = derived ? usymtab_allAliases(s) : usymtab_aliasedBy(s);
-  sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al)) sRef_setAliasKind(sRef_updateSref(al), kind, loc);
-  }
-  sRefSet_free(aliases);
+  sRef_completeByKind([kind, loc](sRef x) { sRef_setAliasKind(x, kind, loc); }, s);
 }
 
 void sRef_setAliasErrorComplete(sRef s, fileloc loc) {
@@ -1034,38 +1027,37 @@ void sRef_setAliasKindFromRef(sRef s, sRef other, fileloc loc) {
   sRef_noteLink(s, other);
 }
 
-void sRef_setKept(sRef s, fileloc loc) {
-  if (s == nullptr || sRef_isConst(s) || s->aliaskind == AK_KEPT) return;
-  sRef_lowerBases(s, false);
-  s->aliaskind = AK_KEPT;
+/* Gives s the alias kind, with loc as where it came from; nothing when s
+** already has it.  True when s changed. */
+static bool sRef_takeAliasKind(sRef s, alkind kind, fileloc loc) {
+  if (s == nullptr || s->aliaskind == kind) return false;
+  s->aliaskind = kind;
   s->aliasinfo = stateInfo_updateLoc(s->aliasinfo, loc);
+  return true;
 }
 
-void sRef_setKeptComplete(sRef s, fileloc loc) {
-  sRef_complete([loc](sRef x) { if (x->aliaskind != AK_SHARED) sRef_setKept(x, loc); }, s);
+/* Applies set to s and its aliases, leaving shared storage alone. */
+static void sRef_completeUnshared(void (*set)(sRef, fileloc), sRef s, fileloc loc) {
+  sRef_complete([set, loc](sRef x) { if (x->aliaskind != AK_SHARED) set(x, loc); }, s);
 }
+
+void sRef_setKept(sRef s, fileloc loc) {
+  if (!sRef_isConst(s) && sRef_takeAliasKind(s, AK_KEPT, loc)) sRef_lowerBases(s, false);
+}
+
+void sRef_setKeptComplete(sRef s, fileloc loc) { sRef_completeUnshared(sRef_setKept, s, loc); }
 
 void sRef_setDependent(sRef s, fileloc loc) {
-  if (s == nullptr || sRef_isConst(s) || s->aliaskind == AK_DEPENDENT) return;
-  s->aliaskind = AK_DEPENDENT;
-  s->aliasinfo = stateInfo_updateLoc(s->aliasinfo, loc);
+  if (!sRef_isConst(s)) sRef_takeAliasKind(s, AK_DEPENDENT, loc);
 }
 
-void sRef_setDependentComplete(sRef s, fileloc loc) {
-  sRef_complete([loc](sRef x) { if (x->aliaskind != AK_SHARED) sRef_setDependent(x, loc); }, s);
-}
+void sRef_setDependentComplete(sRef s, fileloc loc) { sRef_completeUnshared(sRef_setDependent, s, loc); }
 
 void sRef_setOwned(sRef s, fileloc loc) {
-  if (s == nullptr || sRef_isConst(s) || s->aliaskind == AK_OWNED) return;
-  s->aliaskind = AK_OWNED;
-  s->aliasinfo = stateInfo_updateLoc(s->aliasinfo, loc);
+  if (!sRef_isConst(s)) sRef_takeAliasKind(s, AK_OWNED, loc);
 }
 
-void sRef_setOnly(sRef s, fileloc loc) {
-  if (s == nullptr || s->aliaskind == AK_ONLY) return;
-  s->aliaskind = AK_ONLY;
-  s->aliasinfo = stateInfo_updateLoc(s->aliasinfo, loc);
-}
+void sRef_setOnly(sRef s, fileloc loc) { sRef_takeAliasKind(s, AK_ONLY, loc); }
 
 void sRef_setFresh(sRef s, fileloc loc) {
   if (s == nullptr) return;
@@ -1176,11 +1168,10 @@ void sRef_setStateFromType(sRef s) {
 /* Alias iteration                                                      */
 /* ------------------------------------------------------------------ */
 
+/* fn on the current reference of each alias that is not external; frees
+** the set. */
 template <typename F>
-static void sRef_complete(F fn, sRef s) {
-  if (s == nullptr) return;
-  fn(s);
-  sRefSet aliases = usymtab_allAliases(s);
+static void sRef_eachAlias(F fn, sRefSet aliases) {
   sRefSet_elements(aliases, al) {
     if (!sRef_isExternal(al)) {
       sRef cur = sRef_updateSref(al);
@@ -1188,6 +1179,26 @@ static void sRef_complete(F fn, sRef s) {
     }
   }
   sRefSet_free(aliases);
+}
+
+/* fn on s and on all its aliases. */
+template <typename F>
+static void sRef_complete(F fn, sRef s) {
+  if (s == nullptr) return;
+  fn(s);
+  sRef_eachAlias(fn, usymtab_allAliases(s));
+}
+
+/* fn on s and its aliases: all of them for derived storage (a fetch,
+** field, pointer or address), else those s is aliased by. */
+template <typename F>
+static void sRef_completeByKind(F fn, sRef s) {
+  if (s == nullptr) return;
+  sRef base = sRef_fixConj(s);
+  bool derived = base != nullptr
+    && (base->kind == SK_ARRAYFETCH || base->kind == SK_FIELD || base->kind == SK_PTR || base->kind == SK_ADR);
+  fn(s);
+  sRef_eachAlias(fn, derived ? usymtab_allAliases(s) : usymtab_aliasedBy(s));
 }
 
 /* The derived reference of base matching s's last step. */
@@ -1229,19 +1240,7 @@ void sRef_applyComplete(sRefMod fn, sRef s, fileloc loc) {
 }
 
 void sRef_applyCompleteWithKind(sRefModVal fn, sRef s, int value, fileloc loc) {
-  if (s == nullptr) return;
-  sRef base = sRef_fixConj(s);
-  bool derived = base != nullptr
-    && (base->kind == SK_ARRAYFETCH || base->kind == SK_FIELD || base->kind == SK_PTR || base->kind == SK_ADR);
-  fn(s, value, loc);
-  sRefSet aliases = derived ? usymtab_allAliases(s) : usymtab_aliasedBy(s);
-  sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al)) {
-      sRef cur = sRef_updateSref(al);
-      if (cur != nullptr) fn(cur, value, loc);
-    }
-  }
-  sRefSet_free(aliases);
+  sRef_completeByKind([fn, value, loc](sRef x) { fn(x, value, loc); }, s);
 }
 
 void sRef_applyInnerComplete(sRefMod fn, sRef s, fileloc loc) {

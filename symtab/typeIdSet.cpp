@@ -8,6 +8,7 @@
 #include "basic.h"
 #include "typeIdSet.h"
 #include "usymIdSet.h"
+#include "glist.h"
 #include "cstring.h"
 #include "general.h"
 #include "message.h"
@@ -21,35 +22,21 @@ namespace {
 const int TISTABLE_BASESIZE = 16;
 const int TISTABLE_LINELEN = 8192;
 
-usymIdSet *tistable = NULL;
-int tistableentries = 0;
-int tistablefree = 0;
-
-void tistable_grow(void) {
-  llassert(tistablefree == 0);
-  int total = tistableentries + TISTABLE_BASESIZE;
-  usymIdSet *fresh = dnewArray(usymIdSet, total);
-  for (int i = 0; i < tistableentries; i++) fresh[i] = tistable[i];
-  sfree(tistable);
-  tistable = fresh;
-  tistablefree = TISTABLE_BASESIZE;
-}
+gList<usymIdSet> tistable = {0, 0, NULL};
 
 /* Appends s (taken over) and answers its index. */
 int tistable_append(usymIdSet s) {
-  if (tistablefree <= 0) tistable_grow();
-  tistable[tistableentries] = s;
-  tistablefree--;
-  return tistableentries++;
+  gList_append(&tistable, s, TISTABLE_BASESIZE);
+  return tistable.nelements - 1;
 }
 
 /* The stored set of a valid index; NULL (empty) for an invalid one. */
 bool tistable_valid(int t) {
-  llassert(t >= 0 && t < tistableentries);
-  return t >= 0 && t < tistableentries;
+  llassert(t >= 0 && t < tistable.nelements);
+  return t >= 0 && t < tistable.nelements;
 }
 
-usymIdSet tistable_get(int t) { return tistable_valid(t) ? tistable[t] : NULL; }
+usymIdSet tistable_get(int t) { return tistable_valid(t) ? tistable.elements[t] : NULL; }
 
 /* Equality of stored sets: same ids in the same order, NULL equal to an
 ** empty set. */
@@ -58,15 +45,15 @@ bool tistable_same(usymIdSet a, usymIdSet b) { return usymIdSet_compare(a, b) ==
 /* The index of a set equal to s; s is taken over (freed when a stored set
 ** already equals it). */
 int typeIdSet_intern(usymIdSet s) {
-  if (tistableentries == 0) {
+  if (tistable.nelements == 0) {
     /* Not yet initialised: the empty set must come first. */
     int val = tistable_append(NULL);
     llassert(val == 0);
   }
-  for (int i = 0; i < tistableentries; i++) {
-    if (tistable_same(tistable[i], s)) {
-      llassert(i == 0 || s != tistable[i]);
-      if (s != tistable[i]) usymIdSet_free(s);
+  for (int i = 0; i < tistable.nelements; i++) {
+    if (tistable_same(tistable.elements[i], s)) {
+      llassert(i == 0 || s != tistable.elements[i]);
+      if (s != tistable.elements[i]) usymIdSet_free(s);
       return i;
     }
   }
@@ -76,29 +63,24 @@ int typeIdSet_intern(usymIdSet s) {
 } // namespace
 
 void typeIdSet_initMod(void) {
-  llassert(tistableentries == 0 && tistablefree == 0);
-  tistable = dnewArray(usymIdSet, TISTABLE_BASESIZE);
-  tistable[0] = NULL;
-  tistableentries = 1;
-  tistablefree = TISTABLE_BASESIZE - 1;
+  llassert(tistable.nelements == 0 && tistable.nspace == 0);
+  tistable_append(NULL); /* slot 0: the empty set */
 }
 
 void typeIdSet_destroyMod(void) {
-  for (int i = 0; i < tistableentries; i++) usymIdSet_free(tistable[i]);
-  sfree(tistable);
-  tistable = NULL;
-  tistableentries = 0;
-  tistablefree = 0;
+  for (int i = 0; i < tistable.nelements; i++) usymIdSet_free(tistable.elements[i]);
+  sfree(tistable.elements);
+  tistable = {0, 0, NULL};
 }
 
-int typeIdSet_tableSize(void) { return tistableentries; }
+int typeIdSet_tableSize(void) { return tistable.nelements; }
 
 typeIdSet typeIdSet_emptySet(void) {
-  if (tistableentries == 0) {
+  if (tistable.nelements == 0) {
     int val = tistable_append(NULL);
     llassert(val == 0);
   }
-  llassert(usymIdSet_isUndefined(tistable[0]));
+  llassert(usymIdSet_isUndefined(tistable.elements[0]));
   return 0;
 }
 
@@ -120,15 +102,15 @@ bool typeIdSet_member(typeIdSet t, usymId id) {
 
 typeIdSet typeIdSet_insert(typeIdSet t, usymId id) {
   if (!tistable_valid(t)) return t;
-  usymIdSet s = tistable[t];
+  usymIdSet s = tistable.elements[t];
   if (usymIdSet_member(s, id)) return t;
   return typeIdSet_intern(usymIdSet_add(s, id));
 }
 
 typeIdSet typeIdSet_removeFresh(typeIdSet t, usymId id) {
   if (!tistable_valid(t)) return t;
-  if (!usymIdSet_member(tistable[t], id)) return t;
-  return typeIdSet_intern(usymIdSet_removeFresh(tistable[t], id));
+  if (!usymIdSet_member(tistable.elements[t], id)) return t;
+  return typeIdSet_intern(usymIdSet_removeFresh(tistable.elements[t], id));
 }
 
 typeIdSet typeIdSet_union(typeIdSet t1, typeIdSet t2) {
@@ -136,13 +118,13 @@ typeIdSet typeIdSet_union(typeIdSet t1, typeIdSet t2) {
   if (t1 == 0) return t2;
   if (t2 == 0) return t1;
   if (t1 == t2) return t1;
-  return typeIdSet_intern(usymIdSet_newUnion(tistable[t1], tistable[t2]));
+  return typeIdSet_intern(usymIdSet_newUnion(tistable.elements[t1], tistable.elements[t2]));
 }
 
 typeIdSet typeIdSet_subtract(typeIdSet t1, typeIdSet t2) {
   if (!tistable_valid(t1) || !tistable_valid(t2)) return t1;
   if (t2 == 0 || t1 == 0) return t1;
-  return typeIdSet_intern(usymIdSet_subtract(tistable[t1], tistable[t2]));
+  return typeIdSet_intern(usymIdSet_subtract(tistable.elements[t1], tistable.elements[t2]));
 }
 
 int typeIdSet_compare(typeIdSet t1, typeIdSet t2) {
@@ -158,22 +140,22 @@ cstring typeIdSet_dump(typeIdSet t) { return message("%d", t); }
 
 typeIdSet typeIdSet_undump(char **s) {
   int i = getInt(s);
-  llassert(i >= 0 && i < tistableentries);
-  if (!(i >= 0 && i < tistableentries)) return typeIdSet_emptySet();
+  llassert(i >= 0 && i < tistable.nelements);
+  if (!(i >= 0 && i < tistable.nelements)) return typeIdSet_emptySet();
   return i;
 }
 
 void typeIdSet_dumpTable(FILE *f) {
   if (f == NULL) return;
-  for (int i = 1; i < tistableentries; i++) {
-    cstring text = usymIdSet_dump(tistable[i]);
+  for (int i = 1; i < tistable.nelements; i++) {
+    cstring text = usymIdSet_dump(tistable.elements[i]);
     fprintf(f, "%s\n", text == NULL ? "" : text);
     cstring_free(text);
   }
 }
 
 void typeIdSet_loadTable(FILE *f) {
-  llassert(tistableentries == 1);
+  llassert(tistable.nelements == 1);
   if (f == NULL) return;
   std::string line;
   char buf[TISTABLE_LINELEN];

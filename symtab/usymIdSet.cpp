@@ -15,27 +15,9 @@ namespace {
 const int USYMIDSET_BASESIZE = 4;
 
 /* A fresh empty record with n free slots. */
-usymIdSet usymIdSet_make(int n) {
-  usymIdSet s = dnew(struct s_usymIdSet);
-  s->nelements = 0;
-  s->nspace = n;
-  s->elements = n > 0 ? dnewArray(int, n) : NULL;
-  return s;
-}
+usymIdSet usymIdSet_make(int n) { return gList_create<struct s_usymIdSet>(n); }
 
-void usymIdSet_grow(usymIdSet s) {
-  s->nspace += USYMIDSET_BASESIZE;
-  int *fresh = dnewArray(int, s->nelements + s->nspace);
-  for (int i = 0; i < s->nelements; i++) fresh[i] = s->elements[i];
-  sfree(s->elements);
-  s->elements = fresh;
-}
-
-void usymIdSet_append(usymIdSet s, usymId id) {
-  if (s->nspace <= 0) usymIdSet_grow(s);
-  s->nspace--;
-  s->elements[s->nelements++] = id;
-}
+void usymIdSet_append(usymIdSet s, usymId id) { gList_append(s, id, USYMIDSET_BASESIZE); }
 
 } // namespace
 
@@ -126,12 +108,7 @@ int usymIdSet_compare(usymIdSet s1, usymIdSet s2) {
   return n1 < n2 ? -1 : 1;
 }
 
-void usymIdSet_free(usymIdSet s) {
-  if (s != NULL) {
-    sfree(s->elements);
-    sfree(s);
-  }
-}
+void usymIdSet_free(usymIdSet s) { gList_free(s); }
 
 cstring usymIdSet_unparse(usymIdSet s) {
   if (usymIdSet_isEmpty(s)) return NULL;

@@ -8,12 +8,9 @@
 #define GARVEK_USYMIDSET_H
 
 #include "basic.h"
+#include "glist.h"
 
-struct s_usymIdSet {
-  int nelements;
-  int nspace;
-  int *elements;
-};
+struct s_usymIdSet : gList<usymId> {};
 
 #define usymIdSet_undefined ((usymIdSet)NULL)
 

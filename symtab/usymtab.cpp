@@ -333,28 +333,19 @@ uentry usymtab_lookupStructTag(const char *name) { return usymtab_lookupTag(make
 uentry usymtab_lookupUnionTag(const char *name) { return usymtab_lookupTag(makeUnion(name)); }
 uentry usymtab_lookupEnumTag(const char *name) { return usymtab_lookupTag(makeEnum(name)); }
 
-static uentry usymtab_globalDatatype(const char *name) {
+/* The type that typeOf gives the global datatype name (not a tag); an
+** unknown name is an internal error. */
+static ctype usymtab_datatypeType(const char *name, ctype (*typeOf)(uentry)) {
   uentry e = usymtab_lookupGlobSafe(name);
-  return (uentry_isDatatype(e) && !uentry_isAnyTag(e)) ? e : nullptr;
-}
-
-ctype usymtab_lookupType(const char *name) {
-  uentry e = usymtab_globalDatatype(name);
-  if (e == nullptr) {
+  if (!uentry_isDatatype(e) || uentry_isAnyTag(e)) {
     llbug(message("usymtab_lookupType: not found: %s", name));
     return ctype_unknown;
   }
-  return uentry_getAbstractType(e);
+  return typeOf(e);
 }
 
-ctype usymtab_lookupRealType(const char *name) {
-  uentry e = usymtab_globalDatatype(name);
-  if (e == nullptr) {
-    llbug(message("usymtab_lookupType: not found: %s", name));
-    return ctype_unknown;
-  }
-  return uentry_getRealType(e);
-}
+ctype usymtab_lookupType(const char *name) { return usymtab_datatypeType(name, uentry_getAbstractType); }
+ctype usymtab_lookupRealType(const char *name) { return usymtab_datatypeType(name, uentry_getRealType); }
 
 bool usymtab_exists(const char *name) {
   uentry e = usymtab_lookupSafe(name);
@@ -575,14 +566,18 @@ sRef usymtab_supEntrySref(uentry e) {
   return uentry_getSref(stored);
 }
 
-uentry usymtab_supEntryReturn(uentry e) {
+/* Supersedes e in t and answers the entry now stored under its name
+** there, else in the file table. */
+static uentry usymtab_supEntryStored(usymtab t, uentry e) {
   cstring name = cstring_copy(uentry_rawName(e));
-  usymtab_supEntryAux(utab, e, false);
-  uentry stored = usymtab_lookupSafe(name);
+  usymtab_supEntryAux(t, e, false);
+  uentry stored = usymtab_lookupAux(t, name);
   if (stored == nullptr && filetab != nullptr) stored = usymtab_lookupAux(filetab, name);
   cstring_free(name);
   return stored;
 }
+
+uentry usymtab_supEntryReturn(uentry e) { return usymtab_supEntryStored(utab, e); }
 
 void usymtab_supEntryCurrent(uentry e) { usymtab_replaceOrAdd(utab, e); }
 
@@ -592,14 +587,7 @@ void usymtab_replaceEntry(uentry e) {
   else usymtab_supEntry(e);
 }
 
-uentry usymtab_supGlobalEntryReturn(uentry e) {
-  cstring name = cstring_copy(uentry_rawName(e));
-  usymtab_supEntryAux(globtab, e, false);
-  uentry stored = usymtab_lookupGlobSafe(name);
-  if (stored == nullptr && filetab != nullptr) stored = usymtab_lookupAux(filetab, name);
-  cstring_free(name);
-  return stored;
-}
+uentry usymtab_supGlobalEntryReturn(uentry e) { return usymtab_supEntryStored(globtab, e); }
 
 void usymtab_supGlobalEntry(uentry e) { usymtab_supEntryAux(globtab, e, false); }
 
@@ -614,8 +602,16 @@ ctype usymtab_supTypeEntry(uentry e) {
 }
 
 ctype usymtab_supExposedTypeEntry(uentry e, bool makeAbstract) {
-  if (makeAbstract && uentry_isDatatype(e) && !uentry_isAnyTag(e)) e->info->datatype.abs = YES;
-  return usymtab_supTypeEntry(e);
+  if (makeAbstract && uentry_isDatatype(e)) e->info->datatype.abs = YES;
+  if (!makeAbstract || !uentry_isAnyTag(e)) return usymtab_supTypeEntry(e);
+  /* A tag made abstract (a struct or union declared without its fields)
+  ** is named by the abstract type of its own id; tags always live in the
+  ** global table. */
+  usymId uid = usymtab_supEntryAux(globtab, e, false);
+  uentry stored = usymtab_getGlobalEntrySafe(uid);
+  if (!uentry_isDatatype(stored)) return ctype_unknown;
+  uentry_setAbstractType(stored, uid);
+  return uentry_getAbstractType(stored);
 }
 
 ctype usymtab_supAbstractTypeEntry(uentry e) { return usymtab_supExposedTypeEntry(e, true); }

@@ -596,11 +596,16 @@ bool uentry_hasAccessType(uentry e) {
 bool uentry_hasGlobs(uentry e) { return uentry_isFunction(e) && e->info->fcn.hasGlobs; }
 bool uentry_hasMods(uentry e) { return uentry_isFunction(e) && e->info->fcn.hasMods; }
 
-/* The full entry texts come with the message texts of entries. */
+/* The declaration text of the entry's printable name with its type. */
 cstring uentry_unparse(uentry e) {
   if (e == nullptr) return cstring_copy("<undefined>");
+  if (uentry_isElipsisMarker(e)) return cstring_copy("...");
   cstring name = uentry_getName(e);
-  return message("%q: %s", name, ctype_unparse(e->utype));
+  if (cstring_isEmpty(name)) {
+    cstring_free(name);
+    return cstring_copy(ctype_unparse(e->utype));
+  }
+  return ctype_unparseDeclaration(e->utype, name);
 }
 
 cstring uentry_unparseAbbrev(uentry e) {

@@ -2,6 +2,7 @@
 // arithmetic and the type queries.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -19,14 +20,11 @@
 #include "llmain.h"
 #include "usymtab.h"
 #include "uentry.h"
-
-// Tag texts need the made-up tag test of the tag-name module; the tests
-// that print tags are skipped while it is not linked in.
-bool isFakeTag(const char *name) __attribute__((weak));
+#include "uentryList.h"
+#include "sRef.h"
+#include "varKinds.h"
 
 namespace {
-
-bool haveTagNames() { return &isFakeTag != nullptr; }
 
 std::string take(cstring s) {
   std::string r = s == NULL ? "<NULL>" : s;
@@ -247,10 +245,8 @@ TEST_F(ctypeTest, StructsWithDifferentTagsStayDifferent) {
   ctype a = ctype_createStruct(cstring_copy("a"), NULL);
   ctype b = ctype_createStruct(cstring_copy("b"), NULL);
   EXPECT_NE(a, b);
-  if (haveTagNames()) {
-    EXPECT_EQ(text(a), "struct a");
-    EXPECT_EQ(text(b), "struct b");
-  }
+  EXPECT_EQ(text(a), "struct a");
+  EXPECT_EQ(text(b), "struct b");
   EXPECT_FALSE(ctype_match(a, b));
   EXPECT_TRUE(ctype_match(a, a));
   EXPECT_EQ(ctype_createStruct(cstring_copy("a"), NULL), a) << "same tag and fields";
@@ -258,9 +254,7 @@ TEST_F(ctypeTest, StructsWithDifferentTagsStayDifferent) {
   EXPECT_FALSE(ctype_isUnion(a));
   ctype u = ctype_createUnion(cstring_copy("a"), NULL);
   EXPECT_NE(u, a);
-  if (haveTagNames()) {
-    EXPECT_EQ(text(u), "union a");
-  }
+  EXPECT_EQ(text(u), "union a");
   EXPECT_TRUE(ctype_isStructOrUnion(u));
 }
 
@@ -742,7 +736,6 @@ TEST_F(ctypeTest, FailedAccessorsAnswerSafeValues) {
 }
 
 TEST_F(ctypeTest, EnumTextsAndMembers) {
-  if (!haveTagNames()) GTEST_SKIP() << "tag names not linked in";
   enumNameList m = enumNameList_single(cstring_copy("red"));
   m = enumNameList_add(m, cstring_copy("green"));
   ctype en = ctype_createEnum(cstring_copy("color"), m);
@@ -889,6 +882,297 @@ TEST_F(ctypeTest, CombineWordsWithMessages) {
   fileloc_free(loc);
   EXPECT_EQ(out.find("Duplicate"), std::string::npos) << out;
   EXPECT_NE(out.find("Contradictory long and short type qualifiers"), std::string::npos) << out;
+}
+
+
+// ---- Types with fields, parameters and tags ----------------------------
+
+// Field lists and parameter lists for the structure and function types.
+uentryList fieldList(std::initializer_list<std::pair<const char *, ctype>> fs) {
+  uentryList l = uentryList_new();
+  for (const auto &f : fs) l = uentryList_add(l, uentry_makeVariableLoc(f.first, f.second, g_currentloc, false));
+  return l;
+}
+
+uentryList paramList(std::initializer_list<ctype> ts) {
+  uentryList l = uentryList_new();
+  int n = 0;
+  for (ctype t : ts) {
+    if (t == ctype_elipsMarker) {
+      l = uentryList_add(l, uentry_makeElipsisMarker());
+      continue;
+    }
+    std::string name = "p" + std::to_string(n++);
+    l = uentryList_add(l, uentry_makeVariableParam(name.c_str(), t, sRef_makeType(t)));
+  }
+  return l;
+}
+
+uentryList voidParams() { return uentryList_single(uentry_makeUnnamedVariable(ctype_void)); }
+
+std::string deep(ctype c) { return ctype_unparseDeep(c); }
+std::string decl(ctype c, const char *name) { return take(ctype_unparseDeclaration(c, cstring_copy(name))); }
+
+TEST_F(ctypeTest, StructUnionAndEnumTexts) {
+  ctype pt = ctype_createStruct(cstring_copy("pt"), fieldList({{"x", ctype_int}, {"s", ctype_string}}));
+  ctype un = ctype_createUnion(cstring_copy("num"), fieldList({{"i", ctype_int}, {"d", ctype_double}}));
+  ctype anonS = ctype_createStruct(cstring_copy("!901"), fieldList({{"x", ctype_int}, {"s", ctype_string}}));
+  ctype anonU = ctype_createUnion(cstring_copy("!902"), fieldList({{"i", ctype_int}}));
+  enumNameList rg = enumNameList_single(cstring_copy("red"));
+  rg = enumNameList_add(rg, cstring_copy("green"));
+  ctype color = ctype_createEnum(cstring_copy("color"), rg);
+  ctype anonE = ctype_createEnum(cstring_copy("!903"), enumNameList_single(cstring_copy("x")));
+
+  struct Case {
+    ctype c;
+    const char *plain, *deepText, *declText;  // declarations of the name v
+  } cases[] = {
+      {pt, "struct pt", "struct pt { ... } ", "struct pt v"},
+      {un, "union num", "union num { ... }", "union num v"},
+      {anonS, "struct { int x; char *s; }", "struct !901 { ... } ", "struct { int x; char *s; } v"},
+      {anonU, "union { int i; }", "union !902 { ... }", "union { int i; } v"},
+      {color, "enum color { red, green }", "enum color { red, green }", "enum color { red, green } v"},
+      {anonE, "enum { x }", "enum !903 { x }", "enum { x } v"},
+      {ctype_makePointer(pt), "struct pt *", "struct pt *", "struct pt *v"},
+      {ctype_makePointer(ctype_makePointer(anonU)), "union { int i; } **", "union { int i; } * *",
+       "union { int i; } **v"},
+      {ctype_makeFixedArray(pt, 4), "struct pt [4]", "struct pt [4]", "struct pt v[4]"},
+  };
+  for (const Case &k : cases) {
+    EXPECT_EQ(text(k.c), k.plain);
+    EXPECT_EQ(deep(k.c), k.deepText) << k.plain;
+    EXPECT_EQ(decl(k.c, "v"), k.declText) << k.plain;
+  }
+  EXPECT_EQ(text(pt), "struct pt") << "the deep text does not replace the plain one";
+  EXPECT_EQ(uentryList_size(ctype_getFields(pt)), 2);
+}
+
+TEST_F(ctypeTest, FunctionAndArrayTexts) {
+  ctype f1 = ctype_makeFunction(ctype_int, paramList({ctype_int}));
+  ctype f2 = ctype_makeFunction(ctype_string, paramList({ctype_int, ctype_string}));
+  ctype fv = ctype_makeFunction(ctype_void, voidParams());
+  ctype fva = ctype_makeFunction(ctype_int, paramList({ctype_string, ctype_elipsMarker}));
+  ctype fnone = ctype_makeFunction(ctype_int, NULL);
+  ctype pf2 = ctype_makePointer(ctype_makeFunction(ctype_int, paramList({ctype_char})));
+
+  struct Case {
+    ctype c;
+    const char *name, *plain, *declText;
+  } cases[] = {
+      {f1, "x", "[function (int) returns int]", "int x(int)"},
+      {ctype_makePointer(f1), "x", "[function (int) returns int] *", "int x(int)"},
+      {f2, "f", "[function (int, char *) returns char *]", "char *f(int, char *)"},
+      {fv, "g", "[function (void) returns void]", "void g(void)"},
+      {fva, "pr", "[function (char *, ...) returns int]", "int pr(char *, ...)"},
+      {fnone, "h", "[function () returns int]", "int h()"},
+      {ctype_makeArray(pf2), "t", "[function (char) returns int] * []", "int t(char)[]"},
+      // Arrays nest in the order the declarator is read: int a[][10].
+      {ctype_makeFixedArray(ctype_makeArray(ctype_int), 10), "a", "int [] [10]", "int a[][10]"},
+      {ctype_makeFixedArray(ctype_makeFixedArray(ctype_int, 3), 4), "a", "int [3] [4]", "int a[3][4]"},
+      {ctype_makeArray(ctype_string), "a", "char * []", "char *a[]"},
+      {ctype_makePointer(ctype_makeArray(ctype_int)), "a", "int [] *", "int *a[]"},
+  };
+  for (const Case &k : cases) {
+    EXPECT_EQ(text(k.c), k.plain);
+    EXPECT_EQ(decl(k.c, k.name), k.declText) << k.plain;
+  }
+  EXPECT_EQ(deep(f1), "[function (int) returns int]");
+
+  WideLines wide;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(decl(ctype_elipsMarker, "e"), "e");
+  std::string err = flat(testing::internal::GetCapturedStderr());
+  EXPECT_NE(err.find("llassert failed: !(ctype_isElips (c) || ctype_isMissingParamsMarker (c))"), std::string::npos)
+      << err;
+}
+
+TEST_F(ctypeTest, FunctionTypesWithParameters) {
+  ctype f1 = ctype_makeFunction(ctype_int, paramList({ctype_int, ctype_string}));
+  int size = cttable_size();
+  ctype f2 = ctype_makeFunction(ctype_int, paramList({ctype_int, ctype_string}));
+  EXPECT_NE(f1, f2) << "function types are never interned";
+  EXPECT_EQ(cttable_size(), size + 1);
+  ctype other = ctype_makeFunction(ctype_int, paramList({ctype_int, ctype_int}));
+  ctype shorter = ctype_makeFunction(ctype_int, paramList({ctype_int}));
+  ctype result = ctype_makeFunction(ctype_char, paramList({ctype_int, ctype_string}));
+  ctype none = ctype_makeFunction(ctype_int, NULL);
+  ctype vparams = ctype_makeFunction(ctype_int, voidParams());
+
+  EXPECT_EQ(ctype_compare(f1, f2), 0);
+  EXPECT_NE(ctype_compare(f1, other), 0);
+  EXPECT_EQ(ctype_compare(f1, other), -ctype_compare(other, f1));
+  EXPECT_EQ(ctype_compare(f1, shorter), -1) << "the longer parameter list first";
+  EXPECT_EQ(ctype_compare(shorter, f1), 1);
+  EXPECT_TRUE(ctype_sameName(f1, f2));
+
+  struct Case {
+    const char *what;
+    ctype a, b;
+    bool match, almost;
+  } cases[] = {
+      {"equal parameters", f1, f2, true, true},
+      {"a parameter differs", f1, other, false, false},
+      {"fewer parameters", f1, shorter, false, false},
+      {"the result differs", f1, result, false, false},
+      {"no parameter list", f1, none, true, true},
+      {"(void) against parameters", vparams, shorter, false, false},
+      {"(void) against no list", vparams, none, true, true},
+  };
+  for (const Case &k : cases) {
+    EXPECT_EQ(ctype_match(k.a, k.b), k.match) << k.what;
+    EXPECT_EQ(ctype_match(k.b, k.a), k.match) << k.what << " (reversed)";
+    EXPECT_EQ(ctype_almostEqual(k.a, k.b), k.almost) << k.what;
+  }
+  EXPECT_TRUE(ctype_matchArg(f1, f2));
+  EXPECT_TRUE(ctype_matchDef(f1, f2));
+  EXPECT_TRUE(ctype_match(ctype_makePointer(f1), ctype_makePointer(f2)));
+  EXPECT_FALSE(ctype_match(ctype_makePointer(f1), ctype_makePointer(other)));
+
+  // A parameter list of a char pointer matches the same list only when
+  // charint does not cross the pointer.
+  ctype fc = ctype_makeFunction(ctype_int, paramList({ctype_int, ctype_makePointer(ctype_uchar)}));
+  EXPECT_FALSE(ctype_match(f1, fc));
+
+  // A function whose result is itself a function type keeps the inner
+  // parameter list outside: the new list goes to the rebuilt result.
+  ctype fr = ctype_makeFunction(ctype_int, paramList({ctype_char}));
+  ctype g = ctype_makeFunction(ctype_makePointer(fr), paramList({ctype_double}));
+  EXPECT_EQ(text(g), "[function (char) returns [function (double) returns int]]");
+  EXPECT_EQ(ctype_argsFunction(g), ctype_argsFunction(fr)) << "shared, not copied";
+  EXPECT_EQ(text(ctype_baseFunction(g)), "[function (double) returns int]");
+
+  // Parameters of a function made from a parameter list get the implicit
+  // temp annotation only under paramimptemp.
+  for (bool on : {false, true}) {
+    setFlag(FLG_PARAMIMPTEMP, on);
+    ctype pf = ctype_makeParamsFunction(ctype_int, paramList({ctype_string}));
+    uentry p = uentryList_getN(ctype_argsFunction(pf), 0);
+    EXPECT_EQ(sRef_getAliasKind(uentry_getSref(p)), on ? AK_IMPTEMP : AK_UNKNOWN) << on;
+  }
+}
+
+TEST_F(ctypeTest, StructTypesWithFields) {
+  auto xy = [] { return fieldList({{"x", ctype_int}, {"y", ctype_int}}); };
+  ctype s1 = ctype_createStruct(cstring_copy("pt"), xy());
+  int size = cttable_size();
+  EXPECT_EQ(ctype_createStruct(cstring_copy("pt"), xy()), s1) << "equal tag and fields";
+  EXPECT_EQ(cttable_size(), size) << "the second structure was dropped";
+
+  ctype longY = ctype_createStruct(cstring_copy("pt"), fieldList({{"x", ctype_int}, {"y", ctype_lint}}));
+  ctype named = ctype_createStruct(cstring_copy("pt"), fieldList({{"x", ctype_int}, {"z", ctype_int}}));
+  ctype fewer = ctype_createStruct(cstring_copy("pt"), fieldList({{"x", ctype_int}}));
+  ctype otherTag = ctype_createStruct(cstring_copy("qt"), xy());
+  ctype asUnion = ctype_createUnion(cstring_copy("pt"), xy());
+  for (ctype c : {longY, named, fewer, otherTag, asUnion}) EXPECT_NE(c, s1) << text(c);
+
+  EXPECT_EQ(ctype_compare(fewer, s1), -1) << "the shorter field list first";
+  EXPECT_EQ(ctype_compare(s1, fewer), 1);
+  EXPECT_EQ(ctype_compare(s1, named), -ctype_compare(named, s1));
+  EXPECT_NE(ctype_compare(s1, named), 0);
+
+  // Matching and near-equality go by the tag.
+  EXPECT_TRUE(ctype_match(s1, longY));
+  EXPECT_TRUE(ctype_almostEqual(s1, longY));
+  EXPECT_FALSE(ctype_match(s1, otherTag)) << "different tags, equal fields";
+  EXPECT_FALSE(ctype_almostEqual(s1, otherTag));
+  EXPECT_FALSE(ctype_match(s1, asUnion));
+  EXPECT_TRUE(ctype_match(ctype_makePointer(s1), ctype_makePointer(longY)));
+
+  // Beyond the window an equal structure gets a new index, but it is the
+  // same type to matching.
+  for (int i = 0; i < 16; i++) ctype_makeFixedArray(ctype_int, i);
+  ctype again = ctype_createStruct(cstring_copy("pt"), xy());
+  EXPECT_NE(again, s1);
+  EXPECT_EQ(ctype_compare(again, s1), 0);
+  EXPECT_TRUE(ctype_match(again, s1));
+}
+
+TEST_F(ctypeTest, UnnamedStructsAndUnionsShareEqualTypes) {
+  auto ab = [] { return fieldList({{"ua_a", ctype_int}, {"ua_b", ctype_string}}); };
+  ctype s1 = ctype_createUnnamedStruct(ab());
+  ASSERT_TRUE(ctype_isStruct(s1));
+  EXPECT_EQ(text(s1), "struct { int ua_a; char *ua_b; }");
+  EXPECT_EQ(ctype_createUnnamedStruct(ab()), s1) << "found again through its made-up tag";
+  for (int i = 0; i < 20; i++) ctype_makeFixedArray(ctype_int, i);
+  EXPECT_EQ(ctype_createUnnamedStruct(ab()), s1) << "whatever lies between";
+  uentryList probe = ab();
+  EXPECT_EQ(usymtab_structFieldsType(probe), s1);
+  EXPECT_EQ(usymtab_unionFieldsType(probe), ctype_undefined);
+  uentryList_free(probe);
+
+  ctype s2 = ctype_createUnnamedStruct(fieldList({{"ua_a", ctype_int}}));
+  EXPECT_NE(s2, s1);
+  EXPECT_FALSE(ctype_match(s1, s2)) << "two made-up tags";
+  EXPECT_TRUE(ctype_match(s1, s1));
+
+  ctype u1 = ctype_createUnnamedUnion(ab());
+  EXPECT_TRUE(ctype_isUnion(u1));
+  EXPECT_NE(u1, s1);
+  EXPECT_EQ(text(u1), "union { int ua_a; char *ua_b; }");
+  EXPECT_EQ(ctype_createUnnamedUnion(ab()), u1);
+  EXPECT_EQ(take(ctype_unparseDeclaration(u1, cstring_copy("v"))), "union { int ua_a; char *ua_b; } v");
+}
+
+TEST_F(ctypeTest, ForwardStructsAndUnions) {
+  ctype fs = ctype_createForwardStruct(cstring_copy("fw_s"));
+  ASSERT_TRUE(ctype_isAbstract(fs)) << text(fs);
+  EXPECT_EQ(text(fs), "struct fw_s");
+  EXPECT_EQ(text(ctype_makePointer(fs)), "struct fw_s *");
+  EXPECT_EQ(decl(ctype_makePointer(fs), "p"), "struct fw_s *p");
+  uentry tag = usymtab_lookupStructTag("fw_s");
+  ASSERT_NE(tag, (uentry)NULL);
+  EXPECT_TRUE(uentry_isStructTag(tag));
+  EXPECT_EQ(uentry_getAbstractType(tag), fs);
+  EXPECT_EQ(ctype_typeId(fs), usymtab_getTypeId("@fw_s"));
+  EXPECT_EQ(ctype_createForwardStruct(cstring_copy("fw_s")), fs) << "declared again: the same type";
+
+  ctype fu = ctype_createForwardUnion(cstring_copy("fw_s"));
+  ASSERT_TRUE(ctype_isAbstract(fu));
+  EXPECT_NE(fu, fs) << "tags of unions and structs are kept apart";
+  EXPECT_EQ(text(fu), "union fw_s");
+  EXPECT_TRUE(uentry_isUnionTag(usymtab_lookupUnionTag("fw_s")));
+
+  // The forward declarations of a completed struct: an abstract pointer
+  // type to the forward struct, and to a typedef name of it.
+  ctype ptrT = usymtab_supAbstractTypeEntry(
+      uentry_makeDatatype("fw_ptr_t", ctype_makePointer(fs), NO, YES, NULL));
+  ctype nameT = usymtab_supTypeEntry(uentry_makeDatatype("fw_name_t", fs, NO, NO, NULL));
+  ctype namePtrT = usymtab_supAbstractTypeEntry(
+      uentry_makeDatatype("fw_nameptr_t", ctype_makePointer(nameT), NO, YES, NULL));
+  ctype otherT = usymtab_supAbstractTypeEntry(
+      uentry_makeDatatype("fw_other_t", ctype_intPointer, NO, YES, NULL));
+  ASSERT_TRUE(ctype_isAbstract(ptrT));
+  ASSERT_TRUE(ctype_isAbstract(namePtrT));
+  ctype ps = ctype_makePointer(fs);
+
+  struct Case {
+    const char *what;
+    ctype a, b;
+    bool withFlag;
+  } cases[] = {
+      {"pointer type", ptrT, ps, true},
+      {"pointer type through a typedef name", namePtrT, ps, true},
+      {"pointer to another type", otherT, ps, false},
+      {"pointer type against an array", ptrT, ctype_makeArray(fs), true},
+  };
+  for (const Case &k : cases) {
+    setFlag(FLG_FORWARDDECL, false);
+    EXPECT_FALSE(ctype_match(k.a, k.b)) << k.what;
+    EXPECT_FALSE(ctype_match(k.b, k.a)) << k.what;
+    setFlag(FLG_FORWARDDECL, true);
+    EXPECT_EQ(ctype_match(k.a, k.b), k.withFlag) << k.what << " with forwarddecl";
+    EXPECT_EQ(ctype_match(k.b, k.a), k.withFlag) << k.what << " with forwarddecl (reversed)";
+  }
+  setFlag(FLG_FORWARDDECL, false);
+
+  // Completing the struct: the forward type now stands for it.
+  ctype full = ctype_createStruct(cstring_copy("fw_s"), fieldList({{"n", ctype_int}}));
+  usymtab_supReturnTypeEntry(uentry_makeStructTag("fw_s", full, NULL));
+  EXPECT_EQ(ctype_realType(fs), full);
+  EXPECT_TRUE(ctype_match(fs, full));
+  EXPECT_TRUE(ctype_match(ctype_makePointer(full), ps));
+  EXPECT_FALSE(ctype_match(fs, ctype_int));
+  EXPECT_EQ(text(fs), "struct fw_s");
 }
 
 }  // namespace

@@ -20,9 +20,6 @@
 #include "usymtab.h"
 #include "uentry.h"
 
-// Struct texts need the made-up tag test of the tag-name module.
-bool isFakeTag(const char *name) __attribute__((weak));
-
 namespace {
 
 int fileId(const char *name) {
@@ -82,10 +79,9 @@ class typeErrorTest : public ::testing::Test {
 };
 
 TEST_F(typeErrorTest, RelaxingFlagIsNamedAndCounted) {
-  // Two structure types (two function types while tags cannot print).
-  bool tags = &isFakeTag != nullptr;
-  ctype s1 = tags ? ctype_createStruct(cstring_copy("s1"), NULL) : ctype_makeFunction(ctype_int, NULL);
-  ctype s2 = tags ? ctype_createStruct(cstring_copy("s2"), NULL) : ctype_makeFunction(ctype_char, NULL);
+  // Two structure types.
+  ctype s1 = ctype_createStruct(cstring_copy("s1"), NULL);
+  ctype s2 = ctype_createStruct(cstring_copy("s2"), NULL);
   // Typedef names of the arbitrary integral types (the types themselves are
   // integral, so the plain integral rule takes them first).
   ctype anyT = usymtab_supTypeEntry(uentry_makeDatatype("te_any_t", ctype_anyintegral, NO, NO, NULL));

@@ -21,16 +21,6 @@
 #include "typeIdSet.h"
 #include "ynm.h"
 
-// Entry operations that come with the work on declarations; the tests that
-// need them are skipped while they are not linked in.
-uentry uentry_copy(uentry e) __attribute__((weak));
-int uentry_compare(uentry a, uentry b) __attribute__((weak));
-cstring uentry_dumpParam(uentry v) __attribute__((weak));
-uentry uentry_undump(ekind kind, fileloc loc, char **s) __attribute__((weak));
-cstring uentry_unparseAbbrev(uentry e) __attribute__((weak));
-fileloc uentry_whereLastNonExternal(uentry e) __attribute__((weak));
-void uentry_showPrevious(uentry e) __attribute__((weak));
-
 namespace {
 
 std::string take(cstring s) {
@@ -291,7 +281,6 @@ TEST_F(uentryListTest, TypeAndEntryTexts) {
 }
 
 TEST_F(uentryListTest, AbbreviatedFieldTextShowsThreeFields) {
-  if (&uentry_unparseAbbrev == nullptr) GTEST_SKIP() << "abbreviated entry texts not linked in";
   uentryList l = list({var("a", ctype_int), var("b", ctype_int), var("c", ctype_int), var("d", ctype_int),
                        var("e", ctype_int)});
   std::string want;
@@ -327,7 +316,6 @@ TEST_F(uentryListTest, OrdersDecidedBySizeAndFieldNames) {
 }
 
 TEST_F(uentryListTest, OrdersOfEqualSizesCompareTheEntries) {
-  if (&uentry_compare == nullptr) GTEST_SKIP() << "entry order not linked in";
   uentryList a = list({var("x", ctype_int)});
   uentryList b = list({var("x", ctype_int)});
   EXPECT_EQ(uentryList_compareFields(a, b), 0);
@@ -442,7 +430,6 @@ TEST_F(uentryListTest, MissingNamesComeFromTheirTypeNames) {
 }
 
 TEST_F(uentryListTest, CopiesAreDeepAndShareTheMarker) {
-  if (&uentry_copy == nullptr) GTEST_SKIP() << "entry copies not linked in";
   uentryList l = list({param("a", ctype_int), uentry_makeElipsisMarker()});
   l->current = 1;
   uentryList c = keep(uentryList_copy(l));
@@ -499,9 +486,6 @@ TEST_F(uentryListTest, FieldDifferenceNeedsTwoDistinctLists) {
 }
 
 TEST_F(uentryListTest, FieldDifferenceExplainsTheFirstDifference) {
-  if (&uentry_showPrevious == nullptr || &uentry_whereLastNonExternal == nullptr) {
-    GTEST_SKIP() << "notes on earlier declarations not linked in";
-  }
   fileloc oldAt = at(20);
   fileloc newAt = at(30);
   auto fields = [&](std::initializer_list<std::pair<const char *, ctype>> fs, fileloc where) {

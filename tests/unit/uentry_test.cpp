@@ -360,6 +360,24 @@ TEST_F(uentryTest, AbbreviatedTextLocationsAndPreviousNotes) {
   EXPECT_EQ(out, "");
 }
 
+// The declaration text of an entry: its printable name declared with its
+// type; the type alone for an unnamed entry.
+TEST_F(uentryTest, DeclarationTextsOfEntries) {
+  struct Case {
+    uentry e;
+    const char *want;
+  } cases[] = {
+      {var("x", ctype_int), "int x"},
+      {var("s", ctype_string), "char *s"},
+      {var("a", ctype_makeFixedArray(ctype_int, 3)), "int a[3]"},
+      {keep(uentry_makeVariableParam("n", ctype_lint, sRef_makeType(ctype_lint))), "long int n"},
+      {keep(uentry_makeUnnamedVariable(ctype_int)), "int"},
+      {uentry_makeElipsisMarker(), "..."},
+      {uentry_undefined, "<undefined>"},
+  };
+  for (const Case &k : cases) EXPECT_EQ(take(uentry_unparse(k.e)), k.want);
+}
+
 // Entry library lines need the library texts of types and storage
 // references, which are not there yet: asking for one is reported and
 // gives nothing rather than a line with parts missing.
