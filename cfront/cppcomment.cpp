@@ -170,9 +170,13 @@ void cppcomment_write(const char *text, size_t len, bool countLines) {
     for (const auto &lc : s_lintComments) {
       size_t n = strlen(lc.text);
       if (len == n && memcmp(text, lc.text, n) == 0) {
-        llassert(strlen(lc.code) == len - 3);
+        const char *lintcomment = lc.code;
+        {
+          int len = (int)n; /* the comment's length as read */
+          llassert(cstring_length (lintcomment) == len - 3);
+        }
         cpplib_puts("%{", 2);
-        cpplib_putStr(lc.code);
+        cpplib_putStr(lintcomment);
         cpplib_puts("%}", 2);
         done = true;
         break;

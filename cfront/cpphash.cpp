@@ -753,7 +753,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
 }
 
 void cpphash_declarePredefined(const char *name, int type) {
-  llassert(usymtab_inGlobalScope());
+  llassert(usymtab_inGlobalScope ());
   if (usymtab_exists(name)) return;
   fileloc loc = fileloc_builtin();
   uentry ue = uentry_undefined;
@@ -826,8 +826,9 @@ static void copyTable(ppHashNode **from, ppHashNode **to) {
       if (hp->type == T_MACRO || hp->type == T_DISABLED) {
         c->value.defn = copyDefinition(hp->value.defn);
       } else if (hp->type == T_PCSTRING) {
-        llassert(hp->value.cpval != NULL);
-        c->value.cpval = cstring_copy(hp->value.cpval);
+        ppHashNode *res = hp;
+        llassert(res->value.cpval != NULL);
+        c->value.cpval = cstring_copy(res->value.cpval);
       } else {
         c->value = hp->value;
       }

@@ -240,8 +240,15 @@ void cpplib_lineAndCol(ppBuffer *b, int *line, int *col) {
   if (col != NULL) *col = b->colno;
 }
 
-/* Line and column of position p of b without moving the known line. */
+/* Line and column of position p of b (at most its read position). */
 static void lineAndColAt(ppBuffer *b, const char *p, int *line, int *col) {
+  if (p >= b->line_base && p <= b->cur) {
+    /* the known line only ever moves forward to where reading is */
+    advanceLine(b, p);
+    *line = b->lineno;
+    *col = b->colno;
+    return;
+  }
   ppBuffer tmp = *b;
   if (p < tmp.line_base) {
     tmp.line_base = tmp.buf;

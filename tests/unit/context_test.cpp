@@ -8,11 +8,14 @@
 #include "flags.h"
 #include "maccess.h"
 #include "typeIdSet.h"
+#include "test_support.h"
 
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <unistd.h>
+
+using namespace garvek_test;
 
 /*
 ** Much of the context is sticky for the whole run (which flags the user
@@ -88,11 +91,6 @@ int countOf(const std::string &text0, const std::string &part0) {
 
 std::string str(const char *s) { return s == NULL ? "<null>" : s; }
 
-int fileId(const std::string &name) {
-  int id = fileTable_lookup(context_fileTable(), name.c_str());
-  return id >= 0 ? id : fileTable_addSourceCopy(context_fileTable(), name.c_str());
-}
-
 /* Moves the current location (only ever done in a child). */
 void moveTo(int fid, int line, int col) {
   if (g_currentloc != NULL && !fileloc_isBuiltin(g_currentloc) && !fileloc_isExternal(g_currentloc)) {
@@ -104,15 +102,6 @@ void moveTo(int fid, int line, int col) {
     g_currentloc = fileloc_create(fid, line, col);
   }
 }
-
-struct FlagSetting {
-  flagcode f;
-  bool old;
-  FlagSetting(flagcode code, bool value) : f(code), old(context_getFlag(code)) {
-    context_setFlag(f, value, false);
-  }
-  ~FlagSetting() { context_setFlag(f, old, false); }
-};
 
 struct ValueSetting {
   flagcode f;
@@ -403,7 +392,7 @@ TEST_F(contextTest, DefaultsOfBooleanNamesAndLoadFiles) {
 
 TEST_F(contextTest, CommentSettingsHoldUntilTheFileEnds) {
   IN_CHILD([] {
-    int a = fileId("ctx_settings.c");
+    int a = fileIdOf("ctx_settings.c");
     moveTo(a, 5, 1);
     CHILD_CHECK(context_getFlag(FLG_NULLDEREF));
     context_setFlagTemp(FLG_NULLDEREF, NO);
@@ -426,7 +415,7 @@ TEST_F(contextTest, CommentSettingsHoldUntilTheFileEnds) {
 
 TEST_F(contextTest, RestoreWithoutFileSettingsIsReported) {
   IN_CHILD([] {
-    int a = fileId("ctx_restore.c");
+    int a = fileIdOf("ctx_restore.c");
     moveTo(a, 3, 1);
     std::string out = captureOut([] { context_restoreFlag(FLG_NULLDEREF); });
     CHILD_CHECK_HAS(out, "ctx_restore.c:3:1: Attempt to restore flag nullderef when no file scope "
@@ -440,7 +429,7 @@ TEST_F(contextTest, RestoreWithoutFileSettingsIsReported) {
 
 TEST_F(contextTest, DecisionAtTheCurrentLocation) {
   IN_CHILD([] {
-    int a = fileId("ctx_supp_current.c");
+    int a = fileIdOf("ctx_supp_current.c");
     moveTo(a, 4, 2);
     CHILD_CHECK(!context_suppressFlagMsg(FLG_NULLDEREF, g_currentloc));
     context_setFlag(FLG_NULLDEREF, false, false);
@@ -462,8 +451,8 @@ TEST_F(contextTest, DecisionAtTheCurrentLocation) {
 
 TEST_F(contextTest, LaterReportsAreJudgedByTheMarkersAtTheirLocation) {
   IN_CHILD([] {
-    int a = fileId("ctx_supp_markers.c");
-    int b = fileId("ctx_supp_next.c");
+    int a = fileIdOf("ctx_supp_markers.c");
+    int b = fileIdOf("ctx_supp_next.c");
     moveTo(a, 5, 1);
     context_setFlagTemp(FLG_NULLDEREF, NO);
     moveTo(a, 12, 1);
@@ -491,7 +480,7 @@ TEST_F(contextTest, LaterReportsAreJudgedByTheMarkersAtTheirLocation) {
 
 TEST_F(contextTest, CountedLineSuppressesAndIsCheckedAtTheEnd) {
   IN_CHILD([] {
-    int a = fileId("ctx_supp_count.c");
+    int a = fileIdOf("ctx_supp_count.c");
     context_setFlag(FLG_SUPCOUNTS, true, false);
     context_setFlag(FLG_BOOLOPS, false, false);
     moveTo(a, 7, 1);
@@ -532,7 +521,7 @@ TEST_F(contextTest, CountedLineSuppressesAndIsCheckedAtTheEnd) {
 
 TEST_F(contextTest, IgnoreRegionMisuse) {
   IN_CHILD([] {
-    int a = fileId("ctx_supp_nest.c");
+    int a = fileIdOf("ctx_supp_nest.c");
     moveTo(a, 2, 1);
     std::string out = captureOut([] {
       context_enterSuppressRegion();
@@ -552,8 +541,8 @@ TEST_F(contextTest, IgnoreRegionMisuse) {
 TEST_F(contextTest, SystemFilesAreSilentUnlessSysdirerrors) {
   IN_CHILD([] {
     context_setString(FLG_SYSDIRS, cstring_copy("/opt/garvek_sysA/;/opt/garvek_sysB/"));
-    int sys = fileId("/opt/garvek_sysB/inc/x.h");
-    int user = fileId("/home/someone/x.c");
+    int sys = fileIdOf("/opt/garvek_sysB/inc/x.h");
+    int user = fileIdOf("/home/someone/x.c");
     fileloc sysloc = fileloc_create(sys, 3, 1);
     fileloc userloc = fileloc_create(user, 3, 1);
     moveTo(user, 40, 1);
@@ -601,7 +590,7 @@ TEST_F(contextTest, SpecialFiles) {
 
 TEST_F(contextTest, ControlNestingDepthIsReportedOncePerCrossing) {
   IN_CHILD([] {
-    int a = fileId("ctx_nest.c");
+    int a = fileIdOf("ctx_nest.c");
     moveTo(a, 10, 1);
     context_setFlag(FLG_CONTROLNESTDEPTH, true, false);
     context_setValue(FLG_CONTROLNESTDEPTH, 2);
@@ -647,7 +636,7 @@ TEST_F(contextTest, ClauseQueries) {
 
 TEST_F(contextTest, AccessCommentsGrantTheFileAndItsModule) {
   IN_CHILD([] {
-    int list = fileId("dir/list.c");
+    int list = fileIdOf("dir/list.c");
     moveTo(list, 3, 1);
     context_addFileAccess(41);
     CHILD_CHECK(context_hasAccess(41) && context_hasFileAccess(41));
@@ -673,7 +662,7 @@ TEST_F(contextTest, AccessCommentsGrantTheFileAndItsModule) {
 
 TEST_F(contextTest, SpecificationGrantsItsModule) {
   IN_CHILD([] {
-    int spec = fileId("specs/queue.kvi");
+    int spec = fileIdOf("specs/queue.kvi");
     moveTo(spec, 1, 1);
     context_enterKviFile();
     context_addFileAccess(52);
@@ -683,7 +672,7 @@ TEST_F(contextTest, SpecificationGrantsItsModule) {
     CHILD_CHECK(typeIdSet_member(maccess_lookup("queue"), 52));
     context_setFlag(FLG_ACCESSFILE, false, false);
     context_setFlag(FLG_ACCESSMODULE, true, false);
-    moveTo(fileId("queue.c"), 1, 1);
+    moveTo(fileIdOf("queue.c"), 1, 1);
     context_setFileAccess();
     CHILD_CHECK(context_hasFileAccess(52));
   });
@@ -761,7 +750,7 @@ TEST_F(contextTest, MessageNoteIsTakenOnce) {
 
 TEST_F(contextTest, SavedLocations) {
   IN_CHILD([] {
-    int a = fileId("ctx_saved.c");
+    int a = fileIdOf("ctx_saved.c");
     moveTo(a, 4, 2);
     context_saveLocation();
     context_shiftSavedLocation();

@@ -413,8 +413,9 @@ TEST_F(CppTest, MacroExpansion) {
        "long unsigned int long int int <>"},
       // a call across lines keeps the following lines in place
       {"#define f(x, y) x+y\n", "f(1,\n2) z\nw", "1 + 2 z\n\nw"},
-      // an '@' in the replacement text
+      // an '@' in the replacement text and in arguments
       {"#define at a@b\n", "at", "a@b"},
+      {"#define id(x) x\n#define s(x) #x\n", "id(a@b) s(@@-)", "a@b \"@@-\""},
   };
   for (const Case &c : cases) {
     Result r = pp(std::string(c.defs) + c.use + "\n");
@@ -653,6 +654,15 @@ TEST_F(CppTest, ComputedIncludesAndDirectories) {
   Result r = pp("#define H \"m.h\"\n#define Q(x) <x.h>\n#include H\n#include Q(m)\n#include \"adir\"\n");
   EXPECT_EQ(r.out, M + "\n\n# 1 \"m.h\" 1\nint m;\n# 3 \"t.c\" 2\n\n# 1 \"m.h\" 1\nint m;\n# 4 \"t.c\" 2\n\n\n");
   EXPECT_EQ(r.err, "t.c:5:16: directory `adir' specified in #include\n");
+}
+
+TEST_F(CppTest, LongFileNamesAreWrittenWhole) {
+  startAndSave();
+  std::string dir(150, 'd');
+  std::string name = dir + "/" + dir + "/" + std::string(40, 'h') + ".h";
+  put(name, "int h;\n");
+  Result r = pp("#include \"" + name + "\"\n");
+  EXPECT_EQ(r.out, M + "# 1 \"" + name + "\" 1\nint h;\n# 1 \"t.c\" 2\n\n");
 }
 
 TEST_F(CppTest, IncludeChainIsPrintedOncePerPosition) {

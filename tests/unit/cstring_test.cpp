@@ -12,25 +12,11 @@
 #include "llmain.h"
 #include "cstring.h"
 #include "lsymbol.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
-
-// The reporting path needs the checking context; the banner is shown once
-// before the first report, so it is printed here out of the way.
-void ensureContext() {
-  if (context_fileTable() == NULL) context_initMod();
-  testing::internal::CaptureStdout();
-  llmain_printBanner();
-  testing::internal::GetCapturedStdout();
-}
-
-// Takes ownership of a result and gives it back as std::string ("<NULL>"
-// for NULL) so tests can compare and leak nothing.
-std::string take(cstring s) {
-  std::string r = s == NULL ? "<NULL>" : s;
-  cstring_free(s);
-  return r;
-}
 
 TEST(CstringNull, UndefinedBehavesAsEmpty) {
   EXPECT_EQ(cstring_length(NULL), 0);

@@ -1,60 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "basic.h"
 #include "fileTable.h"
 #include "cstring.h"
 #include "context.h"
 #include "flags.h"
+#include "test_support.h"
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace garvek_test;
+
 namespace {
 
-/* Standard error written by f, without blanks or line breaks (the
-** reporter wraps its lines wherever it likes).  Works inside death tests,
-** which hold standard error themselves. */
-template <typename F>
-std::string compactStderr(F f) {
-  fflush(stderr);
-  FILE *tmp = tmpfile();
-  int saved = dup(2);
-  dup2(fileno(tmp), 2);
-  f();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  std::string s;
-  rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) {
-    if (!isspace(c)) s += (char)c;
-  }
-  fclose(tmp);
-  return s;
-}
-
 namespace fs = std::filesystem;
-
-struct TempDir {
-  std::string path;  /* ends with '/' */
-  TempDir() {
-    const char *root = getenv("GARVEK_TEST_TMP");
-    std::string base = root != NULL ? root : fs::temp_directory_path().string();
-    fs::create_directories(base);
-    std::string templ = base + "/ftXXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    path = std::string(mkdtemp(buf.data())) + "/";
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
 
 bool exists(const std::string &name) {
   struct stat st;
@@ -67,26 +30,6 @@ unsigned modeOf(const std::string &name) {
   return st.st_mode & 0777;
 }
 
-/* The reporter wraps long lines: compare texts with blanks squeezed. */
-std::string squeeze(const std::string &s) {
-  std::string r;
-  for (char c : s) {
-    bool space = c == ' ' || c == '\n' || c == '\t';
-    if (space) {
-      if (!r.empty() && r.back() != ' ') r += ' ';
-    } else {
-      r += c;
-    }
-  }
-  return r;
-}
-
-std::string takeString(cstring s) {
-  std::string r = s == NULL ? "<null>" : s;
-  cstring_free(s);
-  return r;
-}
-
 class fileTableTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -95,7 +38,7 @@ class fileTableTest : public ::testing::Test {
   void SetUp() override {
     oldTmpDir = cstring_copy(context_getString(FLG_TMPDIR));
     ft = fileTable_create();
-    context_setString(FLG_TMPDIR, cstring_copy(dir.path.c_str()));
+    context_setString(FLG_TMPDIR, cstring_copy(dir.c_str()));
     fileTable_resetTempNames();
   }
   void TearDown() override {
@@ -103,7 +46,8 @@ class fileTableTest : public ::testing::Test {
     context_setString(FLG_TMPDIR, oldTmpDir);
   }
   cstring oldTmpDir = NULL;
-  TempDir dir;
+  ScratchDir scratch{"ft"};
+  const std::string dir = scratch.path + "/";
   fileTable ft = NULL;
 };
 
@@ -161,7 +105,7 @@ TEST_F(fileTableTest, TemporaryCFileIsDerivedFromItsSource) {
   int src = fileTable_addSourceCopy(ft, "dir/a.c");
   int tmp = fileTable_addTempCFile(ft, src);
   std::string name = fileTable_getName(ft, tmp);
-  EXPECT_EQ(name.rfind(dir.path + "cl", 0), 0u) << name;
+  EXPECT_EQ(name.rfind(dir + "cl", 0), 0u) << name;
   EXPECT_EQ(name.substr(name.size() - 2), ".c");
   /* the name is taken: the file exists, empty, for the owner only */
   EXPECT_TRUE(exists(name));
@@ -184,22 +128,22 @@ TEST_F(fileTableTest, TemporaryCFileIsDerivedFromItsSource) {
 
 TEST_F(fileTableTest, TempNamesFollowTheCounterAndSkipTakenNames) {
   std::string pid = std::to_string(getpid() % 100);
-  std::string n1 = takeString(fileTable_makeTempName(dir.path.c_str(), "cl", ".c"));
-  EXPECT_EQ(n1, dir.path + "cl" + pid + "AAA.c");
-  std::string n2 = takeString(fileTable_makeTempName(dir.path.c_str(), "cl", ".c"));
-  EXPECT_EQ(n2, dir.path + "clBAA.c");
+  std::string n1 = take(fileTable_makeTempName(dir.c_str(), "cl", ".c"));
+  EXPECT_EQ(n1, dir + "cl" + pid + "AAA.c");
+  std::string n2 = take(fileTable_makeTempName(dir.c_str(), "cl", ".c"));
+  EXPECT_EQ(n2, dir + "clBAA.c");
 
   /* a file that is there already is passed over and left alone */
-  std::ofstream(dir.path + "clCAA.c") << "someone else's\n";
+  std::ofstream(dir + "clCAA.c") << "someone else's\n";
   /* so is a link planted at a candidate name */
-  std::string target = dir.path + "target";
-  ASSERT_EQ(symlink(target.c_str(), (dir.path + "lmxEAA.kqm").c_str()), 0);
-  std::string n3 = takeString(fileTable_makeTempName(dir.path.c_str(), "cl", ".c"));
-  EXPECT_EQ(n3, dir.path + "clDAA.c");
-  std::string n4 = takeString(fileTable_makeTempName(dir.path.c_str(), "lmx", ".kqm"));
-  EXPECT_EQ(n4, dir.path + "lmxFAA.kqm");
+  std::string target = dir + "target";
+  ASSERT_EQ(symlink(target.c_str(), (dir + "lmxEAA.kqm").c_str()), 0);
+  std::string n3 = take(fileTable_makeTempName(dir.c_str(), "cl", ".c"));
+  EXPECT_EQ(n3, dir + "clDAA.c");
+  std::string n4 = take(fileTable_makeTempName(dir.c_str(), "lmx", ".kqm"));
+  EXPECT_EQ(n4, dir + "lmxFAA.kqm");
   EXPECT_FALSE(exists(target));
-  std::ifstream in(dir.path + "clCAA.c");
+  std::ifstream in(dir + "clCAA.c");
   std::string kept;
   std::getline(in, kept);
   EXPECT_EQ(kept, "someone else's");
@@ -218,14 +162,12 @@ TEST(fileTableNextMsgTest, FirstLetterChangesFastest) {
 }
 
 TEST(fileTableNextMsgDeathTest, ExhaustedCounterIsReportedAndStaysThreeLetters) {
-  EXPECT_EXIT(
-      {
-        char counter[8] = "ZZZ\0\0\0\0";
-        std::string err = compactStderr([&] { nextMsg(counter); });
-        _exit(err.find("nextMsg:outofuniquenames!!!") != std::string::npos
-              && strcmp(counter, "AAA") == 0 && counter[3] == '\0' ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_IN_CHILD([&] {
+    char counter[8] = "ZZZ\0\0\0\0";
+    std::string err = compactStderr([&] { nextMsg(counter); });
+    return err.find("nextMsg:outofuniquenames!!!") != std::string::npos
+           && strcmp(counter, "AAA") == 0 && counter[3] == '\0';
+  });
 }
 
 TEST_F(fileTableTest, CleanupRemovesDerivedAndMacroFilesOnly) {
@@ -275,13 +217,13 @@ TEST_F(fileTableTest, PrintTemps) {
 }
 
 TEST_F(fileTableTest, TraitTempNameWithOddCharacterIsReplaced) {
-  std::string odd = dir.path + "odd-dir/";
+  std::string odd = dir + "odd-dir/";
   fs::create_directories(odd);
   context_setString(FLG_TMPDIR, cstring_copy(odd.c_str()));
   testing::internal::CaptureStderr();
   int first = fileTable_addTempFyx(ft);
   int second = fileTable_addTempFyx(ft);
-  std::string err = squeeze(testing::internal::GetCapturedStderr());
+  std::string err = flat(testing::internal::GetCapturedStderr());
   EXPECT_EQ(std::string(fileTable_getName(ft, first)), odd + "fyx0.fyx");
   EXPECT_EQ(std::string(fileTable_getName(ft, second)), odd + "fyx1.fyx");
   EXPECT_TRUE(exists(odd + "fyx0.fyx"));
@@ -307,13 +249,11 @@ TEST(fileTableKindDeathTest, Unparse) {
 }
 
 TEST_F(fileTableTest, DuplicateNameIsReportedAndKeepsItsId) {
-  EXPECT_EXIT(
-      {
-        int a = fileTable_addSourceCopy(ft, "dup.c");
-        int b = -1;
-        std::string err = compactStderr([&] { b = fileTable_addSourceCopy(ft, "dup.c"); });
-        _exit(err.find("fileTable_addFilePrim:duplicateentry:dup.c") != std::string::npos
-              && a == b && fileTable_size(ft) == 1 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_IN_CHILD([&] {
+    int a = fileTable_addSourceCopy(ft, "dup.c");
+    int b = -1;
+    std::string err = compactStderr([&] { b = fileTable_addSourceCopy(ft, "dup.c"); });
+    return err.find("fileTable_addFilePrim:duplicateentry:dup.c") != std::string::npos
+           && a == b && fileTable_size(ft) == 1;
+  });
 }

@@ -1,71 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "basic.h"
 #include "fileloc.h"
 #include "fileTable.h"
 #include "cstring.h"
 #include "context.h"
 #include "flags.h"
+#include "test_support.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <unistd.h>
+
+using namespace garvek_test;
 
 namespace {
 
-/* Standard error written by f, without blanks or line breaks (the
-** reporter wraps its lines wherever it likes).  Works inside death tests,
-** which hold standard error themselves. */
-template <typename F>
-std::string compactStderr(F f) {
-  fflush(stderr);
-  FILE *tmp = tmpfile();
-  int saved = dup(2);
-  dup2(fileno(tmp), 2);
-  f();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  std::string s;
-  rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) {
-    if (!isspace(c)) s += (char)c;
-  }
-  fclose(tmp);
-  return s;
-}
-
 namespace fs = std::filesystem;
-
-std::string takeString(cstring s) {
-  std::string r = s == NULL ? "<null>" : s;
-  cstring_free(s);
-  return r;
-}
-
-/* Sets a flag for one test and puts it back. */
-struct FlagSetting {
-  flagcode f;
-  bool old;
-  FlagSetting(flagcode code, bool value) : f(code), old(context_getFlag(code)) {
-    context_setFlag(f, value, false);
-  }
-  ~FlagSetting() { context_setFlag(f, old, false); }
-};
 
 class filelocTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (context_fileTable() == NULL) context_initMod();
-  }
-  /* The id of name in the context's file table (entered once). */
-  static int fileId(const std::string &name) {
-    int id = fileTable_lookup(context_fileTable(), name.c_str());
-    return id >= 0 ? id : fileTable_addSourceCopy(context_fileTable(), name.c_str());
   }
   void SetUp() override {
     showColumn = new FlagSetting(FLG_SHOWCOLUMN, true);
@@ -82,7 +38,7 @@ class filelocTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(filelocTest, LocationTextInEveryForm) {
-  int a = fileId("a.c");
+  int a = fileIdOf("a.c");
   struct { int line, col; bool showcol, paren; const char *text; } cases[] = {
       {12, 5, true, false, "a.c:12:5"},  {12, 0, true, false, "a.c:12"},
       {0, 0, true, false, "a.c"},        {0, 4, true, false, "a.c"},
@@ -94,51 +50,51 @@ TEST_F(filelocTest, LocationTextInEveryForm) {
     context_setFlag(FLG_SHOWCOLUMN, c.showcol, false);
     context_setFlag(FLG_PARENFILEFORMAT, c.paren, false);
     fileloc loc = fileloc_create(a, c.line, c.col);
-    EXPECT_EQ(takeString(fileloc_unparse(loc)), c.text) << c.line << "," << c.col;
+    EXPECT_EQ(take(fileloc_unparse(loc)), c.text) << c.line << "," << c.col;
     fileloc_free(loc);
   }
 }
 
 TEST_F(filelocTest, SpecialKindTexts) {
-  int a = fileId("a.c");
-  EXPECT_EQ(takeString(fileloc_unparse(NULL)), "< Location unknown >");
-  EXPECT_EQ(takeString(fileloc_unparse(fileloc_builtin())), "Command Line");
-  EXPECT_EQ(takeString(fileloc_unparse(fileloc_external())), "<external>");
+  int a = fileIdOf("a.c");
+  EXPECT_EQ(take(fileloc_unparse(NULL)), "< Location unknown >");
+  EXPECT_EQ(take(fileloc_unparse(fileloc_builtin())), "Command Line");
+  EXPECT_EQ(take(fileloc_unparse(fileloc_external())), "<external>");
   fileloc at = fileloc_create(a, 7, 3);
   fileloc line = fileloc_lineOnly(at);
   fileloc_free(at);
-  EXPECT_EQ(takeString(fileloc_unparse(line)), "a.c:7");
+  EXPECT_EQ(take(fileloc_unparse(line)), "a.c:7");
   fileloc lib = fileloc_createLib("lib/ansi.kvd");
-  EXPECT_EQ(takeString(fileloc_unparse(lib)), "load file lib/ansi.kvd");
-  EXPECT_EQ(takeString(fileloc_unparseFilename(lib)), "load file lib/ansi.kvd");
+  EXPECT_EQ(take(fileloc_unparse(lib)), "load file lib/ansi.kvd");
+  EXPECT_EQ(take(fileloc_unparseFilename(lib)), "load file lib/ansi.kvd");
   EXPECT_TRUE(fileloc_isStandardLibrary(lib));
   fileloc imp = fileloc_createImport("imp/set.kvs", 3);
-  EXPECT_EQ(takeString(fileloc_unparse(imp)), "import file imp/set.kvs:3");
-  EXPECT_EQ(takeString(fileloc_unparseFilename(imp)), "import file imp/set.kvs");
+  EXPECT_EQ(take(fileloc_unparse(imp)), "import file imp/set.kvs:3");
+  EXPECT_EQ(take(fileloc_unparseFilename(imp)), "import file imp/set.kvs");
   {
     FlagSetting p(FLG_PARENFILEFORMAT, true);
-    EXPECT_EQ(takeString(fileloc_unparse(imp)), "import file imp/set.kvs(3)");
-    EXPECT_EQ(takeString(fileloc_unparse(line)), "a.c(7)");
+    EXPECT_EQ(take(fileloc_unparse(imp)), "import file imp/set.kvs(3)");
+    EXPECT_EQ(take(fileloc_unparse(line)), "a.c(7)");
   }
-  EXPECT_EQ(takeString(fileloc_unparseFilename(fileloc_builtin())), "# builtin #");
-  EXPECT_EQ(takeString(fileloc_unparseFilename(NULL)), "<null>");
-  EXPECT_EQ(takeString(fileloc_unparseRaw(NULL)), "<undef>");
+  EXPECT_EQ(take(fileloc_unparseFilename(fileloc_builtin())), "# builtin #");
+  EXPECT_EQ(take(fileloc_unparseFilename(NULL)), "<NULL>");
+  EXPECT_EQ(take(fileloc_unparseRaw(NULL)), "<undef>");
   fileloc raw = fileloc_create(a, 4, 2);
-  EXPECT_EQ(takeString(fileloc_unparseRaw(raw)), std::to_string(a) + ":4:2");
-  EXPECT_EQ(takeString(fileloc_formatLine("f.c", 3)), "f.c:3");
-  EXPECT_EQ(takeString(fileloc_formatLineCol("f.c", 3, 9)), "f.c:3:9");
+  EXPECT_EQ(take(fileloc_unparseRaw(raw)), std::to_string(a) + ":4:2");
+  EXPECT_EQ(take(fileloc_formatLine("f.c", 3)), "f.c:3");
+  EXPECT_EQ(take(fileloc_formatLineCol("f.c", 3, 9)), "f.c:3:9");
   for (fileloc f : {line, lib, imp, raw}) fileloc_free(f);
 }
 
 TEST_F(filelocTest, TemporaryFileLocationNamesItsSource) {
-  int src = fileId("prog/main.c");
+  int src = fileIdOf("prog/main.c");
   std::string tmpdir = fs::temp_directory_path().string() + "/";
   cstring old = cstring_copy(context_getString(FLG_TMPDIR));
   context_setString(FLG_TMPDIR, cstring_copy(tmpdir.c_str()));
   int tmp = fileTable_addTempCFile(context_fileTable(), src);
   context_setString(FLG_TMPDIR, old);
   fileloc loc = fileloc_create(tmp, 3, 4);
-  EXPECT_EQ(takeString(fileloc_unparse(loc)), "prog/main.c:3:4");
+  EXPECT_EQ(take(fileloc_unparse(loc)), "prog/main.c:3:4");
   EXPECT_STREQ(fileloc_filename(loc), "prog/main.c");
   EXPECT_STREQ(fileloc_getBase(loc), "main");
   fileloc inSource = fileloc_create(src, 9, 1);
@@ -151,14 +107,14 @@ TEST_F(filelocTest, TemporaryFileLocationNamesItsSource) {
 }
 
 TEST_F(filelocTest, KindsFollowTheFile) {
-  fileloc spec = fileloc_create(fileId("specs/set.kvi"), 1, 1);
+  fileloc spec = fileloc_create(fileIdOf("specs/set.kvi"), 1, 1);
   EXPECT_TRUE(fileloc_isSpec(spec));
-  fileloc hdr = fileloc_create(fileId("/usr/include/stdio.h"), 1, 1);
+  fileloc hdr = fileloc_create(fileIdOf("/usr/include/stdio.h"), 1, 1);
   EXPECT_EQ(hdr->kind, FL_STDHDR);
   EXPECT_TRUE(fileloc_isLibOrSystem(hdr));
-  fileloc hdr2 = fileloc_create(fileId("\\usr\\include\\ctype.h"), 1, 1);
+  fileloc hdr2 = fileloc_create(fileIdOf("\\usr\\include\\ctype.h"), 1, 1);
   EXPECT_EQ(hdr2->kind, FL_STDHDR);
-  fileloc code = fileloc_create(fileId("code.c"), 1, 1);
+  fileloc code = fileloc_create(fileIdOf("code.c"), 1, 1);
   EXPECT_TRUE(fileloc_isCodeKind(code));
   fileloc stdlib = fileloc_createLib("/usr/include/x.kvd");
   EXPECT_TRUE(fileloc_isStdLibKind(stdlib));
@@ -175,8 +131,8 @@ TEST_F(filelocTest, KindsFollowTheFile) {
 }
 
 TEST_F(filelocTest, Comparisons) {
-  int a = fileId("cmp/a.c");
-  int b = fileId("cmp/b.c");
+  int a = fileIdOf("cmp/a.c");
+  int b = fileIdOf("cmp/b.c");
   fileloc l10c0 = fileloc_create(a, 10, 0);
   fileloc l9c1 = fileloc_create(a, 9, 1);
   /* the column is compared before the line */
@@ -209,7 +165,7 @@ TEST_F(filelocTest, Comparisons) {
 }
 
 TEST_F(filelocTest, SharedLocationsAndUpdates) {
-  int a = fileId("upd/a.c");
+  int a = fileIdOf("upd/a.c");
   fileloc b = fileloc_builtin();
   EXPECT_EQ(fileloc_builtin(), b);
   EXPECT_EQ(fileloc_createBuiltinShared(), b);
@@ -255,8 +211,8 @@ TEST_F(filelocTest, SharedLocationsAndUpdates) {
 }
 
 TEST_F(filelocTest, ListMarkerAndUses) {
-  int a = fileId("uses/a.c");
-  int b = fileId("uses/b.c");
+  int a = fileIdOf("uses/a.c");
+  int b = fileIdOf("uses/b.c");
   filelocList l = filelocList_add(NULL, fileloc_create(a, 1, 2));
   l = filelocList_add(l, NULL);
   ASSERT_EQ(filelocList_size(l), 2);
@@ -286,14 +242,14 @@ TEST_F(filelocTest, ListMarkerAndUses) {
   more = filelocList_add(more, fileloc_create(b, 7, 8));
   u = filelocList_append(u, more);
   EXPECT_EQ(filelocList_size(u), 4);
-  EXPECT_EQ(takeString(filelocList_unparseUses(u)), "uses/a.c:1:2, 3,4, 5,6\n   uses/b.c:7:8");
+  EXPECT_EQ(take(filelocList_unparseUses(u)), "uses/a.c:1:2, 3,4, 5,6\n   uses/b.c:7:8");
   int oldlen = context_getValue(FLG_LINELEN);
   context_setValue(FLG_LINELEN, 25);
-  EXPECT_EQ(takeString(filelocList_unparseUses(u)), "uses/a.c:1:2, 3,4\n      5,6\n   uses/b.c:7:8");
+  EXPECT_EQ(take(filelocList_unparseUses(u)), "uses/a.c:1:2, 3,4\n      5,6\n   uses/b.c:7:8");
   context_setValue(FLG_LINELEN, oldlen);
-  EXPECT_EQ(takeString(filelocList_unparseUses(NULL)), "<null>");
+  EXPECT_EQ(take(filelocList_unparseUses(NULL)), "<NULL>");
   filelocList onlyMarker = filelocList_addUndefined(NULL);
-  EXPECT_EQ(takeString(filelocList_unparseUses(onlyMarker)), "<null>");
+  EXPECT_EQ(take(filelocList_unparseUses(onlyMarker)), "<NULL>");
   filelocList_free(onlyMarker);
   filelocList_free(u);
   filelocList_free(d);
@@ -302,10 +258,10 @@ TEST_F(filelocTest, ListMarkerAndUses) {
 }
 
 TEST_F(filelocTest, IncludeStack) {
-  int m = fileId("inc/main.c");
-  int h1 = fileId("inc/one.h");
-  int h2 = fileId("inc/two.h");
-  int h3 = fileId("inc/three.h");
+  int m = fileIdOf("inc/main.c");
+  int h1 = fileIdOf("inc/one.h");
+  int h2 = fileIdOf("inc/two.h");
+  int h3 = fileIdOf("inc/three.h");
   filelocStack s = filelocStack_new();
   EXPECT_TRUE(filelocStack_popPushFile(s, fileloc_create(m, 1, 1)));
   EXPECT_TRUE(filelocStack_popPushFile(s, fileloc_create(h1, 1, 1)));
@@ -326,14 +282,12 @@ TEST_F(filelocTest, IncludeStack) {
 }
 
 TEST_F(filelocTest, DecColumnPastStartIsReported) {
-  int a = fileId("dec/a.c");
-  EXPECT_EXIT(
-      {
-        fileloc l = fileloc_create(a, 1, 3);
-        fileloc d = NULL;
-        std::string err = compactStderr([&] { d = fileloc_decColumn(l, 5); });
-        _exit(err.find("llassertfailed:ret->column>x:decColumn:5") != std::string::npos
-              && d != NULL && d->column == 3 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  int a = fileIdOf("dec/a.c");
+  EXPECT_IN_CHILD([&] {
+    fileloc l = fileloc_create(a, 1, 3);
+    fileloc d = NULL;
+    std::string err = compactStderr([&] { d = fileloc_decColumn(l, 5); });
+    return err.find("llassertfailed:ret->column>x:decColumn:5") != std::string::npos
+           && d != NULL && d->column == 3;
+  });
 }

@@ -11,33 +11,13 @@
 #include "llmain.h"
 #include "cstring.h"
 #include "general.h"
+#include "test_support.h"
 
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
+using namespace garvek_test;
 
 namespace {
-
-// The reporting path needs the checking context; the banner is shown once
-// before the first report, so it is printed here out of the way.
-void ensureContext() {
-  if (context_fileTable() == NULL) context_initMod();
-  testing::internal::CaptureStdout();
-  llmain_printBanner();
-  testing::internal::GetCapturedStdout();
-}
-
-// Long report lines stay on one line while a test reads them.
-struct WideLines {
-  int old;
-  WideLines() : old(context_getValue(FLG_LINELEN)) { context_setValueAndFlag(FLG_LINELEN, 100000); }
-  ~WideLines() { context_setValueAndFlag(FLG_LINELEN, old); }
-};
-
-std::string take(cstring s) {
-  std::string r = s == NULL ? "<NULL>" : s;
-  cstring_free(s);
-  return r;
-}
 
 TEST(GeneralAlloc, ZeroFilledAndNeverNull) {
   unsigned char *p = (unsigned char *)dmalloc(64);

@@ -1,39 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <unistd.h>
 
 #include "basic.h"
 #include "hashTable.h"
 #include "cstring.h"
+#include "test_support.h"
 
 #include <string>
 #include <vector>
 
-namespace {
+using namespace garvek_test;
 
-/* Standard error written by f, without blanks or line breaks (the
-** reporter wraps its lines wherever it likes).  Works inside death tests,
-** which hold standard error themselves. */
-template <typename F>
-std::string compactStderr(F f) {
-  fflush(stderr);
-  FILE *tmp = tmpfile();
-  int saved = dup(2);
-  dup2(fileno(tmp), 2);
-  f();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  std::string s;
-  rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) {
-    if (!isspace(c)) s += (char)c;
-  }
-  fclose(tmp);
-  return s;
-}
+namespace {
 
 /* Keys that outlive the table (the table keeps the pointers). */
 struct KeyStore {
@@ -135,13 +114,11 @@ TEST(hashTableTest, Stats) {
 }
 
 TEST(hashTableDeathTest, RemovingAnAbsentKeyIsReported) {
-  EXPECT_EXIT(
-      {
-        hashTable t = hashTable_create(5);
-        hashTable_insert(t, "here", 1);
-        std::string err = compactStderr([&] { hashTable_removeKey(t, "missing"); });
-        _exit(err.find("hashTable_removeKey:missingnotfound") != std::string::npos
-              && hashTable_lookup(t, "here") == 1 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_IN_CHILD([&] {
+    hashTable t = hashTable_create(5);
+    hashTable_insert(t, "here", 1);
+    std::string err = compactStderr([&] { hashTable_removeKey(t, "missing"); });
+    return err.find("hashTable_removeKey:missingnotfound") != std::string::npos
+           && hashTable_lookup(t, "here") == 1;
+  });
 }

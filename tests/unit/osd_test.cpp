@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "basic.h"
 #include "osd.h"
 #include "cstring.h"
+#include "test_support.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,53 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace garvek_test;
+
 namespace {
 
-/* Standard error written by f, without blanks or line breaks (the
-** reporter wraps its lines wherever it likes).  Works inside death tests,
-** which hold standard error themselves. */
-template <typename F>
-std::string compactStderr(F f) {
-  fflush(stderr);
-  FILE *tmp = tmpfile();
-  int saved = dup(2);
-  dup2(fileno(tmp), 2);
-  f();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  std::string s;
-  rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) {
-    if (!isspace(c)) s += (char)c;
-  }
-  fclose(tmp);
-  return s;
-}
-
 namespace fs = std::filesystem;
-
-/* A fresh scratch directory, removed at the end of the test. */
-struct ScratchDir {
-  std::string path;
-  ScratchDir() {
-    const char *root = getenv("GARVEK_TEST_TMP");
-    std::string base = root != NULL ? root : fs::temp_directory_path().string();
-    fs::create_directories(base);
-    std::string templ = base + "/osdXXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    path = mkdtemp(buf.data());
-  }
-  ~ScratchDir() { fs::remove_all(path); }
-  std::string file(const std::string &rel, const std::string &text = "x\n", int mode = 0644) const {
-    std::string full = path + "/" + rel;
-    fs::create_directories(fs::path(full).parent_path());
-    std::ofstream(full) << text;
-    chmod(full.c_str(), (mode_t)mode);
-    return full;
-  }
-};
 
 struct EnvGuard {
   std::string name;
@@ -76,12 +32,6 @@ struct EnvGuard {
     if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
   }
 };
-
-std::string takeString(cstring s) {
-  std::string r = s == NULL ? "<null>" : s;
-  cstring_free(s);
-  return r;
-}
 
 }  // namespace
 
@@ -109,14 +59,14 @@ TEST(osdTest, NextPathEntryWalksEntriesIncludingEmptyOnes) {
 }
 
 TEST(osdTest, FindOnPathTriesEachEntryInOrder) {
-  ScratchDir d;
+  ScratchDir d("osd");
   std::string lib = d.path + "/lib";
   std::string found = d.file("lib/name.kvd");
   d.file("other/name.kvd");
   std::string path = d.path + "/nothere;" + lib + ";" + d.path + "/other";
   cstring out = NULL;
   EXPECT_EQ(osd_findOnPath(path.c_str(), "name.kvd", &out), OSD_FILEFOUND);
-  EXPECT_EQ(takeString(out), found);
+  EXPECT_EQ(take(out), found);
 
   out = NULL;
   EXPECT_EQ(osd_findOnPath(path.c_str(), "absent.kvd", &out), OSD_FILENOTFOUND);
@@ -124,15 +74,15 @@ TEST(osdTest, FindOnPathTriesEachEntryInOrder) {
 }
 
 TEST(osdTest, FindOnPathWithAbsoluteNameOrNoPathTriesTheNameOnly) {
-  ScratchDir d;
+  ScratchDir d("osd");
   std::string abs = d.file("x.h");
   std::string path = d.path + "/elsewhere";
   cstring out = NULL;
   EXPECT_EQ(osd_findOnPath(path.c_str(), abs.c_str(), &out), OSD_FILEFOUND);
-  EXPECT_EQ(takeString(out), abs);
+  EXPECT_EQ(take(out), abs);
   out = NULL;
   EXPECT_EQ(osd_findOnPath(NULL, abs.c_str(), &out), OSD_FILEFOUND);
-  EXPECT_EQ(takeString(out), abs);
+  EXPECT_EQ(take(out), abs);
   out = NULL;
   EXPECT_EQ(osd_findOnPath("", (abs + ".no").c_str(), &out), OSD_FILENOTFOUND);
 
@@ -148,7 +98,7 @@ TEST(osdTest, FindOnPathEmptyEntryMeansRootDirectory) {
   cstring out = NULL;
   /* ";" holds two empty entries; the candidate is "/" followed by the name */
   EXPECT_EQ(osd_findOnPath(";", "etc/passwd", &out), OSD_FILEFOUND);
-  EXPECT_EQ(takeString(out), "/etc/passwd");
+  EXPECT_EQ(take(out), "/etc/passwd");
 }
 
 TEST(osdTest, FindOnPathRefusesTooLongCandidates) {
@@ -161,7 +111,7 @@ TEST(osdTest, FindOnPathRefusesTooLongCandidates) {
 }
 
 TEST(osdTest, DirectoriesAreNotFiles) {
-  ScratchDir d;
+  ScratchDir d("osd");
   d.file("sub/inner");
   EXPECT_FALSE(osd_fileExists((d.path + "/sub").c_str()));
   EXPECT_TRUE(osd_fileExists((d.path + "/sub/inner").c_str()));
@@ -172,7 +122,7 @@ TEST(osdTest, DirectoriesAreNotFiles) {
 }
 
 TEST(osdTest, ExecutableSearchAlongHostPath) {
-  ScratchDir d;
+  ScratchDir d("osd");
   d.file("plain/fyx", "data\n", 0644);
   std::string exe = d.file("bin/fyx", "#!/bin/sh\n", 0755);
   fs::create_directories(d.path + "/dir/fyx");
@@ -184,7 +134,7 @@ TEST(osdTest, ExecutableSearchAlongHostPath) {
   EnvGuard env("GARVEK_TEST_EXEPATH", path.c_str());
   cstring out = NULL;
   EXPECT_EQ(osd_getExePath("GARVEK_TEST_EXEPATH", "fyx", &out), OSD_FILEFOUND);
-  EXPECT_EQ(takeString(out), exe);
+  EXPECT_EQ(take(out), exe);
   out = NULL;
   EXPECT_EQ(osd_getExePath("GARVEK_TEST_EXEPATH", "nothing", &out), OSD_FILENOTFOUND);
 
@@ -192,11 +142,11 @@ TEST(osdTest, ExecutableSearchAlongHostPath) {
   EnvGuard unset("GARVEK_TEST_NOPATH", NULL);
   out = NULL;
   EXPECT_EQ(osd_getExePath("GARVEK_TEST_NOPATH", exe.c_str(), &out), OSD_FILEFOUND);
-  EXPECT_EQ(takeString(out), exe);
+  EXPECT_EQ(take(out), exe);
 }
 
 TEST(osdTest, SystemRunsWithoutShellAndRedirectsOutput) {
-  ScratchDir d;
+  ScratchDir d("osd");
   std::string out = d.path + "/out.txt";
   const char *argv[] = {"echo", "a b", "$HOME", "*", ";", "x", NULL};
   EXPECT_EQ(osd_system(argv, out.c_str()), 0);
@@ -223,20 +173,18 @@ TEST(osdTest, EnvironmentAndNames) {
   EXPECT_STREQ(osd_getEnvironment("GARVEK_TEST_UNSET", "dflt"), "dflt");
   EXPECT_STREQ(osd_getEnvironment("GARVEK_TEST_VAR", "dflt"), "value");
   EXPECT_EQ(osd_getPid(), (int)getpid());
-  EXPECT_EQ(takeString(osd_copyDefinition("X=1")), "X=1");
+  EXPECT_EQ(take(osd_copyDefinition("X=1")), "X=1");
 
   struct { const char *path; const char *root; } roots[] = {
       {"a/b\\c.d.e", "c.d"}, {"dir/name", "name"}, {"plain.kvi", "plain"},
       {"x.y/noext", "noext"}, {"", ""}};
-  for (const auto &r : roots) EXPECT_EQ(takeString(osd_fileRoot(r.path)), r.root) << r.path;
+  for (const auto &r : roots) EXPECT_EQ(take(osd_fileRoot(r.path)), r.root) << r.path;
 }
 
 TEST(osdDeathTest, FailedRemovalIsReported) {
-  EXPECT_EXIT(
-      {
-        std::string err = compactStderr([] { osd_unlink("/nonexistent-dir-garvek/file"); });
-        _exit(err.find("Cannotremovetemporaryfile:/nonexistent-dir-garvek/file(Nosuchfileordirectory)")
-                      != std::string::npos ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_IN_CHILD([&] {
+    std::string err = compactStderr([] { osd_unlink("/nonexistent-dir-garvek/file"); });
+    return err.find("Cannotremovetemporaryfile:/nonexistent-dir-garvek/file(Nosuchfileordirectory)")
+           != std::string::npos;
+  });
 }

@@ -3,60 +3,16 @@
 #include "basic.h"
 #include "source.h"
 #include "cstring.h"
+#include "test_support.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
+using namespace garvek_test;
+
 namespace {
-
-/* Standard error written by f, without blanks or line breaks (the
-** reporter wraps its lines wherever it likes).  Works inside death tests,
-** which hold standard error themselves. */
-template <typename F>
-std::string compactStderr(F f) {
-  fflush(stderr);
-  FILE *tmp = tmpfile();
-  int saved = dup(2);
-  dup2(fileno(tmp), 2);
-  f();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  std::string s;
-  rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) {
-    if (!isspace(c)) s += (char)c;
-  }
-  fclose(tmp);
-  return s;
-}
-
-namespace fs = std::filesystem;
-
-struct SourceScratch {
-  std::string path;
-  SourceScratch() {
-    const char *root = getenv("GARVEK_TEST_TMP");
-    std::string base = root != NULL ? root : fs::temp_directory_path().string();
-    fs::create_directories(base);
-    std::string templ = base + "/srcXXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    path = mkdtemp(buf.data());
-  }
-  ~SourceScratch() { fs::remove_all(path); }
-  std::string file(const std::string &rel, const std::string &text) const {
-    std::string full = path + "/" + rel;
-    fs::create_directories(fs::path(full).parent_path());
-    std::ofstream(full, std::ios::binary) << text;
-    return full;
-  }
-};
 
 std::vector<std::string> readAll(tsource s) {
   std::vector<std::string> lines;
@@ -103,7 +59,7 @@ TEST(tsourceTest, StringSourceYieldsEveryLine) {
 }
 
 TEST(tsourceTest, FileLinesDropNewlineAndCarriageReturn) {
-  SourceScratch d;
+  ScratchDir d("src");
   std::string name = d.file("opts.rc", "+a\r\n-b\n\nlast\r");
   tsource s = tsource_create(name.c_str(), ".rc", 0);
   EXPECT_FALSE(tsource_close(s));
@@ -117,17 +73,15 @@ TEST(tsourceTest, FileLinesDropNewlineAndCarriageReturn) {
 }
 
 TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
-  SourceScratch d;
+  ScratchDir d("src");
   std::string longline(1000, 'z');
   std::string exact(798, 'q');
   std::string name = d.file("long.kvs", "a\n" + longline + "\n" + exact + "\nb\n");
   tsource s = tsource_create(name.c_str(), "", 0);
   ASSERT_TRUE(tsource_open(s));
-  testing::internal::CaptureStderr();
-  std::vector<std::string> lines = readAll(s);
-  std::string err = testing::internal::GetCapturedStderr();
-  /* the report is wrapped to the line length: compare with blanks folded */
-  err.erase(std::remove_if(err.begin(), err.end(), [](char c) { return c == ' ' || c == '\n'; }), err.end());
+  std::vector<std::string> lines;
+  /* the report is wrapped to the line length: compare it without blanks */
+  std::string err = compactStderr([&] { lines = readAll(s); });
   EXPECT_EQ(lines, (std::vector<std::string>{"a", longline, exact, "b"}));
   EXPECT_EQ(tsource_lineNumber(s), 4);
   /* reported once, with the whole line (the report may be wrapped) */
@@ -141,7 +95,7 @@ TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
 }
 
 TEST(tsourceTest, OpenFailsForMissingFilesAndDirectories) {
-  SourceScratch d;
+  ScratchDir d("src");
   tsource s = tsource_create((d.path + "/missing").c_str(), ".rc", 0);
   EXPECT_FALSE(tsource_open(s));
   tsource_free(s);
@@ -152,7 +106,7 @@ TEST(tsourceTest, OpenFailsForMissingFilesAndDirectories) {
 }
 
 TEST(tsourceTest, GetPathReplacesNameByFullName) {
-  SourceScratch d;
+  ScratchDir d("src");
   std::string full = d.file("lib/ansi.kvd", "x\n");
   std::string path = d.path + "/none;" + d.path + "/lib";
   tsource s = tsource_create("ansi", ".kvd", 0);
@@ -179,13 +133,11 @@ TEST(tsourceTest, FileNameSplitsRootAndDirectory) {
 }
 
 TEST(tsourceDeathTest, TooLongSearchCandidateIsReported) {
-  EXPECT_EXIT(
-      {
-        tsource s = tsource_create("abc", ".kvd", 0);
-        bool found = true;
-        std::string err = compactStderr([&] { found = tsource_getPath(("/" + std::string(1030, 'd')).c_str(), s); });
-        _exit(err.find("soure_getPath:Filenameplusdirectoryfromsearchpathtoolong") != std::string::npos
-              && !found ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  EXPECT_IN_CHILD([&] {
+    tsource s = tsource_create("abc", ".kvd", 0);
+    bool found = true;
+    std::string err = compactStderr([&] { found = tsource_getPath(("/" + std::string(1030, 'd')).c_str(), s); });
+    return err.find("soure_getPath:Filenameplusdirectoryfromsearchpathtoolong") != std::string::npos
+           && !found;
+  });
 }

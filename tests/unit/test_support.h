@@ -1,0 +1,161 @@
+/*
+** test_support.h: small helpers shared by the unit tests.
+**
+** Header only: every unit test source is linked into one binary, so
+** everything here is inline (or a template).
+*/
+#ifndef GARVEK_TEST_SUPPORT_H
+#define GARVEK_TEST_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "basic.h"
+#include "context.h"
+#include "cstring.h"
+#include "ctype.h"
+#include "fileTable.h"
+#include "flags.h"
+#include "llmain.h"
+#include "typeIdSet.h"
+
+namespace garvek_test {
+
+/* Takes a result over and gives it back as std::string ("<NULL>" for
+** NULL), so that tests compare texts and leak nothing. */
+inline std::string take(cstring s) {
+  std::string r = s == NULL ? "<NULL>" : s;
+  cstring_free(s);
+  return r;
+}
+
+/* Report text with every run of blanks and line breaks folded into one
+** blank (the reporter wraps its lines wherever it likes). */
+inline std::string flat(const std::string &s) {
+  std::string r;
+  bool blank = false;
+  for (char c : s) {
+    if (c == '\n' || c == ' ' || c == '\t') {
+      blank = true;
+      continue;
+    }
+    if (blank && !r.empty()) r += ' ';
+    blank = false;
+    r += c;
+  }
+  return r;
+}
+
+/* Standard error written by f, without blanks or line breaks.  Works
+** inside death tests, which hold standard error themselves. */
+template <typename F>
+std::string compactStderr(F f) {
+  fflush(stderr);
+  FILE *tmp = tmpfile();
+  int saved = dup(2);
+  dup2(fileno(tmp), 2);
+  f();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string s;
+  rewind(tmp);
+  for (int c; (c = fgetc(tmp)) != EOF;) {
+    if (!isspace(c)) s += (char)c;
+  }
+  fclose(tmp);
+  return s;
+}
+
+/* A fresh scratch directory below $GARVEK_TEST_TMP (else the system's
+** temporary directory), removed with everything in it at the end of the
+** test.  path has no trailing separator. */
+struct ScratchDir {
+  std::string path;
+  explicit ScratchDir(const std::string &prefix = "t") {
+    namespace fs = std::filesystem;
+    const char *root = getenv("GARVEK_TEST_TMP");
+    std::string base = root != NULL ? root : fs::temp_directory_path().string();
+    fs::create_directories(base);
+    std::string templ = base + "/" + prefix + "XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    path = mkdtemp(buf.data());
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path); }
+  ScratchDir(const ScratchDir &) = delete;
+  ScratchDir &operator=(const ScratchDir &) = delete;
+
+  /* Writes text (bytes as they stand) to rel below the directory, making
+  ** its folders, with the given mode; answers the full name. */
+  std::string file(const std::string &rel, const std::string &text = "x\n", int mode = 0644) const {
+    std::string full = path + "/" + rel;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+    std::ofstream(full, std::ios::binary) << text;
+    chmod(full.c_str(), (mode_t)mode);
+    return full;
+  }
+};
+
+/* The reporting path needs the checking context; the banner is shown once
+** before the first report, so it is printed here out of the way. */
+inline void ensureContext() {
+  if (context_fileTable() == NULL) context_initMod();
+  testing::internal::CaptureStdout();
+  llmain_printBanner();
+  testing::internal::GetCapturedStdout();
+}
+
+/* The tables that types, entries and storage references stand on. */
+inline void ensureTypeTables() {
+  if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
+  if (context_fileTable() == NULL) context_initMod();
+  if (cttable_size() == 0) cttable_init();
+}
+
+/* The id of name in the context's file table (entered once). */
+inline int fileIdOf(const std::string &name) {
+  int id = fileTable_lookup(context_fileTable(), name.c_str());
+  return id >= 0 ? id : fileTable_addSourceCopy(context_fileTable(), name.c_str());
+}
+
+/* Sets a flag for one test and puts it back. */
+struct FlagSetting {
+  flagcode f;
+  bool old;
+  FlagSetting(flagcode code, bool value) : f(code), old(context_getFlag(code)) {
+    context_setFlag(f, value, false);
+  }
+  ~FlagSetting() { context_setFlag(f, old, false); }
+  FlagSetting(const FlagSetting &) = delete;
+  FlagSetting &operator=(const FlagSetting &) = delete;
+};
+
+/* Long report lines stay on one line while a test reads them. */
+struct WideLines {
+  int old;
+  WideLines() : old(context_getValue(FLG_LINELEN)) { context_setValueAndFlag(FLG_LINELEN, 100000); }
+  ~WideLines() { context_setValueAndFlag(FLG_LINELEN, old); }
+  WideLines(const WideLines &) = delete;
+  WideLines &operator=(const WideLines &) = delete;
+};
+
+}  // namespace garvek_test
+
+/* Runs body (a callable answering bool) in a child process, as a death
+** test does, and expects it to answer true there: for checks of what an
+** internal-error report prints and leaves behind, away from this
+** process's state. */
+#define EXPECT_IN_CHILD(...) \
+  EXPECT_EXIT(_exit((__VA_ARGS__)() ? 0 : 1), ::testing::ExitedWithCode(0), "")
+
+#endif
