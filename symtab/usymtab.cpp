@@ -475,7 +475,10 @@ uentry usymtab_getParam(int n) {
 void usymtab_addEntryQuiet(usymtab t, uentry e) {
   if (t == nullptr || e == nullptr) return;
   if (t->nspace <= 0) {
-    int total = t->nentries + usymtab_step;
+    /* Grow geometrically (never by less than the step), so that adding n
+    ** entries stays linear: the global table takes one entry per macro. */
+    int grow = t->nentries > usymtab_step ? t->nentries : usymtab_step;
+    int total = t->nentries + grow;
     uentry *fresh = dnewArray(uentry, total);
     for (int i = 0; i < t->nentries; i++) fresh[i] = t->entries[i];
     sfree(t->entries);
@@ -486,7 +489,7 @@ void usymtab_addEntryQuiet(usymtab t, uentry e) {
       sfree(t->reftable);
       t->reftable = refs;
     }
-    t->nspace = usymtab_step;
+    t->nspace = grow;
   }
   int i = t->nentries;
   t->entries[i] = e;

@@ -10,9 +10,13 @@
 #   stdout    expected standard output (missing: empty)
 #   stderr    expected standard error (missing: empty)
 #   status    expected exit status (missing: 0)
+#   kept      expected text of the files the run leaves in out/ (optional;
+#             for runs with +keep -tmpdir out): every regular file there,
+#             in name order, concatenated
 # The program runs in a fresh scratch directory with an empty HOME and a
 # clean environment.  In the outputs, the scratch directory is written
-# @SCRATCH@ and the source tree @SRCDIR@.
+# @SCRATCH@, the source tree @SRCDIR@, and the process number inside
+# temporary file names @PID@.
 set -u
 garvek=$1
 case_dir=$2
@@ -51,7 +55,9 @@ stdin_file=/dev/null
 status=$?
 
 normalise() {
-  sed -e "s|$scratch/work|@SCRATCH@|g" -e "s|$srcdir|@SRCDIR@|g" "$1"
+  # Temporary names carry the process number: cl<pid%100>AAA.c -> cl@PID@AAA.c
+  sed -E -e "s|$scratch/work|@SCRATCH@|g" -e "s|$srcdir|@SRCDIR@|g" \
+      -e 's/\b(cl|ml|fy)[0-9]{1,2}([A-Z]{3})/\1@PID@\2/g' "$1"
 }
 
 fail=0
@@ -65,6 +71,20 @@ for stream in stdout stderr; do
     fail=1
   fi
 done
+if [ -f "$case_dir/kept" ]; then
+  kept_actual="$scratch/kept"
+  : > "$kept_actual"
+  if [ -d "$scratch/work/out" ]; then
+    for f in $(cd "$scratch/work/out" && ls -1 | LC_ALL=C sort); do
+      [ -f "$scratch/work/out/$f" ] && cat "$scratch/work/out/$f" >> "$kept_actual"
+    done
+  fi
+  if ! diff -u "$case_dir/kept" <(normalise "$kept_actual") > "$scratch/kept.diff"; then
+    echo "--- $name: kept files differ (expected vs actual):"
+    cat "$scratch/kept.diff"
+    fail=1
+  fi
+fi
 want_status=0
 [ -f "$case_dir/status" ] && want_status=$(tr -d ' \n' < "$case_dir/status")
 if [ "$status" != "$want_status" ]; then

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include "cstring.h"
 #include "ctype.h"
 #include "fileTable.h"
+#include "fileloc.h"
 #include "flags.h"
 #include "llmain.h"
 #include "typeIdSet.h"
@@ -147,6 +149,65 @@ struct WideLines {
   ~WideLines() { context_setValueAndFlag(FLG_LINELEN, old); }
   WideLines(const WideLines &) = delete;
   WideLines &operator=(const WideLines &) = delete;
+};
+
+/* A fixture for tests that report at locations of a test file of their
+** own: the type tables, wide report lines (500), a fresh current location
+** per test and the folded texts of what a body prints.  The current
+** location is put back and the locations made are freed at the end. */
+class LocatedTest : public ::testing::Test {
+ protected:
+  explicit LocatedTest(const char *file) : fileName(file) {}
+  static void SetUpTestSuite() { ensureTypeTables(); }
+  void SetUp() override {
+    saved = g_currentloc;
+    savedLineLen = context_getValue(FLG_LINELEN);
+    context_setValue(FLG_LINELEN, 500);
+    fid = fileIdOf(fileName);
+    moveOn();
+  }
+  void TearDown() override {
+    g_currentloc = saved;
+    for (fileloc l : locs) fileloc_free(l);
+    locs.clear();
+    context_setValue(FLG_LINELEN, savedLineLen);
+  }
+
+  /* A fresh current location, far from the last one: internal errors of
+  ** the tests never look like a cascade to the bug recovery. */
+  fileloc moveOn() {
+    static int line = 10;
+    line += 100;
+    locs.push_back(fileloc_create(fid, line, 1));
+    g_currentloc = locs.back();
+    return g_currentloc;
+  }
+  fileloc at(int line) {
+    locs.push_back(fileloc_create(fid, line, 1));
+    return locs.back();
+  }
+
+  /* What f reports on standard error (at a fresh location) or prints on
+  ** standard output, blanks folded. */
+  std::string captureErr(const std::function<void()> &f) {
+    moveOn();
+    testing::internal::CaptureStderr();
+    f();
+    return flat(testing::internal::GetCapturedStderr());
+  }
+  std::string captureOut(const std::function<void()> &f) {
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    f();
+    fflush(stdout);
+    return flat(testing::internal::GetCapturedStdout());
+  }
+
+  const char *fileName;
+  int fid = -1;
+  fileloc saved = NULL;
+  int savedLineLen = 80;
+  std::vector<fileloc> locs;
 };
 
 }  // namespace garvek_test

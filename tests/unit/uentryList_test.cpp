@@ -20,30 +20,11 @@
 #include "flags.h"
 #include "typeIdSet.h"
 #include "ynm.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
-
-std::string take(cstring s) {
-  std::string r = s == nullptr ? "<NULL>" : s;
-  cstring_free(s);
-  return r;
-}
-
-// Report text with line breaks and indentation folded into single blanks.
-std::string flat(const std::string &s) {
-  std::string r;
-  bool blank = false;
-  for (char c : s) {
-    if (c == '\n' || c == ' ' || c == '\t') {
-      blank = true;
-      continue;
-    }
-    if (blank && !r.empty()) r += ' ';
-    blank = false;
-    r += c;
-  }
-  return r;
-}
 
 size_t count(const std::string &s, const std::string &what) {
   size_t n = 0;
@@ -51,44 +32,19 @@ size_t count(const std::string &s, const std::string &what) {
   return n;
 }
 
-class uentryListTest : public ::testing::Test {
+class uentryListTest : public LocatedTest {
  protected:
-  static void SetUpTestSuite() {
-    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
-    if (context_fileTable() == nullptr) context_initMod();
-    if (cttable_size() == 0) cttable_init();
-  }
+  uentryListTest() : LocatedTest("uentryList_test.c") {}
   void SetUp() override {
-    saved = g_currentloc;
-    savedLineLen = context_getValue(FLG_LINELEN);
     savedSyntax = context_getFlag(FLG_SYNTAX);
     savedImpTemp = context_getFlag(FLG_PARAMIMPTEMP);
-    context_setValue(FLG_LINELEN, 500);
-    fid = fileTable_lookup(context_fileTable(), "uentryList_test.c");
-    if (fid < 0) fid = fileTable_addSourceCopy(context_fileTable(), "uentryList_test.c");
-    moveOn();
+    LocatedTest::SetUp();
   }
   void TearDown() override {
-    g_currentloc = saved;
-    for (fileloc l : locs) fileloc_free(l);
     for (uentryList l : lists) uentryList_free(l);
     context_setFlag(FLG_SYNTAX, savedSyntax, false);
     context_setFlag(FLG_PARAMIMPTEMP, savedImpTemp, false);
-    context_setValue(FLG_LINELEN, savedLineLen);
-  }
-
-  // A fresh current location, far from the last one: internal errors of
-  // the tests never look like a cascade to the bug recovery.
-  fileloc moveOn() {
-    static int line = 10;
-    line += 100;
-    locs.push_back(fileloc_create(fid, line, 1));
-    g_currentloc = locs.back();
-    return g_currentloc;
-  }
-  fileloc at(int line) {
-    locs.push_back(fileloc_create(fid, line, 1));
-    return locs.back();
+    LocatedTest::TearDown();
   }
 
   uentry var(const char *name, ctype t) { return uentry_makeVariableLoc(name, t, g_currentloc, false); }
@@ -109,26 +65,8 @@ class uentryListTest : public ::testing::Test {
   }
   uentryList voidList() { return list({uentry_makeUnnamedVariable(ctype_void)}); }
 
-  std::string captureErr(const std::function<void()> &f) {
-    moveOn();
-    testing::internal::CaptureStderr();
-    f();
-    return flat(testing::internal::GetCapturedStderr());
-  }
-  std::string captureOut(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
-
-  int fid = -1;
-  fileloc saved = nullptr;
-  int savedLineLen = 80;
   bool savedSyntax = true;
   bool savedImpTemp = false;
-  std::vector<fileloc> locs;
   std::vector<uentryList> lists;
 };
 

@@ -23,66 +23,20 @@
 #include "multiVal.h"
 #include "typeIdSet.h"
 #include "ynm.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
 
-std::string take(cstring s) {
-  std::string r = s == nullptr ? "<NULL>" : s;
-  cstring_free(s);
-  return r;
-}
-
-// Report text with line breaks and indentation folded into single blanks.
-std::string flat(const std::string &s) {
-  std::string r;
-  bool blank = false;
-  for (char c : s) {
-    if (c == '\n' || c == ' ' || c == '\t') {
-      blank = true;
-      continue;
-    }
-    if (blank && !r.empty()) r += ' ';
-    blank = false;
-    r += c;
-  }
-  return r;
-}
-
-class uentryTest : public ::testing::Test {
+class uentryTest : public LocatedTest {
  protected:
-  static void SetUpTestSuite() {
-    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
-    if (context_fileTable() == nullptr) context_initMod();
-    if (cttable_size() == 0) cttable_init();
-  }
-  void SetUp() override {
-    saved = g_currentloc;
-    savedLineLen = context_getValue(FLG_LINELEN);
-    context_setValue(FLG_LINELEN, 500);
-    fid = fileTable_lookup(context_fileTable(), "uentry_test.c");
-    if (fid < 0) fid = fileTable_addSourceCopy(context_fileTable(), "uentry_test.c");
-    moveOn();
-  }
+  uentryTest() : LocatedTest("uentry_test.c") {}
   void TearDown() override {
-    g_currentloc = saved;
     for (uentry e : entries) uentry_freeComplete(e);
-    for (fileloc l : locs) fileloc_free(l);
-    context_setValue(FLG_LINELEN, savedLineLen);
+    LocatedTest::TearDown();
   }
 
-  // A fresh current location far from the last one, so that internal
-  // errors of the tests never look like a cascade to the bug recovery.
-  fileloc moveOn() {
-    static int line = 10;
-    line += 100;
-    locs.push_back(fileloc_create(fid, line, 1));
-    g_currentloc = locs.back();
-    return g_currentloc;
-  }
-  fileloc at(int line) {
-    locs.push_back(fileloc_create(fid, line, 1));
-    return locs.back();
-  }
   uentry keep(uentry e) {
     entries.push_back(e);
     return e;
@@ -94,24 +48,6 @@ class uentryTest : public ::testing::Test {
     return keep(uentry_makeFunction(name, ctype_unknown, typeIdSet_emptySet(), nullptr, nullptr, g_currentloc, false));
   }
 
-  std::string captureErr(const std::function<void()> &f) {
-    moveOn();
-    testing::internal::CaptureStderr();
-    f();
-    return flat(testing::internal::GetCapturedStderr());
-  }
-  std::string captureOut(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
-
-  int fid = -1;
-  fileloc saved = nullptr;
-  int savedLineLen = 80;
-  std::vector<fileloc> locs;
   std::vector<uentry> entries;
 };
 
