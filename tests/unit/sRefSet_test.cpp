@@ -15,22 +15,15 @@
 #include "cstring.h"
 #include "fileloc.h"
 #include "typeIdSet.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
 
-std::string text(cstring s) {
-  std::string r = s == nullptr ? std::string("<NULL>") : std::string(s);
-  cstring_free(s);
-  return r;
-}
-
 class sRefSetTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
-    if (context_fileTable() == NULL) context_initMod();
-    if (cttable_size() == 0) cttable_init();
-  }
+  static void SetUpTestSuite() { ensureTypeTables(); }
   void SetUp() override {
     p0 = sRef_makeParam(0, ctype_int);
     p1 = sRef_makeParam(1, ctype_int);
@@ -62,7 +55,7 @@ TEST_F(sRefSetTest, NamelessReferencesOnlyMatchThemselves) {
     sRefSet s = sRefSet_single(n);
     s = sRefSet_insert(s, p0);
     s = sRefSet_insert(s, p1);
-    EXPECT_EQ(sRefSet_size(s), 3) << text(sRef_unparseDebugRef(n));
+    EXPECT_EQ(sRefSet_size(s), 3) << take(sRef_unparseDebugRef(n));
     EXPECT_TRUE(sRefSet_delete(s, p1));
     EXPECT_EQ(sRefSet_size(s), 2);
     EXPECT_EQ(s->elements[0], n) << "delete removed the wrong element";
@@ -84,9 +77,9 @@ TEST_F(sRefSetTest, CopiesUnionsAndIntersections) {
   sRefSet a = sRefSet_insert(sRefSet_single(p0), p1);
   sRefSet b = sRefSet_insert(sRefSet_single(p1), p2);
   sRefSet u = sRefSet_newUnion(a, b);
-  EXPECT_EQ(text(sRefSet_unparse(u)), "{ <parameter 1>, <parameter 2>, <parameter 3> }");
+  EXPECT_EQ(take(sRefSet_unparse(u)), "{ <parameter 1>, <parameter 2>, <parameter 3> }");
   sRefSet i = sRefSet_intersect(a, b);
-  EXPECT_EQ(text(sRefSet_unparse(i)), "{ <parameter 2> }");
+  EXPECT_EQ(take(sRefSet_unparse(i)), "{ <parameter 2> }");
   EXPECT_EQ(sRefSet_compare(a, b), -1);
   EXPECT_EQ(sRefSet_compare(i, a), 1);
   sRefSet copy = sRefSet_newCopy(a);
@@ -95,9 +88,9 @@ TEST_F(sRefSetTest, CopiesUnionsAndIntersections) {
 
   empty = sRefSet_union(empty, a);
   EXPECT_TRUE(sRefSet_equal(empty, a));
-  EXPECT_EQ(text(sRefSet_unparse(nullptr)), "{ }");
-  EXPECT_EQ(text(sRefSet_unparsePlain(nullptr)), "<NULL>");
-  EXPECT_EQ(text(sRefSet_unparsePlain(a)), "<parameter 1>, <parameter 2>");
+  EXPECT_EQ(take(sRefSet_unparse(nullptr)), "{ }");
+  EXPECT_EQ(take(sRefSet_unparsePlain(nullptr)), "<NULL>");
+  EXPECT_EQ(take(sRefSet_unparsePlain(a)), "<parameter 1>, <parameter 2>");
   EXPECT_EQ(sRefSet_copyInto(nullptr, nullptr), nullptr);
 
   sRef conj = sRefSet_makeConj(u);
@@ -183,11 +176,11 @@ TEST_F(sRefSetTest, GuardSetsCombineForAndOrAndNot) {
   guardSet inv = guardSet_invertCopy(g);
   EXPECT_TRUE(guardSet_isGuarded(inv, p0));
   EXPECT_FALSE(guardSet_isGuarded(g, p0));
-  std::string full = text(guardSet_unparse(inv));
+  std::string full = take(guardSet_unparse(inv));
   EXPECT_EQ(full.rfind("not null: { [", 0), 0u) << full;
   EXPECT_NE(full.find("<parameter 2> - unqualified.implicitly non-null.unknown.unknown"), std::string::npos) << full;
   EXPECT_EQ(full.substr(full.size() - 17), " / prob null: { }") << full;
-  EXPECT_EQ(text(guardSet_unparse(nullptr)), "<no guards>");
+  EXPECT_EQ(take(guardSet_unparse(nullptr)), "<no guards>");
 
   g = guardSet_and(g, nullptr);
   EXPECT_TRUE(sRefSet_isEmpty(guardSet_getFalseGuards(g)));

@@ -23,34 +23,22 @@
 #include "fileTable.h"
 #include "typeIdSet.h"
 #include "flags.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
-
-int sRefTestFileId(const char *name) {
-  int id = fileTable_lookup(context_fileTable(), name);
-  return id >= 0 ? id : fileTable_addSourceCopy(context_fileTable(), name);
-}
-
-std::string text(cstring s) {
-  std::string r = s == nullptr ? std::string("<NULL>") : std::string(s);
-  cstring_free(s);
-  return r;
-}
 
 const ctype intArray = 38 + ctype_int;   /* int[] */
 const ctype intPtr = 19 + ctype_int;     /* int * */
 
 class sRefStorage : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
-    if (context_fileTable() == NULL) context_initMod();
-    if (cttable_size() == 0) cttable_init();
-  }
+  static void SetUpTestSuite() { ensureTypeTables(); }
 
   void SetUp() override {
     savedLoc = g_currentloc;
-    loc = fileloc_create(sRefTestFileId("sref_test.c"), 100, 1);
+    loc = fileloc_create(fileIdOf("sref_test.c"), 100, 1);
     g_currentloc = loc;
   }
 
@@ -412,7 +400,7 @@ TEST_F(sRefStorage, CompareOrderIsAStrictWeakOrder) {
   for (sRef p : refs) {
     EXPECT_FALSE(lt(p, p));
     for (sRef q : refs) {
-      EXPECT_EQ(sRef_compareOrder(p, q), -sRef_compareOrder(q, p)) << text(sRef_unparseDebugRef(p));
+      EXPECT_EQ(sRef_compareOrder(p, q), -sRef_compareOrder(q, p)) << take(sRef_unparseDebugRef(p));
       for (sRef r : refs) {
         if (lt(p, q) && lt(q, r)) EXPECT_TRUE(lt(p, r));
         bool eqpq = !lt(p, q) && !lt(q, p), eqqr = !lt(q, r) && !lt(r, q);
@@ -451,32 +439,32 @@ TEST_F(sRefStorage, TextsReadAsTheProgrammerWroteThem) {
   sRef b = declare("b", intArray);
   sRef pf = sRef_makeField(sRef_makePointer(p), "f");
 
-  EXPECT_EQ(text(sRef_unparse(sRef_makePointer(p))), "*p");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetchKnown(a, 0))), "a[0]");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetch(b))), "b[]");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeArrayFetch(a))), "a[0]") << "element 0 stands for any element";
-  EXPECT_EQ(text(sRef_unparse(sRef_makeField(v, "i"))), "v.i");
-  EXPECT_EQ(text(sRef_unparseWithParams(pf, nullptr)), "p->f");
-  EXPECT_EQ(text(sRef_unparseNoArgs(pf)), "*p.f");
-  EXPECT_EQ(text(sRef_unparse(sRef_makePointer(sRef_makeAddress(sRef_makeField(v, "i"))))), "v.i");
-  EXPECT_EQ(text(sRef_unparse(sRef_makePointer(sRef_makeArrayFetch(b)))), "*(b[])");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeParam(1, ctype_int))), "<parameter 2>");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeNothing())), "nothing");
-  EXPECT_EQ(text(sRef_unparse(sRef_makeSystemState())), "file system state");
-  EXPECT_EQ(text(sRef_unparse(nullptr)), "?");
+  EXPECT_EQ(take(sRef_unparse(sRef_makePointer(p))), "*p");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetchKnown(a, 0))), "a[0]");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetch(b))), "b[]");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetch(a))), "a[0]") << "element 0 stands for any element";
+  EXPECT_EQ(take(sRef_unparse(sRef_makeField(v, "i"))), "v.i");
+  EXPECT_EQ(take(sRef_unparseWithParams(pf, nullptr)), "p->f");
+  EXPECT_EQ(take(sRef_unparseNoArgs(pf)), "*p.f");
+  EXPECT_EQ(take(sRef_unparse(sRef_makePointer(sRef_makeAddress(sRef_makeField(v, "i"))))), "v.i");
+  EXPECT_EQ(take(sRef_unparse(sRef_makePointer(sRef_makeArrayFetch(b)))), "*(b[])");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeParam(1, ctype_int))), "<parameter 2>");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeNothing())), "nothing");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeSystemState())), "file system state");
+  EXPECT_EQ(take(sRef_unparse(nullptr)), "?");
 
-  EXPECT_EQ(text(sRef_unparseOpt(p)), "p ");
-  EXPECT_EQ(text(sRef_unparsePreOpt(p)), " p");
-  EXPECT_EQ(text(sRef_unparseOpt(sRef_makeConst(ctype_int))), "<NULL>");
-  EXPECT_EQ(text(message("Storage %qbecomes null", sRef_unparseOpt(sRef_makeConst(ctype_int)))),
+  EXPECT_EQ(take(sRef_unparseOpt(p)), "p ");
+  EXPECT_EQ(take(sRef_unparsePreOpt(p)), " p");
+  EXPECT_EQ(take(sRef_unparseOpt(sRef_makeConst(ctype_int))), "<NULL>");
+  EXPECT_EQ(take(message("Storage %qbecomes null", sRef_unparseOpt(sRef_makeConst(ctype_int)))),
             "Storage becomes null");
-  EXPECT_EQ(text(sRef_unparseState(p)), "local.implicitly non-null.unknown.undefined");
-  EXPECT_EQ(text(sRef_unparseDebugRef(sRef_makeArrayFetchKnown(a, 0))), "<scope: 3.1 *a*>[0]");
-  EXPECT_EQ(text(sRef_unparseKindName(sRef_makeArrayFetchKnown(a, 2))), "Array element");
-  EXPECT_EQ(text(sRef_unparseKindName(p)), "Variable");
-  EXPECT_EQ(text(sRef_unparseKindNamePlain(sRef_makeParam(0, ctype_int))), "Out parameter");
-  EXPECT_EQ(text(sRef_unparseScopeCap(p)), "Local");
-  EXPECT_EQ(text(sRef_nullMessage(p)), "possibly null");
+  EXPECT_EQ(take(sRef_unparseState(p)), "local.implicitly non-null.unknown.undefined");
+  EXPECT_EQ(take(sRef_unparseDebugRef(sRef_makeArrayFetchKnown(a, 0))), "<scope: 3.1 *a*>[0]");
+  EXPECT_EQ(take(sRef_unparseKindName(sRef_makeArrayFetchKnown(a, 2))), "Array element");
+  EXPECT_EQ(take(sRef_unparseKindName(p)), "Variable");
+  EXPECT_EQ(take(sRef_unparseKindNamePlain(sRef_makeParam(0, ctype_int))), "Out parameter");
+  EXPECT_EQ(take(sRef_unparseScopeCap(p)), "Local");
+  EXPECT_EQ(take(sRef_nullMessage(p)), "possibly null");
 }
 
 TEST_F(sRefStorage, ExplanationsAreLocatedNotes) {

@@ -15,22 +15,15 @@
 #include "fileloc.h"
 #include "multiVal.h"
 #include "typeIdSet.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
 
-std::string text(cstring s) {
-  std::string r = s == nullptr ? std::string("<NULL>") : std::string(s);
-  cstring_free(s);
-  return r;
-}
-
 class usymtabScopes : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
-    if (context_fileTable() == NULL) context_initMod();
-    if (cttable_size() == 0) cttable_init();
-  }
+  static void SetUpTestSuite() { ensureTypeTables(); }
   void TearDown() override {
     while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
     if (usymtab_inFileScope()) usymtab_exitFile();
@@ -55,7 +48,7 @@ TEST_F(usymtabScopes, InnerDeclarationsHideOuterOnesUntilTheirScopeEnds) {
   EXPECT_EQ(usymtab_getRefQuiet(3, 99), nullptr);
 
   usymtab_trueBranch(nullptr);
-  EXPECT_EQ(text(usymtab_unparseStackTop()), "[ true, normal, normal, normal, normal ]");
+  EXPECT_EQ(take(usymtab_unparseStackTop()), "[ true, normal, normal, normal, normal ]");
   EXPECT_EQ(uentry_getSref(usymtab_lookupSafe("usymtab_test_v")), l) << "branches see the enclosing entries";
   usymtab_popTrueBranch(nullptr, nullptr, TRUECLAUSE);
 
@@ -85,7 +78,7 @@ TEST_F(usymtabScopes, StaticsStayInTheFileAndTagsAreGlobal) {
 
   usymtab_supGlobalEntry(uentry_makeStructTag("usymtab_test_point", ctype_unknown, g_currentloc));
   EXPECT_TRUE(usymtab_existsStructTag("usymtab_test_point"));
-  EXPECT_EQ(text(uentry_getName(usymtab_lookupStructTag("usymtab_test_point"))), "struct usymtab_test_point");
+  EXPECT_EQ(take(uentry_getName(usymtab_lookupStructTag("usymtab_test_point"))), "struct usymtab_test_point");
   usymtab_exitFile();
   EXPECT_FALSE(usymtab_existsVar("usymtab_test_static"));
   EXPECT_TRUE(usymtab_existsStructTag("usymtab_test_point"));
@@ -99,7 +92,7 @@ TEST_F(usymtabScopes, EntriesCarryTheirKindsNamesAndStates) {
 
   uentry p = uentry_makeVariableParam("x", ctype_int, sRef_makeParam(0, ctype_int));
   EXPECT_STREQ(uentry_rawName(p), "%x");
-  EXPECT_EQ(text(uentry_getName(p)), "x");
+  EXPECT_EQ(take(uentry_getName(p)), "x");
   EXPECT_TRUE(uentry_isParam(p));
   uentry_freeComplete(p);
 
