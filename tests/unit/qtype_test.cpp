@@ -1,6 +1,8 @@
 // Qualified types: words, alternate types and the declarator operations.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <map>
 #include <string>
 
@@ -16,11 +18,7 @@
 
 namespace {
 
-std::string take(cstring s) {
-  std::string r = s == NULL ? "<NULL>" : s;
-  cstring_free(s);
-  return r;
-}
+using garvek_test::take;
 
 class qtypeTest : public ::testing::Test {
  protected:

@@ -1,6 +1,8 @@
 // Qualifier codes, keywords and qualifier lists.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 
 #include "basic.h"
@@ -12,35 +14,9 @@
 
 namespace {
 
-std::string take(cstring s) {
-  std::string r = s == NULL ? "<NULL>" : s;
-  cstring_free(s);
-  return r;
-}
-
-// Captured report text with the wrapper's line breaks and indentation
-// folded into single blanks.
-std::string flat(const std::string &s) {
-  std::string r;
-  bool blank = false;
-  for (char ch : s) {
-    if (ch == '\n' || ch == ' ' || ch == '\t') {
-      blank = true;
-      continue;
-    }
-    if (blank && !r.empty()) r += ' ';
-    blank = false;
-    r += ch;
-  }
-  return r;
-}
-
-// Reports are wrapped at linelen: keep them on one line while testing.
-struct WideLines {
-  int old;
-  WideLines() : old(context_getValue(FLG_LINELEN)) { context_setValueAndFlag(FLG_LINELEN, 100000); }
-  ~WideLines() { context_setValueAndFlag(FLG_LINELEN, old); }
-};
+using garvek_test::take;
+using garvek_test::flat;
+using garvek_test::WideLines;
 
 TEST(qualTest, Keywords) {
   struct Case {
