@@ -46,6 +46,7 @@ TEST(qualTest, ValidityAndConversion) {
 }
 
 TEST(qualTest, KeywordBeyondTheTableIsDeadCode) {
+  WideLines wide;  // the report names this source file: keep it on one line
   EXPECT_EXIT(qual_unparse((qual)62), testing::ExitedWithCode(8), "Reached dead code!");
 }
 
