@@ -14,6 +14,7 @@
 #include "message.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "usymtab.h"
 
@@ -24,10 +25,27 @@ const int TISTABLE_LINELEN = 8192;
 
 gList<usymIdSet> tistable = {0, 0, NULL};
 
+/* The contents of a set as a key: its ids in order, byte for byte.  NULL
+** and an empty set share the empty key. */
+std::string tistable_key(usymIdSet s) {
+  if (s == NULL || s->nelements <= 0) return std::string();
+  return std::string(reinterpret_cast<const char *>(s->elements),
+                     sizeof(usymId) * (size_t)s->nelements);
+}
+
+/* The first index of every distinct stored set, so interning costs one
+** lookup rather than a scan of the table. */
+std::unordered_map<std::string, int> &tistable_index() {
+  static std::unordered_map<std::string, int> index;
+  return index;
+}
+
 /* Appends s (taken over) and answers its index. */
 int tistable_append(usymIdSet s) {
   gList_append(&tistable, s, TISTABLE_BASESIZE);
-  return tistable.nelements - 1;
+  int at = tistable.nelements - 1;
+  tistable_index().emplace(tistable_key(s), at); /* keeps an earlier equal set */
+  return at;
 }
 
 /* The stored set of a valid index; NULL (empty) for an invalid one. */
@@ -50,12 +68,13 @@ int typeIdSet_intern(usymIdSet s) {
     int val = tistable_append(NULL);
     llassert(val == 0);
   }
-  for (int i = 0; i < tistable.nelements; i++) {
-    if (tistable_same(tistable.elements[i], s)) {
-      llassert(i == 0 || s != tistable.elements[i]);
-      if (s != tistable.elements[i]) usymIdSet_free(s);
-      return i;
-    }
+  auto found = tistable_index().find(tistable_key(s));
+  if (found != tistable_index().end()) {
+    int i = found->second;
+    llassert(tistable_same(tistable.elements[i], s));
+    llassert(i == 0 || s != tistable.elements[i]);
+    if (s != tistable.elements[i]) usymIdSet_free(s);
+    return i;
   }
   return tistable_append(s);
 }
@@ -71,6 +90,7 @@ void typeIdSet_destroyMod(void) {
   for (int i = 0; i < tistable.nelements; i++) usymIdSet_free(tistable.elements[i]);
   sfree(tistable.elements);
   tistable = {0, 0, NULL};
+  tistable_index().clear();
 }
 
 int typeIdSet_tableSize(void) { return tistable.nelements; }
