@@ -16,6 +16,7 @@
 #include "kvilib.h"
 #include "llmain.h"
 #include "typeIdSet.h"
+#include "test_support.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -32,6 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using garvek_test::EnvSetting;
+using garvek_test::FlagSetting;
+using garvek_test::ensureContext;
+
 struct Result {
   std::string out;  // the preprocessed file
   std::string err;  // the preprocessor's own reports
@@ -39,37 +44,11 @@ struct Result {
   int status;
 };
 
-// Flags a test changes, restored afterwards.
-struct FlagSetting {
-  flagcode f;
-  bool old;
-  FlagSetting(flagcode code, bool value) : f(code), old(context_getFlag(code)) { context_setFlagDirect(code, value); }
-  ~FlagSetting() { context_setFlagDirect(f, old); }
-};
-
-struct EnvSetting {
-  std::string name;
-  bool had;
-  std::string old;
-  EnvSetting(const char *n, const char *value) : name(n) {
-    const char *v = getenv(n);
-    had = v != NULL;
-    if (had) old = v;
-    if (value == NULL) unsetenv(n); else setenv(n, value, 1);
-  }
-  ~EnvSetting() {
-    if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
-  }
-};
-
 class CppTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
-    if (context_fileTable() == NULL) context_initMod();
-    testing::internal::CaptureStdout();
-    llmain_printBanner();
-    testing::internal::GetCapturedStdout();
+    ensureContext();
   }
 
   void SetUp() override {

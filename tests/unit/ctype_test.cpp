@@ -38,12 +38,7 @@ std::string text(ctype c) { return ctype_unparse(c); }
 // put back afterwards.
 class ctypeTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (context_fileTable() == NULL) context_initMod();
-    testing::internal::CaptureStdout();
-    llmain_printBanner();
-    testing::internal::GetCapturedStdout();
-  }
+  static void SetUpTestSuite() { garvek_test::ensureContext(); }
   void SetUp() override {
     cttable_reset();
     cttable_init();

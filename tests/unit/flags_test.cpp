@@ -255,17 +255,13 @@ TEST(FlagsLookup, CanonicalSpellingAliasesAndLetters)
 #include "llmain.h"
 #include "fileloc.h"
 
+#include "test_support.h"
+
 namespace {
 
 class FlagsHelpTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite()
-  {
-    if (context_fileTable() == NULL) context_initMod();
-    testing::internal::CaptureStdout();
-    llmain_printBanner();
-    testing::internal::GetCapturedStdout();
-  }
+  static void SetUpTestSuite() { garvek_test::ensureContext(); }
   void TearDown() override
   {
     context_resetAllFlags();

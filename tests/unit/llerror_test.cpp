@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support.h"
+
 namespace {
 
 int fileId(const char *name)
@@ -46,14 +48,7 @@ cstring text(const std::string &s) { return cstring_copy(s.c_str()); }
 
 class LlerrorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite()
-  {
-    if (context_fileTable() == NULL) context_initMod();
-    // The banner comes once, before anything else: have it out of the way.
-    testing::internal::CaptureStdout();
-    llmain_printBanner();
-    testing::internal::GetCapturedStdout();
-  }
+  static void SetUpTestSuite() { garvek_test::ensureContext(); }
 
   void SetUp() override
   {

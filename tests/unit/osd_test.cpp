@@ -18,21 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct EnvGuard {
-  std::string name;
-  bool had;
-  std::string old;
-  EnvGuard(const char *n, const char *value) : name(n) {
-    const char *v = getenv(n);
-    had = v != NULL;
-    if (had) old = v;
-    if (value == NULL) unsetenv(n); else setenv(n, value, 1);
-  }
-  ~EnvGuard() {
-    if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
-  }
-};
-
 }  // namespace
 
 TEST(osdTest, SeparatorsAndAbsoluteNames) {
@@ -131,7 +116,7 @@ TEST(osdTest, ExecutableSearchAlongHostPath) {
   EXPECT_FALSE(osd_isExecutable((d.path + "/dir/fyx").c_str()));
 
   std::string path = d.path + "/plain:" + d.path + "/dir:" + d.path + "/bin";
-  EnvGuard env("GARVEK_TEST_EXEPATH", path.c_str());
+  EnvSetting env("GARVEK_TEST_EXEPATH", path.c_str());
   cstring out = NULL;
   EXPECT_EQ(osd_getExePath("GARVEK_TEST_EXEPATH", "fyx", &out), OSD_FILEFOUND);
   EXPECT_EQ(take(out), exe);
@@ -139,7 +124,7 @@ TEST(osdTest, ExecutableSearchAlongHostPath) {
   EXPECT_EQ(osd_getExePath("GARVEK_TEST_EXEPATH", "nothing", &out), OSD_FILENOTFOUND);
 
   /* an unset variable: the bare name */
-  EnvGuard unset("GARVEK_TEST_NOPATH", NULL);
+  EnvSetting unset("GARVEK_TEST_NOPATH", NULL);
   out = NULL;
   EXPECT_EQ(osd_getExePath("GARVEK_TEST_NOPATH", exe.c_str(), &out), OSD_FILEFOUND);
   EXPECT_EQ(take(out), exe);
@@ -166,8 +151,8 @@ TEST(osdTest, SystemRunsWithoutShellAndRedirectsOutput) {
 }
 
 TEST(osdTest, EnvironmentAndNames) {
-  EnvGuard set("GARVEK_TEST_VAR", "value");
-  EnvGuard unset("GARVEK_TEST_UNSET", NULL);
+  EnvSetting set("GARVEK_TEST_VAR", "value");
+  EnvSetting unset("GARVEK_TEST_UNSET", NULL);
   EXPECT_STREQ(osd_getEnvironmentVariable("GARVEK_TEST_VAR"), "value");
   EXPECT_EQ(osd_getEnvironmentVariable("GARVEK_TEST_UNSET"), nullptr);
   EXPECT_STREQ(osd_getEnvironment("GARVEK_TEST_UNSET", "dflt"), "dflt");

@@ -22,12 +22,7 @@ using garvek_test::take;
 
 class qtypeTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (context_fileTable() == NULL) context_initMod();
-    testing::internal::CaptureStdout();
-    llmain_printBanner();
-    testing::internal::GetCapturedStdout();
-  }
+  static void SetUpTestSuite() { garvek_test::ensureContext(); }
   void SetUp() override {
     cttable_reset();
     cttable_init();

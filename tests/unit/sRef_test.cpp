@@ -402,9 +402,13 @@ TEST_F(sRefStorage, CompareOrderIsAStrictWeakOrder) {
     for (sRef q : refs) {
       EXPECT_EQ(sRef_compareOrder(p, q), -sRef_compareOrder(q, p)) << take(sRef_unparseDebugRef(p));
       for (sRef r : refs) {
-        if (lt(p, q) && lt(q, r)) EXPECT_TRUE(lt(p, r));
+        if (lt(p, q) && lt(q, r)) {
+          EXPECT_TRUE(lt(p, r));
+        }
         bool eqpq = !lt(p, q) && !lt(q, p), eqqr = !lt(q, r) && !lt(r, q);
-        if (eqpq && eqqr) EXPECT_TRUE(!lt(p, r) && !lt(r, p));
+        if (eqpq && eqqr) {
+          EXPECT_TRUE(!lt(p, r) && !lt(r, p));
+        }
       }
     }
   }

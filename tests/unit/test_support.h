@@ -142,6 +142,25 @@ struct FlagSetting {
   FlagSetting &operator=(const FlagSetting &) = delete;
 };
 
+/* Sets (or, given NULL, unsets) an environment variable for one test and
+** puts it back. */
+struct EnvSetting {
+  std::string name;
+  bool had;
+  std::string old;
+  EnvSetting(const char *n, const char *value) : name(n) {
+    const char *v = getenv(n);
+    had = v != NULL;
+    if (had) old = v;
+    if (value == NULL) unsetenv(n); else setenv(n, value, 1);
+  }
+  ~EnvSetting() {
+    if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
+  }
+  EnvSetting(const EnvSetting &) = delete;
+  EnvSetting &operator=(const EnvSetting &) = delete;
+};
+
 /* Long report lines stay on one line while a test reads them. */
 struct WideLines {
   int old;

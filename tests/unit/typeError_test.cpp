@@ -20,21 +20,13 @@
 #include "usymtab.h"
 #include "uentry.h"
 
-namespace {
+#include "test_support.h"
 
-int fileId(const char *name) {
-  int id = fileTable_lookup(context_fileTable(), name);
-  return id >= 0 ? id : fileTable_addSourceCopy(context_fileTable(), name);
-}
+namespace {
 
 class typeErrorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (context_fileTable() == NULL) context_initMod();
-    testing::internal::CaptureStdout();
-    llmain_printBanner();
-    testing::internal::GetCapturedStdout();
-  }
+  static void SetUpTestSuite() { garvek_test::ensureContext(); }
   void SetUp() override {
     cttable_reset();
     cttable_init();
@@ -62,7 +54,7 @@ class typeErrorTest : public ::testing::Test {
   // A fresh location for every report, so that none is an exact repeat.
   fileloc nextLoc() {
     static int line = 1;
-    return fileloc_create(fileId("types.c"), line++, 1);
+    return fileloc_create(garvek_test::fileIdOf("types.c"), line++, 1);
   }
   // Reports the mismatch of a with b; answers the output.
   std::string report(ctype a, ctype b, const char *what = "Mismatch") {
