@@ -50,14 +50,7 @@ bool isBeingRead(const fileIdentity &id) {
 }
 
 /* A report under a flag at the current location (subject to suppression). */
-void reportAtCurrent(flagcode flag, cstring text) {
-  if (context_suppressFlagMsg(flag, g_currentloc)) {
-    flagcode_recordSuppressed(flag);
-    cstring_free(text);
-  } else {
-    (void)llerror_optGenError(flag, text, g_currentloc);
-  }
-}
+void reportAtCurrent(flagcode flag, cstring text) { (void)llerror_optReport(flag, text, g_currentloc); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 

@@ -140,16 +140,6 @@ bool kind_hasFunctionAccess(kcontext k) {
   return k == CX_FUNCTION || k == CX_MACROFCN || k == CX_UNKNOWNMACRO;
 }
 
-/* A flag-governed report at loc: suppressed messages are only counted. */
-void context_report(flagcode f, cstring text, fileloc loc) {
-  if (context_suppressFlagMsg(f, loc)) {
-    flagcode_recordSuppressed(f);
-    cstring_free(text);
-  } else {
-    llerror_optGenError(f, text, loc);
-  }
-}
-
 /* Stores a dependent flag; local settings are marked and recorded. */
 void context_doSet(flagcode f, bool value, bool local) {
   if (!flag_valid(f)) return;
@@ -656,7 +646,7 @@ void context_setFlagTemp(flagcode f, ynm setting) {
 void context_restoreFlag(flagcode f) {
   if (!flag_valid(f)) return;
   if (!gc.savedFlags) {
-    context_report(FLG_SYNTAX,
+    llerror_optReport(FLG_SYNTAX,
                    message("Attempt to restore flag %s when no file scope flags have been set.",
                            flagcode_unparse(f)),
                    g_currentloc);
@@ -696,7 +686,7 @@ void context_setMode(const char *name) {
       if (i > 0) list += ", ";
       list += flagcode_unparse(userSet[(size_t)i]);
     }
-    context_report(FLG_WARNFLAGS,
+    llerror_optReport(FLG_WARNFLAGS,
                    message("Setting mode %s after setting mode flags will override set values of "
                            "flags: %s",
                            name, list.c_str()),
@@ -793,7 +783,7 @@ void flags_setNumber(flagcode f, const char *text) {
   case FLG_LIMIT: {
     int n = 0;
     if (!text_toNonNegativeInt(text, &n)) {
-      context_report(FLG_BADFLAG,
+      llerror_optReport(FLG_BADFLAG,
                      message("Flag %s must be followed by a positive number number.  Followed by %s",
                              flagcode_unparse(f), text),
                      g_currentloc);
@@ -1167,13 +1157,10 @@ void context_setFileId(int fileid, int line) {
         int depth = filelocStack_includeDepth(gc.locstack);
         if (depth > maxdepth) {
           fileloc site = filelocStack_nextTop(gc.locstack);
-          if (context_suppressFlagMsg(FLG_INCLUDENEST, site)) {
-            flagcode_recordSuppressed(FLG_INCLUDENEST);
-          } else if (llerror_optGenError(
-                         FLG_INCLUDENEST,
-                         message("Maximum include nesting depth (%d, current depth %d) exceeded",
-                                 maxdepth, depth),
-                         site)) {
+          if (llerror_optReport(FLG_INCLUDENEST,
+                                message("Maximum include nesting depth (%d, current depth %d) exceeded",
+                                        maxdepth, depth),
+                                site)) {
             filelocStack_printIncludes(gc.locstack);
           }
         }
@@ -1198,7 +1185,7 @@ void context_exitFile(void) {
   if (gc.insuppressregion) {
     /* Close the region first, so the report is not lost inside it. */
     context_exitSuppressRegion();
-    context_report(FLG_SYNTAX,
+    llerror_optReport(FLG_SYNTAX,
                    cstring_copy("File ended in ignore errors region, possible missing /*@end*/"),
                    g_currentloc);
   }
@@ -1550,7 +1537,7 @@ void context_pushClause(clause c) {
     int depth = clauseStack_controlDepth(gc.clauses);
     int limit = context_getValue(FLG_CONTROLNESTDEPTH);
     if (depth == limit + 1) {
-      context_report(FLG_CONTROLNESTDEPTH,
+      llerror_optReport(FLG_CONTROLNESTDEPTH,
                      message("Maximum control nesting depth (%d) exceeded", limit), g_currentloc);
     }
   }

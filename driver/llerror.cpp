@@ -390,6 +390,12 @@ static bool dropSuppressed(flagcode flag, cstring text)
   return false;
 }
 
+bool llerror_optReport(flagcode flag, cstring text, fileloc loc)
+{
+  if (context_suppressFlagMsg(flag, loc)) return dropSuppressed(flag, text);
+  return llerror_optGenError(flag, text, loc);
+}
+
 bool llerror_optGenError2(flagcode f1, flagcode f2, cstring text, fileloc loc)
 {
   if (context_suppressFlagMsg(f1, loc)) return dropSuppressed(f1, text);

@@ -36,6 +36,10 @@ FILE *llerror_msgStream(void);
 ** reported count; when not printed (repeat, held or dropped under limit):
 ** the flag's suppressed count. */
 bool llerror_optGenError(flagcode flag, cstring text, fileloc loc);
+/* The report of a caller that has not tested suppression: a message of
+** flag suppressed at loc is only counted as suppressed (text released);
+** any other goes to llerror_optGenError. */
+bool llerror_optReport(flagcode flag, cstring text, fileloc loc);
 /* The same with the hint sign '+' (messages that show while flag is off). */
 bool llerror_optGenErrorPlus(flagcode flag, cstring text, fileloc loc);
 /* f1 suppressed: a suppression of f1; else f2 suppressed: one of f2; else

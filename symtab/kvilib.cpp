@@ -57,12 +57,7 @@ static bool inTable(const char *const (&table)[N], const std::string &rel, const
 
 static void report(flagcode flag, cstring text) {
   fileloc loc = fileloc_lineOnlyBefore(g_currentloc);
-  if (context_suppressFlagMsg(flag, loc)) {
-    flagcode_recordSuppressed(flag);
-    cstring_free(text);
-  } else {
-    (void)llerror_optGenError(flag, text, loc);
-  }
+  (void)llerror_optReport(flag, text, loc);
   fileloc_free(loc);
 }
 

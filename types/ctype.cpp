@@ -794,12 +794,7 @@ bool ctype_sameAltTypes(ctype c1, ctype c2)
 /* A message of type-word combination under duplicatequals. */
 static void ct_dupMessage(cstring text)
 {
-  if (context_suppressFlagMsg(FLG_DUPLICATEQUALS, g_currentloc)) {
-    flagcode_recordSuppressed(FLG_DUPLICATEQUALS);
-    cstring_free(text);
-  } else {
-    llerror_optGenError(FLG_DUPLICATEQUALS, text, g_currentloc);
-  }
+  llerror_optReport(FLG_DUPLICATEQUALS, text, g_currentloc);
 }
 
 /* A contradiction of type words: a syntax error whatever that flag says,

@@ -109,14 +109,10 @@ static void qtype_checkAltQuals(qtype q2)
     return;
   }
 
-  if (context_suppressFlagMsg(FLG_SYNTAX, g_currentloc)) {
-    flagcode_recordSuppressed(FLG_SYNTAX);
-  } else {
-    llerror_optGenError(FLG_SYNTAX,
-                        message("Alternate type cannot use annotations %q: %q",
-                                qualList_unparse(bad), qtype_unparse(q2)),
-                        g_currentloc);
-  }
+  llerror_optReport(FLG_SYNTAX,
+                    message("Alternate type cannot use annotations %q: %q",
+                            qualList_unparse(bad), qtype_unparse(q2)),
+                    g_currentloc);
   qualList_free(bad);
 }
 

@@ -121,9 +121,7 @@ uentryList uentryList_mergeFields(uentryList s, uentryList more)
 
       if (uentry_isValid(old)) {
         fileloc loc = uentry_whereDefined(f);
-        if (context_suppressFlagMsg(FLG_SYNTAX, loc)) {
-          flagcode_recordSuppressed(FLG_SYNTAX);
-        } else if (llerror_optGenError(FLG_SYNTAX, message("Field name reused: %s", name), loc)) {
+        if (llerror_optReport(FLG_SYNTAX, message("Field name reused: %s", name), loc)) {
           llerror_locMsgWrap(message("Previous use of %s", name), uentry_whereDefined(old));
         }
       }
