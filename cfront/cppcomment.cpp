@@ -8,6 +8,7 @@
 #include "cpphash.h"
 #include "cpplib.h"
 #include "context.h"
+#include "fileloc.h"
 #include "cstring.h"
 #include "flags.h"
 #include "llerror.h"
@@ -197,5 +198,5 @@ void cppcomment_write(const char *text, size_t len, bool countLines) {
       }
     }
   }
-  if (countLines) g_cppState.lineno += newlines;
+  if (countLines) g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, (size_t)newlines);
 }

@@ -210,7 +210,7 @@ static void advanceLine(ppBuffer *b, const char *p) {
       col += (int)(p - q);
       break;
     }
-    line++;
+    line = fileloc_linePlus(line, 1);
     col = 1;
     q = nl + 1;
   }
@@ -587,7 +587,7 @@ static ppToken readString(ppBuffer *b) {
     b->cur++;
     if (c == quote) break;
   }
-  g_cppState.lineno += nl;
+  g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, (size_t)nl);
   return quote == '"' ? CPP_STRING : CPP_CHAR;
 }
 
@@ -906,7 +906,7 @@ static ppToken handleDirective(void) {
       cpplib_puts(" @QLMR", 6);
       cpplib_putc((char)('0' + (nblanks > 9 ? 9 : nblanks)));
       cpplib_puts(rest.data(), rest.size());
-      g_cppState.lineno += (int)countNewlines(rest.data(), rest.size());
+      g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, countNewlines(rest.data(), rest.size()));
       result = CPP_OTHER;
     } else {
       kt->func(kt->type, body.data(), body.size());
@@ -914,7 +914,8 @@ static ppToken handleDirective(void) {
     }
   } else if (kt->pass_thru) {
     if (kt->type == T_PRAGMA) {
-      g_cppState.lineno += (int)countNewlines(cpplib_textAt(identEnd), cpplib_written() - identEnd);
+      g_cppState.lineno = fileloc_linePlus(g_cppState.lineno,
+                                    countNewlines(cpplib_textAt(identEnd), cpplib_written() - identEnd));
     }
     result = CPP_OTHER;
   } else {
@@ -981,7 +982,7 @@ ppToken cpplib_getToken(void) {
       cpplib_putc('\n');
       if (g_cppState.only_seen_white == 0) g_cppState.only_seen_white = 1;
       if (!g_cppState.in_directive_line) {
-        g_cppState.lineno++;
+        g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, 1);
         cpplib_lineCheck();
       }
       return CPP_VSPACE;

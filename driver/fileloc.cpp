@@ -3,6 +3,8 @@
 */
 #include "basic.h"
 #include "fileloc.h"
+
+#include <climits>
 #include "fileTable.h"
 #include "cstring.h"
 #include "general.h"
@@ -266,9 +268,14 @@ void fileloc_setColumn(fileloc loc, int col) {
   }
 }
 
+int fileloc_linePlus(int line, size_t n) {
+  if (line < 0) line = 0;
+  return n >= (size_t)(INT_MAX - line) ? INT_MAX : line + (int)n;
+}
+
 void fileloc_addLine(fileloc loc, int n) {
   if (loc != NULL && !fileloc_isShared(loc)) {
-    loc->lineno += n;
+    loc->lineno = n >= 0 ? fileloc_linePlus(loc->lineno, (size_t)n) : loc->lineno + n;
   }
 }
 
@@ -282,7 +289,7 @@ void fileloc_incColumn(fileloc loc) { fileloc_addColumn(loc, 1); }
 
 void fileloc_nextLine(fileloc loc) {
   if (loc != NULL && !fileloc_isShared(loc)) {
-    loc->lineno++;
+    loc->lineno = fileloc_linePlus(loc->lineno, 1);
     loc->column = 1;
   }
 }

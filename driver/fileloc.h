@@ -78,6 +78,9 @@ int fileloc_fileId(fileloc loc);
 void fileloc_setLineno(fileloc loc, int line);
 void fileloc_setColumn(fileloc loc, int col);
 void fileloc_addLine(fileloc loc, int n);
+/* line + n for n >= 0, held at INT_MAX ("#line 2147483647" is valid, and
+** the lines after it must not wrap round). */
+int fileloc_linePlus(int line, size_t n);
 void fileloc_addColumn(fileloc loc, int n);
 void fileloc_incColumn(fileloc loc);
 void fileloc_nextLine(fileloc loc);

@@ -329,6 +329,15 @@ TEST_F(CppTest, LineDirectives) {
   EXPECT_EQ(r.status, -1);
 }
 
+TEST_F(CppTest, LinesPastTheLargestLineNumberStayThere) {
+  startAndSave();
+  // Numbers beyond an int are held at the largest, and so are the lines
+  // after it, in the reader, in strings and comments, and in messages.
+  Result r = pp("#line 99999999999999999999\n\"a\\\nb\" /* c\nd */\n__LINE__\n#error e\n");
+  EXPECT_EQ(r.out, M + "# 2147483646 \"t.c\"\n\n\"ab\"     \n    \n2147483647\n\n");
+  EXPECT_EQ(r.err, "t.c:2147483647:9: #error e\n");
+}
+
 TEST_F(CppTest, ErrorAndWarningDirectives) {
   startAndSave();
   Result r = pp("#warning  look out\n#error  stop /* here */\n");
