@@ -1,0 +1,3 @@
+#define LEVEL 1
+#include "b.h"
+int in_a;
