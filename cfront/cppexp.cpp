@@ -83,6 +83,18 @@ private:
   const char *p_;
   const char *end_;
   Token tok_;
+  int depth_ = 0;
+
+  /* Nesting of parentheses, unary operators and ?: is bounded, so that
+  ** no expression can exhaust the stack. */
+  static const int MAX_DEPTH = 1000;
+  struct Nest {
+    Parser &p;
+    explicit Nest(Parser &parser) : p(parser) {
+      if (++p.depth_ > MAX_DEPTH) p.error("#if expression nested too deeply");
+    }
+    ~Nest() { p.depth_--; }
+  };
 
   [[noreturn]] void error(const char *text) {
     cppReader_error(cstring_copy(text));
@@ -211,22 +223,18 @@ private:
     size_t len = (size_t)(q - s);
     bool hex = len >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
     bool isFloat = memchr(s, '.', len) != NULL;
-    for (size_t i = 1; i + 1 < len && !isFloat; i++) {
-      char c = s[i];
-      char d = s[i + 1];
+    /* an exponent counts only when everything before it is digits */
+    size_t digitsEnd = hex ? 2 : 0;
+    while (digitsEnd < len) {
+      char x = s[digitsEnd];
+      if (!((x >= '0' && x <= '9') || (hex && ((x >= 'a' && x <= 'f') || (x >= 'A' && x <= 'F'))))) break;
+      digitsEnd++;
+    }
+    if (!isFloat && digitsEnd >= 1 && digitsEnd + 1 < len) {
+      char c = s[digitsEnd];
+      char d = s[digitsEnd + 1];
       bool expChar = hex ? (c == 'p' || c == 'P') : (c == 'e' || c == 'E');
-      if (expChar && ((d >= '0' && d <= '9') || d == '+' || d == '-')) {
-        /* only when everything before is digits */
-        bool digits = true;
-        for (size_t j = hex ? 2 : 0; j < i; j++) {
-          char x = s[j];
-          if (!((x >= '0' && x <= '9') || (hex && ((x >= 'a' && x <= 'f') || (x >= 'A' && x <= 'F'))))) {
-            digits = false;
-            break;
-          }
-        }
-        if (digits) isFloat = true;
-      }
+      if (expChar && ((d >= '0' && d <= '9') || d == '+' || d == '-')) isFloat = true;
     }
     if (isFloat) error("Floating point numbers not allowed in #if expressions");
 
@@ -327,6 +335,7 @@ private:
   }
 
   ppExpValue cond(bool eval, bool right) {
+    Nest nest(*this);
     ppExpValue c = binary(0, eval, right);
     if (isOp('?')) {
       next();
@@ -376,6 +385,7 @@ private:
   }
 
   ppExpValue unary(bool eval, bool right) {
+    Nest nest(*this);
     if (tok_.kind == TK_OP) {
       int op = tok_.op;
       if (op == '-' || op == '+' || op == '~' || op == '!') {

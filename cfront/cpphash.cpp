@@ -438,7 +438,8 @@ static std::string canonicalForm(ppMacroDef *d) {
     raw.append(p, (size_t)r->nchars);
     p += r->nchars;
     raw += '\x01';
-    raw += (char)('0' + (r->argno % 64));
+    raw += std::to_string(r->argno);
+    raw += '\x02';
     raw += (char)((r->stringify ? 1 : 0) | (r->raw_before ? 2 : 0) | (r->raw_after ? 4 : 0)
                   | (r->rest_args ? 8 : 0) | 0x10);
     raw += '\x01';

@@ -579,7 +579,9 @@ static ppToken readString(ppBuffer *b) {
       } else {
         cpplib_putc(b->kind == PPB_FILE && g_cppState.collecting_args == 0 ? '\n' : ' ');
       }
-      if (haveStart) g_cppState.multiline_string_line = startLine;
+      /* the first string of the file that crosses a line is remembered:
+      ** an unclosed one later may really have started there */
+      if (haveStart && g_cppState.multiline_string_line == 0) g_cppState.multiline_string_line = startLine;
       b->cur++;
       continue;
     }

@@ -63,12 +63,17 @@ std::vector<fileIdentity> s_defaultFilesRead;
 /* The KVI init file named by i (kept by the command line's result). */
 static tsource *s_initFileSlot = NULL;
 
-static void cmdline_setInitFile(const char *arg) {
+/* In an options file a second init file is an internal error; on the
+** command line the later word wins (it is the user's last say). */
+static void cmdline_setInitFile(const char *arg, bool fromOptionsFile) {
   if (s_initFileSlot == NULL) return;
   if (*s_initFileSlot != NULL) {
-    llbug(message("Init file already set: %s (ignoring %s)",
-                  tsource_getName(*s_initFileSlot), arg));
-    return;
+    if (fromOptionsFile) {
+      llbug(message("Init file already set: %s (ignoring %s)",
+                    tsource_getName(*s_initFileSlot), arg));
+      return;
+    }
+    tsource_free(*s_initFileSlot);
   }
   *s_initFileSlot = tsource_create(arg, ".kvr", 0);
 }
@@ -81,6 +86,10 @@ bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &pa
                     message("Options file %s is already being read (not read again)", name));
     return true;
   }
+  /* A directory opens for reading here but holds no lines: it is no
+  ** options file. */
+  struct stat st;
+  if (name == NULL || stat(name, &st) != 0 || S_ISDIR(st.st_mode)) return false;
   FILE *rcfile = fopen(name, "r");
   if (rcfile == NULL) return false;
 
@@ -200,7 +209,7 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
         reportAtCurrent(FLG_SYNTAX, message("Options file not found: %s", arg.c_str()));
       }
     } else if (opt == FLG_INIT) {
-      cmdline_setInitFile(arg.c_str());
+      cmdline_setInitFile(arg.c_str(), true);
     } else {
       flags_setString(opt, stringArgument(arg));
     }
@@ -347,7 +356,7 @@ void cmdline_processArgs(int argc, char **argv, cmdline_result &res) {
       if (opt == FLG_OPTF) {
         /* read by the pre-scan */
       } else if (opt == FLG_INIT) {
-        cmdline_setInitFile(arg);
+        cmdline_setInitFile(arg, false);
       } else {
         flags_setString(opt, cstring_copy(arg));
       }

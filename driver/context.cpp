@@ -1140,6 +1140,31 @@ void context_enterFile(void) {
   usymtab_enterFile();
 }
 
+namespace {
+
+/* The include stack holds the include sites of the file being read.  When
+** the reader returns to the file of one of those sites, the sites from
+** there up are dropped (they belonged to the files it has left), so that
+** leaving a header is never taken for entering a deeper one.  Answers
+** whether fileid was such an includer. */
+bool context_backToIncluder(int fileid) {
+  filelocStack s = gc.locstack;
+  int n = filelocStack_size(s);
+  int found = -1;
+  for (int i = n - 1; i >= 0 && found < 0; i--) {
+    int fid = fileloc_fileId(s->elements[i]);
+    if (fid == fileid || fileTable_sameOrigin(gc.ftab, fid, fileid)) found = i;
+  }
+  if (found < 0) return false;
+  std::vector<fileloc> keep;
+  for (int i = 0; i < found; i++) keep.push_back(fileloc_copy(s->elements[i]));
+  filelocStack_clear(s);
+  for (fileloc l : keep) filelocStack_push(s, l);
+  return true;
+}
+
+}  // namespace
+
 void context_setFileId(int fileid, int line) {
   int current = fileloc_fileId(g_currentloc);
   if (fileloc_isDefined(g_currentloc) &&
@@ -1151,7 +1176,9 @@ void context_setFileId(int fileid, int line) {
   if (fileloc_isDefined(g_currentloc)) {
     fileloc_setColumn(g_currentloc, 0);
     if (fileloc_isSpecialFile(g_currentloc)) gc.inDerivedFile = true;
-    if (filelocStack_popPushFile(gc.locstack, fileloc_copy(g_currentloc))) {
+    if (context_backToIncluder(fileid)) {
+      /* Back in a file that included the current one: not a new level. */
+    } else if (filelocStack_popPushFile(gc.locstack, fileloc_copy(g_currentloc))) {
       int maxdepth = context_getValue(FLG_INCLUDENEST);
       if (filelocStack_size(gc.locstack) > maxdepth) {
         int depth = filelocStack_includeDepth(gc.locstack);
@@ -1442,7 +1469,8 @@ void context_exitAllClauses(void) {
     context_exitStorageScope();
     context_resetFunctionFields();
   }
-  llassert(clauseStack_isEmpty(gc.clauses));
+  /* The assertion texts keep the blank before each call's parenthesis. */
+  llassert(clauseStack_isEmpty (gc.clauses));
   llassert(gc.inclause == NOCLAUSE);
 }
 
@@ -1474,7 +1502,7 @@ void context_exitClausesToFunction(void) {
 void context_returnFunction(void) { usymtab_checkFinalScope(true); }
 
 void context_usedGlobal(sRef s) {
-  llassert(sRef_isGlobal(s) || sRef_isKindSpecial(s));
+  llassert(sRef_isGlobal (s) || sRef_isKindSpecial (s));
   if (kind_isFunctionLike(gc.kind)) context_recordUsedGlobal(s);
 }
 
@@ -1607,7 +1635,7 @@ void context_exitTrueFalseClause(exprNode pred, exprNode tbranch, exprNode fbran
     return;
   }
   usymtab_popBranches(pred, tbranch, fbranch, false, FALSECLAUSE);
-  llassert(clauseStack_top(gc.clauses) == FALSECLAUSE);
+  llassert(clauseStack_top (gc.clauses) == FALSECLAUSE);
   context_popClause();
 }
 

@@ -460,8 +460,9 @@ bool fileloc_equal(fileloc a, fileloc b) {
 }
 
 bool fileloc_withinLines(fileloc a, fileloc b, int n) {
-  return a != NULL && b != NULL && a->lineno <= b->lineno && b->lineno <= a->lineno + n
-         && fileloc_sameFile(a, b);
+  /* Lines are held at INT_MAX, so the sum is taken in a wider type. */
+  return a != NULL && b != NULL && a->lineno <= b->lineno
+         && (long long)b->lineno <= (long long)a->lineno + n && fileloc_sameFile(a, b);
 }
 
 bool fileloc_sameFileName(fileloc a, fileloc b) {

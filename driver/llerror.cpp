@@ -33,7 +33,11 @@ cstring s_prevText = NULL;   /* text of the current run of identical messages */
 int s_repeatCount = 0;       /* repeats in that run */
 cstring s_held = NULL;       /* the first surplus repeat, with its location */
 int s_heldPrefix = 10;       /* the prefix length that goes with it */
-bool s_needsPrepare = false; /* a progress line must be ended first */
+/* A progress line on standard error must be ended before the next message.
+** The first one is the "< preprocessing" line the run opens just before it
+** enters the preprocessing phase, so the mark starts set (it is only looked
+** at while preprocessing). */
+bool s_needsPrepare = true;
 int s_specErrors = 0;
 int s_specErrorMark = 0;     /* count at the last llerror_newSpecErrors */
 
@@ -526,10 +530,12 @@ void llerror_ppError(flagcode flag, cstring text, cstring extra)
   } else {
     cstring_free(extra);
   }
-  flushBoth();
   if (wasPreprocessing) {
     context_enterPreprocessing();
   }
+  /* The progress line closed above is reopened, as after every other
+  ** preprocessor report. */
+  llerror_ppMessageDone();
 }
 
 /*

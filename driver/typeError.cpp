@@ -134,8 +134,8 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
     return llerror_optGenHintError(FLG_ABSTRACT, text, hint, loc);
   }
 
+  /* A message that is not printed is not counted, not even as suppressed. */
   if (context_inSuppressZone(loc)) {
-    flagcode_recordSuppressed(report);
     cstring_free(text);
     return false;
   }

@@ -48,6 +48,24 @@ std::string cutLine(const char *text, int width, int *indent, const char **rest)
     e = width / 2;
   }
 
+  /* A newline before the width ends the line.  The search stops at the
+  ** newline, so a text of many short lines costs its length, whatever the
+  ** width. */
+  const size_t limit = (size_t)(width - e);
+  size_t k = 0;
+  while (k < limit && text[k] != '\0' && text[k] != '\n') {
+    k++;
+  }
+  if (k < limit && text[k] == '\n') {
+    const char *r = text + k + 1;
+    if (*r >= 1 && *r <= 7) {
+      *indent += *r;
+      r++;
+    }
+    *rest = *r != '\0' ? r : NULL;
+    return std::string((size_t)e, ' ').append(text, k);
+  }
+
   /* Only the first width + 2 characters can matter for one cut, so only
   ** those are looked at (a cut costs the width, not the text's length). */
   const size_t look = strnlen(text, (size_t)width + 3);
@@ -62,18 +80,6 @@ std::string cutLine(const char *text, int width, int *indent, const char **rest)
     }
     return text + (pos - e);
   };
-
-  /* A newline before the width ends the line. */
-  size_t nl = t.find('\n');
-  if (nl != std::string::npos && (int)nl < width) {
-    int pos = (int)nl + 1;
-    if (pos < n && t[pos] >= 1 && t[pos] <= 7) {
-      *indent += t[pos];
-      pos++;
-    }
-    *rest = restAt(pos);
-    return t.substr(0, nl);
-  }
 
   if (n < width) {
     *rest = NULL;
@@ -158,31 +164,35 @@ void llerror_printWrappedAt(FILE *stream, cstring text, int width, int prefix)
   if (text == NULL) {
     return;
   }
+  /* The sums below are taken in long long: linelen and the location
+  ** length may each be near the largest int. */
   const int w = width;
-  const int i = prefix + 5;
-  const int c = w - i;
-  const int n = (int)strlen(text);
+  const long long i = (long long)prefix + 5;
+  const long long c = (long long)w - i;
+  const long long n = (long long)strlen(text);
   const bool hasNewline = strchr(text, '\n') != NULL;
   int e = 0;
   const char *rest = NULL;
 
-  if (n < w + c && !hasNewline) {
+  if (n < (long long)w + c && !hasNewline) {
     printLine(stream, 0, cutLine(text, w, &e, &rest));
     if (rest != NULL) {
-      int m = (int)strlen(rest);
-      if (m < w - 3 && strchr(rest, '\n') == NULL && m >= c) {
+      const long long m = (long long)strlen(rest);
+      if (m < (long long)w - 3 && strchr(rest, '\n') == NULL && m >= c) {
         printLine(stream, 4, rest);
       } else {
+        /* A rest is left only of a text at least w long that is shorter
+        ** than w + c, so c > 0 and (the prefix is never negative) c < w. */
         const char *s = rest;
         while (s != NULL) {
           const char *next = NULL;
-          printLine(stream, i, cutLine(s, c, &e, &next));
+          printLine(stream, (int)i, cutLine(s, (int)c, &e, &next));
           s = next;
         }
       }
     }
-  } else if (n < 2 * w - 1 && hasNewline) {
-    int j = (2 * w - 1 - n) / 2;
+  } else if (n < 2LL * w - 1 && hasNewline) {
+    int j = (int)((2LL * w - 1 - n) / 2);
     if (j < 1) {
       j = 1;
     }

@@ -16,8 +16,9 @@ globSet globSet_new(void) {
 globSet globSet_insert(globSet g, sRef sr) {
   if (sr == nullptr || sRef_isKindUnknown(sr) || sRef_isConst(sr) || sRef_isType(sr)) return g;
   if (!(sRef_isGlobal(sr) || sRef_isKindSpecial(sr))) {
-    llbug(message("llassert failed: sRef_isGlobal (el) || sRef_isKindSpecial (el): el: %q",
-                  sRef_unparse(sr)));
+    cstring text = message("sRef_isGlobal (el) || sRef_isKindSpecial (el): el: %q", sRef_unparse(sr));
+    llassert_fail(text, __FILE__, __LINE__);
+    cstring_free(text);
   }
   if (g == nullptr) g = globSet_new();
   if (!sRefSet_member(globSet_set(g), sr)) gList_append(g, sr, 4);
@@ -40,7 +41,7 @@ globSet globSet_newCopy(globSet g) {
 
 globSet globSet_copyInto(globSet g, globSet h) {
   if (g != nullptr && g == h) {
-    llassert(g != h); /* NOALIAS (s1, s2) */
+    llassert_fail("NOALIAS (s1, s2)", __FILE__, __LINE__);
     return g;
   }
   if (g == nullptr && !globSet_isEmpty(h)) g = globSet_new();

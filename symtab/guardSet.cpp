@@ -45,7 +45,7 @@ bool guardSet_isProbableNull(guardSet g, sRef sr) {
 }
 
 bool guardSet_delete(guardSet g, sRef sr) {
-  llassert(guardSet_isDefined(g));
+  llassert(guardSet_isDefined (g));
   if (g == nullptr) return false;
   return sRefSet_delete(g->tguard, sr);
 }
@@ -77,7 +77,7 @@ guardSet guardSet_invertCopy(guardSet g) {
 
 static bool guardSet_noAlias(guardSet g, guardSet h) {
   if (g != nullptr && g == h) {
-    llassert(g != h); /* NOALIAS (s, t) */
+    llassert_fail("NOALIAS (s, t)", __FILE__, __LINE__);
     return false;
   }
   return true;

@@ -135,6 +135,12 @@ static bool sRef_eitherConj(sRef s, P pred) {
   return pred(s);
 }
 
+/* A failed check whose text carries the reference (consumes text). */
+static void sRef_assertFailed(cstring text, int line) {
+  llassert_fail(text, __FILE__, line);
+  cstring_free(text);
+}
+
 static sRefInfo sRef_newInfo(void) {
   return dnew(union u_sRefInfo);
 }
@@ -185,7 +191,7 @@ sRef sRef_makeParam(int paramno, ctype t) {
 
 sRef sRef_makeCvar(int level, usymId index, ctype t) {
   llassert(level >= globScope);
-  llassert(usymId_isValid(index));
+  llassert(usymId_isValid (index));
   sRef s = sRef_new();
   s->kind = SK_CVAR;
   s->type = t;
@@ -236,11 +242,12 @@ sRef sRef_makeType(ctype t) {
   return sRef_makeConstKind(t, SK_TYPE);
 }
 
-sRef sRef_makeNew(ctype t, sRef templ, const char *fname) {
-  llassert(sRef_isValid(templ));
+sRef sRef_makeNew(ctype ct, sRef t, const char *fname) {
+  llassert(sRef_isValid (t));
+  sRef templ = t;
   sRef s = sRef_new();
   s->kind = SK_NEW;
-  s->type = t;
+  s->type = ct;
   s->info = sRef_newInfo();
   s->info->fname = cstring_copy(fname);
   if (templ != nullptr) {
@@ -291,7 +298,7 @@ static sRef sRef_makeRefKind(sRef t, skind k) {
 }
 
 sRef sRef_makeExternal(sRef t) {
-  llassert(sRef_isValid(t));
+  llassert(sRef_isValid (t));
   return sRef_makeRefKind(t, SK_EXTERNAL);
 }
 
@@ -301,8 +308,8 @@ sRef sRef_makeDerived(sRef t) {
 }
 
 sRef sRef_makeConj(sRef a, sRef b) {
-  llassert(sRef_isValid(a));
-  llassert(sRef_isValid(b));
+  llassert(sRef_isValid (a));
+  llassert(sRef_isValid (b));
   if (a == nullptr) return b;
   if (b == nullptr) return a;
   if (sRef_isEqualOrder(a, b)) return a;
@@ -422,7 +429,7 @@ static void sRef_freeInfo(sRef s) {
 static void sRef_copyInfo(sRef res, sRef s) {
   if (!sRef_kindHasInfo(s->kind)) {
     if (s->info != nullptr) {
-      llbug(message("llassert failed: s->info == NULL: s = %q", sRef_unparseDebug(s)));
+      sRef_assertFailed(message("s->info == NULL: s = %q", sRef_unparse(s)), __LINE__);
     }
     res->info = nullptr;
     return;
@@ -492,8 +499,8 @@ sRef sRef_copyOutsideFunction(sRef s) {
 }
 
 void sRef_updateFrom(sRef res, sRef other) {
-  llassert(sRef_isValid(res));
-  llassert(sRef_isValid(other));
+  llassert(sRef_isValid (res));
+  llassert(sRef_isValid (other));
   if (res == nullptr || other == nullptr || res == other) return;
 
   bool changed = false;
@@ -562,8 +569,8 @@ void sRef_updateFrom(sRef res, sRef other) {
 }
 
 void sRef_fillStateFrom(sRef res, sRef other) {
-  llassert(sRef_isValid(res));
-  llassert(sRef_isValid(other));
+  llassert(sRef_isValid (res));
+  llassert(sRef_isValid (other));
   if (res == nullptr || other == nullptr || res == other) return;
 
   res->modified = res->modified || other->modified;
@@ -650,12 +657,12 @@ bool sRef_hasDerivs(sRef s) { return s != nullptr && !sRefSet_isEmpty(s->deriv);
 skind sRef_getKind(sRef s) { return s == nullptr ? SK_UNKNOWN : s->kind; }
 
 void sRef_setParamNo(sRef s, int n) {
-  llassert(sRef_isValid(s) && s->kind == SK_PARAM);
+  llassert(sRef_isValid (s) && s->kind == SK_PARAM);
   if (s != nullptr && s->kind == SK_PARAM) s->info->paramno = n;
 }
 
 int sRef_getParam(sRef s) {
-  llassert(sRef_isValid(s));
+  llassert(sRef_isValid (s));
   if (s == nullptr) return -1;
   llassert(s->kind == SK_PARAM);
   if (s->kind != SK_PARAM) return -1;
@@ -663,7 +670,7 @@ int sRef_getParam(sRef s) {
 }
 
 const char *sRef_unconstrainedName(sRef s) {
-  llassert(sRef_isUnconstrained(s));
+  llassert(sRef_isUnconstrained (s));
   if (!sRef_isUnconstrained(s)) return "<error>";
   return s->info->fname;
 }
@@ -682,23 +689,23 @@ bool sRef_hasAliasInfoRef(sRef s) {
 }
 
 fileloc sRef_getNullInfoLoc(sRef s) {
-  llassert(sRef_isValid(s) && s->nullinfo != NULL && (fileloc_isDefined(s->nullinfo->loc)));
+  llassert(sRef_isValid (s) && s->nullinfo != NULL && (fileloc_isDefined (s->nullinfo->loc)));
   return sRef_hasNullInfoLoc(s) ? s->nullinfo->loc : nullptr;
 }
 fileloc sRef_getExpInfoLoc(sRef s) {
-  llassert(sRef_isValid(s) && s->expinfo != NULL && (fileloc_isDefined(s->expinfo->loc)));
+  llassert(sRef_isValid (s) && s->expinfo != NULL && (fileloc_isDefined (s->expinfo->loc)));
   return sRef_hasExpInfoLoc(s) ? s->expinfo->loc : nullptr;
 }
 fileloc sRef_getDefInfoLoc(sRef s) {
-  llassert(sRef_isValid(s) && s->definfo != NULL && (fileloc_isDefined(s->definfo->loc)));
+  llassert(sRef_isValid (s) && s->definfo != NULL && (fileloc_isDefined (s->definfo->loc)));
   return sRef_hasDefInfoLoc(s) ? s->definfo->loc : nullptr;
 }
 fileloc sRef_getAliasInfoLoc(sRef s) {
-  llassert(sRef_isValid(s) && s->aliasinfo != NULL && (fileloc_isDefined(s->aliasinfo->loc)));
+  llassert(sRef_isValid (s) && s->aliasinfo != NULL && (fileloc_isDefined (s->aliasinfo->loc)));
   return sRef_hasAliasInfoLoc(s) ? s->aliasinfo->loc : nullptr;
 }
 sRef sRef_getAliasInfoRef(sRef s) {
-  llassert(sRef_isValid(s) && s->aliasinfo != NULL);
+  llassert(sRef_isValid (s) && s->aliasinfo != NULL);
   return (s != nullptr && s->aliasinfo != nullptr) ? s->aliasinfo->ref : nullptr;
 }
 
@@ -756,7 +763,7 @@ bool sRef_isParamOrLocal(sRef s) {
 
 void sRef_enterFunctionScope(void) {
   llassert(!inFunction);
-  llassert(sRefTable_isEmpty(allRefs));
+  llassert(sRefTable_isEmpty (allRefs));
   inFunction = true;
 }
 
@@ -1119,7 +1126,7 @@ void sRef_setModified(sRef s) {
 /* States from declarations. */
 
 void sRef_setAliasKindFromUentry(sRef s, uentry ue) {
-  llassert(sRef_isValid(s));
+  llassert(sRef_isValid (s));
   if (s == nullptr) return;
   alkind ak = alkind_derive(s->aliaskind, uentry_getAliasKind(ue));
   s->aliaskind = s->oaliaskind = ak;
@@ -1493,7 +1500,7 @@ void sRef_showOrigRefLost(sRef s) {
 }
 
 cstring sRef_nullMessage(sRef s) {
-  llassert(sRef_isValid(s));
+  llassert(sRef_isValid (s));
   if (s != nullptr && (s->nullstate == NS_ABSTRACTNULL || s->nullstate == NS_DEFNULL)) {
     return cstring_copy("null");
   }
@@ -1802,17 +1809,17 @@ sRef sRef_makeAnyArrayFetch(sRef s) {
 }
 
 const char *sRef_getField(sRef s) {
-  llassert(sRef_isValid(s));
+  llassert(sRef_isValid (s));
   if (s == nullptr) return nullptr;
   if (!(s->kind == SK_FIELD)) {
-    llbug(message("llassert failed: sRef_isValid (s) && (s->kind == SK_FIELD): s = %q", sRef_unparseDebug(s)));
+    sRef_assertFailed(message("sRef_isValid (s) && (s->kind == SK_FIELD): s = %q", sRef_unparse(s)), __LINE__);
     return nullptr;
   }
   return s->info->field.field;
 }
 
 int sRef_getIndex(sRef arr) {
-  llassert(sRef_isValid(arr));
+  llassert(sRef_isValid (arr));
   if (arr == nullptr) return 0;
   llassert(arr->kind == SK_ARRAYFETCH);
   if (arr->kind != SK_ARRAYFETCH) return 0;
@@ -1942,7 +1949,7 @@ sRef sRef_fixConj(sRef s) {
 }
 
 sRef sRef_getConjA(sRef s) {
-  llassert(sRef_isConj(s));
+  llassert(sRef_isConj (s));
   if (!sRef_isConj(s)) return nullptr;
   sRef ret = s->info->conj.a;
   llassert(ret != NULL);
@@ -1950,7 +1957,7 @@ sRef sRef_getConjA(sRef s) {
 }
 
 sRef sRef_getConjB(sRef s) {
-  llassert(sRef_isConj(s));
+  llassert(sRef_isConj (s));
   if (!sRef_isConj(s)) return nullptr;
   sRef ret = s->info->conj.b;
   llassert(ret != NULL);
@@ -1964,15 +1971,15 @@ int sRef_lexLevel(sRef s) {
 }
 
 usymId sRef_getCvarIndex(sRef s) {
-  llassert(sRef_isValid(s));
+  llassert(sRef_isValid (s));
   if (s == nullptr) return USYMIDINVALID;
-  llassert(sRef_isCvar(s));
+  llassert(sRef_isCvar (s));
   if (s->kind != SK_CVAR) return USYMIDINVALID;
   return s->info->cvar.index;
 }
 
 int sRef_getScope(sRef s) {
-  llassert(sRef_isValid(s));
+  llassert(sRef_isValid (s));
   if (s == nullptr) return fileScope;
   if (s->kind == SK_CVAR) return s->info->cvar.lexlevel;
   if (s->kind == SK_PARAM) return paramsScope;
@@ -2359,14 +2366,28 @@ bool sRef_isIdentical(sRef s1, sRef s2) {
       return s2->kind == SK_ARRAYFETCH && sRef_sameIndex(s1, s2, true)
           && sRef_isIdentical(s1->info->arrayfetch.arr, s2->info->arrayfetch.arr);
     case SK_FIELD:
+      /* A reference that is its own base would never end the walk. */
+      if (s1->info->field.rec == s1) {
+        llassert_fail("s1->info->field->rec != s1", __FILE__, __LINE__);
+        return false;
+      }
       return s2->kind == SK_FIELD && cstring_equal(s1->info->field.field, s2->info->field.field)
           && sRef_isIdentical(s1->info->field.rec, s2->info->field.rec);
     case SK_PTR: case SK_ADR: case SK_DERIVED:
+      if (s1->info->ref == s1) {
+        llassert_fail("s1->info->ref != s1", __FILE__, __LINE__);
+        return false;
+      }
       return s2->kind == s1->kind && sRef_isIdentical(s1->info->ref, s2->info->ref);
     case SK_CVAR:
       return s2->kind == SK_CVAR && s1->info->cvar.lexlevel == s2->info->cvar.lexlevel
           && s1->info->cvar.index == s2->info->cvar.index;
     case SK_CONJ:
+      if (s1->info->conj.a == s1 || s1->info->conj.b == s1) {
+        llassert_fail(s1->info->conj.a == s1 ? "s1->info->conj->a != s1" : "s1->info->conj->b != s1",
+                      __FILE__, __LINE__);
+        return false;
+      }
       return sRef_isIdentical(s1->info->conj.a, s2) && sRef_isIdentical(s1->info->conj.b, s2);
     case SK_SPECIAL:
       return s2->kind == SK_SPECIAL && s1->info->spec == s2->info->spec;
@@ -2737,14 +2758,15 @@ cstring sRef_unparse(sRef s) {
 static bool sRef_saysNothing(sRef s) {
   sRef root = sRef_getRootBase(s);
   if (root == nullptr) return true;
-  if (root->kind == SK_UNKNOWN || root->kind == SK_NEW || root->kind == SK_TYPE) return true;
+  if (root->kind == SK_UNKNOWN || root->kind == SK_NEW || root->kind == SK_TYPE || root->kind == SK_CONST)
+    return true;
   return sRef_isConst(s);
 }
 
 cstring sRef_unparseOpt(sRef s) {
   if (sRef_saysNothing(s)) return nullptr;
   cstring ret = sRef_unparse(s);
-  llassertprint(!cstring_equalLit(ret, "?"), message("print: %s", ret));
+  llassertprint(!cstring_equalLit (ret, "?"), message("print: %s", ret));
   if (cstring_isEmpty(ret)) return ret;
   return cstring_appendChar(ret, ' ');
 }
@@ -2752,7 +2774,7 @@ cstring sRef_unparseOpt(sRef s) {
 cstring sRef_unparsePreOpt(sRef s) {
   if (sRef_saysNothing(s)) return nullptr;
   cstring ret = sRef_unparse(s);
-  llassertprint(!cstring_equalLit(ret, "?"), message("print: %s", ret));
+  llassertprint(!cstring_equalLit (ret, "?"), message("print: %s", ret));
   if (cstring_isEmpty(ret)) return ret;
   return cstring_prependCharFree(' ', ret);
 }

@@ -139,7 +139,7 @@ sRefSet sRefSet_newDeepCopy(sRefSet s) {
 
 sRefSet sRefSet_copyInto(sRefSet s, sRefSet t) {
   if (s != nullptr && s == t) {
-    llassert(s != t); /* NOALIAS (s1, s2) */
+    llassert_fail("NOALIAS (s1, s2)", __FILE__, __LINE__);
     return s;
   }
   if (s == nullptr) {
@@ -169,7 +169,7 @@ sRefSet sRefSet_unionFree(sRefSet s, sRefSet t) {
 }
 
 sRefSet sRefSet_newUnion(sRefSet s, sRefSet t) {
-  if (s != nullptr && s == t) llassert(s != t); /* NOALIAS (s1, s2) */
+  if (s != nullptr && s == t) llassert_fail("NOALIAS (s1, s2)", __FILE__, __LINE__);
   sRefSet res = sRefSet_newCopy(s);
   if (s == t) return res;
   sRefSet_elements(t, el) {
@@ -187,7 +187,7 @@ sRefSet sRefSet_unionExcept(sRefSet s, sRefSet t, sRef sr) {
 }
 
 sRefSet sRefSet_intersect(sRefSet s, sRefSet t) {
-  if (s != nullptr && s == t) llassert(s != t); /* NOALIAS (s1, s2) */
+  if (s != nullptr && s == t) llassert_fail("NOALIAS (s1, s2)", __FILE__, __LINE__);
   sRefSet res = sRefSet_new();
   sRefSet_elements(s, el) {
     if (sRefSet_hasSimilarMember(t, el)) sRefSet_append(res, el);
@@ -230,7 +230,7 @@ void sRefSet_levelPrune(sRefSet s, int level) {
 
 sRefSet sRefSet_levelUnion(sRefSet s, sRefSet t, int level) {
   if (s != nullptr && s == t) {
-    llassert(s != t); /* NOALIAS (sr, s) */
+    llassert_fail("NOALIAS (sr, s)", __FILE__, __LINE__);
     return s;
   }
   sRefSet_elements(t, el) {

@@ -85,6 +85,7 @@ static cprim cprim_signless(cprim c)
     case CPRIM_UINT: return CPRIM_INT;
     case CPRIM_ULINT: return CPRIM_LINT;
     case CPRIM_USINT: return CPRIM_SINT;
+    case CPRIM_ULLINT: return CPRIM_LLINT;
     default: return c;
   }
 }

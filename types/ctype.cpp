@@ -808,6 +808,11 @@ static void ct_syntaxMessage(cstring text)
   }
 }
 
+/*
+** The words also build the long long types of C99 in any order
+** (unsigned long long, long unsigned long, long long unsigned), and a
+** third long is reported as a duplicate.
+*/
 ctype ctype_combine(ctype dominant, ctype modifier)
 {
   ctype t = dominant;
@@ -1276,6 +1281,7 @@ bool ctype_isStructOrUnionDeep(ctype c)
   return ctype_isStructOrUnion(ctype_realType(c));
 }
 
+/* Deep: a typedef name of an array or structure is one too. */
 bool ctype_isStructOrArrayDeep(ctype c)
 {
   ctype r = ctype_realType(c);

@@ -7,6 +7,11 @@
 #include "message.h"
 #include "llerror.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
 static const int kEnumNameListStep = 4;
 
 enumNameList enumNameList_new(void)
@@ -49,8 +54,12 @@ bool enumNameList_member(enumNameList s, const char *name)
 enumNameList enumNameList_subtract(enumNameList l1, enumNameList l2)
 {
   enumNameList r = enumNameList_new();
+  std::unordered_set<std::string_view> drop;
+  for (int i = 0; i < enumNameList_size(l2); i++) {
+    drop.insert(l2->elements[i] != nullptr ? l2->elements[i] : "");
+  }
   for (int i = 0; i < enumNameList_size(l1); i++) {
-    if (!enumNameList_member(l2, l1->elements[i])) {
+    if (drop.count(l1->elements[i] != nullptr ? l1->elements[i] : "") == 0) {
       r = enumNameList_add(r, cstring_copy(l1->elements[i]));
     }
   }
@@ -87,14 +96,16 @@ void enumNameList_freeShallow(enumNameList s)
   gList_free<cstring>(s);
 }
 
+/* Built in one buffer: an enum may have thousands of members. */
 static cstring enumNameList_join(enumNameList s, int from, int to, const char *sep)
 {
-  cstring res = nullptr;
+  if (from >= to) return nullptr;
+  std::string res;
   for (int i = from; i < to; i++) {
-    res = (res == nullptr) ? cstring_copy(s->elements[i])
-                           : message("%q%s%s", res, sep, s->elements[i]);
+    if (i > from) res += sep;
+    if (s->elements[i] != nullptr) res += s->elements[i];
   }
-  return res;
+  return cstring_copy(res.c_str());
 }
 
 cstring enumNameList_unparse(enumNameList s)
@@ -126,17 +137,11 @@ enumNameList enumNameList_undump(char **s)
 
   for (;;) {
     char *start = *s;
-    char *comma = std::strchr(start, ',');
-    char *brace = std::strchr(start, '}');
-    char *end;
 
     /* A name ends at a ',' or at the '}' that closes the list, whichever
-    ** comes first. */
-    if (comma != nullptr && (brace == nullptr || comma < brace)) {
-      end = comma;
-    } else if (brace != nullptr) {
-      end = brace;
-    } else {
+    ** comes first (one scan, so a long list reads in linear time). */
+    char *end = std::strpbrk(start, ",}");
+    if (end == nullptr) {
       llbug(message("enumNameList_undump: bad line: %s", start));
       return res;
     }

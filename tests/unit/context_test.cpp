@@ -760,3 +760,108 @@ TEST_F(contextTest, SavedLocations) {
     CHILD_CHECK(back != NULL && back != g_currentloc && fileloc_lineno(back) == 4);
   });
 }
+
+/* ------------------------------------------------------------------ */
+/* Files, blocks and internal checks                                   */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+/* Standard error written by f, unwrapped. */
+std::string captureErr(const std::function<void()> &f) {
+  fflush(stderr);
+  FILE *tmp = tmpfile();
+  int saved = dup(2);
+  dup2(fileno(tmp), 2);
+  f();
+  fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string s;
+  rewind(tmp);
+  for (int c; (c = fgetc(tmp)) != EOF;) s += (char)c;
+  fclose(tmp);
+  return unwrap(s);
+}
+
+}  // namespace
+
+TEST_F(contextTest, FileEndClosesAnOpenIgnoreRegionAndRestoresFlags) {
+  IN_CHILD([] {
+    int a = fileIdOf("ctx_fileend.c");
+    moveTo(a, 1, 1);
+    context_enterFile();
+    context_setFlagTemp(FLG_NULLDEREF, NO);
+    moveTo(a, 3, 1);
+    context_enterSuppressRegion();
+    moveTo(a, 9, 1);
+    std::string out = captureOut([] { context_exitFile(); });
+    CHILD_CHECK_HAS(out, "ctx_fileend.c:9:1: File ended in ignore errors region, possible missing "
+                         "/*@end*/");
+    CHILD_CHECK(!context_inSuppressRegion());
+    CHILD_CHECK(context_getFlag(FLG_NULLDEREF));
+  });
+}
+
+TEST_F(contextTest, IncludeNestingBeyondTheLimitIsReported) {
+  IN_CHILD([] {
+    int a = fileIdOf("ctx_inc_a.c");
+    int b = fileIdOf("ctx_inc_b.h");
+    int c = fileIdOf("ctx_inc_c.h");
+    int d = fileIdOf("ctx_inc_d.h");
+    int e = fileIdOf("ctx_inc_e.h");
+    moveTo(a, 2, 1);
+    context_setFlag(FLG_INCLUDENEST, true, false);
+    context_setValue(FLG_INCLUDENEST, 1);
+    /* Each step: the file and line the reader moves to, and whether the
+    ** limit is then reported. */
+    struct { int fid, line; bool reported; } steps[] = {
+        {b, 1, false}, {b, 4, false}, {c, 1, false}, /* a > b > c: within the limit */
+        {c, 6, false}, {d, 1, true},                  /* a > b > c > d: one too deep */
+        {c, 7, false}, {b, 5, false},                 /* back in c, then in b: no deeper */
+        {c, 1, false}, {c, 6, false}, {e, 1, true},   /* b includes c again, c includes e */
+        {c, 10, false}, {b, 6, false}, {a, 3, false}, {b, 1, false},
+    };
+    for (const auto &st : steps) {
+      std::string out = captureOut([&] { context_setFileId(st.fid, st.line); });
+      int n = countOf(out, "Maximum include nesting depth");
+      CHILD_CHECK(n == (st.reported ? 1 : 0));
+      if (st.reported) CHILD_CHECK_HAS(out, "Maximum include nesting depth (1, current depth 2) exceeded");
+      if (n != (st.reported ? 1 : 0)) fprintf(stderr, "at %d:%d: [%s]\n", st.fid, st.line, out.c_str());
+      CHILD_CHECK(fileloc_fileId(g_currentloc) == st.fid && fileloc_lineno(g_currentloc) == st.line);
+    }
+  });
+}
+
+TEST_F(contextTest, InnerBlocksCountTheirDepth) {
+  IN_CHILD([] {
+    int a = fileIdOf("ctx_inner.c");
+    moveTo(a, 2, 1);
+    context_enterFile();
+    context_enterInnerContext();
+    context_enterInnerContext();
+    CHILD_CHECK(context_inInnerScope() && context_inFunction());
+    context_exitInnerSafe(); /* never below one */
+    context_exitInnerSafe();
+    CHILD_CHECK(context_inInnerScope());
+    context_exitInnerContext();
+    CHILD_CHECK(context_inGlobalContext());
+    moveTo(a, 20, 1);
+    std::string err = captureErr([] { context_exitInnerContext(); });
+    CHILD_CHECK_HAS(err, "Attempt to exit global context");
+  });
+}
+
+TEST_F(contextTest, FailedInternalChecksNameTheirCondition) {
+  IN_CHILD([] {
+    int a = fileIdOf("ctx_asserts.c");
+    moveTo(a, 10, 1);
+    context_pushClause(TRUECLAUSE);
+    std::string err = captureErr([] { context_exitAllClauses(); });
+    CHILD_CHECK_HAS(err, "llassert failed: clauseStack_isEmpty (gc.clauses)");
+    CHILD_CHECK_HAS(err, "llassert failed: gc.inclause == NOCLAUSE");
+    moveTo(a, 40, 1);
+    err = captureErr([] { context_usedGlobal(NULL); });
+    CHILD_CHECK_HAS(err, "llassert failed: sRef_isGlobal (s) || sRef_isKindSpecial (s)");
+  });
+}

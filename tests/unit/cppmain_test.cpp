@@ -490,6 +490,11 @@ TEST_F(CppTest, Redefinitions) {
                     "t.c:3:1: Macro __GARVEK__ already defined\n");
   EXPECT_EQ(r.out, M + "\n\n\n3\n");
   EXPECT_EQ(r.status, 0);
+  // the first and the sixty-fifth parameter are different parameters
+  std::string params;
+  for (int i = 0; i <= 64; i++) params += (i > 0 ? ",p" : "p") + std::to_string(i);
+  r = pp("#define W(" + params + ") p0\n#define W(" + params + ") p64\n");
+  EXPECT_EQ(r.msgs, "t.c:2:1: Macro W already defined\n  t.c:1: Previous definition of W\n");
 }
 
 TEST_F(CppTest, CommandLineDefinitions) {
@@ -628,10 +633,12 @@ TEST_F(CppTest, IncludeErrors) {
       {"#include \"e.h\" junk", "t.c:1:20: Junk at end of #include\n"},
       {"#include \"/nonexistent/dir/x.h\"", "t.c:1:32: Cannot find include file /nonexistent/dir/x.h\n"},
   };
-  put("e.h", "");
+  put("e.h", "int e;\n");
   for (const Case &c : cases) {
     Result r = pp(std::string(c.line) + "\n");
     EXPECT_EQ(r.err, c.err) << c.line;
+    // a directive with an error is dropped
+    EXPECT_EQ(r.out, M + "\n") << c.line;
   }
 }
 
@@ -730,6 +737,9 @@ TEST_F(CppTest, IfExpressions) {
       {"1 @ 2", false, "Invalid character in #if: @\n"},
       {"09", true, "Integer constant contains digits beyond the radix\n"},
       {"1lul", true, "two `l's in integer constant\n"},
+      {"0x1e5 == 485", true, ""},
+      {"1e+5", false, "Floating point numbers not allowed in #if expressions\n"},
+      {"0x1p3", false, "Floating point numbers not allowed in #if expressions\n"},
   };
   for (const Case &c : cases) {
     cppmain_cleanup();
@@ -749,6 +759,33 @@ TEST_F(CppTest, IfExpressions) {
     }
     EXPECT_EQ(r.err, err) << c.expr;
   }
+}
+
+TEST_F(CppTest, LongNumberWithExponentPiecesInIfIsInvalid) {
+  startAndSave();
+  // digits, a letter, then many exponent-like pieces: one number, invalid
+  std::string num = std::string(600, '1') + "x";
+  for (int i = 0; i < 600; i++) num += "e1";
+  Result r = pp("#if " + num + "\nyes\n#endif\n");
+  EXPECT_NE(r.err.find("Invalid number in #if expression"), std::string::npos);
+}
+
+TEST_F(CppTest, DeeplyNestedIfExpressionsAreErrors) {
+  startAndSave();
+  const int n = 200000;
+  std::string chain;
+  for (int i = 0; i < n; i++) chain += "1?";
+  chain += "1";
+  for (int i = 0; i < n; i++) chain += ":1";
+  const std::string exprs[] = {std::string(n, '(') + "1" + std::string(n, ')'), std::string(n, '~') + "1", chain};
+  for (const std::string &e : exprs) {
+    Result r = pp("#if " + e + "\nyes\n#endif\n");
+    EXPECT_EQ(r.out, M + "\n\n\n") << e.substr(0, 8);
+    EXPECT_NE(r.err.find("#if expression nested too deeply"), std::string::npos) << e.substr(0, 8);
+  }
+  // ordinary nesting is untouched
+  Result r = pp("#if " + std::string(100, '(') + "1" + std::string(100, ')') + "\nyes\n#endif\n");
+  EXPECT_EQ(r.out, M + "\nyes\n\n");
 }
 
 TEST_F(CppTest, IfdefAndNesting) {
@@ -824,6 +861,11 @@ TEST_F(CppTest, UnterminatedStringIsACheckerMessage) {
   Result r = pp("int a;\nchar *s = \"abc\n");
   EXPECT_EQ(r.msgs, "t.c:2:11: Unterminated string or character constant\n");
   EXPECT_EQ(r.status, 0);
+  // An earlier string that ran over a line end may be where the open one
+  // really started.
+  r = pp("char *a = \"x\ny\";\nchar *b = \"z\n");
+  EXPECT_NE(r.msgs.find("t.c:3:11: Unterminated string or character constant"), std::string::npos) << r.msgs;
+  EXPECT_NE(r.msgs.find("t.c:1:1: Possible real start of unterminated constant"), std::string::npos) << r.msgs;
 }
 
 TEST_F(CppTest, OutputIsNeverAnExistingFile) {

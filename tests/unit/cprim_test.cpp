@@ -108,10 +108,10 @@ TEST_F(cprimTest, CloseEnoughUnderEachFlag) {
       {{FLG_IGNOREQUALS, FLG_CHARINT}, CPRIM_CHAR, CPRIM_INT, false, true},
       {{FLG_IGNOREQUALS}, CPRIM_FLOAT, CPRIM_LDOUBLE, false, true},
       {{FLG_IGNOREQUALS}, CPRIM_FLOAT, CPRIM_INT, false, false},
-      // ignoresigns: unsigned and signed twins, but not long long.
+      // ignoresigns: unsigned and signed twins, long long among them.
       {{FLG_IGNORESIGNS}, CPRIM_UINT, CPRIM_INT, false, true},
       {{FLG_IGNORESIGNS}, CPRIM_CHAR, CPRIM_UCHAR, false, true},
-      {{FLG_IGNORESIGNS}, CPRIM_ULLINT, CPRIM_LLINT, false, false},
+      {{FLG_IGNORESIGNS}, CPRIM_ULLINT, CPRIM_LLINT, false, true},
       {{FLG_IGNORESIGNS}, CPRIM_UINT, CPRIM_LINT, false, false},
       // floatdouble: either order, even deep.
       {{FLG_FLOATDOUBLE}, CPRIM_FLOAT, CPRIM_DOUBLE, false, true},

@@ -524,6 +524,7 @@ TEST_F(ctypeTest, WiderOf) {
       {ctype_sint, ctype_int, ctype_int},
       {ctype_int, ctype_sint, ctype_int},
       {ctype_llint, ctype_ullint, ctype_ullint},
+      {ctype_ulint, ctype_ullint, ctype_ulint},
   };
   for (const Case &k : cases) EXPECT_EQ(ctype_widerOf(k.a, k.b), k.want) << k.a << ", " << k.b;
   EXPECT_EQ(ctype_widerOf(ctype_int, ctype_makeConj(ctype_int, ctype_char)), ctype_int);
@@ -743,6 +744,13 @@ TEST_F(ctypeTest, TypedefNamesResolveToTheirRealTypes) {
   EXPECT_TRUE(ctype_isRealPointer(cptr));
   EXPECT_TRUE(ctype_isArrayOrPointerDeep(cptr));
   EXPECT_EQ(ctype_baseArrayPtr(cptr), ctype_char);
+
+  // A typedef name of an array counts, and so does one of a conjunction
+  // holding an array.
+  ctype arrT = usymtab_supTypeEntry(uentry_makeDatatype("ct_arr_t", ctype_makeFixedArray(ctype_int, 3), NO, NO, NULL));
+  ctype conjT = usymtab_supTypeEntry(uentry_makeDatatype("ct_conj_t", ctype_makeConj(ctype_int, ctype_makeFixedArray(ctype_int, 2)), NO, NO, NULL));
+  EXPECT_TRUE(ctype_isStructOrArrayDeep(arrT));
+  EXPECT_TRUE(ctype_isStructOrArrayDeep(conjT));
   EXPECT_TRUE(ctype_isMutable(cptr)) << "declared mutable";
   EXPECT_FALSE(ctype_isMutable(myint));
   EXPECT_TRUE(ctype_match(ctype_string, cptr));

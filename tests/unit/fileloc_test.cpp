@@ -8,6 +8,7 @@
 #include "flags.h"
 #include "test_support.h"
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -147,6 +148,12 @@ TEST_F(filelocTest, Comparisons) {
   EXPECT_TRUE(fileloc_notBefore(l10c0, other));
   EXPECT_TRUE(fileloc_withinLines(l9c1, l10c0, 1));
   EXPECT_FALSE(fileloc_withinLines(l10c0, l9c1, 5));
+  /* line numbers stop at INT_MAX: the window must not wrap around */
+  fileloc last = fileloc_create(a, INT_MAX, 1);
+  fileloc last2 = fileloc_create(a, INT_MAX, 7);
+  EXPECT_TRUE(fileloc_withinLines(last, last2, 10));
+  fileloc_free(last);
+  fileloc_free(last2);
 
   fileloc same = fileloc_create(a, 10, 0);
   EXPECT_TRUE(fileloc_equal(l10c0, same));

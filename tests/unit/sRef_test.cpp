@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "sRef.h"
 #include "sRefSet.h"
 #include "globSet.h"
+#include "guardSet.h"
 #include "uentry.h"
 #include "usymtab.h"
 #include "ctype.h"
@@ -462,6 +464,8 @@ TEST_F(sRefStorage, TextsReadAsTheProgrammerWroteThem) {
   EXPECT_EQ(take(sRef_unparseOpt(sRef_makeConst(ctype_int))), "<NULL>");
   EXPECT_EQ(take(message("Storage %qbecomes null", sRef_unparseOpt(sRef_makeConst(ctype_int)))),
             "Storage becomes null");
+  EXPECT_EQ(take(message("Storage %qbecomes null", sRef_unparseOpt(sRef_makePointer(sRef_makeConst(intPtr))))),
+            "Storage becomes null") << "storage reached from a constant has no name either";
   EXPECT_EQ(take(sRef_unparseState(p)), "local.implicitly non-null.unknown.undefined");
   EXPECT_EQ(take(sRef_unparseDebugRef(sRef_makeArrayFetchKnown(a, 0))), "<scope: 3.1 *a*>[0]");
   EXPECT_EQ(take(sRef_unparseKindName(sRef_makeArrayFetchKnown(a, 2))), "Array element");
@@ -498,4 +502,53 @@ TEST_F(sRefStorage, ExplanationsAreLocatedNotes) {
   testing::internal::CaptureStdout();
   sRef_showNullInfo(u);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+/* ---- Failed checks ---- */
+
+/* A broken call is reported with the check as written and the run goes
+** on with a safe answer. */
+TEST_F(sRefStorage, FailedChecksNameTheirCondition) {
+  openBlock();
+  sRef x = declare("x", ctype_int);
+  sRefSet set = sRefSet_single(x);
+  guardSet guards = guardSet_addTrueGuard(nullptr, x);
+  struct { const char *check; std::function<void()> call; } cases[] = {
+    { "usymId_isValid (index)", [] { (void) sRef_makeCvar(3, USYMIDINVALID, ctype_int); } },
+    { "sRef_isValid (t)", [] { (void) sRef_makeNew(ctype_int, nullptr, "f"); } },
+    { "sRef_isValid (b)", [x] { EXPECT_EQ(sRef_makeConj(x, nullptr), x); } },
+    { "sRef_isValid (s) && s->nullinfo != NULL && (fileloc_isDefined (s->nullinfo->loc))",
+      [x] { EXPECT_EQ(sRef_getNullInfoLoc(x), nullptr); } },
+    { "sRef_isValid (s) && (s->kind == SK_FIELD): s = x", [x] { EXPECT_EQ(sRef_getField(x), nullptr); } },
+    { "sRef_isGlobal (el) || sRef_isKindSpecial (el): el: x",
+      [x] { globSet g = globSet_insert(nullptr, x); EXPECT_EQ(globSet_size(g), 1); globSet_free(g); } },
+    { "NOALIAS (s1, s2)", [set] { sRefSet_free(sRefSet_intersect(set, set)); } },
+    { "NOALIAS (sr, s)", [set] { EXPECT_EQ(sRefSet_levelUnion(set, set, 3), set); } },
+    { "NOALIAS (s, t)", [guards] { EXPECT_EQ(guardSet_and(guards, guards), guards); } },
+    { "guardSet_isDefined (g)", [x] { EXPECT_FALSE(guardSet_delete(nullptr, x)); } },
+    { "s1->info->ref != s1", [x] {
+        sRef loop = sRef_makeAddress(x);
+        loop->info->ref = loop;  /* corrupted: its own base */
+        EXPECT_FALSE(sRef_isIdentical(loop, sRef_makeAddress(x)));
+        loop->info->ref = x;
+      } },
+  };
+  for (auto &c : cases) {
+    nextLine();
+    testing::internal::CaptureStderr();
+    c.call();
+    std::string err;  /* wrapped lines joined again */
+    for (char ch : testing::internal::GetCapturedStderr()) {
+      if (ch == '\n' || ch == ' ') {
+        if (!err.empty() && err.back() != ' ') err += ' ';
+      } else {
+        err += ch;
+      }
+    }
+    EXPECT_NE(err.find(std::string("llassert failed: ") + c.check + " [errno"), std::string::npos) << err;
+    EXPECT_NE(err.find("at source point"), std::string::npos) << err;
+  }
+  EXPECT_EQ(sRefSet_size(set), 1);
+  sRefSet_free(set);
+  guardSet_free(guards);
 }

@@ -92,6 +92,8 @@ TEST_F(typeErrorTest, RelaxingFlagIsNamedAndCounted) {
       {ctype_string, ctype_intPointer, FLG_CHARINT},
       {ctype_uint, ctype_int, FLG_IGNORESIGNS},
       {ctype_lint, ctype_int, FLG_IGNOREQUALS},
+      // The hint names the flag that accepts the pair.
+      {ctype_ullint, ctype_llint, FLG_IGNORESIGNS},
       {ctype_double, ctype_ldouble, FLG_IGNOREQUALS},
       {ctype_bool, ctype_int, FLG_BOOLINT},
       {anyT, ctype_ulint, FLG_LONGUNSIGNEDINTEGRAL},
@@ -124,6 +126,20 @@ TEST_F(typeErrorTest, RelaxingFlagIsNamedAndCounted) {
       EXPECT_EQ(out.find("will suppress message"), std::string::npos) << which << ": " << out;
     }
   }
+}
+
+TEST_F(typeErrorTest, MismatchInASystemFileIsNotCounted) {
+  fileloc loc = fileloc_create(garvek_test::fileIdOf("/usr/include/te_sys.h"), 3, 1);
+  ASSERT_TRUE(context_inSuppressZone(loc));
+  int reported = flagcode_numReported(FLG_CHARINT) + flagcode_numReported(FLG_TYPE);
+  int suppressed = flagcode_numSuppressed(FLG_CHARINT) + flagcode_numSuppressed(FLG_TYPE);
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(llerror_typeError(ctype_int, NULL, ctype_char, NULL, cstring_copy("Hidden"), loc));
+  fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(flagcode_numReported(FLG_CHARINT) + flagcode_numReported(FLG_TYPE), reported);
+  EXPECT_EQ(flagcode_numSuppressed(FLG_CHARINT) + flagcode_numSuppressed(FLG_TYPE), suppressed);
+  fileloc_free(loc);
 }
 
 TEST_F(typeErrorTest, FormatMismatchesUseTheirOwnFlag) {

@@ -5,6 +5,7 @@
 #include "wrap.h"
 #include "cstring.h"
 
+#include <climits>
 #include <string>
 
 namespace {
@@ -188,4 +189,24 @@ TEST(WrapPrinter, IndentationNeverStopsTheListing)
     EXPECT_LE(nl - start, 40u);
     start = nl + 1;
   }
+}
+
+TEST(WrapPrinter, LargestLineLength)
+{
+  // No sum of the width and the location length may overflow.
+  EXPECT_EQ(wrapped("x.c:1: short", INT_MAX, 10), "x.c:1: short\n");
+  EXPECT_EQ(wrapped(words(100), INT_MAX, INT_MAX - 2), words(100) + "\n");
+  EXPECT_EQ(indented("one\ntwo", 1, INT_MAX), " one\n two\n");
+}
+
+TEST(WrapPrinter, ManyShortLinesAtAGreatWidth)
+{
+  // Short lines at a width far beyond their length come out as they are
+  // (the cutter stops at each newline instead of looking a whole width
+  // ahead; tools/bench is where its speed is measured).
+  std::string text;
+  for (int i = 0; i < 3000; i++) text += "ab\n";
+  std::string out = indented(text, 0, 10000000);
+  EXPECT_EQ(out, text);
+  EXPECT_EQ(out.substr(0, 6), "ab\nab\n");
 }

@@ -1,0 +1,4 @@
+char *a = "one
+two";
+int n;
+char *b = "three;
