@@ -2,8 +2,9 @@
 ** glist.h: the growable list record shared by the checker's lists and sets.
 **
 ** A list is a count, a number of free slots and an element array; it is
-** made with a few free slots and grown by a fixed step, both chosen per
-** list type.  NULL stands for the empty list.  Records are plain and zero
+** made with a few free slots, chosen per list type, and grown by that list
+** type's step or by its current length, whichever is more, so that
+** building a list of n elements copies O(n) of them in all.  NULL stands for the empty list.  Records are plain and zero
 ** filled, so they come from the checked allocator.
 */
 #ifndef GARVEK_GLIST_H
@@ -28,9 +29,11 @@ L *gList_create(int n) {
   return l;
 }
 
-/* Adds step free slots (the new array holds nelements + nspace + step). */
+/* Adds free slots: step, or nelements when that is more (the new array
+** holds nelements + nspace + the slots added). */
 template <typename T>
 void gList_grow(gList<T> *l, int step) {
+  if (l->nelements > step) step = l->nelements;
   int total = l->nelements + l->nspace + step;
   T *fresh = (T *)dmalloc(sizeof(T) * (size_t)total);
   for (int i = 0; i < l->nelements; i++) fresh[i] = l->elements[i];

@@ -348,7 +348,7 @@ TYPED_TEST(CstringLists, CreateAndGrow) {
   for (int i = 0; i < 20; i++) texts.push_back("s" + std::to_string(i));
   for (auto &t : texts) l = Ops::add(l, (cstring)t.c_str());
   EXPECT_EQ(Ops::size(l), 20);
-  EXPECT_EQ(l->nelements + l->nspace, 24);  // 8, then steps of 8
+  EXPECT_EQ(l->nelements + l->nspace, 32);  // 8, then by its length: 16, 32
   for (int i = 0; i < 20; i++) EXPECT_EQ(l->elements[i], texts[i].c_str());
   Ops::free(l);  // releases the list only
 

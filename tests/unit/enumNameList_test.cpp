@@ -120,7 +120,7 @@ TEST(ctypeListTest, AddAndGrow) {
   for (int i = 0; i < 9; i++) l = ctypeList_add(l, i * 2);
   EXPECT_EQ(ctypeList_size(l), 9);
   EXPECT_EQ(ctypeList_getN(l, 8), 16);
-  EXPECT_EQ(l->nspace, 3);
+  EXPECT_EQ(l->nspace, 7);  // 4, then by its length: 8, 16
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(ctypeList_add(NULL, 5), (ctypeList)NULL);
