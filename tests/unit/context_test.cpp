@@ -768,21 +768,7 @@ TEST_F(contextTest, SavedLocations) {
 namespace {
 
 /* Standard error written by f, unwrapped. */
-std::string captureErr(const std::function<void()> &f) {
-  fflush(stderr);
-  FILE *tmp = tmpfile();
-  int saved = dup(2);
-  dup2(fileno(tmp), 2);
-  f();
-  fflush(stderr);
-  dup2(saved, 2);
-  close(saved);
-  std::string s;
-  rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) s += (char)c;
-  fclose(tmp);
-  return unwrap(s);
-}
+std::string captureErr(const std::function<void()> &f) { return unwrap(garvek_test::rawStderr(f)); }
 
 }  // namespace
 

@@ -57,10 +57,10 @@ inline std::string flat(const std::string &s) {
   return r;
 }
 
-/* Standard error written by f, without blanks or line breaks.  Works
-** inside death tests, which hold standard error themselves. */
+/* Standard error written by f, as written.  Works inside death tests,
+** which hold standard error themselves. */
 template <typename F>
-std::string compactStderr(F f) {
+std::string rawStderr(F f) {
   fflush(stderr);
   FILE *tmp = tmpfile();
   int saved = dup(2);
@@ -71,10 +71,18 @@ std::string compactStderr(F f) {
   close(saved);
   std::string s;
   rewind(tmp);
-  for (int c; (c = fgetc(tmp)) != EOF;) {
-    if (!isspace(c)) s += (char)c;
-  }
+  for (int c; (c = fgetc(tmp)) != EOF;) s += (char)c;
   fclose(tmp);
+  return s;
+}
+
+/* Standard error written by f, without blanks or line breaks. */
+template <typename F>
+std::string compactStderr(F f) {
+  std::string s;
+  for (char c : rawStderr(f)) {
+    if (!isspace((unsigned char)c)) s += c;
+  }
   return s;
 }
 
