@@ -8,7 +8,6 @@
 #include "cpphash.h"
 #include "cpplib.h"
 #include "context.h"
-#include "fileloc.h"
 #include "cstring.h"
 #include "flags.h"
 #include "llerror.h"
@@ -198,5 +197,5 @@ void cppcomment_write(const char *text, size_t len, bool countLines) {
       }
     }
   }
-  if (countLines) g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, (size_t)newlines);
+  if (countLines) cpplib_addOutputLines((size_t)newlines);
 }

@@ -251,7 +251,6 @@ void cppinclude_doInclude(void) {
     cpplib_setWritten(start);
     cppReader_error(cstring_copy("Junk at end of #include"));
     cpplib_skipRestOfLine();
-    cpplib_setWritten(start);
     return;
   }
   cpplib_setWritten(start);

@@ -430,6 +430,8 @@ void cpplib_outputLineCommand(ppBuffer *b, int flag) {
   g_cppState.lineno = line;
 }
 
+void cpplib_addOutputLines(size_t n) { g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, n); }
+
 void cpplib_lineCheck(void) {
   ppBuffer *fb = cpplib_fileBuffer();
   if (fb == NULL || g_cppState.collecting_args > 0) return;
@@ -589,7 +591,7 @@ static ppToken readString(ppBuffer *b) {
     b->cur++;
     if (c == quote) break;
   }
-  g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, (size_t)nl);
+  cpplib_addOutputLines((size_t)nl);
   return quote == '"' ? CPP_STRING : CPP_CHAR;
 }
 
@@ -908,7 +910,7 @@ static ppToken handleDirective(void) {
       cpplib_puts(" @QLMR", 6);
       cpplib_putc((char)('0' + (nblanks > 9 ? 9 : nblanks)));
       cpplib_puts(rest.data(), rest.size());
-      g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, countNewlines(rest.data(), rest.size()));
+      cpplib_addOutputLines(countNewlines(rest.data(), rest.size()));
       result = CPP_OTHER;
     } else {
       kt->func(kt->type, body.data(), body.size());
@@ -916,8 +918,7 @@ static ppToken handleDirective(void) {
     }
   } else if (kt->pass_thru) {
     if (kt->type == T_PRAGMA) {
-      g_cppState.lineno = fileloc_linePlus(g_cppState.lineno,
-                                    countNewlines(cpplib_textAt(identEnd), cpplib_written() - identEnd));
+      cpplib_addOutputLines(countNewlines(cpplib_textAt(identEnd), cpplib_written() - identEnd));
     }
     result = CPP_OTHER;
   } else {
@@ -984,7 +985,7 @@ ppToken cpplib_getToken(void) {
       cpplib_putc('\n');
       if (g_cppState.only_seen_white == 0) g_cppState.only_seen_white = 1;
       if (!g_cppState.in_directive_line) {
-        g_cppState.lineno = fileloc_linePlus(g_cppState.lineno, 1);
+        cpplib_addOutputLines(1);
         cpplib_lineCheck();
       }
       return CPP_VSPACE;

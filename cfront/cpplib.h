@@ -287,6 +287,9 @@ ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncl
 /* Writes a line marker for the position of buffer b: flag 0 none, 1
 ** entering, 2 leaving; " 3" follows for a system header. */
 void cpplib_outputLineCommand(ppBuffer *b, int flag);
+/* Counts n newlines written to the output (the output line stays at the
+** largest int past "#line 2147483647"). */
+void cpplib_addOutputLines(size_t n);
 /* The check made after output newlines: newlines or a marker when the
 ** output line and the source line differ. */
 void cpplib_lineCheck(void);

@@ -86,11 +86,7 @@ bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &pa
                     message("Options file %s is already being read (not read again)", name));
     return true;
   }
-  /* A directory opens for reading here but holds no lines: it is no
-  ** options file. */
-  struct stat st;
-  if (name == NULL || stat(name, &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  FILE *rcfile = fopen(name, "r");
+  FILE *rcfile = osd_openForReading(name); /* a directory is no options file */
   if (rcfile == NULL) return false;
 
   fileloc saved = g_currentloc;

@@ -4,8 +4,9 @@
 ** A list is a count, a number of free slots and an element array; it is
 ** made with a few free slots, chosen per list type, and grown by that list
 ** type's step or by its current length, whichever is more, so that
-** building a list of n elements copies O(n) of them in all.  NULL stands for the empty list.  Records are plain and zero
-** filled, so they come from the checked allocator.
+** building a list of n elements copies O(n) of them in all.  NULL stands
+** for the empty list.  Records are plain and zero filled, so they come
+** from the checked allocator.
 */
 #ifndef GARVEK_GLIST_H
 #define GARVEK_GLIST_H

@@ -59,8 +59,7 @@ bool osd_nextPathEntry(const char **cursor, const char **start, size_t *len) {
   return osd_nextEntry(cursor, start, len, ';');
 }
 
-/* The file exists, is not a directory, and opens for reading. */
-static FILE *osd_openFile(const char *name) {
+FILE *osd_openForReading(const char *name) {
   if (name == NULL) {
     return NULL;
   }
@@ -77,7 +76,7 @@ static FILE *osd_openFile(const char *name) {
 }
 
 bool osd_fileExists(const char *name) {
-  FILE *f = osd_openFile(name);
+  FILE *f = osd_openForReading(name);
   if (f == NULL) {
     return false;
   }
@@ -86,7 +85,7 @@ bool osd_fileExists(const char *name) {
 }
 
 bool osd_fileIsReadable(const char *name) {
-  FILE *fl = osd_openFile(name);
+  FILE *fl = osd_openForReading(name);
   if (fl == NULL) {
     return false;
   }

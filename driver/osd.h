@@ -42,6 +42,9 @@ int osd_findOnHorvanPath(const char *name, cstring *out);
 ** (PATH); when it is not set, the bare name.  Answers like osd_findOnPath. */
 int osd_getExePath(const char *var, const char *name, cstring *out);
 
+/* The file name opened for reading, or NULL when it does not open or is a
+** directory (which opens on this host but holds no lines). */
+FILE *osd_openForReading(const char *name);
 /* The name is a file (not a directory) that opens for reading. */
 bool osd_fileExists(const char *name);
 /* The same, with the close checked. */

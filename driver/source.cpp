@@ -10,7 +10,6 @@
 #include "llerror.h"
 
 #include <cstring>
-#include <sys/stat.h>
 
 /* Lines this long or longer (without their newline) are reported: longer
 ** than the line readers of Garvek's files expect. */
@@ -115,13 +114,8 @@ bool tsource_open(tsource s) {
   if (s->name == NULL) {
     return false;
   }
-  FILE *f = fopen(s->name, "r");
+  FILE *f = osd_openForReading(s->name);
   if (f == NULL) {
-    return false;
-  }
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    (void)fclose(f);
     return false;
   }
   s->file = f;
