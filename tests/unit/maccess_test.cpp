@@ -5,17 +5,14 @@
 #include "cstring.h"
 #include "maccess.h"
 #include "typeIdSet.h"
+#include "test_support.h"
 
 #include <cstdio>
 #include <string>
 
 namespace {
 
-std::string take(cstring s) {
-  std::string r = s == NULL ? "<null>" : s;
-  cstring_free(s);
-  return r;
-}
+using garvek_test::take;
 
 /* A library text in a temporary file, positioned at its start. */
 FILE *libraryText(const std::string &text) {
