@@ -6,12 +6,13 @@
 ** finalizer, a struct/union/enum tag, and the shared "..." marker.  Each
 ** entry carries a storage reference holding the states it declares.
 **
-** This is the core of the entry module: the record, the kinds, the basic
-** constructors and accessors, copies and the order of entries.
-** Annotations, merging of redeclarations, naming checks, most message
-** texts and the library text are added by the later work on
-** declarations; until then the constructors below make the plain records
-** only, and the library-text operations report that they are missing.
+** This is the core of the entry module: the record, the kinds, the
+** constructors of every kind (also from declared names), copies, setters
+** and readers, the annotation rules that turn a declaration's qualifiers
+** into declared states, the entry texts and notes for messages, and the
+** order of entries.  Merging of redeclarations, naming checks, uses and
+** the library text live in their own files and declare their operations
+** in the marked blocks at the end of this header.
 */
 #ifndef GARVEK_UENTRY_H
 #define GARVEK_UENTRY_H
@@ -21,6 +22,7 @@
 #include "sRefSet.h"
 #include "globSet.h"
 #include "typeIdSet.h"
+#include "qual.h"
 
 typedef enum : signed char {
   KINVALID = -1,
@@ -167,6 +169,18 @@ uentry uentry_makeDatatypeAux(const char *name, ctype t, int mut, int abs, filel
 uentry uentry_makeDatatype(const char *name, ctype t, int mut, int abs, fileloc loc);
 uentry uentry_makeBoolDatatype(int abs);
 uentry uentry_makeFunction(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods, fileloc loc, bool isPriv);
+/* Not private, access the one-element set of typeId (none for -17). */
+uentry uentry_makeFunctionAccess(const char *name, ctype t, int typeId, globSet globs, sRefSet mods, fileloc loc);
+uentry uentry_makeSpecFunctionLoc(const char *name, ctype t, typeIdSet access, fileloc loc);
+uentry uentry_makeForwardFunction(const char *name, typeIdSet access, fileloc loc);
+uentry uentry_makeSpecFunction(const char *name, int typeId, fileloc loc);
+uentry uentry_makeFunctionFull(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods, fileloc loc);
+uentry uentry_makePrivFunction(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods, fileloc loc);
+uentry uentry_makeIter(const char *name, ctype t, fileloc loc);
+uentry uentry_makeIterAux(const char *name, typeIdSet access, ctype t, fileloc loc);
+/* The finalizer of iterator name is named "end_<name>". */
+uentry uentry_makeEndIter(const char *name, fileloc loc);
+uentry uentry_makeEndIterAux(const char *name, typeIdSet access, fileloc loc);
 uentry uentry_makeTagAux(const char *tagName, ctype t, fileloc loc, bool isPriv, ekind kind);
 uentry uentry_makeStructTag(const char *name, ctype t, fileloc loc);
 uentry uentry_makeUnionTag(const char *name, ctype t, fileloc loc);
@@ -174,6 +188,26 @@ uentry uentry_makeEnumTag(const char *name, ctype t, fileloc loc);
 uentry uentry_makeStructTagLoc(const char *name, ctype t);
 uentry uentry_makeUnionTagLoc(const char *name, ctype t);
 uentry uentry_makeEnumTagLoc(const char *name, ctype t);
+
+/* From declared names (the grammar's actions).  The idDecl is read, not
+** consumed; its qualifier list is emptied by uentry_reflectQualifiers. */
+/* A parameter numbered paramno (from 0) with the declaration's
+** qualifiers and the incomplete-parameter check. */
+uentry uentry_makeParam(idDecl t, int paramno);
+/* A function entry for a function type, else a variable at the current
+** location, defined there unless it became extern. */
+uentry uentry_makeIdVariable(idDecl t);
+uentry uentry_makeIdConstant(idDecl t);
+uentry uentry_makeIdDatatype(idDecl t);
+uentry uentry_makeIdFunction(idDecl t);
+/* An enum member at the current location whose initializer must be of an
+** integral type (reported under enummembers). */
+uentry uentry_makeEnumInitializedConstant(const char *name, ctype t, exprNode expr);
+
+/* The location saved by the front end for the declaration being built
+** (taken), else a copy of the current location; owned by the caller. */
+fileloc uentry_currentLoc(void);
+
 /* The one shared "..." entry. */
 uentry uentry_makeElipsisMarker(void);
 void uentry_destroyMod(void);
@@ -194,6 +228,9 @@ uentryInfo uentry_copyInfo(uentryInfo info, ekind kind);
 void uentry_copyInto(uentry old, uentry unew);
 /* A deep copy (NULL for NULL). */
 uentry uentry_copy(uentry e);
+/* A copy of e under name (taken over): locations and the reference
+** copied, used and private bits kept, no uses. */
+uentry uentry_copyWithName(cstring name, uentry e);
 
 /* ---- Order of entries ---- */
 /* -1, 0 or 1: kind, type, privacy, storage reference, then the fields of
@@ -258,6 +295,81 @@ void uentry_setParam(uentry e);
 void uentry_setDefined(uentry e, fileloc loc);
 void uentry_setDeclDef(uentry e, fileloc loc);
 void uentry_setUsed(uentry e, fileloc loc);
+void uentry_setName(uentry e, cstring name);       /* name taken over */
+/* The entry becomes a function with these parameters (list taken over). */
+void uentry_setParams(uentry e, uentryList params);
+void uentry_setRefParam(uentry e);
+void uentry_setParamNo(uentry e, int paramno);
+void uentry_setAliasKind(uentry e, alkind k);
+void uentry_setRefCounted(uentry e);
+void uentry_fixupSref(uentry e);
+void uentry_setAbstract(uentry e);
+void uentry_setConcrete(uentry e);
+void uentry_setMutable(uentry e);
+void uentry_setChecked(uentry e);
+void uentry_setCheckMod(uentry e);
+void uentry_setCheckedStrict(uentry e);
+void uentry_addAccessType(uentry e, int typeId);
+void uentry_clearDefined(uentry e);
+
+/* Location setters: "copy" stores a copy, "take" takes loc over. */
+void uentry_setDeclared(uentry e, fileloc loc);          /* copy */
+void uentry_setDeclaredOnly(uentry e, fileloc loc);      /* take */
+void uentry_setDeclaredForce(uentry e, fileloc loc);     /* take */
+void uentry_setDeclaredForceOnly(uentry e, fileloc loc); /* copy */
+void uentry_setDeclaredDefined(uentry e, fileloc loc);   /* copy */
+
+/* More readers. */
+cstring uentry_getNameSpaced(uentry e);     /* new: name and a blank */
+const char *uentry_nameIfNotTag(uentry e);  /* borrowed raw name */
+bool uentry_hasGeneratedName(uentry e);
+sRef uentry_getOrigSref(uentry e);          /* new copy */
+qual uentry_nullPred(uentry e);
+specialClauses uentry_getSpecialClauses(uentry e);  /* borrowed */
+
+/* ---- Annotations ---- */
+/* Applies the qualifiers in order, reporting each misplaced one; the list
+** is emptied afterwards (not freed). */
+void uentry_reflectQualifiers(uentry e, qualList q);
+void uentry_reflectOtherQualifier(uentry e, qual q);
+void uentry_setPrintfLike(uentry e);
+void uentry_setScanfLike(uentry e);
+void uentry_setMessageLike(uentry e);
+void uentry_setImpTempParam(uentry e);
+void uentry_setImpResult(uentry e, bool isSpec);
+void uentry_checkParamArrays(uentry f);
+void uentry_checkStaticStorage(uentry e);
+void uentry_checkMutableRep(uentry e);
+
+/* ---- Globals and modifies ---- */
+/* Adds the globals that the modifies list m reaches to e's globals. */
+void uentry_checkModGlobs(uentry e, sRefSet m);
+/* A variable of unknown or function type becomes a function entry. */
+void uentry_convertVarFunction(uentry e);
+/* A constant or variable becomes a function of unknown type (a
+** function-like macro). */
+void uentry_convertToFunction(uentry e);
+
+/* ---- Texts and notes for messages ---- */
+cstring uentry_unparseFull(uentry e);       /* new: debug text */
+/* Borrowed words for redeclaration messages. */
+const char *uentry_reDefDecl(uentry old, uentry unew);
+const char *uentry_specDeclName(uentry e);
+const char *uentry_specOrDeclared(uentry e);
+const char *uentry_returnWord(uentry e);
+/* The kind word of many messages ("Parameter", "Expanded macro", ...). */
+const char *uentry_ekindName(uentry e);
+/* Notes after a shown message, each pointing at an earlier place of e;
+** nothing for NULL or where e has no such place. */
+void uentry_showWhereLastPlain(uentry e);
+void uentry_showWhereSpecified(uentry e);
+void uentry_showWhereDeclared(uentry e);
+void uentry_showWhereAny(uentry e);
+void uentry_showPreviousDefinition(uentry e);
+void uentry_showPreviousWithText(uentry e, const char *text);  /* borrowed */
+void uentry_showPreviousWithOwnedText(uentry e, cstring text); /* consumed */
+void uentry_showDefSpecInfo(uentry e, cstring text);           /* consumed */
+void uentry_showDefined(uentry e, fileloc loc);
 
 /* ---- Predicates ---- */
 bool uentry_isVar(uentry e);
@@ -296,5 +408,28 @@ bool uentry_isCheckMod(uentry e);
 bool uentry_isCheckedStrict(uentry e);
 bool uentry_isCheckedUnknown(uentry e);
 chkind uentry_getCheckedKind(uentry e);
+bool uentry_isOut(uentry e);
+bool uentry_isPartial(uentry e);
+bool uentry_isSpecial(uentry e);
+bool uentry_possiblyNull(uentry e);
+bool uentry_isOnly(uentry e);
+bool uentry_isUnique(uentry e);
+bool uentry_isRefsField(uentry e);
+bool uentry_isRefCounted(uentry e);
+bool uentry_isNonLocal(uentry e);
+bool uentry_isVisibleExternally(uentry e);
+bool uentry_isFileStatic(uentry e);
+bool uentry_isForward(uentry e);
+bool uentry_isSpecifiedInSpecFile(uentry e);
+
+/* Blocks of other files' operations follow below this line. */
+
+/* ---- Declaration merging ---- */
+/* The existing entry (spec from a specification, old from any other
+** declaration) absorbs the new one, which is released. */
+void uentry_mergeEntries(uentry spec, uentry def);
+void uentry_mergeDefinition(uentry old, uentry unew);
+/* Note at e's last definition, declaration or specification, with its type. */
+void uentry_showWhereLastPlain(uentry e);
 
 #endif
