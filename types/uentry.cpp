@@ -25,6 +25,9 @@
 #include "tagName.h"
 #include "uentryList.h"
 #include "llerror.h"
+#include "idDecl.h"
+#include "qtype.h"
+#include "qualList.h"
 
 #include <initializer_list>
 
@@ -808,3 +811,92 @@ uentry uentry_undump(ekind kind, fileloc loc, char **s) {
   uentry_noLibraryText("uentry_undump");
   return nullptr;
 }
+
+/* ---- Interface in progress: bodies follow ---- */
+fileloc uentry_currentLoc(void) { return fileloc_copy(g_currentloc); }
+uentry uentry_makeFunctionAccess(const char *name, ctype t, int typeId, globSet globs, sRefSet mods, fileloc loc) {
+  return uentry_makeFunction(name, t, typeId == USYMIDINVALID ? typeIdSet_emptySet() : typeIdSet_single(typeId), globs, mods, loc, false);
+}
+uentry uentry_makeSpecFunctionLoc(const char *name, ctype t, typeIdSet access, fileloc loc) { return uentry_makeFunction(name, t, access, nullptr, nullptr, loc, false); }
+uentry uentry_makeForwardFunction(const char *name, typeIdSet access, fileloc loc) { return uentry_makeFunction(name, ctype_unknown, access, nullptr, nullptr, loc, false); }
+uentry uentry_makeSpecFunction(const char *name, int typeId, fileloc loc) { return uentry_makeFunctionAccess(name, ctype_unknown, typeId, nullptr, nullptr, loc); }
+uentry uentry_makeFunctionFull(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods, fileloc loc) { return uentry_makeFunction(name, t, access, globs, mods, loc, false); }
+uentry uentry_makePrivFunction(const char *name, ctype t, typeIdSet access, globSet globs, sRefSet mods, fileloc loc) { return uentry_makeFunction(name, t, access, globs, mods, loc, true); }
+uentry uentry_makeIter(const char *name, ctype t, fileloc loc) { return uentry_makeIterAux(name, context_fileAccessTypes(), t, loc); }
+uentry uentry_makeIterAux(const char *name, typeIdSet access, ctype t, fileloc loc) { uentry e = uentry_base(KITER, name, t, loc, false); e->sref = sRef_makeUnknown(); e->info->iter.access = access; return e; }
+uentry uentry_makeEndIter(const char *name, fileloc loc) { return uentry_makeEndIterAux(name, context_fileAccessTypes(), loc); }
+uentry uentry_makeEndIterAux(const char *name, typeIdSet access, fileloc loc) { cstring n = message("end_%s", name); uentry e = uentry_base(KENDITER, n, ctype_unknown, loc, false); cstring_free(n); e->sref = sRef_makeUnknown(); e->info->enditer.access = access; return e; }
+uentry uentry_makeParam(idDecl t, int paramno) { return uentry_makeVariableParam(idDecl_getName(t), idDecl_getCtype(t), sRef_makeParam(paramno, idDecl_getCtype(t))); }
+uentry uentry_makeIdVariable(idDecl t) { return uentry_makeVariableLoc(idDecl_getName(t), idDecl_getCtype(t), g_currentloc, false); }
+uentry uentry_makeIdConstant(idDecl t) { return uentry_makeConstant(idDecl_getName(t), idDecl_getCtype(t), g_currentloc); }
+uentry uentry_makeIdDatatype(idDecl t) { return uentry_makeDatatype(idDecl_getName(t), idDecl_getCtype(t), MAYBE, MAYBE, g_currentloc); }
+uentry uentry_makeIdFunction(idDecl t) { return uentry_makeFunctionAccess(idDecl_getName(t), idDecl_getCtype(t), USYMIDINVALID, nullptr, nullptr, g_currentloc); }
+uentry uentry_makeEnumInitializedConstant(const char *name, ctype t, exprNode expr) { return uentry_makeEnumMember(name, t); }
+uentry uentry_copyWithName(cstring name, uentry e) { uentry r = uentry_copy(e); if (r) { cstring_free(r->uname); r->uname = name; } return r; }
+void uentry_setName(uentry e, cstring name) { if (e) { cstring_free(e->uname); e->uname = name; } }
+void uentry_setParams(uentry e, uentryList params) {}
+void uentry_setRefParam(uentry e) {}
+void uentry_setParamNo(uentry e, int paramno) {}
+void uentry_setAliasKind(uentry e, alkind k) {}
+void uentry_setRefCounted(uentry e) {}
+void uentry_fixupSref(uentry e) {}
+void uentry_setAbstract(uentry e) {}
+void uentry_setConcrete(uentry e) {}
+void uentry_setMutable(uentry e) {}
+void uentry_setChecked(uentry e) {}
+void uentry_setCheckMod(uentry e) {}
+void uentry_setCheckedStrict(uentry e) {}
+void uentry_addAccessType(uentry e, int typeId) {}
+void uentry_clearDefined(uentry e) {}
+void uentry_setDeclared(uentry e, fileloc loc) {}
+void uentry_setDeclaredOnly(uentry e, fileloc loc) {}
+void uentry_setDeclaredForce(uentry e, fileloc loc) {}
+void uentry_setDeclaredForceOnly(uentry e, fileloc loc) {}
+void uentry_setDeclaredDefined(uentry e, fileloc loc) {}
+cstring uentry_getNameSpaced(uentry e) { return nullptr; }
+const char *uentry_nameIfNotTag(uentry e) { return nullptr; }
+bool uentry_hasGeneratedName(uentry e) { return false; }
+sRef uentry_getOrigSref(uentry e) { return nullptr; }
+qual uentry_nullPred(uentry e) { return QU_UNKNOWN; }
+specialClauses uentry_getSpecialClauses(uentry e) { return nullptr; }
+void uentry_reflectQualifiers(uentry e, qualList q) { qualList_clear(q); }
+void uentry_reflectOtherQualifier(uentry e, qual q) {}
+void uentry_setPrintfLike(uentry e) {}
+void uentry_setScanfLike(uentry e) {}
+void uentry_setMessageLike(uentry e) {}
+void uentry_setImpTempParam(uentry e) {}
+void uentry_setImpResult(uentry e, bool isSpec) {}
+void uentry_checkParamArrays(uentry f) {}
+void uentry_checkStaticStorage(uentry e) { uentry_setStatic(e); }
+void uentry_checkMutableRep(uentry e) {}
+void uentry_checkModGlobs(uentry e, sRefSet m) {}
+void uentry_convertVarFunction(uentry e) {}
+void uentry_convertToFunction(uentry e) {}
+cstring uentry_unparseFull(uentry e) { return uentry_unparse(e); }
+const char *uentry_reDefDecl(uentry old, uentry unew) { return "declared"; }
+const char *uentry_specDeclName(uentry e) { return uentry_whereDeclared(e) != nullptr ? "previous declaration" : "specification"; }
+const char *uentry_specOrDeclared(uentry e) { return uentry_whereDeclared(e) != nullptr ? "previously declared" : "specified"; }
+const char *uentry_returnWord(uentry e) { return uentry_isFunction(e) ? "to return" : "as"; }
+const char *uentry_ekindName(uentry e) { return "<Undefined>"; }
+void uentry_showWhereLastPlain(uentry e) {}
+void uentry_showWhereSpecified(uentry e) {}
+void uentry_showWhereDeclared(uentry e) {}
+void uentry_showWhereAny(uentry e) {}
+void uentry_showPreviousDefinition(uentry e) {}
+void uentry_showPreviousWithText(uentry e, const char *text) {}
+void uentry_showPreviousWithOwnedText(uentry e, cstring text) { cstring_free(text); }
+void uentry_showDefSpecInfo(uentry e, cstring text) { cstring_free(text); }
+void uentry_showDefined(uentry e, fileloc loc) {}
+bool uentry_isOut(uentry e) { return false; }
+bool uentry_isPartial(uentry e) { return false; }
+bool uentry_isSpecial(uentry e) { return false; }
+bool uentry_possiblyNull(uentry e) { return false; }
+bool uentry_isOnly(uentry e) { return false; }
+bool uentry_isUnique(uentry e) { return false; }
+bool uentry_isRefsField(uentry e) { return false; }
+bool uentry_isRefCounted(uentry e) { return false; }
+bool uentry_isNonLocal(uentry e) { return false; }
+bool uentry_isVisibleExternally(uentry e) { return false; }
+bool uentry_isFileStatic(uentry e) { return false; }
+bool uentry_isForward(uentry e) { return false; }
+bool uentry_isSpecifiedInSpecFile(uentry e) { return false; }

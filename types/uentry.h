@@ -426,10 +426,59 @@ bool uentry_isSpecifiedInSpecFile(uentry e);
 
 /* ---- Declaration merging ---- */
 /* The existing entry (spec from a specification, old from any other
-** declaration) absorbs the new one, which is released. */
+** declaration) absorbs the new one, which is released; the naming checks
+** then run on the survivor. */
 void uentry_mergeEntries(uentry spec, uentry def);
 void uentry_mergeDefinition(uentry old, uentry unew);
-/* Note at e's last definition, declaration or specification, with its type. */
-void uentry_showWhereLastPlain(uentry e);
+/* The C grammar's hooks after an external definition: a plain
+** declaration reports a repeated function prototype (if one is pending);
+** anything else forgets it. */
+void uentry_checkPendingRedeclaration(void);
+void uentry_clearPendingRedeclaration(void);
+/* The per-kind comparisons behind both merges.  mustConform: report
+** inconsistencies (otherwise bring the entries into line silently);
+** completeConform: report what a specification states and the
+** declaration leaves out. */
+void uentry_checkConsistency(uentry old, uentry unew, bool mustConform, bool completeConform);
+/* A redeclaration as another kind of entry: old becomes a copy of unew. */
+void uentry_checkKindChange(uentry old, uentry unew, bool mustConform);
+
+/* Functions, parameters and variables. */
+void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_reportReturnTypeMismatch(uentry old, uentry unew);
+void uentry_reportArgCountMismatch(uentry old, uentry unew);
+void uentry_reportParamTypeMismatch(uentry old, uentry oldParam, ctype oldType, uentry unew,
+                                    uentry newParam, ctype newType, int index);
+void uentry_checkVariableMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+/* number counts from 1; expr gives the messages' text and location. */
+void uentry_checkAssignedParamKinds(uentry declared, uentry assigned, int number, exprNode expr);
+void uentry_mergeYieldParam(uentry old, uentry unew);
+
+/* Types, constants, datatypes, tags, enum members and fields. */
+bool uentry_checkTypeMerge(uentry old, uentry unew, bool mustConform);
+void uentry_checkConstantMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+/* value (may be NULL) is consumed. */
+void uentry_checkConstantValue(uentry e, multiVal value);
+void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_checkEnumMembers(uentry old, uentry unew);
+void uentry_checkFields(uentry old, uentry unew);
+
+/* Storage annotations: definition state, null state, alias kind and
+** exposure, in that order. */
+void uentry_checkAnnotationMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_checkDefStateMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_checkNullMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_checkAliasMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_checkExposureMerge(uentry old, uentry unew, bool mustConform, bool completeConform);
+const char *uentry_checkedName(uentry e);  /* borrowed */
+const char *uentry_storageWord(uentry e);  /* "param" or "storage" */
+
+/* Globals, modifies and state clauses of functions (each list taken
+** over), and the merge of a redeclaration's lists into old. */
+void uentry_setGlobalsList(uentry e, globSet globs);
+void uentry_setModifies(uentry e, sRefSet mods);
+void uentry_setSpecialClauses(uentry e, specialClauses clauses);
+void uentry_mergeGlobs(uentry old, uentry unew, bool mustConform, bool completeConform);
+void uentry_mergeMods(uentry old, uentry unew, bool mustConform, bool completeConform);
 
 #endif

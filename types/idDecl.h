@@ -1,0 +1,67 @@
+/*
+** idDecl.h: declared names with their qualified types, and lists of them.
+**
+** A C declarator gives a name together with the type it builds and the
+** words (qualifiers, storage classes, annotations) written with it.  The
+** grammar carries that pair as an idDecl, completes its type once the
+** declaration specifiers are known and hands it to the entry
+** constructors.  Member declarators of one struct or union declaration
+** are collected in an idDeclList.
+**
+** NULL is the undefined idDecl; the queries accept it.
+*/
+#ifndef GARVEK_IDDECL_H
+#define GARVEK_IDDECL_H
+
+#include "basic.h"
+#include "qtype.h"
+#include "glist.h"
+
+struct s_idDecl {
+  cstring id;   /* owned; NULL for an unnamed declarator */
+  qtype typ;    /* owned; may be NULL */
+};
+
+/* The elements are owned with the list. */
+struct s_idDeclList : gList<idDecl> {};
+
+#define idDecl_undefined ((idDecl) nullptr)
+inline bool idDecl_isDefined(idDecl d) { return d != nullptr; }
+inline bool idDecl_isUndefined(idDecl d) { return d == nullptr; }
+
+/* ---- Queries ---- */
+const char *idDecl_getName(idDecl d);  /* borrowed; NULL for NULL */
+ctype idDecl_getCtype(idDecl d);       /* unknown without a qualified type */
+qualList idDecl_getQuals(idDecl d);    /* borrowed; NULL without one */
+cstring idDecl_unparse(idDecl d);      /* new: "name : qualified type" */
+
+/* ---- Construction and release ---- */
+idDecl idDecl_create(cstring name, qtype t);  /* both taken over */
+void idDecl_free(idDecl d);
+
+/* ---- Changes (d must be defined) ---- */
+qtype idDecl_getTyp(idDecl d);               /* borrowed */
+void idDecl_setTyp(idDecl d, qtype t);       /* old one freed, t taken */
+void idDecl_addQual(idDecl d, qual q);
+void idDecl_setCtype(idDecl d, ctype c);
+/* The declarator's type is built on the base type of the declaration
+** specifiers and base's words are appended; base is not consumed. */
+idDecl idDecl_buildOnBase(idDecl d, qtype base);
+/* As idDecl_buildOnBase; a parameter of function type then becomes a
+** pointer to function. */
+idDecl idDecl_buildParamType(idDecl d, qtype base);
+/* The type is put inside the expected-function placeholder. */
+idDecl idDecl_wrapExpectedFunction(idDecl d);
+/* n pointer levels over the declarator's type. */
+idDecl idDecl_wrapPointers(idDecl d, int n);
+
+/* ---- Lists ---- */
+idDeclList idDeclList_singleton(idDecl d);   /* 4 slots */
+idDeclList idDeclList_add(idDeclList s, idDecl d);
+/* 4 more free slots, or as many as the list holds when that is more. */
+void idDeclList_grow(idDeclList s);
+void idDeclList_free(idDeclList s);          /* with the elements */
+int idDeclList_size(idDeclList s);
+idDecl idDeclList_getN(idDeclList s, int n); /* borrowed */
+
+#endif
