@@ -46,18 +46,32 @@ void uentry_mergeEntries(uentry spec, uentry def) { uentry_mergeLeast(spec, def)
 
 void uentry_mergeDefinition(uentry old, uentry unew) { uentry_mergeLeast(old, unew); }
 
-void uentry_showWhereLastPlain(uentry e) {
-  if (e == nullptr) return;
-  fileloc def = e->whereDefined;
-  if (def != nullptr && !fileloc_isLibOrSystem(def) && def->kind != FL_PREPROC) {
-    llerror_locMsg(message("Previous definition of %q: %t", uentry_getName(e), e->utype), def);
-  } else if (e->whereDeclared != nullptr) {
-    llerror_locMsg(message("Previous declaration of %q: %t", uentry_getName(e), e->utype), e->whereDeclared);
-  } else if (e->whereSpecified != nullptr) {
-    if (uentry_hasRealName(e)) {
-      llerror_locMsg(message("Specification of %q: %t", uentry_getName(e), e->utype), e->whereSpecified);
-    } else {
-      llerror_locMsg(message("Specification: %t", e->utype), e->whereSpecified);
+/* The pending redeclaration of a function: a repeated prototype is
+** reported only once the grammar knows the external definition that
+** repeated it is a plain declaration. */
+static uentry pendingFunction = nullptr;  /* owned by the table */
+static fileloc posLoc = nullptr;          /* owned here */
+
+void uentry_checkPendingRedeclaration(void) {
+  if (pendingFunction == nullptr) return;
+  llassert(fileloc_isDefined(posLoc));
+  uentry fn = pendingFunction;
+  if (fileloc_isDefined(fn->whereDefined)) {
+    if (llerror_optReport(FLG_REDECL,
+                          message("%s %q declared after definition", ekind_capName(fn->ukind), uentry_getName(fn)),
+                          posLoc)) {
+      llerror_locMsg(message("Definition of %q", uentry_getName(fn)), fn->whereDefined);
     }
+  } else if (llerror_optReport(FLG_REDECL,
+                               message("%s %q declared more than once", ekind_capName(fn->ukind), uentry_getName(fn)),
+                               posLoc)) {
+    llerror_locMsg(message("Previous declaration of %q", uentry_getName(fn)), fn->whereDeclared);
   }
+  uentry_clearPendingRedeclaration();
+}
+
+void uentry_clearPendingRedeclaration(void) {
+  fileloc_free(posLoc);
+  posLoc = nullptr;
+  pendingFunction = nullptr;
 }
