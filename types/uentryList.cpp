@@ -25,17 +25,6 @@ static inline int sign(int x) { return x < 0 ? -1 : (x > 0 ? 1 : 0); }
 
 static inline bool NOALIAS(uentryList a, uentryList b) { return a != b; }
 
-/* The words for an entry's earlier declaration in the field notes. */
-static const char *fieldDeclName(uentry e)
-{
-  return uentry_whereDeclared(e) != nullptr ? "previous declaration" : "specification";
-}
-
-static const char *fieldSpecOrDeclared(uentry e)
-{
-  return uentry_whereDeclared(e) != nullptr ? "previously declared" : "specified";
-}
-
 static cstring toCstring(const std::string &s) { return cstring_copy(s.c_str()); }
 
 /* ---- Construction and ownership ---- */
@@ -505,7 +494,7 @@ void uentryList_showFieldDifference(uentryList p1, uentryList p2)
     uentry cp1 = p1->elements[index];
 
     if (index >= p2->nelements) {
-      llerror_locMsg(message("Field present in %s, missing in %rdeclaration: %q", fieldDeclName(cp1),
+      llerror_locMsg(message("Field present in %s, missing in %rdeclaration: %q", uentry_specDeclName(cp1),
                              (int)(uentry_whereDeclared(cp1) != nullptr), uentry_unparse(cp1)),
                      uentry_whereLastNonExternal(cp1));
       return;
@@ -515,7 +504,7 @@ void uentryList_showFieldDifference(uentryList p1, uentryList p2)
 
     if (!cstring_equal(uentry_rawName(cp1), uentry_rawName(cp2))) {
       llerror_locMsg(message("Field %s in %s corresponds to %s in %rdeclaration", uentry_rawName(cp1),
-                             fieldSpecOrDeclared(cp1), uentry_rawName(cp2),
+                             uentry_specOrDeclared(cp1), uentry_rawName(cp2),
                              (int)(uentry_whereDefined(cp1) != nullptr)),
                      uentry_whereDefined(cp2));
       uentry_showPrevious(cp1);
@@ -525,7 +514,7 @@ void uentryList_showFieldDifference(uentryList p1, uentryList p2)
     if (!ctype_almostEqual(uentry_getType(cp1), uentry_getType(cp2))) {
       llerror_locMsg(message("Field %s %rdeclared as %s, %s as %s", uentry_rawName(cp2),
                              (int)(uentry_whereDefined(cp1) != nullptr), ctype_unparse(uentry_getType(cp2)),
-                             fieldSpecOrDeclared(cp1), ctype_unparse(uentry_getType(cp1))),
+                             uentry_specOrDeclared(cp1), ctype_unparse(uentry_getType(cp1))),
                      uentry_whereDefined(cp2));
       uentry_showPrevious(cp1);
       return;
