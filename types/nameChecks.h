@@ -14,12 +14,10 @@
 
 #include "basic.h"
 #include "flags.h"
+#include "uentry.h"
 
-/* Runs every naming check that applies to e (the symbol table calls this
-** when it adds an entry, the merges on the surviving entry). */
-void uentry_checkNaming(uentry e);
-/* Sets e's name-error bit (nothing for NULL). */
-void uentry_setHasNameError(uentry e);
+/* The driver, uentry_checkNaming, and uentry_setHasNameError are declared
+** with the entries (uentry.h). */
 
 /* Each answers whether a message was printed. */
 bool nameChecks_checkCppName(const char *name, fileloc loc);

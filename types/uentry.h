@@ -481,4 +481,10 @@ void uentry_setSpecialClauses(uentry e, specialClauses clauses);
 void uentry_mergeGlobs(uentry old, uentry unew, bool mustConform, bool completeConform);
 void uentry_mergeMods(uentry old, uentry unew, bool mustConform, bool completeConform);
 
+/* Naming checks (nameChecks.cpp): every check that applies to e, run
+** when the table adds it and on the survivor of a merge; and the mark
+** that e's name has been reported (it is then not checked again). */
+void uentry_checkNaming(uentry e);
+void uentry_setHasNameError(uentry e);
+
 #endif
