@@ -67,11 +67,13 @@ GARVEK_RECORD(sRefTable);
 GARVEK_RECORD(stateInfo);
 GARVEK_RECORD(aliasTable);
 GARVEK_RECORD(guardSet);
-GARVEK_RECORD(lltok);
 GARVEK_RECORD(exprNode);
 GARVEK_RECORD(exprNodeList);
 GARVEK_RECORD(macrocache);
 #undef GARVEK_RECORD
+
+/* The C token record is a small value (check/lltok.h), not a pointer. */
+struct lltok;
 
 /*
 ** Checked allocator (general.cpp).  Storage is zero-filled; running out of

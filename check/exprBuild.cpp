@@ -1,0 +1,981 @@
+/*
+** exprBuild.cpp: the expression and statement constructors that the
+** grammar calls.
+**
+** Each constructor builds its node in full (kind, payload, type,
+** location, storage reference, merged uses and sets, exit kind and
+** flags) and leaves and enters what the control-flow clauses need; the
+** checks that the constructors run are added module by module (uses,
+** calls, formats, transfers, modifications).  A call always records the
+** hidden state of the function it calls as set, so no call looks free of
+** effects.
+*/
+#include "basic.h"
+#include "exprNode.h"
+#include "exprChecks.h"
+#include "lltok.h"
+#include "fileloc.h"
+#include "message.h"
+#include "cstring.h"
+#include "ctype.h"
+#include "qtype.h"
+#include "idDecl.h"
+#include "multiVal.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "guardSet.h"
+#include "uentry.h"
+#include "uentryList.h"
+#include "usymtab.h"
+#include "context.h"
+#include "flags.h"
+#include "llerror.h"
+
+#include <vector>
+
+/* The entry an undeclared name gets (types). */
+uentry uentry_makeUnrecognized(cstring name, fileloc loc);
+
+/* ------------------------------------------------------------------ */
+/* Identifiers and literals                                            */
+/* ------------------------------------------------------------------ */
+
+static fileloc exprNode_tokenLocation(void) {
+  fileloc loc = context_takeSavedLocation();
+  return loc != NULL ? loc : fileloc_copy(g_currentloc);
+}
+
+exprNode exprNode_fromIdentifier(uentry e) { return exprNode_fromEntry(e); }
+
+exprNode exprNode_fromEntry(uentry e) {
+  exprNode r = exprNode_identifierNode(e);
+  if (e != NULL) uentry_setUsed(e, exprNode_loc(r));
+  return r;
+}
+
+exprNode exprNode_identifierNode(uentry e) {
+  if (e == NULL) return exprNode_newUnknownHere();
+  exprNode r = exprNode_newAt(uentry_getType(e), exprNode_tokenLocation());
+  sRef s = uentry_getSref(e);
+  if (uentry_isEitherConstant(e)) {
+    r->kind = XPR_CONSTANT_NAME;
+    r->val = multiVal_copy(uentry_getConstantValue(e));
+    r->sref = s;
+  } else {
+    r->kind = XPR_IDENTIFIER;
+    r->sref = (uentry_isFunction(e) && !sRef_isLocalVar(s)) ? NULL : s;
+    if (uentry_isVar(e) && s != NULL && (sRef_isGlobal(s) || uentry_isStatic(e)) &&
+        sRef_getDefState(s) == SS_UNKNOWN) {
+      sRef_setDefined(s, fileloc_undefined);
+    }
+  }
+  r->edata = exprData_makeLiteral(cstring_copy(uentry_rawName(e)));
+  return r;
+}
+
+exprNode exprNode_fromNewIdentifier(cstring name) {
+  exprNode r = exprNode_newAt(ctype_unknown, exprNode_tokenLocation());
+  r->kind = XPR_IDENTIFIER;
+
+  if (usymtab_exists(name)) {
+    uentry ue = usymtab_lookup(name);
+    if (uentry_isDatatype(ue) && ue->whereSpecified != NULL) {
+      llerror_fatalError(message("%q: Specified datatype %s used in code, but not defined. "
+                                 "(Cannot continue reasonably from this error.)",
+                                 fileloc_unparse(r->loc), name));
+    }
+    llbug(message("%q:%d: llassert failed: FALSE: %q", cstring_copy(__FILE__), __LINE__,
+                  cstring_copy("Bad branch taken!")));
+    if (usymtab_exists(name)) {
+      llbug(message("%q:%d: llassert failed: !usymtab_exists (c): %q", cstring_copy(__FILE__), __LINE__,
+                    message("Entry exists: %s", name)));
+    }
+  }
+
+  if (!context_inIterEnd()) {
+    if (context_inMacro()) {
+      if (context_getFlag(FLG_UNRECOG)) {
+        llerror_optReport(FLG_MACROUNRECOG, message("Unrecognized identifier in macro definition: %s", name),
+                          r->loc);
+      } else {
+        llerror_optReport(FLG_UNRECOG, message("Unrecognized identifier in macro definition: %s", name),
+                          r->loc);
+      }
+    } else {
+      llerror_optReport(FLG_UNRECOG, message("Unrecognized identifier: %s", name), r->loc);
+    }
+  }
+
+  uentry ue = uentry_makeUnrecognized(name, fileloc_copy(r->loc));
+  r->edata = exprData_makeLiteral(cstring_copy(uentry_rawName(ue)));
+  cstring_free(name);
+  return r;
+}
+
+void exprNode_checkGlobalUse(uentry e, bool fromCall, exprNode node) {}
+
+exprNode exprNode_stringLiteral(cstring text, fileloc loc) {
+  exprNode r = exprNode_newAt(ctype_string, loc);
+  r->kind = XPR_STRING_LITERAL;
+  int len = cstring_length(text);
+  cstring inner = len >= 2 ? cstring_copyLength(text + 1, len - 2) : cstring_copy("");
+  r->val = multiVal_makeString(inner);
+  r->edata = exprData_makeLiteral(text);
+  r->sref = sRef_makeType(ctype_string);
+  sRef_setAliasKind(r->sref, context_getFlag(FLG_READONLYSTRINGS) ? AK_STATIC : AK_ERROR, fileloc_undefined);
+  return r;
+}
+
+exprNode exprNode_charLiteral(char c, cstring text, fileloc loc) {
+  ctype t = context_getFlag(FLG_CHARINTLITERAL) ? ctype_makeConj(ctype_char, ctype_int) : ctype_char;
+  exprNode r = exprNode_newAt(t, loc);
+  r->kind = XPR_NUMBER_LITERAL;
+  r->val = multiVal_makeChar(c);
+  r->edata = exprData_makeLiteral(cstring_copy(text));
+  return r;
+}
+
+exprNode exprNode_floatLiteral(double d, ctype t, cstring text, fileloc loc) {
+  exprNode r = exprNode_newAt(t, loc);
+  r->kind = XPR_NUMBER_LITERAL;
+  r->val = multiVal_makeDouble(d);
+  r->edata = exprData_makeLiteral(cstring_copy(text));
+  return r;
+}
+
+exprNode exprNode_numLiteral(ctype t, cstring text, fileloc loc, long val) {
+  exprNode r = exprNode_newAt(t, loc);
+  r->kind = XPR_NUMBER_LITERAL;
+  /* The constant value is an int: a larger literal keeps its low bits. */
+  r->val = multiVal_makeInt((int)(unsigned int)(unsigned long)val);
+  r->edata = exprData_makeLiteral(cstring_copy(text));
+  if (val == 0) {
+    r->sref = sRef_makeUnknown();
+    sRef_setDefNull(r->sref, r->loc);
+  }
+  return r;
+}
+
+/* ------------------------------------------------------------------ */
+/* Uses and sets                                                       */
+/* ------------------------------------------------------------------ */
+
+void exprNode_addUse(exprNode e, sRef s) {
+  if (e != NULL) e->uses = sRefSet_insert(e->uses, s);
+}
+
+void exprNode_addUseIfKnown(exprNode e, sRef s) {
+  if (e != NULL && s != NULL && !sRef_isKindUnknown(s)) e->uses = sRefSet_insert(e->uses, s);
+}
+
+void exprNode_checkUse(exprNode e) {
+  if (e != NULL) exprNode_checkUseState(e, e->sref, e->loc);
+}
+
+/* Records the use; the use checks come with the storage model's checks. */
+void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) {
+  if (e != NULL && s != NULL) exprNode_addUse(e, s);
+}
+
+void exprNode_recordSet(exprNode e, sRef s) {
+  if (e != NULL && s != NULL) e->sets = sRefSet_insert(e->sets, s);
+}
+
+void exprNode_recordMustSet(exprNode e, sRef s) {
+  if (e != NULL && s != NULL) {
+    e->msets = sRefSet_insert(e->msets, s);
+    e->sets = sRefSet_insert(e->sets, s);
+  }
+}
+
+void exprNode_mergeUsesAndSets(exprNode e, exprNode child) {
+  if (e == NULL || child == NULL || e == child) return;
+  e->msets = sRefSet_union(e->msets, child->msets);
+  e->sets = sRefSet_union(e->sets, child->sets);
+  e->uses = sRefSet_union(e->uses, child->uses);
+}
+
+void exprNode_addUnconstrainedSet(exprNode e, cstring fname) {
+  if (e != NULL) e->sets = sRefSet_insert(e->sets, sRef_makeUnconstrained(fname));
+}
+
+void exprNode_checkMacroParens(exprNode e) {}
+void exprNode_updateAssignedStorage(exprNode target, exprNode value) {}
+void exprNode_checkAliasExposure(sRef alias, sRef aliasRoot, exprNode target, exprNode value,
+                                 ctype abstractType, sRef valueRoot) {}
+
+/* ------------------------------------------------------------------ */
+/* Calls                                                               */
+/* ------------------------------------------------------------------ */
+
+static void exprNode_mergeArgs(exprNode r, exprNodeList args) {
+  for (int i = 0; i < exprNodeList_size(args); i++) {
+    exprNode a = args->elements[i];
+    if (a == NULL) continue;
+    exprNode_checkUseState(r, a->sref, r->loc);
+    exprNode_mergeUsesAndSets(r, a);
+  }
+}
+
+exprNode exprNode_functionCall(exprNode f, exprNodeList args) {
+  if (f == NULL) {
+    exprNodeList_free(args);
+    return NULL;
+  }
+  ctype t = ctype_realType(f->typ);
+  if (ctype_isFunction(t)) return exprNode_callFunction(f, t, args);
+  if (ctype_isPointer(t) && ctype_isFunction(ctype_realType(ctype_getBaseType(t))))
+    return exprNode_callFunction(f, ctype_realType(ctype_getBaseType(t)), args);
+  if (!ctype_isUnknown(t)) {
+    exprNode_free(f);
+    exprNodeList_free(args);
+    return NULL;
+  }
+  exprNode r = exprNode_partialCopy(f);
+  r->typ = ctype_unknown;
+  exprNode_mergeArgs(r, args);
+  r->kind = XPR_CALL;
+  r->edata = exprData_makeCall(f, args);
+  exprNode_addUnconstrainedSet(r, exprNode_unparse(f));
+  return r;
+}
+
+exprNode exprNode_callFunction(exprNode f, ctype t, exprNodeList args) {
+  uentry fcn = exprNode_lookupEntry(f);
+  exprNode r = exprNode_partialCopy(f);
+  r->typ = ctype_baseFunction(t);
+  r->kind = XPR_CALL;
+  r->edata = exprData_makeCall(f, args);
+  exprNode_mergeArgs(r, args);
+  if (fcn != NULL && uentry_isFunction(fcn) && fcn->info != NULL) {
+    exitkind ek = fcn->info->fcn.exitCode;
+    if (ek == XK_MUSTEXIT) r->exitCode = XK_MUSTEXIT;
+    else if (ek == XK_TRUEEXIT || ek == XK_FALSEEXIT || exitkind_couldExit(ek)) r->exitCode = XK_MAYEXIT;
+  }
+  exprNode_addUnconstrainedSet(r, fcn != NULL ? (cstring)uentry_rawName(fcn) : NULL);
+  return r;
+}
+
+int exprNode_checkArgs(uentry fcn, exprNode f, ctype t, exprNodeList args, exprNode res) {
+  return exprNode_checkArgList(fcn, f, ctype_argsFunction(t), args, false, res);
+}
+int exprNode_checkArgList(uentry fcn, exprNode f, uentryList params, exprNodeList args, bool isIter,
+                          exprNode res) {
+  return 0;
+}
+bool exprNode_matchArgType(ctype t, exprNode e) { return true; }
+
+void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int argno) {}
+void exprNode_checkScanfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int argno) {}
+void exprNode_checkMessageArgs(exprNode f, uentry fcn, exprNodeList args, int argno) {}
+bool exprNode_isFormatFlag(char c) { return c == '-' || c == '+' || c == ' ' || c == '#'; }
+
+void checkModGlobs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int formatStart) {}
+void exprNode_checkCallArgsAndMods(exprNode f, cstring fname, uentryList params, exprNodeList args,
+                                   bool hasMods, sRefSet mods, bool specified, int formatStart) {}
+void exprNode_checkCallArgsUnconstrained(exprNode f, uentryList params, exprNodeList args) {
+  exprNode_checkCallArgsAndMods(f, NULL, params, args, false, NULL, false, 0);
+}
+void exprNode_checkOneArg(uentry param, exprNode arg, exprNode f, bool specified, int argno, int nargs) {}
+void exprNode_checkUniqueAliasing(exprNode f, exprNode arg, exprNodeList args, int argno, uentry param) {}
+void exprNode_checkArgsEvalOrder(exprNode f, exprNodeList args) {}
+void exprNode_checkArgEvalOrder(exprNode f, exprNodeList args, exprNode a, int n) {}
+void exprNode_checkBinaryEvalOrder(exprNode left, exprNode right, lltok op) {}
+void exprNode_checkOperandSets(exprNode left, exprNode right, sRefSet lset, sRefSet rset, lltok op,
+                               flagcode flag) {}
+
+/* ------------------------------------------------------------------ */
+/* Field access and array fetch                                        */
+/* ------------------------------------------------------------------ */
+
+static ctype exprNode_fieldType(ctype rec, const char *name) {
+  ctype rt = ctype_realType(rec);
+  if (!ctype_isStructOrUnion(rt)) return ctype_unknown;
+  uentry fld = uentryList_lookupField(ctype_getFields(rt), name);
+  return fld == NULL ? ctype_unknown : uentry_getType(fld);
+}
+
+exprNode exprNode_fieldAccess(exprNode e, cstring name) {
+  exprNode r = exprNode_partialCopy(e);
+  r->kind = XPR_DOT_FIELD;
+  if (e != NULL) {
+    r->typ = exprNode_fieldType(e->typ, name);
+    exprNode_addUseIfKnown(r, e->sref);
+    if (e->sref != NULL) r->sref = sRef_makeField(e->sref, name);
+  }
+  multiVal_free(r->val);
+  r->val = NULL;
+  r->edata = exprData_makeField(e, name);
+  return r;
+}
+
+exprNode exprNode_arrowAccess(exprNode e, cstring name) {
+  exprNode r = exprNode_partialCopy(e);
+  r->kind = XPR_ARROW_FIELD;
+  if (e != NULL) {
+    ctype pt = ctype_realType(e->typ);
+    r->typ = ctype_isPointer(pt) || ctype_isArray(pt) ? exprNode_fieldType(ctype_baseArrayPtr(pt), name)
+                                                      : ctype_unknown;
+    exprNode_addUseIfKnown(r, e->sref);
+    if (e->sref != NULL) r->sref = sRef_makeArrow(e->sref, name);
+  }
+  r->edata = exprData_makeField(e, name);
+  return r;
+}
+
+exprNode exprNode_arrayFetch(exprNode a, exprNode i) {
+  if (a == NULL && i == NULL) return NULL;
+  exprNode r = exprNode_partialCopy(a != NULL ? a : i);
+  exprNode arr = a;
+  /* i[a] is a[i]. */
+  if (a != NULL && i != NULL) {
+    ctype at = ctype_realType(a->typ);
+    if (!(ctype_isPointer(at) || ctype_isArray(at))) {
+      ctype it = ctype_realType(i->typ);
+      if (ctype_isPointer(it) || ctype_isArray(it)) {
+        arr = i;
+      }
+    }
+  }
+  ctype at = arr == NULL ? ctype_unknown : ctype_realType(arr->typ);
+  r->typ = ctype_isPointer(at) || ctype_isArray(at) ? ctype_baseArrayPtr(at) : ctype_unknown;
+  multiVal_free(r->val);
+  r->val = NULL;
+  if (arr != NULL) {
+    exprNode_addUseIfKnown(r, arr->sref);
+    if (arr->sref != NULL) r->sref = sRef_makeArrayFetch(arr->sref);
+  }
+  if (a != NULL && i != NULL) exprNode_mergeUsesAndSets(r, i);
+  r->kind = XPR_INDEX;
+  r->edata = exprData_makePair(a, i);
+  return r;
+}
+
+void exprNode_freeAccessNode(exprNode e) {
+  if (e == NULL) return;
+  if (e->kind == XPR_INDEX) {
+    if (e->edata != NULL) exprNode_free(exprData_getPairB(e->edata));
+  } else if (e->kind != XPR_DOT_FIELD) {
+    llbug(message("other: %s", exprNode_unparse(e)));
+  }
+  /* The base node (and a field's name) stay with their owner. */
+  if (e->edata != NULL) {
+    exprData d = e->edata;
+    e->edata = NULL;
+    exprData_releaseRecord(d);
+  }
+  multiVal_free(e->val);
+  cstring_free(e->etext);
+  fileloc_free(e->loc);
+  sRefSet_free(e->uses);
+  sRefSet_free(e->sets);
+  sRefSet_free(e->msets);
+  guardSet_free(e->guards);
+  sfree(e);
+}
+
+/* ------------------------------------------------------------------ */
+/* Binary operators and assignments                                    */
+/* ------------------------------------------------------------------ */
+
+exprNode exprNode_testExpression(exprNode e) {
+  if (e != NULL) {
+    if (ctype_isRealPointer(e->typ) && e->sref != NULL) e->guards = guardSet_addTrueGuard(e->guards, e->sref);
+    exprNode_checkUseState(e, e->sref, e->loc);
+    exprNode_clearStorage(e);
+  }
+  return e;
+}
+
+exprNode exprNode_binaryOp(exprNode e1, exprNode e2, lltok op) { return exprNode_buildBinaryOp(e1, e2, op); }
+
+static bool exprNode_isComparison(int tok) {
+  /* <, >, <=, >=, ==, !=, &&, ||, ! */
+  return tok == 292 || tok == 293 || (tok >= 306 && tok <= 311);
+}
+
+exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
+  exprNode r = exprNode_partialCopy(e1 != NULL ? e1 : e2);
+  multiVal_free(r->val);
+  r->val = NULL;
+  if (e1 != NULL) exprNode_checkUseState(r, e1->sref, e1->loc);
+  if (e2 != NULL) exprNode_checkUseState(r, e2->sref, e2->loc);
+  if (e1 != NULL && e2 != NULL) exprNode_mergeUsesAndSets(r, e2);
+  if (exprNode_isComparison(op.tok)) {
+    r->typ = ctype_bool;
+  } else if (e1 != NULL && e2 != NULL) {
+    ctype t1 = ctype_realType(e1->typ);
+    ctype t2 = ctype_realType(e2->typ);
+    /* pointer arithmetic keeps the pointer; otherwise the left type */
+    if (!(ctype_isPointer(t1) || ctype_isArray(t1)) && (ctype_isPointer(t2) || ctype_isArray(t2)))
+      r->typ = e2->typ;
+    else if ((ctype_isPointer(t1) || ctype_isArray(t1)) && (ctype_isPointer(t2) || ctype_isArray(t2)) &&
+             op.tok == 287 /* - */)
+      r->typ = ctype_int;
+  }
+  r->kind = XPR_BINARY;
+  r->edata = exprData_makeOp(e1, e2, op);
+  return r;
+}
+
+exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
+  exprNode r = exprNode_partialCopy(e1 != NULL ? e1 : e2);
+  multiVal_free(r->val);
+  r->val = NULL;
+  if (e1 != NULL && e2 != NULL) exprNode_mergeUsesAndSets(r, e2);
+  if (e2 != NULL) exprNode_checkUseState(r, e2->sref, e2->loc);
+  if (e1 != NULL) {
+    r->typ = e1->typ;
+    r->sref = e1->sref;
+    if (op.tok != 278 /* = */) exprNode_checkUseState(r, e1->sref, e1->loc);
+    exprNode_recordSet(r, e1->sref);
+  }
+  r->kind = XPR_ASSIGNMENT;
+  r->edata = exprData_makeOp(e1, e2, op);
+  return r;
+}
+
+bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) { return false; }
+bool exprNode_constantFits(ctype t, exprNode e) { return true; }
+bool exprNode_comparableTypes(exprNode e1, exprNode e2) { return true; }
+
+void exprNode_addNullGuard(exprNode e, bool isNotEqual) {
+  if (e == NULL) return;
+  sRef s = exprNode_storageRef(e);
+  e->guards = isNotEqual ? guardSet_addTrueGuard(e->guards, s) : guardSet_addFalseGuard(e->guards, s);
+}
+
+bool exprNode_isFalseConstant(exprNode e) {
+  return e != NULL && exprNode_rootName(e) != NULL && cstring_equal(exprNode_rootName(e), context_getFalseName());
+}
+
+/* ------------------------------------------------------------------ */
+/* Unary operators, casts, sizeof, offsetof, va_arg                    */
+/* ------------------------------------------------------------------ */
+
+exprNode exprNode_preOp(exprNode e, lltok op) {
+  exprNode r = exprNode_partialCopy(e);
+  multiVal_free(r->val);
+  r->val = NULL;
+  r->kind = XPR_PREFIX;
+  r->edata = exprData_makeUop(e, op);
+  if (e == NULL) return r;
+  ctype t = ctype_realType(e->typ);
+  switch (op.tok) {
+  case 302: /* ++ */
+  case 303: /* -- */
+    exprNode_checkUseState(r, e->sref, e->loc);
+    exprNode_recordSet(r, e->sref);
+    r->sref = e->sref;
+    break;
+  case 284: /* & */
+    r->typ = ctype_makePointer(e->typ);
+    if (e->sref != NULL) r->sref = sRef_makeAddress(e->sref);
+    break;
+  case 289: /* * */
+    exprNode_checkUseState(r, e->sref, e->loc);
+    r->typ = ctype_isPointer(t) || ctype_isArray(t) ? ctype_baseArrayPtr(t) : ctype_unknown;
+    if (e->sref != NULL) r->sref = sRef_makePointer(e->sref);
+    break;
+  case 285: /* ! */
+    exprNode_checkUseState(r, e->sref, e->loc);
+    r->typ = ctype_bool;
+    break;
+  default: /* + - ~ */
+    exprNode_checkUseState(r, e->sref, e->loc);
+    if (multiVal_isInt(e->val)) {
+      int v = multiVal_forceInt(e->val);
+      if (op.tok == 287) r->val = multiVal_makeInt((int)(0u - (unsigned int)v));
+      else if (op.tok == 288) r->val = multiVal_makeInt(v);
+    }
+    break;
+  }
+  return r;
+}
+
+exprNode exprNode_postOp(exprNode e, lltok op) {
+  exprNode r = exprNode_partialCopy(e);
+  multiVal_free(r->val);
+  r->val = NULL;
+  r->kind = XPR_POSTFIX;
+  r->edata = exprData_makeUop(e, op);
+  if (e != NULL) {
+    exprNode_checkUseState(r, e->sref, e->loc);
+    exprNode_recordSet(r, e->sref);
+  }
+  return r;
+}
+
+exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
+  exprNode r = exprNode_partialCopy(e);
+  r->typ = qtype_getType(q);
+  r->kind = XPR_CAST;
+  if (e != NULL) {
+    r->sref = e->sref;
+    r->exitCode = e->exitCode;
+  }
+  r->edata = exprData_makeCast(tok, e, q);
+  return r;
+}
+
+static exprNode exprNode_typeOperator(exprNodeKind kind, qtype q) {
+  exprNode r = exprNode_newHere(exprNode_sizeResultType());
+  r->kind = kind;
+  r->edata = exprData_makeType(q);
+  return r;
+}
+
+static exprNode exprNode_exprOperator(exprNodeKind kind, exprNode e) {
+  exprNode r = exprNode_newAt(exprNode_sizeResultType(), fileloc_copy(exprNode_loc(e)));
+  r->kind = kind;
+  r->edata = exprData_makeSingle(e);
+  return r;
+}
+
+exprNode exprNode_sizeofType(qtype q) { return exprNode_typeOperator(XPR_SIZEOF_TYPE, q); }
+exprNode exprNode_alignofType(qtype q) { return exprNode_typeOperator(XPR_ALIGNOF_TYPE, q); }
+exprNode exprNode_sizeofExpr(exprNode e) { return exprNode_exprOperator(XPR_SIZEOF_EXPR, e); }
+exprNode exprNode_alignofExpr(exprNode e) { return exprNode_exprOperator(XPR_ALIGNOF_EXPR, e); }
+
+exprNode exprNode_offsetof(qtype q, cstringList fields) {
+  exprNode r = exprNode_newHere(exprNode_sizeResultType());
+  r->kind = XPR_OFFSETOF;
+  r->edata = exprData_makeOffsetof(q, fields);
+  return r;
+}
+
+exprNode exprNode_vaArg(lltok tok, exprNode e, qtype q) {
+  exprNode r = exprNode_partialCopy(e);
+  multiVal_free(r->val);
+  r->val = NULL;
+  r->typ = qtype_getType(q);
+  if (e != NULL) {
+    exprNode_checkUseState(r, e->sref, e->loc);
+    exprNode_recordSet(r, e->sref);
+  }
+  r->kind = XPR_VA_ARG;
+  r->edata = exprData_makeCast(tok, e, q);
+  return r;
+}
+
+ctype exprNode_sizeResultType(void) {
+  if (usymtab_existsType("size_t")) return usymtab_lookupType("size_t");
+  return ctype_ulint;
+}
+
+/* ------------------------------------------------------------------ */
+/* Conditionals and switch                                             */
+/* ------------------------------------------------------------------ */
+
+exprNode exprNode_if(exprNode pred, exprNode body) {
+  exprNode r;
+  if (pred != NULL) {
+    exprNode_checkUseState(pred, pred->sref, pred->loc);
+    r = exprNode_partialCopy(pred);
+  } else if (body != NULL) {
+    r = exprNode_partialCopy(body);
+  } else {
+    r = exprNode_newUnknownHere();
+  }
+  r->kind = XPR_IF;
+  r->exitCode = XK_UNKNOWN;
+  r->mustBreak = false;
+  if (body != NULL) {
+    r->exitCode = exitkind_makeConditional(body->exitCode);
+    r->canBreak = body->canBreak;
+    if (pred != NULL) exprNode_mergeUsesAndSets(r, body);
+  }
+  r->edata = exprData_makePair(pred, body);
+  return r;
+}
+
+exprNode exprNode_ifElse(exprNode pred, exprNode tbody, exprNode ebody) {
+  exprNode r;
+  if (pred != NULL) r = exprNode_partialCopy(pred);
+  else if (tbody != NULL) r = exprNode_partialCopy(tbody);
+  else if (ebody != NULL) r = exprNode_partialCopy(ebody);
+  else r = exprNode_newUnknownHere();
+  if (pred != NULL) {
+    exprNode_checkUseState(r, pred->sref, pred->loc);
+    exprNode_mergeBranchSets(r, tbody, ebody);
+  } else {
+    if (r != NULL && tbody != NULL && ebody != NULL) exprNode_mergeUsesAndSets(r, ebody);
+  }
+  r->kind = XPR_IF_ELSE;
+  if (tbody != NULL && ebody != NULL) {
+    exprNode_combineBranchExits(r, tbody, ebody);
+    r->loc = fileloc_update(r->loc, ebody->loc);
+  }
+  r->edata = exprData_makeTriple(pred, tbody, ebody);
+  return r;
+}
+
+exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
+  exprNode r;
+  if (pred != NULL) {
+    r = exprNode_partialCopy(pred);
+    multiVal_free(r->val);
+    r->val = NULL;
+    exprNode_checkUseState(r, pred->sref, pred->loc);
+    if (a != NULL && b != NULL) {
+      r->sref = a->sref;
+      r->typ = exprNode_isZeroConstant(a) ? b->typ : a->typ;
+    } else if (a != NULL) {
+      r->typ = a->typ;
+    } else if (b != NULL) {
+      r->typ = b->typ;
+    }
+  } else {
+    r = exprNode_valueCopy(a != NULL ? a : b);
+    if (a == NULL && b == NULL) r->loc = fileloc_update(r->loc, g_currentloc);
+  }
+  if (a != NULL) exprNode_checkUseState(r, a->sref, a->loc);
+  if (b != NULL) exprNode_checkUseState(r, b->sref, b->loc);
+  exprNode_mergeBranchSets(r, a, b);
+  r->kind = XPR_CONDITIONAL;
+  if (a != NULL && b != NULL) exprNode_combineBranchExits(r, a, b);
+  r->edata = exprData_makeTriple(pred, a, b);
+  return r;
+}
+
+void exprNode_mergeBranchSets(exprNode node, exprNode a, exprNode b) {
+  if (node == NULL) return;
+  if (a != NULL) exprNode_mergeUsesAndSets(node, a);
+  if (b != NULL) exprNode_mergeUsesAndSets(node, b);
+}
+
+exprNode exprNode_firstStatement(exprNode e) {
+  while (e != NULL) {
+    if (e->kind == XPR_SEQUENCE && e->edata != NULL) {
+      e = e->edata != NULL && exprData_getPairA(e->edata) != NULL ? exprData_getPairA(e->edata)
+                                                                    : exprData_getPairB(e->edata);
+    } else if (e->kind == XPR_COMPOUND && e->edata != NULL) {
+      e = exprData_getSingle(e->edata);
+    } else {
+      return e;
+    }
+  }
+  return NULL;
+}
+
+exprNodeSList exprNode_flattenStatements(exprNode e) {
+  exprNodeSList out = NULL;
+  std::vector<exprNode> work;
+  work.push_back(e);
+  while (!work.empty()) {
+    exprNode n = work.back();
+    work.pop_back();
+    if (n == NULL) continue;
+    if (n->kind == XPR_SEQUENCE && n->edata != NULL) {
+      work.push_back(exprData_getPairB(n->edata));
+      work.push_back(exprData_getPairA(n->edata));
+    } else if (n->kind == XPR_COMPOUND && n->edata != NULL) {
+      work.push_back(exprData_getSingle(n->edata));
+    } else {
+      out = exprNodeSList_append(out, n);
+    }
+  }
+  return out;
+}
+
+bool exprNode_checkSwitchCases(exprNode e, exprNode body, bool *allPaths) {
+  exprNodeSList stmts = exprNode_flattenStatements(body);
+  bool hasDefault = false, seenLabel = false, fallsThrough = false;
+  bool segLeaves = false, segBreaks = false, everyPathLeaves = true;
+  for (int i = 0; i < exprNodeSList_size(stmts); i++) {
+    exprNode s = exprNodeSList_getN(stmts, i);
+    if (exprNode_isDefaultLabel(s) || exprNode_isCaseLabel(s)) {
+      if (exprNode_isDefaultLabel(s)) hasDefault = true;
+      if (seenLabel && !fallsThrough && (!segLeaves || segBreaks)) everyPathLeaves = false;
+      seenLabel = true;
+      fallsThrough = true;
+      segLeaves = false;
+      segBreaks = false;
+    } else {
+      if (exprNode_alwaysLeaves(s)) segLeaves = true;
+      if (exprNode_canBreak(s)) {
+        segBreaks = true;
+        fallsThrough = false;
+      }
+    }
+  }
+  if (seenLabel && (!segLeaves || segBreaks)) everyPathLeaves = false;
+  exprNodeSList_free(stmts);
+  *allPaths = hasDefault;
+  return hasDefault && everyPathLeaves;
+}
+
+exprNode exprNode_switch(lltok tok, exprNode e, exprNode body) {
+  exprNode r = exprNode_partialCopy(e);
+  r->kind = XPR_SWITCH;
+  r->edata = exprData_makePair(e, body);
+  if (body != NULL) r->loc = fileloc_update(r->loc, body->loc);
+  bool allPaths = false;
+  if (e != NULL) {
+    exprNode_checkUseState(r, e->sref, e->loc);
+    r->exitCode = exprNode_checkSwitchCases(e, body, &allPaths) ? XK_MUSTRETURN : e->exitCode;
+    r->canBreak = e->canBreak;
+    r->mustBreak = e->mustBreak;
+  }
+  if (body != NULL) exprNode_mergeUsesAndSets(r, body);
+  context_exitSwitch(r, allPaths);
+  return r;
+}
+
+/* ------------------------------------------------------------------ */
+/* Loops and jumps                                                     */
+/* ------------------------------------------------------------------ */
+
+exprNode exprNode_whilePred(exprNode test) {
+  exprNode r = exprNode_partialCopy(test);
+  if (test != NULL) {
+    exprNode_checkUseState(r, test->sref, test->loc);
+    r->exitCode = test->exitCode;
+    r->mustBreak = test->mustBreak;
+  }
+  r->kind = XPR_WHILEPRED;
+  r->edata = exprData_makeSingle(test);
+  return r;
+}
+
+exprNode exprNode_while(exprNode t, exprNode body) {
+  exprNode r;
+  if (t == NULL) {
+    r = body != NULL ? exprNode_partialCopy(body) : exprNode_newUnknownHere();
+  } else {
+    llassert(t->kind == XPR_WHILEPRED);
+    r = exprNode_partialCopy(t);
+    if (body != NULL) exprNode_mergeUsesAndSets(r, body);
+  }
+  r->kind = XPR_WHILE;
+  r->edata = exprData_makePair(t, body);
+  r->exitCode = XK_NEVERESCAPE;
+  r->canBreak = false;
+  r->mustBreak = false;
+  exprNode test = t != NULL && t->kind == XPR_WHILEPRED && t->edata != NULL ? exprData_getSingle(t->edata) : NULL;
+  multiVal v = exprNode_constantValue(test);
+  if (multiVal_isInt(v) && multiVal_forceInt(v) != 0 && body != NULL && !body->canBreak)
+    r->exitCode = XK_MUSTEXIT;
+  return r;
+}
+
+exprNode exprNode_doWhile(exprNode body, exprNode test) {
+  exprNode r;
+  if (test == NULL) {
+    r = body != NULL ? exprNode_partialCopy(body) : exprNode_newUnknownHere();
+  } else {
+    r = exprNode_partialCopy(test);
+    if (body != NULL) {
+      sRefSet_free(r->uses);
+      sRefSet_free(r->sets);
+      sRefSet_free(r->msets);
+      r->uses = sRefSet_newCopy(body->uses);
+      r->sets = sRefSet_newCopy(body->sets);
+      r->msets = sRefSet_newCopy(body->msets);
+      exprNode_mergeUsesAndSets(r, test);
+    }
+    exprNode_checkUseState(r, test->sref, test->loc);
+  }
+  if (body != NULL) {
+    r->exitCode = body->exitCode;
+    r->canBreak = body->canBreak;
+    r->mustBreak = body->mustBreak;
+  }
+  context_exitDoWhileClause(test);
+  r->kind = XPR_DO_WHILE;
+  r->edata = exprData_makePair(test, body);
+  return r;
+}
+
+exprNode exprNode_forPred(exprNode init, exprNode test, exprNode inc) {
+  exprNode r;
+  if (inc != NULL) r = exprNode_partialCopy(inc);
+  else if (init != NULL) r = exprNode_partialCopy(init);
+  else if (test != NULL) r = exprNode_partialCopy(test);
+  else r = exprNode_newUnknownHere();
+  multiVal_free(r->val);
+  r->val = NULL;
+  if (init != NULL && init != inc) exprNode_mergeUsesAndSets(r, init);
+  if (init != NULL) exprNode_checkUseState(r, init->sref, init->loc);
+  if (test != NULL && (inc != NULL || init != NULL)) exprNode_mergeUsesAndSets(r, test);
+  if (test != NULL) exprNode_checkUseState(r, test->sref, test->loc);
+  r->kind = XPR_FORPRED;
+  r->edata = exprData_makeTriple(init, test, inc);
+  return r;
+}
+
+exprNode exprNode_for(exprNode header, exprNode body) {
+  exprNode r = header != NULL ? exprNode_partialCopy(header)
+                              : (body != NULL ? exprNode_partialCopy(body) : exprNode_newUnknownHere());
+  if (header != NULL && body != NULL) exprNode_mergeUsesAndSets(r, body);
+  r->kind = XPR_FOR;
+  r->edata = exprData_makePair(header, body);
+  r->exitCode = XK_NEVERESCAPE;
+  if (body != NULL) r->exitCode = exitkind_makeConditional(body->exitCode);
+  if (header != NULL && header->kind == XPR_FORPRED && header->edata != NULL &&
+      exprData_getTripleTest(header->edata) == NULL && body != NULL && !body->canBreak)
+    r->exitCode = XK_MUSTEXIT;
+  r->canBreak = false;
+  r->mustBreak = false;
+  return r;
+}
+
+guardSet exprNode_forTestGuards(exprNode pred) {
+  if (pred == NULL || pred->edata == NULL) return NULL;
+  llassert(pred->kind == XPR_FORPRED);
+  exprNode test = exprData_getTripleTest(pred->edata);
+  return test == NULL ? NULL : test->guards;
+}
+
+static exprNode exprNode_jumpAt(exprNodeKind kind, lltok tok) {
+  exprNode r = exprNode_newAt(ctype_unknown, fileloc_copy(tok.loc != NULL ? tok.loc : g_currentloc));
+  r->kind = kind;
+  r->edata = exprData_makeTok(tok);
+  return r;
+}
+
+exprNode exprNode_break(lltok tok, int annotation) {
+  exprNode r = exprNode_jumpAt(XPR_BREAK, tok);
+  r->canBreak = true;
+  r->mustBreak = true;
+  return r;
+}
+
+exprNode exprNode_continue(lltok tok, int annotation) {
+  exprNode r = exprNode_jumpAt(XPR_CONTINUE, tok);
+  r->canBreak = true;
+  r->mustBreak = true;
+  if (annotation != LLTOK_BADTOK && annotation != LLTOK_QINNERCONTINUE && annotation != LLTOK_QSAFEBREAK)
+    llbug(cstring_copy("exprNode_continue: bad qcontinue"));
+  return r;
+}
+
+exprNode exprNode_goto(cstring label) {
+  exprNode r = exprNode_newUnknownHere();
+  r->kind = XPR_GOTO;
+  r->edata = exprData_makeLiteral(cstring_copy(label));
+  r->canBreak = true;
+  r->mustBreak = true;
+  r->exitCode = XK_GOTO;
+  return r;
+}
+
+exprNode exprNode_returnValue(exprNode e) {
+  exprNode r;
+  if (e != NULL) {
+    r = exprNode_newAt(ctype_unknown, fileloc_copy(e->loc));
+    exprNode_checkUseState(r, e->sref, e->loc);
+    exprNode_mergeUsesAndSets(r, e);
+    exprNode_checkReturn(e);
+  } else {
+    r = exprNode_newUnknownHere();
+  }
+  r->kind = XPR_RETURN_VALUE;
+  r->edata = exprData_makeSingle(e);
+  r->exitCode = XK_MUSTRETURN;
+  return r;
+}
+
+exprNode exprNode_returnVoid(lltok tok) {
+  exprNode r = exprNode_jumpAt(XPR_RETURN_VOID, tok);
+  exprNode_checkEmptyReturn(tok.loc);
+  r->exitCode = XK_MUSTRETURN;
+  return r;
+}
+
+void exprNode_checkInfiniteLoop(exprNode test, exprNode body) {}
+
+/* The loop rebuild comes with the loop checks; until then nothing is
+** rebuilt. */
+exprNode exprNode_copyRechecked(exprNode e) { return NULL; }
+
+/* ------------------------------------------------------------------ */
+/* Initializers, comma expressions and iterators                       */
+/* ------------------------------------------------------------------ */
+
+exprNode exprNode_initialization(idDecl t, exprNode e) {
+  const char *name = idDecl_getName(t);
+  uentry ue = name == NULL ? NULL : usymtab_lookupExposeGlob(name);
+  exprNode r = exprNode_identifierNode(ue);
+  if (ue != NULL) {
+    sRef s = uentry_getSref(ue);
+    if (s != NULL) sRef_setDefined(s, g_currentloc);
+    exprNode_recordSet(r, s);
+  }
+  if (e != NULL) exprNode_checkUseState(r, e->sref, e->loc);
+  r->mustBreak = false;
+  r->exitCode = XK_NEVERESCAPE;
+  if (r->edata != NULL) {
+    exprData_free(r->edata, r->kind);
+    r->edata = NULL;
+  }
+  cstring_free(r->etext);
+  r->etext = NULL;
+  r->kind = XPR_DECL_INIT;
+  r->edata = exprData_makeInit(t, e);
+  exprNode_mergeUsesAndSets(r, e);
+  return r;
+}
+
+bool exprNode_checkInitBlock(exprNode el, exprNode val) { return false; }
+bool exprNode_fitsType(ctype t, exprNode e) { return true; }
+
+exprNode exprNode_comma(exprNode e1, exprNode e2) {
+  exprNode r = exprNode_partialCopy(e1);
+  multiVal_free(r->val);
+  r->val = e2 != NULL ? multiVal_copy(e2->val) : NULL;
+  if (e1 != NULL) exprNode_mergeUsesAndSets(r, e2);
+  if (e1 == NULL && e2 != NULL) {
+    exprNode_mergeUsesAndSets(r, e2);
+    r->typ = e2->typ;
+  }
+  if (e1 != NULL && e2 == NULL) {
+    r->exitCode = e1->exitCode;
+    r->canBreak = e1->canBreak;
+  } else if (e1 != NULL && e2 != NULL) {
+    r->typ = e2->typ;
+    r->sref = e2->sref;
+    r->exitCode = exitkind_combine(e1->exitCode, e2->exitCode);
+    r->mustBreak = e1->mustBreak || e2->mustBreak;
+    r->canBreak = e1->canBreak || e2->canBreak;
+  }
+  r->kind = XPR_COMMA;
+  r->edata = exprData_makePair(e1, e2);
+  return r;
+}
+
+exprNode exprNode_iter(uentry name, exprNodeList args, exprNode body, uentry end) {
+  llassert(uentry_isValid(name));
+  exprNode r = exprNode_partialCopy(body);
+  if (name != NULL) uentry_setUsed(name, exprNode_loc(body));
+  if (body != NULL) {
+    r->exitCode = exitkind_makeConditional(body->exitCode);
+    r->canBreak = false;
+  }
+  for (int i = 0; i < exprNodeList_size(args); i++)
+    if (args->elements[i] != NULL) exprNode_mergeUsesAndSets(r, args->elements[i]);
+  context_exitIterClause(body);
+  r->kind = XPR_ITERATION;
+  r->edata = exprData_makeIter(name, args, body, end);
+  return r;
+}
+
+exprNode exprNode_iterHead(uentry iter, exprNodeList args) {
+  exprNode r = exprNode_newUnknownHere();
+  for (int i = 0; i < exprNodeList_size(args); i++)
+    if (args->elements[i] != NULL) exprNode_mergeUsesAndSets(r, args->elements[i]);
+  r->kind = XPR_ITER_HEAD;
+  r->edata = exprData_makeIterCall(iter, args);
+  return r;
+}
+
+exprNode exprNode_iterId(uentry ue) { return exprNode_fromEntry(ue); }
+
+exprNode exprNode_iterNewId(cstring name) {
+  exprNode r = exprNode_newAt(ctype_unknown, exprNode_tokenLocation());
+  r->kind = XPR_IDENTIFIER;
+  r->edata = exprData_makeLiteral(name);
+  return r;
+}
+
+exprNode checkIterParam(exprNode e) { return e; }
