@@ -420,4 +420,24 @@ cstring sRef_unparseScopeCap(sRef s);
 cstring sRef_unparseLiveState(sRef s);
 cstring sRef_unparseReleasedState(sRef s);
 
+/* ---- Definition, modification and clause checks ---- */
+/* sRefChecks.cpp.  The first part of s that is not completely defined
+** (NULL when none is found); depth counts the levels searched so far. */
+sRef sRef_findUndefinedPart(sRef s, int depth);
+bool sRef_isCompletelyDefined(sRef s);
+/* The note naming the undefined part of allocated or partly defined s. */
+void sRef_showUndefinedPart(sRef s);
+/* May the current function modify the storage s / the value held in s,
+** given the references mods of its modifies clause?  The strict forms
+** also mark every similar member of mods as modified. */
+bool sRef_checkModify(sRef s, sRefSet mods);
+bool sRef_checkModifyStrict(sRef s, sRefSet mods);
+bool sRef_checkModifyVal(sRef s, sRefSet mods);
+bool sRef_checkModifyValStrict(sRef s, sRefSet mods);
+bool sRef_checkModifyByFlag(sRef s, sRefSet mods);
+bool sRef_checkModifyValByFlag(sRef s, sRefSet mods);
+/* A state-clause reference built on the result, bound to the result
+** type of the function ue (messages at ue's last location). */
+sRef sRef_bindResult(sRef s, ctype resultType, uentry ue);
+
 #endif

@@ -202,4 +202,12 @@ usymId convertId(usymId id);
 cstring usymtab_unparseStackTop(void);
 void usymtab_printAll(void);
 
+/* ---- End-of-scope checks ---- */
+/* usymtabChecks.cpp.  The state of global e at a return (glob: its entry
+** in the function's globals list, or NULL for a global only used). */
+void usymtab_checkGlobReturn(uentry e, sRef glob);
+/* The current table (utab), which the checks walk outward from; kept by
+** the table core. */
+usymtab usymtab_getCurrentTab(void);
+
 #endif
