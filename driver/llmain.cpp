@@ -10,6 +10,7 @@
 */
 #include "basic.h"
 #include "llmain.h"
+#include "kvilib.h"
 #include "cmdline.h"
 #include "help.h"
 #include "context.h"
@@ -192,53 +193,16 @@ void safeWriteLocation(void) {
 /* The library (read and written by the library module once it exists) */
 /* ------------------------------------------------------------------ */
 
-/* The standard library: found along the library search path; library
-** files cannot be read yet, so a found library is reported as unreadable.
-** Answers whether a library was loaded. */
-bool loadStandardLibrary(void) {
-  cstring libname = message("%s.kvd", context_unparseLibrary());
-  cstring found = NULL;
-  const char *kind = context_getFlag(FLG_STRICTLIB) ? "strict "
-                     : context_getFlag(FLG_UNIXLIB) ? "unix " : "";
-  if (osd_findOnHorvanPath(libname, &found) != OSD_FILEFOUND) {
-    llerror_diagMessage(message("Cannot find %sstandard library: %s", kind, libname));
-    llerror_diagMessage(message("     Check HORVAN_PATH environment variable."));
-  } else {
-    llerror_diagMessage(message("Cannot read standard library: %s (reading library files is "
-                                "not available yet)", found));
-    cstring_free(found);
-  }
-  cstring_free(libname);
-  return false;
-}
+/* The standard library, found along the library search path; answers
+** whether a library was loaded. */
+bool loadStandardLibrary(void) { return kvilib_loadStandardLibrary(); }
 
-/* A library named by load: a missing file is fatal; a file that exists
-** cannot be read yet, so the standard library is tried instead. */
-void loadDump(const char *path) {
-  std::string name(path);
-  const char *base = path;
-  for (const char *p = path; *p != '\0'; p++) {
-    if (osd_isConnectChar(*p)) base = p + 1;
-  }
-  if (strchr(base, '.') == NULL) name += ".kvd";
-  FILE *f = fopen(name.c_str(), "r");
-  if (f == NULL) {
-    if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
-    llerror_fatalError(message("Cannot open dump file for loading: %s", path));
-  }
-  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
-  llerror_diagMessage(message("Cannot load library %s: reading library files is not "
-                              "available yet", name.c_str()));
-  if (!loadStandardLibrary()) cttable_init();
-}
+/* A library named by load: a missing file is fatal; a file that is not a
+** library is reported and the standard library is tried instead. */
+void loadDump(const char *path) { kvilib_loadDump(path); }
 
-/* Writing a library (flag dump) is not available yet: the run says so
-** and fails rather than pretend the file was written. */
-void dumpState(const char *path) {
-  llerror_diagMessage(message("Cannot write library %s: writing library files is not "
-                              "available yet", path));
-  s_runFailed = true;
-}
+/* Writes the library named by dump. */
+void dumpState(const char *path) { kvilib_dumpState(path); }
 
 /* ------------------------------------------------------------------ */
 /* Named files                                                         */
@@ -498,7 +462,6 @@ std::vector<int> preprocessFiles(const std::vector<int> &cfiles) {
 
 void checkFiles(const std::vector<int> &files) {
   fileTable ft = context_fileTable();
-  bool first = true;
   for (int fid : files) {
     const char *name = fileTable_getName(ft, fid);
     tsource src = tsource_create(name, ".c", 0);
@@ -512,8 +475,8 @@ void checkFiles(const std::vector<int> &files) {
     if (context_getFlag(FLG_SHOWSCAN)) {
       llerror_diagMessage(message("< checking %s >", fileTable_getSourceName(ft, fid)));
     }
-    if (!first) cscanner_restart(yyin);
-    first = false;
+    yyrestart(yyin);
+    scanner_reset();
     context_enterFile();
     (void)yyparse();
     context_exitFile();
@@ -521,7 +484,8 @@ void checkFiles(const std::vector<int> &files) {
     tsource_free(src);
     yyin = NULL;
   }
-  if (cgrammar_hadUncheckedInput()) s_runFailed = true;
+  /* Code the scanner could not read was never checked: the run fails. */
+  if (scanner_hadPreprocessorCommand()) s_runFailed = true;
 }
 
 void globalChecks(void) {

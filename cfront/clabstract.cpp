@@ -1,0 +1,851 @@
+/*
+** clabstract.cpp: the C grammar's declaration and clause actions.
+**
+** See clabstract.h.  The clause actions (globals, modifies and state
+** clauses, iterators declared in comments) collect nothing yet: they
+** release what they are given, so a clause is accepted and has no effect.
+*/
+#include "basic.h"
+#include "clabstract.h"
+#include "cgrammar.h"
+#include "cscanner.h"
+#include "context.h"
+#include "cstring.h"
+#include "ctype.h"
+#include "enumNameList.h"
+#include "exprNode.h"
+#include "fileloc.h"
+#include "flags.h"
+#include "globSet.h"
+#include "idDecl.h"
+#include "llerror.h"
+#include "message.h"
+#include "multiVal.h"
+#include "nameChecks.h"
+#include "qtype.h"
+#include "qualList.h"
+#include "tagName.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "uentry.h"
+#include "uentryList.h"
+#include "usymtab.h"
+
+namespace {
+
+/* The declaration parse state. */
+struct declState {
+  qtype pendingQtype = nullptr;
+  int pendingStorageClass = SCNONE;
+  bool processingVarDecls = false;
+  bool processingTypedef = false;
+  bool processingGlobalsList = false;
+  bool oldStyleParamsPending = false;
+  uentryList savedParams = nullptr;
+  uentry savedFunction = nullptr;
+  uentryList currentParams = nullptr;
+  fileloc savedLocation = nullptr;
+  fileloc savedTypeLocation = nullptr;
+  bool untypedParamSeen = false;
+  bool typeNamesExpected = true;
+};
+
+/* The clause state. */
+struct clauseState {
+  bool processingGlobMods = false;
+  qual pendingSpecialCode = QU_UNKNOWN;
+  bool argsUsedPending = false;
+  bool processingIterVars = false;
+  uentry currentIter = nullptr;
+  int iterParamNumber = 0;
+};
+
+declState s_decl;
+clauseState s_clause;
+
+/* A report under flag at loc (the suppression test first). */
+void report(flagcode flag, cstring text, fileloc loc) { (void)llerror_optReport(flag, text, loc); }
+
+/* A report under flag with the hint idiom. */
+void reportHint(flagcode flag, cstring text, fileloc loc) {
+  if (context_suppressFlagMsg(flag, loc)) {
+    flagcode_recordSuppressed(flag);
+    cstring_free(text);
+    return;
+  }
+  (void)llerror_hintError(flag, text, loc);
+}
+
+/* The entry just added under name in the current scope. */
+uentry addedEntry(const char *name) {
+  return name == nullptr ? uentry_undefined : usymtab_lookupSafe(name);
+}
+
+bool isBoolName(const char *name) {
+  cstring b = context_getBoolName();
+  return name != nullptr && b != nullptr && strcmp(name, b) == 0;
+}
+
+bool isTrueOrFalseName(const char *name) {
+  cstring t = context_getTrueName();
+  cstring f = context_getFalseName();
+  return name != nullptr && ((t != nullptr && strcmp(name, t) == 0) || (f != nullptr && strcmp(name, f) == 0));
+}
+
+/* The implicit checked state of a variable entry (step 4 of a variable
+** declaration). */
+void setImplicitChecked(uentry ue) {
+  if (!uentry_isVariable(ue) || !uentry_isCheckedUnknown(ue)) return;
+  sRef sr = uentry_getSref(ue);
+  if (sRef_isLocalVar(sr)) {
+    if (context_getFlag(FLG_IMPCHECKMODINTERNALS)) uentry_setCheckMod(ue);
+    else ue->info->var.checked = CH_UNCHECKED;
+  } else if (sRef_isFileStatic(sr) || uentry_isStatic(ue)) {
+    if (context_getFlag(FLG_IMPCHECKEDSTRICTSTATICS)) uentry_setCheckedStrict(ue);
+    else if (context_getFlag(FLG_IMPCHECKEDSTATICS)) uentry_setChecked(ue);
+    else if (context_getFlag(FLG_IMPCHECKMODSTATICS)) uentry_setCheckMod(ue);
+  } else {
+    llassert(sRef_isRealGlobal(sr));
+    if (context_getFlag(FLG_IMPCHECKEDSTRICTGLOBS)) uentry_setCheckedStrict(ue);
+    else if (context_getFlag(FLG_IMPCHECKEDGLOBS)) uentry_setChecked(ue);
+    else if (context_getFlag(FLG_IMPCHECKMODGLOBS)) uentry_setCheckMod(ue);
+  }
+}
+
+/* Adds the named parameters of params to the current scope with their
+** numbers. */
+void params_declare(uentryList params) {
+  int n = uentryList_size(params);
+  for (int i = 0; i < n; i++) {
+    uentry p = uentryList_getN(params, i);
+    if (!uentry_isValid(p) || uentry_isElipsisMarker(p) || !uentry_hasRealName(p)) continue;
+    uentry_setParamNo(p, i);
+    uentry c = uentry_copy(p);
+    uentry_setParamNo(c, i);
+    (void)usymtab_supEntrySref(c);
+  }
+}
+
+void decl_checkTypedef(uentry ue, ctype t) {
+  const char *name = uentry_rawName(ue);
+  if (isBoolName(name) && ctype_isEnum(t)) {
+    enumNameList members = ctype_enumMembers(t);
+    for (int i = 0; members != nullptr && i < enumNameList_size(members); i++) {
+      const char *m = members->elements[i];
+      if (usymtab_existsGlob(m)) uentry_setType(usymtab_lookupGlob(m), ctype_bool);
+      if (!isTrueOrFalseName(m)) {
+        fileloc loc = uentry_whereLast(ue);
+        if (context_suppressFlagMsg(FLG_SYNTAX, loc)) {
+          flagcode_recordSuppressed(FLG_SYNTAX);
+        } else {
+          (void)llerror_optGenHintError(
+              FLG_SYNTAX,
+              message("Member of boolean enumerated type definition does not match name set to "
+                      "represent TRUE or FALSE: %s", m),
+              cstring_copy("Use -boolfalse and -booltrue to set the name of false and true boolean values."),
+              loc);
+        }
+      }
+    }
+    return;
+  }
+  if (usymtab_existsType(name)) return;
+  if (context_getFlag(FLG_LIKELYBOOL) && !context_getFlag(FLG_BOOLINT) && !isBoolName(name)) {
+    static const char *const boolish[] = {"BOOL", "Bool", "bool", "boolean", "Boolean", "BOOLEAN"};
+    for (const char *b : boolish) {
+      if (strcmp(name, b) != 0) continue;
+      if (context_hasBoolTypeName()) {
+        report(FLG_LIKELYBOOL,
+               message("Type %s is probably meant as a boolean type, but does not match the boolean "
+                       "type name \"%s\".", name, context_getBoolName()),
+               uentry_whereLast(ue));
+      } else {
+        report(FLG_LIKELYBOOL,
+               message("Type %s is probably meant as a boolean type, but the boolean type name is not "
+                       "set. Use -booltype %s to set it.", name, name),
+               uentry_whereLast(ue));
+      }
+      break;
+    }
+  }
+  if (!uentry_isStatic(ue) && !ctype_isFunction(t) && context_inHeader() && !context_inImport()
+      && !fileloc_isSpec(uentry_whereLast(ue))) {
+    report(FLG_EXPORTTYPE, message("Type exported, but not specified: %s\n", name), uentry_whereLast(ue));
+  }
+}
+
+void decl_enumMembers(enumNameList members, ctype t, fileloc loc) {
+  int count = enumNameList_size(members);
+  if (context_maybeSet(FLG_NUMENUMMEMBERS) && context_getValue(FLG_NUMENUMMEMBERS) < count) {
+    report(FLG_NUMENUMMEMBERS,
+           message("Enumerator %s declared with %d members (limit is set to %d)", ctype_unparse(t), count,
+                   context_getValue(FLG_NUMENUMMEMBERS)),
+           loc);
+  }
+  bool sawBool = false;
+  bool sawOther = false;
+  for (int i = 0; i < count; i++) {
+    const char *m = members->elements[i];
+    uentry ue = usymtab_lookupGlobSafe(m);
+    if (!uentry_isValid(ue)) continue;
+    llassert(uentry_isEnumConstant(ue));
+    if (ctype_isUnknown(uentry_getType(ue))) {
+      uentry_setType(ue, t);
+      continue;
+    }
+    if (isTrueOrFalseName(m)) {
+      uentry_setType(ue, ctype_bool);
+      if (sawOther) {
+        report(FLG_INCONDEFS, message("Enumerator mixes boolean name (%s) with non-boolean names", m), loc);
+      }
+      sawBool = true;
+    } else {
+      if (sawBool) {
+        report(FLG_INCONDEFS,
+               message("Enumerator mixes boolean names (%s, %s) with non-boolean name: %s", context_getTrueName(),
+                       context_getFalseName(), m),
+               loc);
+      }
+      sawOther = true;
+      if (!ctype_match(uentry_getType(ue), t)) {
+        report(FLG_INCONDEFS,
+               message("Enumerator member %s declared with inconsistent type: %s", m, ctype_unparse(t)), loc);
+      }
+    }
+  }
+}
+
+void numFieldsCheck(const char *kind, const char *name, uentryList fields, fileloc loc) {
+  int n = uentryList_size(fields);
+  if (!context_maybeSet(FLG_NUMSTRUCTFIELDS) || context_getValue(FLG_NUMSTRUCTFIELDS) >= n) return;
+  int limit = context_getValue(FLG_NUMSTRUCTFIELDS);
+  if (name != nullptr) {
+    report(FLG_NUMSTRUCTFIELDS, message("%s %s declared with %d fields (limit is set to %d)", kind, name, n, limit),
+           loc);
+  } else {
+    report(FLG_NUMSTRUCTFIELDS, message("%s declared with %d fields (limit is set to %d)", kind, n, limit), loc);
+  }
+}
+
+/* Makes the function entry of d (its type already a function type) and
+** applies the pending special code and ARGSUSED marking. */
+uentry makeFunctionEntry(idDecl d) {
+  uentry ue = uentry_makeIdFunction(d);
+  if (decl_hasSpecialCode()) decl_applySpecialCode(ue);
+  decl_applyArgsUsed(ue);
+  return ue;
+}
+
+void decl_beginOldStyleBody(void) {
+  uentry fcn = s_decl.savedFunction;
+  llassert(ctype_isFunction(uentry_getType(fcn)));
+  const char *name = uentry_rawName(fcn);
+  usymtab_supGlobalEntry(fcn);
+  uentry stored = usymtab_lookupGlobSafe(name);
+  context_enterFunction(uentry_isValid(stored) ? stored : fcn);
+  params_declare(s_decl.savedParams);
+  uentryList_free(s_decl.savedParams);
+  s_decl.savedParams = nullptr;
+  decl_clearPending();
+}
+
+uentry decl_oldStyleFunction(idDecl d) {
+  const char *name = idDecl_getName(d);
+  if (name != nullptr && strcmp(name, "main") == 0) context_setFlagDirect(FLG_MAINTYPE, false);
+  uentry ue = makeFunctionEntry(d);
+  decl_applyStorageClass(ue);
+  uentry_setDeclared(ue, g_currentloc);
+  uentry_checkParamArrays(ue);
+  decl_clearPending();
+  return ue;
+}
+
+} // namespace
+
+/* ---------------------------------------------------------------- */
+/* Type-name mode                                                   */
+/* ---------------------------------------------------------------- */
+
+bool decl_typeNamesExpected(void) { return s_decl.typeNamesExpected; }
+void decl_setTypeNamesExpected(bool on) { s_decl.typeNamesExpected = on; }
+
+void decl_saveTypeLocation(void) {
+  fileloc_free(s_decl.savedTypeLocation);
+  s_decl.savedTypeLocation = fileloc_copy(g_currentloc);
+}
+
+void decl_restoreTypeLocation(void) {
+  fileloc_free(s_decl.savedTypeLocation);
+  s_decl.savedTypeLocation = nullptr;
+}
+
+/* ---------------------------------------------------------------- */
+/* State steps                                                      */
+/* ---------------------------------------------------------------- */
+
+void decl_beginVars(qtype q) {
+  s_decl.processingVarDecls = true;
+  qtype_free(s_decl.pendingQtype);
+  s_decl.pendingQtype = q;
+}
+
+void decl_endVars(void) {
+  decl_clearPending();
+  s_decl.processingVarDecls = false;
+}
+
+void decl_beginTypedef(qtype q) {
+  s_decl.processingTypedef = true;
+  qtype_free(s_decl.pendingQtype);
+  s_decl.pendingQtype = q;
+}
+
+void decl_endTypedef(void) { s_decl.processingTypedef = false; }
+
+void decl_setStorageClass(int code) { s_decl.pendingStorageClass = code; }
+
+void decl_applyStorageClass(uentry e) {
+  if (s_decl.pendingStorageClass == SCEXTERN) {
+    uentry_setExtern(e);
+  } else if (s_decl.pendingStorageClass == SCSTATIC) {
+    uentry_checkStaticStorage(e);
+  }
+}
+
+void decl_clearPending(void) {
+  qtype_free(s_decl.pendingQtype);
+  s_decl.pendingQtype = nullptr;
+  s_decl.pendingStorageClass = SCNONE;
+}
+
+void params_set(uentryList l) { s_decl.currentParams = l; }
+void params_clear(void) { s_decl.currentParams = nullptr; }
+
+void decl_saveLocation(void) {
+  fileloc_free(s_decl.savedLocation);
+  s_decl.savedLocation = fileloc_copy(g_currentloc);
+}
+
+void params_saveOldStyle(uentryList l) {
+  s_decl.oldStyleParamsPending = true;
+  if (s_decl.savedParams != l) uentryList_free(s_decl.savedParams);
+  s_decl.savedParams = l;
+}
+
+/* ---------------------------------------------------------------- */
+/* One declarator                                                   */
+/* ---------------------------------------------------------------- */
+
+void decl_namedDecl(idDecl d) {
+  if (s_decl.pendingQtype == nullptr) {
+    llerror_parseError(message("No type before declaration name: %q", idDecl_unparse(d)));
+    s_decl.pendingQtype = qtype_unknown();
+  }
+  (void)idDecl_buildOnBase(d, s_decl.pendingQtype);
+  const char *name = idDecl_getName(d);
+
+  if (s_decl.processingGlobalsList) return;
+
+  if (s_decl.processingVarDecls) {
+    if (s_decl.oldStyleParamsPending) {
+      int idx = uentryList_lookupRealName(s_decl.savedParams, name);
+      if (idx < 0) {
+        llerror_fatalError(message("%q: %q", fileloc_unparse(g_currentloc),
+                                   message("Old style declaration uses unlisted parameter: %s", name)));
+      }
+      uentry p = uentryList_getN(s_decl.savedParams, idx);
+      uentry_setType(p, idDecl_getCtype(d));
+      uentry_reflectQualifiers(p, idDecl_getQuals(d));
+      fileloc loc = context_takeSavedLocation();
+      if (loc != nullptr) uentry_setDeclaredOnly(p, loc);
+      return;
+    }
+
+    uentry ue;
+    if ((decl_hasSpecialCode() || s_clause.argsUsedPending) && ctype_isFunction(idDecl_getCtype(d))) {
+      ue = makeFunctionEntry(d);
+    } else {
+      ue = uentry_makeIdVariable(d);
+    }
+    if (uentry_isFunction(ue)) decl_attachClauses(ue);
+    if (s_decl.pendingStorageClass == SCSTATIC) uentry_setStatic(ue);
+    bool isExtern = uentry_isExtern(ue);
+    sRef sr = usymtab_supEntrySref(ue);
+    uentry added = addedEntry(name);
+    if (!uentry_isValid(added)) return;
+    if (isExtern && !context_inGlobalOrFileScope()) {
+      report(FLG_NESTEDEXTERN, message("Declaration using extern inside function scope: %q", uentry_unparse(added)),
+             g_currentloc);
+      uentry_setDefined(added, fileloc_external());
+      sRef_setDefined(sr, fileloc_external());
+    }
+    if (uentry_isFunction(added)) {
+      uentry_checkParamArrays(added);
+      uentry_checkNaming(added);
+    } else {
+      setImplicitChecked(added);
+    }
+    return;
+  }
+
+  if (s_decl.processingTypedef) {
+    uentry ue = uentry_makeIdDatatype(d);
+    ctype t = idDecl_getCtype(d);
+    if (isBoolName(name) && !ctype_isEnum(t)) {
+      if (!(ctype_isInt(t) || ctype_isCharLike(t) || ctype_isUnknown(t) || ctype_isDirectBool(t))) {
+        reportHint(FLG_BOOLTYPE,
+                   message("Boolean type %s defined using non-standard type %s (integral, char or enum type "
+                           "expected)", name, ctype_unparse(t)),
+                   uentry_whereLast(ue));
+      }
+      uentry_setType(ue, ctype_bool);
+    }
+    decl_applyStorageClass(ue);
+    decl_checkTypedef(ue, t);
+    usymtab_supGlobalEntry(ue);
+    uentry stored = usymtab_lookupGlobSafe(name);
+    if (uentry_isValid(stored) && uentry_isDatatype(stored) && uentry_isMaybeAbstract(stored)
+        && stored->info != nullptr && stored->info->datatype.abs == MAYBE) {
+      if (context_getFlag(FLG_IMPABSTRACT)) uentry_setAbstract(stored);
+      else uentry_setConcrete(stored);
+    }
+    return;
+  }
+
+  llerror_parseError(message("Suspect missing struct or union keyword: %q", idDecl_unparse(d)));
+}
+
+/* ---------------------------------------------------------------- */
+/* Constants, function declarations and headers                     */
+/* ---------------------------------------------------------------- */
+
+void decl_constant(qtype q, idDecl d) {
+  (void)idDecl_buildOnBase(d, q);
+  uentry ue = uentry_makeIdConstant(d);
+  decl_applyStorageClass(ue);
+  decl_clearPending();
+  usymtab_supGlobalEntry(ue);
+  qtype_free(q);
+  idDecl_free(d);
+}
+
+void decl_constantWithValue(qtype q, idDecl d, exprNode e) {
+  (void)idDecl_buildOnBase(d, q);
+  uentry ue = uentry_makeIdConstant(d);
+  ctype t = idDecl_getCtype(d);
+  if (!exprNode_fitsType(t, e)) {
+    report(FLG_TYPE,
+           message("Constant %q initialized to type %t, expects %t: %s", uentry_getName(ue), exprNode_getType(e), t,
+                   exprNode_unparse(e)),
+           exprNode_loc(e));
+  } else if (exprNode_constantValue(e) != nullptr) {
+    uentry_checkConstantValue(ue, multiVal_copy(exprNode_constantValue(e)));
+  }
+  decl_applyStorageClass(ue);
+  decl_clearPending();
+  usymtab_supGlobalEntry(ue);
+  exprNode_free(e);
+  qtype_free(q);
+  idDecl_free(d);
+}
+
+static void functionDeclOrHeader(idDecl d, bool inComment) {
+  if (s_decl.oldStyleParamsPending) {
+    s_decl.savedFunction = decl_oldStyleFunction(d);
+  } else {
+    s_decl.savedFunction = nullptr;
+    if (context_inFunctionLike()) {
+      llerror_parseError(message("Function declared inside function: %q", idDecl_unparse(d)));
+      context_exitFunction();
+      (void)usymtab_supEntrySref(uentry_makeIdVariable(d));
+    } else if (context_inInnerScope()) {
+      llerror_parseError(message("Declaration in inner context: %q", idDecl_unparse(d)));
+      sRef_suspendInFunction();
+      usymtab_supGlobalEntry(uentry_makeIdVariable(d));
+      sRef_resumeInFunction();
+    } else {
+      if (!ctype_isFunction(idDecl_getCtype(d))) {
+        llerror_parseError(message("Inconsistent function declaration: %q", idDecl_unparse(d)));
+        idDecl_setCtype(d, ctype_makeFunction(ctype_unknown, uentryList_undefined));
+      }
+      uentry ue = makeFunctionEntry(d);
+      decl_applyStorageClass(ue);
+      if (inComment) uentry_checkStaticStorage(ue);
+      uentry_checkParamArrays(ue);
+      decl_attachClauses(ue);
+      const char *name = idDecl_getName(d);
+      usymtab_supGlobalEntry(ue);
+      uentry stored = usymtab_lookupGlobSafe(name);
+      if (!uentry_isValid(stored)) stored = ue;
+      context_enterFunction(stored);
+      params_declare(uentry_getParams(stored));
+      decl_clearPending();
+    }
+    clauses_clear();
+  }
+  decl_clearPending();
+  idDecl_free(d);
+}
+
+void decl_functionDeclaration(idDecl d) { functionDeclOrHeader(d, true); }
+void decl_functionHeader(idDecl d) { functionDeclOrHeader(d, false); }
+
+/* ---------------------------------------------------------------- */
+/* Old-style headers                                                */
+/* ---------------------------------------------------------------- */
+
+uentryList params_oldStyleIdList(uentryList l) {
+  report(FLG_OLDSTYLE, cstring_copy("Old style function declaration"), g_currentloc);
+  if (!uentryList_isVoid(l)) {
+    int n = uentryList_size(l);
+    for (int i = 0; i < n; i++) {
+      uentry p = uentryList_getN(l, i);
+      if (uentry_isElipsisMarker(p)) continue;
+      uentry_setParam(p);
+      uentry_setSref(p, sRef_makeParam(i, ctype_unknown));
+    }
+  }
+  params_saveOldStyle(l);
+  s_decl.typeNamesExpected = true;
+  return l;
+}
+
+uentryList params_fixOldStyle(uentryList l) {
+  if (!s_decl.untypedParamSeen) return l;
+  uentryList_fixMissingNames(l);
+  report(FLG_OLDSTYLE, cstring_copy("Old style function declaration."), g_currentloc);
+  params_saveOldStyle(l);
+  s_decl.untypedParamSeen = false;
+  s_decl.typeNamesExpected = true;
+  return l;
+}
+
+void params_finishOldStyle(void) {
+  if (s_decl.savedFunction == nullptr) return;
+  uentry fcn = s_decl.savedFunction;
+  int n = uentryList_size(s_decl.savedParams);
+  for (int i = 0; i < n; i++) {
+    uentry p = uentryList_getN(s_decl.savedParams, i);
+    if (ctype_isUnknown(uentry_getType(p))) uentry_setType(p, ctype_int);
+  }
+  ctype rt = ctype_baseFunction(uentry_getType(fcn));
+  uentry_setType(fcn, ctype_makeParamsFunction(rt, uentryList_copy(s_decl.savedParams)));
+  s_decl.oldStyleParamsPending = false;
+  decl_beginOldStyleBody();
+  s_decl.savedFunction = nullptr;
+}
+
+void unsetProcessingVars(void) {
+  s_decl.processingVarDecls = false;
+  if (!s_decl.oldStyleParamsPending) {
+    llerror_fatalError(message("%q: Old-style function parameter list uses a type name.",
+                               fileloc_unparse(g_currentloc)));
+  }
+  if (s_decl.savedFunction != nullptr) {
+    uentry fcn = s_decl.savedFunction;
+    int n = uentryList_size(s_decl.savedParams);
+    for (int i = 0; i < n; i++) {
+      uentry p = uentryList_getN(s_decl.savedParams, i);
+      if (ctype_isUnknown(uentry_getType(p))) uentry_setType(p, ctype_int);
+    }
+    ctype rt = ctype_baseFunction(uentry_getType(fcn));
+    uentry_setType(fcn, ctype_makeFunction(rt, uentryList_copy(s_decl.savedParams)));
+    s_decl.oldStyleParamsPending = false;
+    decl_attachClauses(fcn);
+    decl_beginOldStyleBody();
+    s_decl.savedFunction = nullptr;
+    clauses_clear();
+  } else {
+    llbug(cstring_copy("unsetProcessingVars: no saved function\n"));
+  }
+}
+
+/* ---------------------------------------------------------------- */
+/* Parameters                                                       */
+/* ---------------------------------------------------------------- */
+
+void params_declareCurrent(void) {
+  usymtab_enterScope();
+  params_declare(s_decl.currentParams);
+}
+
+void scope_exitInnerBlock(void) { usymtab_quietExitScope(); }
+
+uentry decl_paramFromIdDecl(idDecl d) {
+  fileloc_free(s_decl.savedLocation);
+  s_decl.savedLocation = nullptr;
+  return uentry_makeParam(d, 0);
+}
+
+uentry decl_typedParam(qtype q, idDecl d) {
+  if (s_decl.untypedParamSeen) {
+    llerror_parseError(cstring_copy("Inconsistent function parameter syntax (mixing old and new style declaration)"));
+  }
+  (void)idDecl_buildParamType(d, q);
+  uentry p = decl_paramFromIdDecl(d);
+  idDecl_free(d);
+  qtype_free(q);
+  return p;
+}
+
+uentry decl_untypedParam(cstring name) {
+  idDecl d = idDecl_create(name, qtype_unknown());
+  llerror_parseError(message("Inconsistent function parameter syntax: %q", idDecl_unparse(d)));
+  s_decl.untypedParamSeen = true;
+  uentry p = decl_paramFromIdDecl(d);
+  idDecl_free(d);
+  return p;
+}
+
+void decl_vaDcl(void) {
+  uentry ue;
+  if (s_decl.oldStyleParamsPending) {
+    int idx = uentryList_lookupRealName(s_decl.savedParams, "va_alist");
+    if (idx < 0) llerror_fatalErrorLoc(cstring_copy("va_dcl used without va_alist"));
+    ue = uentry_makeVariableParam("va_alist", ctype_unknown, sRef_makeParam(idx, ctype_unknown));
+  } else {
+    reportHint(FLG_SYNTAX, cstring_copy("va_dcl used outside of function declaration"), g_currentloc);
+    ue = uentry_makeVariableLoc("va_alist", ctype_unknown, fileloc_copy(g_currentloc), false);
+  }
+  uentry_setUsed(ue, fileloc_undefined);
+  if (usymtab_existsVar("va_alist")) usymtab_replaceEntry(ue);
+  else (void)usymtab_supEntrySref(ue);
+}
+
+/* ---------------------------------------------------------------- */
+/* Struct, union and enum types                                     */
+/* ---------------------------------------------------------------- */
+
+static ctype decl_tagged(cstring name, uentryList fields, bool isStruct) {
+  ctype ct = isStruct ? ctype_createStruct(cstring_copy(name), fields) : ctype_createUnion(cstring_copy(name), fields);
+  uentry tag = isStruct ? uentry_makeStructTagLoc(name, ct) : uentry_makeUnionTagLoc(name, ct);
+  numFieldsCheck(isStruct ? "Structure" : "Union", name, fields, uentry_whereLast(tag));
+  ctype res = usymtab_supTypeEntry(tag);
+  cstring_free(name);
+  return res;
+}
+
+ctype decl_struct(cstring name, uentryList fields) { return decl_tagged(name, fields, true); }
+ctype decl_union(cstring name, uentryList fields) { return decl_tagged(name, fields, false); }
+
+ctype decl_unnamedStruct(uentryList fields) {
+  numFieldsCheck("Structure", nullptr, fields, g_currentloc);
+  return ctype_createUnnamedStruct(fields);
+}
+
+ctype decl_unnamedUnion(uentryList fields) {
+  numFieldsCheck("Union", nullptr, fields, g_currentloc);
+  return ctype_createUnnamedUnion(fields);
+}
+
+ctype decl_structTagRef(cstring name) {
+  uentry ue = usymtab_lookupStructTag(name);
+  if (uentry_isValid(ue)) {
+    cstring_free(name);
+    return uentry_getAbstractType(ue);
+  }
+  return ctype_createForwardStruct(name);
+}
+
+ctype decl_unionTagRef(cstring name) {
+  uentry ue = usymtab_lookupUnionTag(name);
+  if (uentry_isValid(ue)) {
+    cstring_free(name);
+    return uentry_getAbstractType(ue);
+  }
+  return ctype_createForwardUnion(name);
+}
+
+ctype decl_enum(cstring name, enumNameList members) {
+  llassert(cstring_isDefined(name));
+  ctype ct = ctype_createEnum(cstring_copy(name), members);
+  uentry tag = uentry_makeEnumTagLoc(name, ct);
+  decl_applyStorageClass(tag);
+  ctype res = usymtab_supTypeEntry(tag);
+  uentry stored = usymtab_lookupEnumTag(name);
+  decl_enumMembers(ctype_enumMembers(ct), ct,
+                   uentry_isValid(stored) ? uentry_whereLast(stored) : g_currentloc);
+  cstring_free(name);
+  return res;
+}
+
+ctype decl_unnamedEnum(enumNameList members) {
+  ctype ct = usymtab_enumEnumNameListType(members);
+  if (ct != ctype_undefined) {
+    enumNameList_free(members);
+    return ct;
+  }
+  cstring tag = fakeTag();
+  ct = ctype_createEnum(cstring_copy(tag), members);
+  uentry te = uentry_makeEnumTagLoc(tag, ct);
+  decl_applyStorageClass(te);
+  usymtab_supGlobalEntry(te);
+  cstring_free(tag);
+  decl_enumMembers(ctype_enumMembers(ct), ct, g_currentloc);
+  return ct;
+}
+
+ctype decl_enumTagRef(cstring name) {
+  uentry ue = usymtab_lookupEnumTag(name);
+  if (uentry_isValid(ue)) {
+    cstring_free(name);
+    return uentry_getAbstractType(ue);
+  }
+  return decl_enum(name, enumNameList_new());
+}
+
+cstring decl_enumerator(cstring name, exprNode value) {
+  uentry ue;
+  if (value == nullptr) {
+    ue = uentry_makeEnumConstant(name, ctype_unknown, fileloc_copy(g_currentloc));
+  } else {
+    ue = uentry_makeEnumInitializedConstant(name, ctype_unknown, value);
+    exprNode_free(value);
+  }
+  (void)usymtab_supGlobalEntryReturn(ue);
+  return name;
+}
+
+ctype decl_markParenBase(ctype c) { return c; }
+
+uentryList decl_fieldList(idDeclList decls, qtype q) {
+  uentryList res = uentryList_new();
+  int n = idDeclList_size(decls);
+  for (int i = 0; i < n; i++) {
+    idDecl d = idDeclList_getN(decls, i);
+    (void)idDecl_buildOnBase(d, q);
+    if (ctype_isMutableThroughTypedefs(idDecl_getCtype(d)) && context_getFlag(FLG_STRUCTIMPONLY)
+        && !qualList_hasAliasQualifier(idDecl_getQuals(d))) {
+      idDecl_addQual(d, qualList_hasExposureQualifier(idDecl_getQuals(d)) ? QU_DEPENDENT : QU_IMPONLY);
+    }
+    uentry f = uentry_makeIdVariable(d);
+    const char *name = idDecl_getName(d);
+    if (name != nullptr) {
+      uentry prev = uentryList_lookupField(res, name);
+      if (uentry_isValid(prev)) {
+        if (llerror_optReport(FLG_SYNTAX, message("Field name reused: %s", name), uentry_whereLast(f))) {
+          llerror_locMsgWrap(message("Previous use of %s", name), uentry_whereLast(prev));
+        }
+      }
+    }
+    res = uentryList_add(res, f);
+  }
+  idDeclList_free(decls);
+  return res;
+}
+
+uentryList decl_fieldsOfType(qtype q) {
+  ctype t = qtype_getType(q);
+  if (ctype_isStructOrUnion(t)) return uentryList_copy(ctype_getFields(t));
+  llbug(cstring_copy("Bad branch taken!"));
+  return uentryList_new();
+}
+
+/* ---------------------------------------------------------------- */
+/* Clause actions                                                   */
+/* ---------------------------------------------------------------- */
+
+void globMods_begin(void) { s_clause.processingGlobMods = true; }
+void globMods_end(void) { s_clause.processingGlobMods = false; }
+bool globMods_isProcessing(void) { return s_clause.processingGlobMods; }
+
+void globals_beginList(void) { s_decl.processingGlobalsList = true; }
+void globals_endList(void) { s_decl.processingGlobalsList = false; }
+void globals_setNone(void) {}
+void globals_add(sRef s, qualList quals) { qualList_free(quals); }
+sRef globals_specialRef(cstring name) {
+  cstring_free(name);
+  return nullptr;
+}
+void globals_applyQuals(sRef s, qualList quals) {}
+void mods_set(sRefSet s) { sRefSet_free(s); }
+sRef mods_refOfName(cstring name) {
+  cstring_free(name);
+  return nullptr;
+}
+void mods_checkVarName(uentry e) {}
+sRef mods_arrayFetch(sRef s) { return s; }
+sRef mods_deref(sRef s) { return s; }
+sRef mods_dotField(sRef s, cstring name) {
+  cstring_free(name);
+  return s;
+}
+sRef mods_arrowField(sRef s, cstring name) {
+  cstring_free(name);
+  return s;
+}
+void clauses_addSpecial(lltok tok, sRefSet s) { sRefSet_free(s); }
+void clauses_addState(lltok tok, int kind, sRefSet s) { sRefSet_free(s); }
+sRef stateClause_refOfName(cstring name) {
+  cstring_free(name);
+  return nullptr;
+}
+sRef stateClause_refOfEntry(uentry e) { return nullptr; }
+void decl_attachClauses(uentry e) {}
+void clauses_clear(void) { s_decl.processingGlobalsList = false; }
+
+void decl_setSpecialCode(qual code) {
+  if (s_clause.pendingSpecialCode != QU_UNKNOWN) {
+    report(FLG_SYNTAX,
+           message("Multiple special function codes: %s, %s (first code is ignored)",
+                   qual_unparse(s_clause.pendingSpecialCode), qual_unparse(code)),
+           g_currentloc);
+  }
+  s_clause.pendingSpecialCode = code;
+}
+
+bool decl_hasSpecialCode(void) { return s_clause.pendingSpecialCode != QU_UNKNOWN; }
+
+void decl_applySpecialCode(uentry e) {
+  switch (s_clause.pendingSpecialCode) {
+  case QU_PRINTFLIKE: uentry_setPrintfLike(e); break;
+  case QU_SCANFLIKE: uentry_setScanfLike(e); break;
+  case QU_MESSAGELIKE: uentry_setMessageLike(e); break;
+  default: BADDEFAULT;
+  }
+  s_clause.pendingSpecialCode = QU_UNKNOWN;
+}
+
+void decl_setArgsUsed(void) {
+  if (s_clause.argsUsedPending) {
+    report(FLG_SYNTAX, cstring_copy("Multiple ARGSUSED comments for one function"), g_currentloc);
+  }
+  s_clause.argsUsedPending = true;
+}
+
+void decl_applyArgsUsed(uentry e) {
+  if (!s_clause.argsUsedPending) return;
+  if (uentry_isFunction(e)) {
+    uentryList params = uentry_getParams(e);
+    if (!uentryList_isVoid(params)) {
+      int n = uentryList_size(params);
+      for (int i = 0; i < n; i++) uentry_setUsed(uentryList_getN(params, i), fileloc_undefined);
+    }
+  }
+  s_clause.argsUsedPending = false;
+}
+
+uentry decl_iter(cstring name, uentryList params) {
+  cstring_free(name);
+  uentryList_free(params);
+  return uentry_undefined;
+}
+
+void iter_beginArgs(uentry iter) {
+  s_clause.processingIterVars = true;
+  s_clause.currentIter = iter;
+  s_clause.iterParamNumber = 0;
+}
+
+void iter_nextParam(void) {
+  llassert(s_clause.processingIterVars);
+  s_clause.iterParamNumber++;
+}
+
+int iterParamNo(void) {
+  llassert(s_clause.processingIterVars);
+  return s_clause.iterParamNumber;
+}
+
+uentry getCurrentIter(void) { return s_clause.currentIter; }
+bool processingIterVars(void) { return s_clause.processingIterVars; }

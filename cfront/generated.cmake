@@ -1,0 +1,41 @@
+# The C scanner (flex) and the C grammar (GNU Bison).  Their outputs go into
+# the build directory, never into the source tree.
+find_package(BISON 3.0 REQUIRED)
+find_package(FLEX 2.6 REQUIRED)
+
+set(GARVEK_CFRONT_GEN ${CMAKE_BINARY_DIR}/cfront)
+file(MAKE_DIRECTORY ${GARVEK_CFRONT_GEN})
+
+# The grammar resolves its conflicts by the default rules (shift over
+# reduce, the earlier rule among reductions), and the rule order is chosen
+# for that.  An LALR grammar cannot state its reduce/reduce count with
+# %expect-rr, so both counts are pinned here: a changed count stops the
+# configuration until it is looked at.
+set(GARVEK_CGRAMMAR_SR 119)
+set(GARVEK_CGRAMMAR_RR 114)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cfront/cgrammar.y)
+execute_process(COMMAND ${BISON_EXECUTABLE} -Wconflicts-sr -Wconflicts-rr -o ${GARVEK_CFRONT_GEN}/conflict-check.c
+                        ${CMAKE_SOURCE_DIR}/cfront/cgrammar.y
+                ERROR_VARIABLE garvek_bison_err OUTPUT_QUIET)
+string(REGEX MATCH "([0-9]+) shift/reduce" garvek_sr "${garvek_bison_err}")
+set(garvek_sr "${CMAKE_MATCH_1}")
+string(REGEX MATCH "([0-9]+) reduce/reduce" garvek_rr "${garvek_bison_err}")
+set(garvek_rr "${CMAKE_MATCH_1}")
+file(REMOVE ${GARVEK_CFRONT_GEN}/conflict-check.c)
+if(NOT "${garvek_sr}" STREQUAL "${GARVEK_CGRAMMAR_SR}" OR NOT "${garvek_rr}" STREQUAL "${GARVEK_CGRAMMAR_RR}")
+  message(FATAL_ERROR "cfront/cgrammar.y: ${garvek_sr} shift/reduce and ${garvek_rr} reduce/reduce conflicts; "
+                      "expected ${GARVEK_CGRAMMAR_SR} and ${GARVEK_CGRAMMAR_RR}\n${garvek_bison_err}")
+endif()
+
+bison_target(garvek_cgrammar ${CMAKE_SOURCE_DIR}/cfront/cgrammar.y
+             ${GARVEK_CFRONT_GEN}/cgrammar_parse.cpp
+             DEFINES_FILE ${GARVEK_CFRONT_GEN}/cgrammar_tokens.h
+             COMPILE_FLAGS "-Wno-conflicts-sr -Wno-conflicts-rr -Wno-other")
+flex_target(garvek_cscanner ${CMAKE_SOURCE_DIR}/cfront/cscanner.l
+            ${GARVEK_CFRONT_GEN}/cscanner_lex.cpp)
+add_flex_bison_dependency(garvek_cscanner garvek_cgrammar)
+
+set_source_files_properties(${BISON_garvek_cgrammar_OUTPUTS} ${FLEX_garvek_cscanner_OUTPUTS}
+                            PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare;-Wno-register;-Wno-unused-but-set-variable")
+
+set(GARVEK_GENERATED_cfront ${BISON_garvek_cgrammar_OUTPUTS} ${FLEX_garvek_cscanner_OUTPUTS})
