@@ -46,12 +46,12 @@ void idDecl_free(idDecl d) {
 /* ---- Changes ---- */
 
 qtype idDecl_getTyp(idDecl d) {
-  llassert(idDecl_isDefined(d));
+  llassert(idDecl_isDefined (d));
   return d == nullptr ? nullptr : d->typ;
 }
 
 void idDecl_setTyp(idDecl d, qtype t) {
-  llassert(idDecl_isDefined(d));
+  llassert(idDecl_isDefined (d));
   if (d == nullptr) {
     qtype_free(t);
     return;
@@ -61,24 +61,24 @@ void idDecl_setTyp(idDecl d, qtype t) {
 }
 
 void idDecl_addQual(idDecl d, qual q) {
-  llassert(idDecl_isDefined(d));
+  llassert(idDecl_isDefined (d));
   if (d == nullptr) return;
   d->typ = qtype_addQual(d->typ, q);
 }
 
 void idDecl_setCtype(idDecl d, ctype c) {
-  llassert(idDecl_isDefined(d));
+  llassert(idDecl_isDefined (d));
   if (d != nullptr && d->typ != nullptr) qtype_setType(d->typ, c);
 }
 
 idDecl idDecl_buildOnBase(idDecl t, qtype base) {
-  llassert(idDecl_isDefined(t));
+  llassert(idDecl_isDefined (t));
   if (t != nullptr) t->typ = qtype_newQbase(t->typ, base);
   return t;
 }
 
 idDecl idDecl_buildParamType(idDecl t, qtype base) {
-  llassert(idDecl_isDefined(t));
+  llassert(idDecl_isDefined (t));
   if (t == nullptr) return t;
   t->typ = qtype_newQbase(t->typ, base);
   if (t->typ != nullptr) {
@@ -90,13 +90,13 @@ idDecl idDecl_buildParamType(idDecl t, qtype base) {
 }
 
 idDecl idDecl_wrapExpectedFunction(idDecl d) {
-  llassert(idDecl_isDefined(d));
+  llassert(idDecl_isDefined (d));
   if (d != nullptr && d->typ != nullptr) qtype_setType(d->typ, ctype_makeExpFcn(qtype_getType(d->typ)));
   return d;
 }
 
 idDecl idDecl_wrapPointers(idDecl d, int n) {
-  llassert(idDecl_isDefined(d));
+  llassert(idDecl_isDefined (d));
   if (d != nullptr && d->typ != nullptr) d->typ = qtype_addPointers(n, d->typ);
   return d;
 }

@@ -25,6 +25,7 @@
 #include "llerror.h"
 #include "idDecl.h"
 #include "exprNode.h"
+#include "specialClauses.h"
 #include "qtype.h"
 #include "qualList.h"
 
@@ -336,6 +337,7 @@ static void uentry_freeAux(uentry e, bool withRef) {
       case KFCN:
         globSet_free(e->info->fcn.globs);
         sRefSet_free(e->info->fcn.mods);
+        specialClauses_free(e->info->fcn.specclauses);
         break;
       case KITER:
         globSet_free(e->info->iter.globs);
@@ -372,10 +374,7 @@ uentryInfo uentry_copyInfo(uentryInfo info, ekind kind) {
     case KFCN:
       res->fcn.globs = globSet_newCopy(info->fcn.globs);
       res->fcn.mods = sRefSet_newCopy(info->fcn.mods);
-      /* No state clauses are made yet, so there is nothing to copy; a
-      ** shared pointer here would be freed twice. */
-      llassert(info->fcn.specclauses == nullptr);
-      res->fcn.specclauses = nullptr;
+      res->fcn.specclauses = specialClauses_copy(info->fcn.specclauses);
       break;
     case KITER:
       res->iter.globs = globSet_newCopy(info->iter.globs);
@@ -492,7 +491,7 @@ int uentry_compareFull(uentry a, uentry b) {
 /* ---- Accessors ---- */
 
 ekind uentry_getKind(uentry e) {
-  llassert(uentry_isValid(e));
+  llassert(uentry_isValid (e));
   return e == nullptr ? KINVALID : e->ukind;
 }
 
@@ -516,7 +515,7 @@ void uentry_setType(uentry e, ctype t) {
 }
 
 ctype uentry_getAbstractType(uentry e) {
-  llassert(uentry_isDatatype(e));
+  llassert(uentry_isDatatype (e));
   if (!uentry_isDatatype(e)) return ctype_unknown;
   ctype t = e->info->datatype.type;
   if (t == ctype_undefined) return ctype_unknown;
@@ -525,7 +524,7 @@ ctype uentry_getAbstractType(uentry e) {
 }
 
 void uentry_setAbstractType(uentry e, int typeId) {
-  llassert(uentry_isDatatype(e));
+  llassert(uentry_isDatatype (e));
   if (!uentry_isDatatype(e)) return;
   e->info->datatype.type = e->info->datatype.abs == YES ? ctype_createAbstract(typeId) : ctype_createUser(typeId);
 }
@@ -591,7 +590,7 @@ void uentry_setSref(uentry e, sRef s) {
 }
 
 multiVal uentry_getConstantValue(uentry e) {
-  llassert(uentry_isEitherConstant(e));
+  llassert(uentry_isEitherConstant (e));
   return uentry_isEitherConstant(e) ? e->info->uconst.val : nullptr;
 }
 
@@ -770,7 +769,7 @@ void uentry_setDefined(uentry e, fileloc loc) {
 }
 
 void uentry_setDeclDef(uentry e, fileloc loc) {
-  llassert(uentry_isFunction(e));
+  llassert(uentry_isFunction (e));
   if (!uentry_isFunction(e)) return;
   if (e->whereDeclared == nullptr) e->whereDeclared = fileloc_copy(loc);
   if (e->whereDefined == nullptr) e->whereDefined = fileloc_copy(loc);

@@ -330,6 +330,8 @@ TEST_F(uentryListTest, MergingFieldsReportsReusedNamesOnce) {
 }
 
 TEST_F(uentryListTest, ImplicitParameterAliasKinds) {
+  // Parameters made while the flag is off have no default kind yet.
+  context_setFlag(FLG_PARAMIMPTEMP, false, false);
   uentry plain = param("p", ctype_string);
   uentry exposed = param("e", ctype_string);
   uentry owned = param("o", ctype_string);
@@ -337,7 +339,6 @@ TEST_F(uentryListTest, ImplicitParameterAliasKinds) {
   sRef_setAliasKind(uentry_getSref(owned), AK_ONLY, nullptr);
   uentryList l = list({plain, exposed, owned, uentry_makeElipsisMarker()});
 
-  context_setFlag(FLG_PARAMIMPTEMP, false, false);
   uentryList_fixImpParams(l);
   EXPECT_EQ(sRef_getAliasKind(uentry_getSref(plain)), AK_UNKNOWN) << "only with paramimptemp";
 

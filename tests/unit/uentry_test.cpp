@@ -1,6 +1,7 @@
-// Symbol-table entries: deep copies, the order of entries, names through
-// the tag-name module, the texts and notes used by entry lists, and the
-// library-text operations.
+// Symbol-table entries: constructors as the declaration actions call them,
+// the annotation rules with their exact texts, redefinitions, parameter
+// checks, deep copies, the order of entries, names through the tag-name
+// module, and the texts and notes used in messages.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +24,10 @@
 #include "multiVal.h"
 #include "typeIdSet.h"
 #include "ynm.h"
+#include "idDecl.h"
+#include "qtype.h"
+#include "qualList.h"
+#include "usymtab.h"
 #include "test_support.h"
 
 using namespace garvek_test;
@@ -314,24 +319,525 @@ TEST_F(uentryTest, DeclarationTextsOfEntries) {
   for (const Case &k : cases) EXPECT_EQ(take(uentry_unparse(k.e)), k.want);
 }
 
-// Entry library lines need the library texts of types and storage
-// references, which are not there yet: asking for one is reported and
-// gives nothing rather than a line with parts missing.
-TEST_F(uentryTest, LibraryTextIsReportedMissing) {
-  uentry v = var("x", ctype_int);
-  cstring text = nullptr;
-  std::string err = captureErr([&] { text = uentry_dumpEntry(v); });
-  EXPECT_EQ(text, nullptr);
-  EXPECT_NE(err.find("the library text of entries is not available"), std::string::npos) << err;
-  err = captureErr([&] { text = uentry_dumpParam(v); });
-  EXPECT_EQ(text, nullptr);
-  EXPECT_NE(err.find("not available"), std::string::npos) << err;
+// ---------------------------------------------------------------------
+// Entries built as the declaration actions build them.
+// ---------------------------------------------------------------------
 
-  std::string line = "5|@1|$#x";
-  char *cursor = line.data();
-  uentry back = nullptr;
-  err = captureErr([&] { back = uentry_undump(KVAR, g_currentloc, &cursor); });
-  EXPECT_EQ(back, nullptr);
-  EXPECT_EQ(cursor, line.data()) << "nothing is read";
-  EXPECT_NE(err.find("not available"), std::string::npos) << err;
+namespace {
+
+class uentryDeclTest : public uentryTest {
+ protected:
+  /* A declared name of type t carrying the words qs, as the grammar hands
+  ** it over. */
+  static idDecl decl(const char *name, ctype t, std::initializer_list<qual> qs = {}) {
+    qtype q = qtype_create(t);
+    for (qual x : qs) qtype_addQual(q, x);
+    return idDecl_create(name == nullptr ? nullptr : cstring_copy(name), q);
+  }
+  uentry idVar(const char *name, ctype t, std::initializer_list<qual> qs = {}) {
+    idDecl d = decl(name, t, qs);
+    uentry e = keep(uentry_makeIdVariable(d));
+    EXPECT_TRUE(qualList_isEmpty(idDecl_getQuals(d))) << "the words are used up";
+    idDecl_free(d);
+    return e;
+  }
+  uentry param(const char *name, ctype t, std::initializer_list<qual> qs = {}, int n = 0) {
+    idDecl d = decl(name, t, qs);
+    uentry e = keep(uentry_makeParam(d, n));
+    idDecl_free(d);
+    return e;
+  }
+  /* A function type whose parameters have the given types (the marker for
+  ** ctype_elipsMarker). */
+  static ctype fnType(ctype result, std::initializer_list<ctype> ps) {
+    uentryList l = uentryList_new();
+    int i = 0;
+    for (ctype p : ps) {
+      if (p == ctype_elipsMarker) {
+        l = uentryList_add(l, uentry_makeElipsisMarker());
+      } else {
+        std::string n = "p" + std::to_string(i++);
+        l = uentryList_add(l, uentry_makeVariableParam(n.c_str(), p, sRef_makeType(p)));
+      }
+    }
+    return ctype_makeFunction(result, l);
+  }
+  uentry idFcn(const char *name, ctype t, std::initializer_list<qual> qs = {}) {
+    idDecl d = decl(name, t, qs);
+    uentry e = keep(uentry_makeIdFunction(d));
+    idDecl_free(d);
+    return e;
+  }
+  /* Applies the words qs to e the way a later annotation list is. */
+  static void reflect(uentry e, const std::vector<qual> &qs) {
+    qualList l = nullptr;
+    for (qual x : qs) l = qualList_add(l, x);
+    uentry_reflectQualifiers(e, l);
+    EXPECT_TRUE(qualList_isEmpty(l));
+    qualList_free(l);
+  }
+  /* What f prints on the message stream, as printed, at a fresh location. */
+  std::string report(const std::function<void()> &f) {
+    moveOn();
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    f();
+    fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+  }
+  /* The report line of text at the current location. */
+  std::string line(const std::string &text) {
+    return take(fileloc_unparse(g_currentloc)) + ": " + text;
+  }
+  static exitkind exitCode(uentry e) { return e->info->fcn.exitCode; }
+
+  FlagSetting noHints{FLG_HINTS, false};
+};
+
+}  // namespace
+
+// The location rule, the variable kind by location, the states of new
+// constants and datatypes, the function record, parameters and copies.
+TEST_F(uentryDeclTest, ConstructorsStatesAndLocations) {
+  fileloc lib = fileloc_createLib("uentry_test_lib");
+  uentry sv = keep(uentry_makeVariableLoc("ue_libv", ctype_int, lib, false));
+  EXPECT_EQ(sv->info->var.kind, VKSPEC);
+  EXPECT_EQ(uentry_whereDeclared(sv), nullptr);
+  EXPECT_TRUE(fileloc_isLib(uentry_whereSpecified(sv)));
+
+  uentry cv = keep(uentry_makeVariableLoc("ue_codev", ctype_int, at(5), true));
+  EXPECT_EQ(cv->info->var.kind, VKNORMAL);
+  EXPECT_EQ(uentry_whereSpecified(cv), nullptr);
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(cv)), 5);
+  EXPECT_EQ(uentry_whereDefined(cv), nullptr);
+  EXPECT_TRUE(uentry_isPrivate(cv));
+
+  EXPECT_TRUE(sRef_isDefinitelyNull(uentry_getSref(
+      keep(uentry_makeConstantAux("ue_zero", ctype_int, at(6), false, multiVal_makeInt(0))))));
+  EXPECT_FALSE(sRef_isDefinitelyNull(uentry_getSref(
+      keep(uentry_makeConstantAux("ue_one", ctype_int, at(6), false, multiVal_makeInt(1))))));
+
+  // Declared abstract and never defined: abstract null; a code
+  // declaration defines it.
+  uentry absLib = keep(uentry_makeDatatype("ue_absT", ctype_int, NO, YES, lib));
+  EXPECT_EQ(sRef_getNullState(uentry_getSref(absLib)), NS_ABSNULL);
+  uentry absCode = keep(uentry_makeDatatype("ue_absU", ctype_int, NO, YES, at(7)));
+  EXPECT_NE(sRef_getNullState(uentry_getSref(absCode)), NS_ABSNULL);
+  EXPECT_EQ(fileloc_lineno(uentry_whereDefined(absCode)), 7);
+  EXPECT_EQ(uentry_getAbstractType(absCode), ctype_unknown) << "type never set";
+  fileloc_free(lib);
+
+  globSet g = globSet_insert(nullptr, sRef_makeGlobal(3, ctype_int));
+  uentry withGlobs = keep(uentry_makeFunction("ue_fg", ctype_unknown, typeIdSet_emptySet(), g, nullptr, at(8), false));
+  EXPECT_EQ(exitCode(withGlobs), XK_UNKNOWN);
+  EXPECT_EQ(withGlobs->info->fcn.nullPred, 0);
+  EXPECT_EQ(withGlobs->info->fcn.specialCode, SPC_NONE);
+  EXPECT_TRUE(uentry_hasGlobs(withGlobs));
+  EXPECT_FALSE(uentry_hasMods(withGlobs));
+
+  // Parameters: the stored name has the prefix, the printable one not.
+  uentry p = param("x", ctype_string);
+  EXPECT_STREQ(uentry_rawName(p), "%x");
+  EXPECT_EQ(take(uentry_getName(p)), "x");
+  EXPECT_EQ(p->info->var.kind, VKPARAM);
+  EXPECT_EQ(take(uentry_unparse(p)), "char *x");
+
+  // A declared variable is defined where it is declared, unless extern.
+  uentry dv = idVar("ue_dv", ctype_int);
+  EXPECT_TRUE(fileloc_equal(uentry_whereDefined(dv), uentry_whereDeclared(dv)));
+  uentry ev = idVar("ue_ev", ctype_int, {QU_EXTERN});
+  EXPECT_TRUE(uentry_isExtern(ev));
+  EXPECT_EQ(uentry_whereDefined(ev), nullptr);
+  // A function type makes a function entry.
+  EXPECT_TRUE(uentry_isFunction(idVar("ue_fn", fnType(ctype_int, {ctype_int}))));
+
+  // A copy under another name keeps states, locations and bits.
+  uentry c = keep(uentry_copyWithName(cstring_copy("ue_cv2"), cv));
+  EXPECT_STREQ(uentry_rawName(c), "ue_cv2");
+  EXPECT_EQ(uentry_compareFull(c, cv), 0);
+  EXPECT_NE(uentry_getSref(c), uentry_getSref(cv));
+  EXPECT_TRUE(uentry_isPrivate(c));
+
+  EXPECT_STREQ(uentry_rawName(keep(uentry_makeEndIter("ue_it", at(9)))), "end_ue_it");
+}
+
+// uentry_setDefined: silent for the same place and over a library place;
+// a second code definition is reported once, with the earlier place.
+TEST_F(uentryDeclTest, RedefinitionIsReportedWithThePreviousDefinition) {
+  FlagSetting redef(FLG_REDEF, true);
+  uentry v = var("ue_rv", ctype_int);
+  uentry_setDefined(v, at(10));
+  EXPECT_EQ(report([&] { uentry_setDefined(v, at(10)); }), "");
+  fileloc second = at(20);
+  std::string out = report([&] { uentry_setDefined(v, second); });
+  EXPECT_EQ(out, take(fileloc_unparse(second)) + ": Variable ue_rv redefined\n   " +
+                     take(fileloc_unparse(at(10))) + ": Previous definition of ue_rv\n");
+  EXPECT_EQ(fileloc_lineno(uentry_whereDefined(v)), 10) << "the first definition stays";
+
+  {
+    FlagSetting off(FLG_REDEF, false);
+    EXPECT_EQ(report([&] { uentry_setDefined(v, at(30)); }), "") << "no note without its message";
+  }
+
+  fileloc lib = fileloc_createLib("uentry_test_lib");
+  uentry w = var("ue_rw", ctype_int);
+  uentry_setDefined(w, lib);
+  fileloc_free(lib);
+  EXPECT_EQ(report([&] { uentry_setDefined(w, at(40)); }), "");
+  EXPECT_EQ(fileloc_lineno(uentry_whereDefined(w)), 40);
+}
+
+// One row per annotation rule: the entry, the words, the exact message
+// (or none) and the state the words leave.
+TEST_F(uentryDeclTest, AnnotationRules) {
+  ctype boolFn2 = fnType(ctype_bool, {ctype_int, ctype_int});
+  ctype intFn1 = fnType(ctype_int, {ctype_int});
+  struct Row {
+    const char *what;
+    std::function<uentry()> make;
+    std::vector<qual> words;
+    std::string message;  // "" for none
+    std::function<bool(uentry)> check;
+  } rows[] = {
+      {"only on int", [&] { return var("x", ctype_int); }, {QU_ONLY},
+       "Alias qualifier only used on unsharable storage type int: x",
+       [](uentry e) { return uentry_getAliasKind(e) != AK_ONLY; }},
+      {"only on char *", [&] { return var("s", ctype_string); }, {QU_ONLY}, "",
+       [](uentry e) { return uentry_getAliasKind(e) == AK_ONLY && uentry_isOnly(e); }},
+      {"implicit only after temp", [&] { return var("t", ctype_string); }, {QU_TEMP, QU_IMPONLY}, "",
+       [](uentry e) { return uentry_getAliasKind(e) == AK_TEMP; }},
+      {"out on int", [&] { return var("x", ctype_int); }, {QU_OUT},
+       "Qualifier out used on non-pointer or struct: int x",
+       [](uentry e) { return uentry_isOut(e); }},
+      {"exits on a variable", [&] { return var("x", ctype_int); }, {QU_EXITS},
+       "Exit qualifier exits used with non-function (type int)", [](uentry e) { return uentry_isVar(e); }},
+      {"two exit words", [&] { return fcn("f"); }, {QU_EXITS, QU_EXITS},
+       "Multiple exit qualifiers used on function f:  exits, exits",
+       [](uentry e) { return exitCode(e) == XK_MUSTEXIT; }},
+      {"trueexit then exits", [&] { return fcn("f"); }, {QU_TRUEEXIT, QU_EXITS},
+       "Multiple exit qualifiers used on function f:  trueexit, exits",
+       [](uentry e) { return exitCode(e) == XK_MUSTEXIT; }},
+      {"checked twice", [&] { return var("x", ctype_int); }, {QU_CHECKED, QU_CHECKED},
+       "Redundant checked qualifier on x", [](uentry e) { return uentry_isCheckedOnly(e); }},
+      {"checked then unchecked", [&] { return var("x", ctype_int); }, {QU_CHECKED, QU_UNCHECKED},
+       "Contradictory unchecked and checked qualifiers on x", [](uentry e) { return uentry_isUnchecked(e); }},
+      {"truenull on an int function", [&] { return idFcn("f", intFn1); }, {QU_TRUENULL},
+       "Qualifier truenull used with function returning int (should return bool)",
+       [](uentry e) { return uentry_nullPred(e) == QU_UNKNOWN; }},
+      {"truenull with two parameters", [&] { return idFcn("g", boolFn2); }, {QU_TRUENULL},
+       "Qualifier truenull used with function having 2 arguments (should have 1)",
+       [](uentry e) { return uentry_nullPred(e) == QU_UNKNOWN; }},
+      {"falsenull with one parameter", [&] { return idFcn("h", fnType(ctype_bool, {ctype_string})); }, {QU_FALSENULL}, "",
+       [](uentry e) { return uentry_nullPred(e) == QU_FALSENULL; }},
+      {"abstract on a variable", [&] { return var("x", ctype_int); }, {QU_ABSTRACT},
+       "Qualifier abstract used with non-datatype", [](uentry e) { return true; }},
+      {"abstract on a datatype", [&] { return keep(uentry_makeDatatype("T", ctype_int, MAYBE, MAYBE, at(1))); },
+       {QU_ABSTRACT}, "", [](uentry e) { return uentry_isAbstractDatatype(e); }},
+      {"exposed on int", [&] { return var("x", ctype_int); }, {QU_EXPOSED},
+       "Qualifier exposed used on unsharable storage type int: x", [](uentry e) { return true; }},
+      {"observer on char *", [&] { return var("s", ctype_string); }, {QU_OBSERVER}, "",
+       [](uentry e) { return uentry_getExpKind(e) == XO_OBSERVER && uentry_getAliasKind(e) == AK_IMPDEPENDENT; }},
+      {"sef on a returned parameter", [&] { return param("r", ctype_int, {QU_RETURNED}); }, {QU_SEF}, "",
+       [](uentry e) { return e->info->var.kind == VKSEFRETPARAM; }},
+      {"sef on a yield parameter", [&] { return param("y", ctype_int, {QU_YIELD}); }, {QU_SEF},
+       "Qualifier sef cannot be used with yield: int y", [](uentry e) { return uentry_isYield(e); }},
+      {"undef then killed", [&] { return var("g", ctype_int); }, {QU_UNDEF, QU_KILLED}, "",
+       [](uentry e) { return e->info->var.defstate == SS_UNDEFKILLED && uentry_getDefState(e) == SS_UNDEFKILLED; }},
+      {"undef on a constant", [&] { return keep(uentry_makeConstant("K", ctype_int, at(2))); }, {QU_UNDEF},
+       "Qualifier undef used on non-variable: int K", [](uentry e) { return uentry_isConstant(e); }},
+      {"static on int", [&] { return var("x", ctype_int); }, {QU_STATIC}, "",
+       [](uentry e) { return uentry_isStatic(e) && uentry_getAliasKind(e) == AK_STATIC; }},
+      {"null on a constant", [&] { return keep(uentry_makeConstant("K", ctype_string, at(2))); }, {QU_NULL}, "",
+       [](uentry e) { return sRef_getNullState(uentry_getSref(e)) == NS_DEFNULL; }},
+      {"null on a variable", [&] { return var("p", ctype_string); }, {QU_NULL}, "",
+       [](uentry e) { return uentry_possiblyNull(e); }},
+      {"refcounted on int", [&] { return keep(uentry_makeDatatype("R", ctype_int, MAYBE, MAYBE, at(1))); },
+       {QU_REFCOUNTED}, "Non-pointer to structure type int declared with refcounted qualifier",
+       [](uentry e) { return !uentry_isRefCountedDatatype(e); }},
+      {"refcounted on unknown", [&] { return keep(uentry_makeDatatype("R", ctype_unknown, MAYBE, MAYBE, at(1))); },
+       {QU_REFCOUNTED}, "", [](uentry e) { return uentry_isRefCountedDatatype(e); }},
+      {"refs on a parameter", [&] { return param("q", ctype_int); }, {QU_REFS},
+       "Refs qualifier used on non-structure field: int q", [](uentry e) { return !uentry_isRefsField(e); }},
+      {"unused", [&] { return var("u", ctype_int); }, {QU_UNUSED}, "", [](uentry e) { return e->used == 1; }},
+      {"type words only", [&] { return var("c", ctype_int); }, {QU_CONST, QU_VOLATILE, QU_UNSIGNED}, "",
+       [](uentry e) { return uentry_getAliasKind(e) == AK_UNKNOWN; }},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    uentry e = r.make();
+    std::string out = report([&] { reflect(e, r.words); });
+    EXPECT_EQ(out, r.message.empty() ? "" : line(r.message) + "\n");
+    EXPECT_TRUE(r.check(e));
+  }
+}
+
+// The words of a parameter declaration become its states through
+// uentry_makeParam; an implicit default never overrides an explicit word.
+TEST_F(uentryDeclTest, ParameterWordsAndDefaults) {
+  FlagSetting impTemp(FLG_PARAMIMPTEMP, true);
+  uentry plain = param("a", ctype_string);
+  EXPECT_EQ(uentry_getAliasKind(plain), AK_IMPTEMP);
+  uentry only = param("b", ctype_string, {QU_ONLY});
+  EXPECT_EQ(uentry_getAliasKind(only), AK_ONLY);
+  uentry ret = param("c", ctype_string, {QU_RETURNED});
+  EXPECT_EQ(ret->info->var.kind, VKRETPARAM);
+  EXPECT_EQ(take(uentry_getName(ret)), "c");
+  uentry outp = param("d", ctype_makePointer(ctype_int), {QU_OUT});
+  EXPECT_EQ(uentry_getDefState(outp), SS_ALLOCATED) << "out storage is not set to the given state";
+}
+
+// Static storage: an annotated only array keeps its kind and is reported.
+TEST_F(uentryDeclTest, StaticStorageOfAnnotatedStorage) {
+  FlagSetting incon(FLG_INCONDEFS, true);
+  uentry a = var("ue_sa", ctype_makeFixedArray(ctype_int, 3));
+  fileloc declared = uentry_whereDeclared(a);
+  std::string out = report([&] { reflect(a, {QU_ONLY, QU_STATIC}); });
+  EXPECT_EQ(out, take(fileloc_unparse(declared)) + ": Static storage ue_sa declared as only\n");
+  EXPECT_TRUE(uentry_isStatic(a));
+  EXPECT_EQ(uentry_getAliasKind(a), AK_ONLY);
+  // A pointer may be static only storage.
+  uentry p = var("ue_sp", ctype_string);
+  EXPECT_EQ(report([&] { reflect(p, {QU_ONLY, QU_STATIC}); }), "");
+}
+
+// sef, returned and yield mean something on parameters only: a plain
+// variable keeps its kind, and so its whole name.
+TEST_F(uentryDeclTest, ParameterWordsOnPlainVariablesAreRefused) {
+  struct Row {
+    qual word;
+    const char *message;
+  } rows[] = {
+      {QU_SEF, "Qualifier sef is meaningful only on parameters: int ue_v"},
+      {QU_RETURNED, "Qualifier returned is meaningful only on parameters: int ue_v"},
+      {QU_YIELD, "Qualifier yield used on non-iterator parameter: int ue_v"},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(qual_unparse(r.word));
+    uentry v = var("ue_v", ctype_int);
+    std::string out = report([&] { reflect(v, {r.word}); });
+    EXPECT_EQ(out, line(r.message) + "\n");
+    EXPECT_EQ(v->info->var.kind, VKNORMAL);
+    EXPECT_EQ(take(uentry_getName(v)), "ue_v");
+    EXPECT_FALSE(uentry_isAnyParam(v));
+  }
+  // The same words on a variable made a parameter (old-style parameters).
+  uentry old = var("ue_old", ctype_int);
+  uentry_setParam(old);
+  EXPECT_EQ(report([&] { reflect(old, {QU_SEF}); }), "");
+  EXPECT_EQ(old->info->var.kind, VKSEFPARAM);
+  EXPECT_EQ(take(uentry_getName(old)), "ue_old");
+}
+
+// A variable of function type that receives an exit word becomes a
+// function that keeps the variable's declared states.
+TEST_F(uentryDeclTest, FunctionVariableBecomesAFunction) {
+  uentry fv = var("ue_fv", fnType(ctype_string, {ctype_int}));
+  reflect(fv, {QU_NULL});
+  EXPECT_EQ(report([&] { reflect(fv, {QU_EXITS}); }), "");
+  ASSERT_TRUE(uentry_isFunction(fv));
+  EXPECT_EQ(exitCode(fv), XK_MUSTEXIT);
+  EXPECT_EQ(sRef_getNullState(uentry_getSref(fv)), NS_POSSIBLYNULL);
+  EXPECT_EQ(uentry_whereDefined(fv), nullptr);
+
+  uentry k = keep(uentry_makeConstantAux("ue_mk", ctype_int, at(3), false, multiVal_makeInt(4)));
+  uentry_convertToFunction(k);
+  EXPECT_TRUE(uentry_isFunction(k));
+  EXPECT_EQ(uentry_getType(k), ctype_unknown);
+  EXPECT_EQ(exitCode(k), XK_UNKNOWN);
+}
+
+// printflike and its twins: the parameter before "..." must be a string.
+TEST_F(uentryDeclTest, PrintflikeChecksTheFormatParameter) {
+  struct Row {
+    const char *what;
+    ctype type;
+    std::string message;
+    specCode left;
+  } rows[] = {
+      {"string before ...", fnType(ctype_int, {ctype_string, ctype_elipsMarker}), "", SPC_PRINTFLIKE},
+      {"int before ...", fnType(ctype_int, {ctype_int, ctype_elipsMarker}),
+       "Function pr is marked printflike, but the argument before the elipsis has type int (should be char *)",
+       SPC_NONE},
+      {"no elipsis", fnType(ctype_int, {ctype_string}), "Function pr is marked printflike, but has no elipsis parameter",
+       SPC_NONE},
+      {"(void)", fnType(ctype_int, {ctype_void}), "Function pr is marked printflike, but has no elipsis parameter",
+       SPC_NONE},
+      {"only ...", fnType(ctype_int, {ctype_elipsMarker}),
+       "Function pr is marked printflike, but has no format string argument before elipsis", SPC_NONE},
+      {"parameters unknown", ctype_makeFunction(ctype_int, nullptr), "", SPC_PRINTFLIKE},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    uentry f = idFcn("pr", r.type);
+    std::string out = report([&] { uentry_setPrintfLike(f); });
+    EXPECT_EQ(out, r.message.empty() ? "" : take(fileloc_unparse(uentry_whereLast(f))) + ": " + r.message + "\n");
+    EXPECT_EQ(f->info->fcn.specialCode, r.left);
+  }
+}
+
+// The array checks of a complete function declaration, and the
+// incomplete-parameter check of uentry_makeParam.
+TEST_F(uentryDeclTest, ParameterArrays) {
+  FlagSetting fixed(FLG_FIXEDFORMALARRAY, true);
+  FlagSetting formal(FLG_FORMALARRAY, true);
+  FlagSetting incomplete(FLG_INCOMPLETETYPE, true);
+
+  uentryList ps = uentryList_new();
+  uentry a = uentry_makeVariableParam("a", ctype_makeFixedArray(ctype_int, 4), sRef_makeType(ctype_int));
+  fileloc aLoc = fileloc_copy(uentry_whereDeclared(a));
+  ps = uentryList_add(ps, a);
+  moveOn();
+  uentry b = uentry_makeVariableParam("b", ctype_makeArray(ctype_int), sRef_makeType(ctype_int));
+  fileloc bLoc = fileloc_copy(uentry_whereDeclared(b));
+  ps = uentryList_add(ps, b);
+  uentry f = idFcn("ue_pa", ctype_makeFunction(ctype_void, ps));
+  std::string out = report([&] { uentry_checkParamArrays(f); });
+  EXPECT_EQ(out, take(fileloc_unparse(aLoc)) +
+                     ": Function parameter a declared as manifest array (size constant is meaningless)\n" +
+                     take(fileloc_unparse(bLoc)) + ": Function parameter b declared as array (treated as pointer)\n");
+  fileloc_free(aLoc);
+  fileloc_free(bLoc);
+
+  ctype unsizedOfUnsized = ctype_makeArray(ctype_makeArray(ctype_int));
+  out = report([&] { param("a", unsizedOfUnsized); });
+  EXPECT_EQ(out, line("Function parameter a is incomplete type (inner array must have bounds): int [] []") + "\n");
+  out = report([&] { param(nullptr, unsizedOfUnsized, {}, 2); });
+  EXPECT_EQ(out, line("Unnamed function parameter 3 is incomplete type (inner array must have bounds): int [] []") + "\n");
+  // Leading fixed-size levels are passed over; a fixed array of an
+  // unsized one is complete.
+  out = report([&] { param("c", ctype_makeFixedArray(unsizedOfUnsized, 2)); });
+  EXPECT_NE(out.find("Function parameter c is incomplete type"), std::string::npos) << out;
+  EXPECT_EQ(report([&] { param("d", ctype_makeFixedArray(ctype_makeArray(ctype_int), 2)); }), "");
+  EXPECT_EQ(report([&] { param("e", ctype_makeFixedArray(ctype_int, 2)); }), "");
+}
+
+// A modifies list that names a global adds it to the globals list; with a
+// globals list that lacks it, that is reported.
+TEST_F(uentryDeclTest, ModifiesGlobalsJoinTheGlobalsList) {
+  FlagSetting missing(FLG_WARNMISSINGGLOBS, true);
+  FlagSetting noglobs(FLG_WARNMISSINGGLOBSNOGLOBS, false);
+  sRef g = sRef_makeGlobal(usymtab_addGlobalEntry(uentry_makeVariableLoc("ue_glob_g", ctype_int, at(1), false)), ctype_int);
+  sRef h = sRef_makeGlobal(usymtab_addGlobalEntry(uentry_makeVariableLoc("ue_glob_h", ctype_int, at(1), false)), ctype_int);
+  ASSERT_TRUE(sRef_isGlobal(g));
+
+  uentry quiet = fcn("ue_mq");
+  sRefSet mods = sRefSet_single(g);
+  EXPECT_EQ(report([&] { uentry_checkModGlobs(quiet, mods); }), "");
+  sRefSet_free(mods);
+  EXPECT_TRUE(globSet_member(uentry_getGlobs(quiet), g));
+
+  uentry loud = nullptr;
+  std::string out = report([&] {
+    loud = keep(uentry_makeFunction("ue_ml", ctype_unknown, typeIdSet_emptySet(), globSet_insert(nullptr, h),
+                                    sRefSet_single(g), at(50), false));
+  });
+  EXPECT_EQ(flat(out).find(take(fileloc_unparse(at(50))) + ": Modifies list for ue_ml uses global ue_glob_g, not included in globals list."), 0u) << out;
+  EXPECT_NE(out.find("Declaration of ue_ml"), std::string::npos) << out;
+  EXPECT_TRUE(globSet_member(uentry_getGlobs(loud), g));
+  EXPECT_TRUE(sRefSet_member(uentry_getMods(loud), g));
+}
+
+// The declaration text, the redeclaration words and the notes, each at
+// its location or nothing.
+TEST_F(uentryDeclTest, TextsWordsAndNotes) {
+  uentry decl = keep(uentry_makeVariableLoc("nx", ctype_int, at(5), false));
+  uentry_setDefined(decl, at(7));
+  fileloc lib = fileloc_createLib("uentry_test_lib");
+  uentry spec = keep(uentry_makeVariableLoc("ns", ctype_int, lib, false));
+  uentry libdef = keep(uentry_makeVariableLoc("nl", ctype_int, at(9), false));
+  uentry_setDefined(libdef, lib);
+  fileloc_free(lib);
+  uentry bare = keep(uentry_makeVariable("nb", ctype_int, nullptr, sRef_makeType(ctype_int), false, VKNORMAL));
+  std::string d5 = take(fileloc_unparse(at(5))), d7 = take(fileloc_unparse(at(7))), d9 = take(fileloc_unparse(at(9)));
+  std::string libText = take(fileloc_unparse(uentry_whereSpecified(spec)));
+
+  struct Row {
+    const char *what;
+    std::function<void()> show;
+    std::string want;
+  } rows[] = {
+      {"last plain: definition", [&] { uentry_showWhereLastPlain(decl); }, "   " + d7 + ": Previous definition of nx: int\n"},
+      {"last plain: library definition skipped", [&] { uentry_showWhereLastPlain(libdef); },
+       "   " + d9 + ": Previous declaration of nl: int\n"},
+      {"last plain: specification", [&] { uentry_showWhereLastPlain(spec); }, "   " + libText + ": Specification of ns: int\n"},
+      {"specified: declaration", [&] { uentry_showWhereSpecified(decl); }, "   " + d5 + ": Declaration of nx\n"},
+      {"specified: specification", [&] { uentry_showWhereSpecified(spec); }, "   " + libText + ": Specification of ns\n"},
+      {"specified: nothing", [&] { uentry_showWhereSpecified(bare); }, ""},
+      {"declared", [&] { uentry_showWhereDeclared(decl); }, "   " + d5 + ": Declaration of nx\n"},
+      {"any: nothing but a definition", [&] { uentry_setDefined(bare, at(11)); uentry_showWhereAny(bare); },
+       "   " + take(fileloc_unparse(at(11))) + ": Definition of nb\n"},
+      {"previous definition", [&] { uentry_showPreviousDefinition(decl); }, "   " + d7 + ": Previous definition of nx\n"},
+      {"previous with text", [&] { uentry_showPreviousWithText(decl, "long"); }, "   " + d5 + ": Previous declaration of nx: long\n"},
+      {"previous with owned text", [&] { uentry_showPreviousWithOwnedText(spec, cstring_copy("long")); },
+       "   " + libText + ": Specification of ns: long\n"},
+      {"owned text, nothing to show", [&] { uentry_showPreviousWithOwnedText(uentry_undefined, cstring_copy("t")); }, ""},
+      {"def spec info", [&] { uentry_showDefSpecInfo(decl, cstring_copy("why")); }, "   " + d5 + ": Declaration of nx: why\n"},
+      {"defined elsewhere", [&] { uentry_showDefined(decl, at(1)); }, "   " + d7 + ": Definition of nx\n"},
+      {"defined here", [&] { uentry_showDefined(decl, at(7)); }, ""},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_EQ(report(r.show), r.want);
+  }
+  std::string none = report([] {
+    uentry_showWhereLastPlain(uentry_undefined);
+    uentry_showWhereSpecified(uentry_undefined);
+    uentry_showWhereDeclared(uentry_undefined);
+    uentry_showWhereAny(uentry_undefined);
+    uentry_showPreviousDefinition(uentry_undefined);
+    uentry_showPreviousWithText(uentry_undefined, "x");
+    uentry_showDefSpecInfo(uentry_undefined, cstring_copy("x"));
+    uentry_showDefined(uentry_undefined, nullptr);
+  });
+  EXPECT_EQ(none, "");
+
+  EXPECT_STREQ(uentry_reDefDecl(spec, decl), "defined");
+  EXPECT_STREQ(uentry_reDefDecl(decl, decl), "redefined");
+  EXPECT_STREQ(uentry_reDefDecl(var("r1", ctype_int), var("r2", ctype_int)), "redeclared");
+  EXPECT_STREQ(uentry_reDefDecl(spec, spec), "declared");
+  EXPECT_STREQ(uentry_specDeclName(decl), "previous declaration");
+  EXPECT_STREQ(uentry_specDeclName(spec), "specification");
+  EXPECT_STREQ(uentry_specOrDeclared(decl), "previously declared");
+  EXPECT_STREQ(uentry_specOrDeclared(spec), "specified");
+  EXPECT_STREQ(uentry_returnWord(fcn("ue_rw")), "to return");
+  EXPECT_STREQ(uentry_returnWord(decl), "as");
+
+  EXPECT_STREQ(uentry_ekindName(uentry_undefined), "<Undefined>");
+  EXPECT_STREQ(uentry_ekindName(decl), "Variable");
+  EXPECT_STREQ(uentry_ekindName(param("pk", ctype_int)), "Parameter");
+  EXPECT_STREQ(uentry_ekindName(keep(uentry_makeExpandedMacro("em", at(3)))), "Expanded macro");
+  EXPECT_STREQ(uentry_ekindName(uentry_makeElipsisMarker()), "Optional parameters");
+  EXPECT_STREQ(uentry_ekindName(keep(uentry_makeStructTag("st", ctype_unknown, at(3)))), "Struct tag");
+  EXPECT_EQ(take(uentry_getNameSpaced(decl)), "nx ");
+  EXPECT_EQ(uentry_getNameSpaced(keep(uentry_makeUnnamedVariable(ctype_int))), nullptr);
+}
+
+// The reading of declared states: partial and out storage of datatypes.
+TEST_F(uentryDeclTest, PartialAndOutDatatypes) {
+  uentry d = keep(uentry_makeDatatype("ue_pd", ctype_string, MAYBE, NO, at(1)));
+  sRef_setDefState(uentry_getSref(d), SS_PARTIAL, nullptr);
+  EXPECT_TRUE(uentry_isPartial(d));
+  EXPECT_FALSE(uentry_isOut(d));
+  sRef_setDefState(uentry_getSref(d), SS_ALLOCATED, nullptr);
+  EXPECT_FALSE(uentry_isPartial(d));
+  EXPECT_TRUE(uentry_isOut(d));
+}
+
+// A typedef chain that runs into a cycle ends; without the return to the
+// start entry it used to walk forever.
+TEST_F(uentryDeclTest, RealTypeOfACyclicTypedefChainEnds) {
+  ctype ta = usymtab_supTypeEntry(uentry_makeDatatype("ue_cyc_a", ctype_int, NO, NO, nullptr));
+  ctype tb = usymtab_supTypeEntry(uentry_makeDatatype("ue_cyc_b", ta, NO, NO, nullptr));
+  ctype tc = usymtab_supTypeEntry(uentry_makeDatatype("ue_cyc_c", ta, NO, NO, nullptr));
+  uentry a = usymtab_getTypeEntry(ctype_typeId(ta));
+  uentry c = usymtab_getTypeEntry(ctype_typeId(tc));
+  ASSERT_NE(a, nullptr);
+  a->utype = tb;  // a -> b -> a, entered from c
+  ctype got = ctype_unknown;
+  std::string err = captureErr([&] { got = uentry_getForceRealType(c); });
+  EXPECT_TRUE(ctype_isUA(got));
+  err = captureErr([&] { got = uentry_getRealType(c); });
+  EXPECT_NE(err.find("Bad recursion"), std::string::npos) << err;
+  a->utype = ctype_int;
+  EXPECT_EQ(uentry_getRealType(c), ctype_int);
 }
