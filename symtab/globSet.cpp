@@ -7,6 +7,8 @@
 #include "cstring.h"
 #include "message.h"
 
+#include <string>
+
 static sRefSet globSet_set(globSet g) { return (sRefSet) g; }
 
 globSet globSet_new(void) {
@@ -54,3 +56,29 @@ cstring globSet_unparse(globSet g) { return sRefSet_unparse(globSet_set(g)); }
 bool globSet_member(globSet g, sRef sr) { return sRefSet_hasSimilarMember(globSet_set(g), sr); }
 sRef globSet_lookup(globSet g, sRef sr) { return sRefSet_lookupMember(globSet_set(g), sr); }
 bool globSet_hasStatic(globSet g) { return sRefSet_hasStatic(globSet_set(g)); }
+
+/* ---- Library text ---- */
+
+cstring globSet_dump(globSet g) {
+  if (globSet_isEmpty(g)) return cstring_undefined;
+  std::string out;
+  globSet_allElements(g, el) {
+    if (!out.empty()) out += ',';
+    cstring t = sRef_dumpGlobal(el);
+    out += cstring_toCharsSafe(t);
+    cstring_free(t);
+  }
+  return cstring_copy(out.c_str());
+}
+
+globSet globSet_undump(char **s) {
+  globSet res = globSet_new();
+  if (s == nullptr || *s == nullptr) return res;
+  while (!sRefSet_isTerminator(**s)) {
+    char *start = *s;
+    res = globSet_insert(res, sRef_undumpGlobal(s));
+    if (**s == ',') (*s)++;
+    if (*s == start) break;
+  }
+  return res;
+}

@@ -29,6 +29,8 @@ cstring globSet_unparse(globSet g);
 bool globSet_member(globSet g, sRef sr);
 sRef globSet_lookup(globSet g, sRef sr);
 bool globSet_hasStatic(globSet g);
-/* The library text forms come with the library file. */
+/* Library text: as a reference set's, each element in the global form. */
+cstring globSet_dump(globSet g);
+globSet globSet_undump(char **s);
 
 #endif

@@ -1,5 +1,9 @@
 /*
-** kvilib.cpp: the standard headers that a library describes.
+** kvilib.cpp: library files (frame, sections, standard-library lookup)
+** and the standard headers that a library describes.
+**
+** Every line of a library is read whole, whatever its length, so that a
+** library Garvek writes can always be read back.
 */
 #include "basic.h"
 #include "kvilib.h"
@@ -10,6 +14,11 @@
 #include "garvek_config.h"
 #include "llerror.h"
 #include "message.h"
+#include "ctype.h"
+#include "typeIdSet.h"
+#include "usymtab.h"
+#include "osd.h"
+#include "llmain.h"
 
 #include <string>
 
@@ -94,4 +103,242 @@ bool kvilib_checkInclude(const char *name) {
                    named.c_str()));
   }
   return false;
+}
+
+/* ---- Lines ---- */
+
+bool kvilib_readLine(FILE *f, std::string &line) {
+  line.clear();
+  if (f == NULL) return false;
+  int c;
+  bool any = false;
+  while ((c = getc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line += (char)c;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return any;
+}
+
+static bool hasPrefix(const std::string &s, const char *p) {
+  return s.compare(0, strlen(p), p) == 0;
+}
+
+/* The name with ".kvd" added when its last component has no extension. */
+static std::string withExtension(const char *path) {
+  std::string name(path);
+  const char *base = path;
+  for (const char *p = path; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) base = p + 1;
+  }
+  if (strchr(base, '.') == NULL) name += ".kvd";
+  return name;
+}
+
+static void setLibraryLocation(const char *name) {
+  fileloc old = g_currentloc;
+  g_currentloc = fileloc_createLib(name);
+  fileloc_free(old);
+}
+
+static void progressDot(void) {
+  if (!context_getFlag(FLG_SHOWSCAN)) return;
+  fflush(llerror_msgStream());
+  fprintf(stderr, ".");
+  fflush(stderr);
+}
+
+/* ---- Reading ---- */
+
+static void notLibrary(const char *name, const char *what) {
+  llerror_loadWarning(message("Load library %s is not in Garvek library format%s.  Attempting to continue "
+                              "without library.", name, what));
+}
+
+static void readSections(FILE *f) {
+  cttable_load(f);
+  progressDot();
+  typeIdSet_loadTable(f);
+  progressDot();
+  usymtab_load(f);
+  progressDot();
+  context_loadModuleAccess(f);
+  progressDot();
+}
+
+/* Reads the library file f (named name); answers whether it was loaded.
+** A rejected frame loads nothing. */
+static bool loadLibraryFile(FILE *f, const char *name, bool named) {
+  std::string line;
+  if (!kvilib_readLine(f, line) || !hasPrefix(line, ";;Garvek Dump:")) {
+    notLibrary(name, "");
+    return false;
+  }
+  if (!kvilib_readLine(f, line)) {
+    notLibrary(name, " (missing lines)");
+    return false;
+  }
+  if (!hasPrefix(line, ";;")) {
+    notLibrary(name, "");
+    return false;
+  }
+  if (hasPrefix(line, ";;ctTable")) {
+    llerror_loadWarning(message("Load library %s is in obsolete Garvek library format.  Attempting to continue "
+                                "anyway, but results may be incorrect.  Rebuild the library with this version of "
+                                "garvek.", name));
+    readSections(f);
+    return true;
+  }
+
+  float version = 0.0f;
+  if (sscanf(line.c_str(), ";;Garvek %f", &version) != 1) {
+    notLibrary(name, " (missing version number)");
+    return false;
+  }
+  if (2.2 - (double)version >= 1.1920928955078125e-07) {
+    std::string text = line.size() > 9 ? line.substr(9) : std::string();
+    llerror_loadWarning(message("Load library %s is in obsolete Garvek library format (version %s).  Attempting "
+                                "to continue anyway, but results may be incorrect.  Rebuild the library with "
+                                "this version of garvek.", name, text.c_str()));
+    readSections(f);
+    return true;
+  }
+
+  int code = 0;
+  char rest = '\0';
+  if (!kvilib_readLine(f, line) || sscanf(line.c_str(), ";;lib:%d%c", &code, &rest) < 1) {
+    llerror_loadWarning(message("Load library %s is not in Garvek library format (missing library code). "
+                                "Attempting to continue without library.", name));
+    return false;
+  }
+  if (code < (int)FLG_NOLIB || code > (int)FLG_POSIXSTRICTLIB) {
+    llerror_loadWarning(message("Load library %s has invalid library code.  Attempting to continue without "
+                                "library.", name));
+    return false;
+  }
+  if (named) context_setLibrary((flagcode)code);
+  readSections(f);
+  return true;
+}
+
+void kvilib_loadDump(const char *path) {
+  std::string name = withExtension(path);
+  FILE *f = fopen(name.c_str(), "r");
+  if (f == NULL) {
+    if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
+    llerror_fatalError(message("Cannot open dump file for loading: %s", path));
+  }
+  setLibraryLocation(name.c_str());
+  if (!loadLibraryFile(f, name.c_str(), true)) {
+    if (!kvilib_loadStandardLibrary()) cttable_init();
+  }
+  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+}
+
+bool kvilib_loadStandardLibrary(void) {
+  cstring libname = message("%s.kvd", context_unparseLibrary());
+  cstring found = NULL;
+  const char *kind = context_getFlag(FLG_STRICTLIB) ? "strict " : context_getFlag(FLG_UNIXLIB) ? "unix " : "";
+  if (osd_findOnHorvanPath(libname, &found) != OSD_FILEFOUND) {
+    llerror_diagMessage(message("Cannot find %sstandard library: %s", kind, libname));
+    llerror_diagMessage(cstring_copy("     Check HORVAN_PATH environment variable."));
+    cstring_free(libname);
+    cstring_free(found);
+    return false;
+  }
+  cstring_free(libname);
+
+  FILE *f = fopen(found, "r");
+  if (f == NULL) {
+    llerror_diagMessage(message("Cannot read standard library: %s", found));
+    llerror_diagMessage(cstring_copy("     Check HORVAN_PATH environment variable."));
+    cstring_free(found);
+    return false;
+  }
+
+  if (context_getFlag(FLG_WHICHLIB)) {
+    std::string line;
+    if (!kvilib_readLine(f, line)) llerror_fatalError(cstring_copy("Standard library format invalid"));
+    if (kvilib_readLine(f, line)) {
+      if (hasPrefix(line, ";;")) {
+        llerror_diagMessage(message("Standard library: %s", found));
+        llerror_diagMessage(message("   (created using %s)", line.c_str() + 2));
+      }
+    } else {
+      llerror_diagMessage(message("Standard library: %s <cannot read creation information>", found));
+    }
+    llerror_checkIo(fclose(f) == 0, "fclose (stdlib) == 0", __FILE__, __LINE__);
+    f = fopen(found, "r");
+    if (f == NULL) {
+      llerror_diagMessage(message("Cannot read standard library: %s", found));
+      llerror_diagMessage(cstring_copy("     Check HORVAN_PATH environment variable."));
+      cstring_free(found);
+      return false;
+    }
+  }
+
+  setLibraryLocation(found);
+  bool showscan = context_getFlag(FLG_SHOWSCAN);
+  if (showscan) context_setFlag(FLG_SHOWSCAN, false, false);
+  bool ok = loadLibraryFile(f, found, false);
+  if (showscan) context_setFlag(FLG_SHOWSCAN, true, false);
+  llerror_checkIo(fclose(f) == 0, "fclose (stdlib) == 0", __FILE__, __LINE__);
+  cstring_free(found);
+  return ok;
+}
+
+/* ---- Writing ---- */
+
+/* An existing file is only replaced when it is a library file itself
+** (or empty): a mistyped -dump must not destroy a source file. */
+static bool mayOverwrite(const char *name) {
+  FILE *f = fopen(name, "r");
+  if (f == NULL) return true;
+  std::string line;
+  bool any = kvilib_readLine(f, line);
+  fclose(f);
+  return !any || hasPrefix(line, ";;Garvek Dump:");
+}
+
+static void writeLine(FILE *f, const char *text) {
+  llerror_checkIo(fputs(text, f) != EOF, "fputs (s, f) != EOF", __FILE__, __LINE__);
+  llerror_checkIo(fputc('\n', f) == '\n', "fputc ('\\n', f) == (int) '\\n'", __FILE__, __LINE__);
+}
+
+void kvilib_dumpState(const char *path) {
+  std::string name = withExtension(path);
+  bool showscan = context_getFlag(FLG_SHOWSCAN);
+  if (showscan) fprintf(stderr, "< Dumping to %s ", name.c_str());
+
+  FILE *f = NULL;
+  if (mayOverwrite(name.c_str())) f = fopen(name.c_str(), "w");
+  if (f == NULL) {
+    llerror_specialError(message("Cannot open dump file for writing: %s", name.c_str()));
+    return;
+  }
+
+  usymtab_prepareDump();
+  cstring l1 = message(";;Garvek Dump: %s", name.c_str());
+  writeLine(f, l1);
+  cstring_free(l1);
+  writeLine(f, ";;" GARVEK_BANNER);
+  cstring l3 = message(";;lib:%d", (int)context_getLibrary());
+  writeLine(f, l3);
+  cstring_free(l3);
+
+  writeLine(f, ";;ctTable");
+  cttable_dump(f);
+  progressDot();
+  writeLine(f, ";;tistable");
+  typeIdSet_dumpTable(f);
+  progressDot();
+  writeLine(f, ";;symTable");
+  usymtab_dump(f);
+  progressDot();
+  writeLine(f, ";; Modules access");
+  context_dumpModuleAccess(f);
+  writeLine(f, ";;End");
+  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+  if (showscan) fprintf(llerror_msgStream(), " >\n");
 }

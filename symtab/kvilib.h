@@ -1,10 +1,18 @@
 /*
 ** kvilib.h: library files and the standard headers they describe.
+**
+** A library file (.kvd) holds the type table, the type-id sets, the
+** global symbol table and the module access table of a run, so that a
+** later run can start from them.  The standard libraries are such files,
+** found along the library search path.
 */
 #ifndef GARVEK_KVILIB_H
 #define GARVEK_KVILIB_H
 
 #include "basic.h"
+
+#include <cstdio>
+#include <string>
 
 /* True when the system header name need not be read because the standard
 ** library in use describes it.  The name is a path ('/' or '\'
@@ -13,5 +21,20 @@
 ** directory ("stdio", "sys/stat").  May report a usevarargs or
 ** warnposixheaders message at the line before the current location. */
 bool kvilib_checkInclude(const char *name);
+
+/* Loads the library named by the flag load (fatal when it cannot be
+** opened); falls back to the standard library, then to the fixed type
+** table. */
+void kvilib_loadDump(const char *path);
+/* Finds and loads the selected standard library; answers whether it was
+** loaded (a missing or unreadable one is reported). */
+bool kvilib_loadStandardLibrary(void);
+/* Writes the library file named by the flag dump.  A file that exists
+** and is not a library file is never overwritten. */
+void kvilib_dumpState(const char *path);
+
+/* Reads one line whole, whatever its length, without its line end
+** ("\n" or "\r\n"); false at the end of the file. */
+bool kvilib_readLine(FILE *f, std::string &line);
 
 #endif

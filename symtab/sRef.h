@@ -440,4 +440,13 @@ bool sRef_checkModifyValByFlag(sRef s, sRefSet mods);
 ** type of the function ue (messages at ue's last location). */
 sRef sRef_bindResult(sRef s, ctype resultType, uentry ue);
 
+/* ---- Library form ---- */
+/* sRefDump.cpp.  The one-line library form of a reference (new string)
+** and its reader; the global form adds the definition and null states of
+** a global variable, for globals lists.  A malformed form is fatal. */
+cstring sRef_dump(sRef s);
+sRef sRef_undump(char **c);
+cstring sRef_dumpGlobal(sRef s);
+sRef sRef_undumpGlobal(char **c);
+
 #endif

@@ -9,6 +9,8 @@
 #include "cstring.h"
 #include "message.h"
 
+#include <string>
+
 static const int sRefSetBASE = 4;
 static const int sRefSetListBASE = 8;
 
@@ -436,4 +438,37 @@ void sRefSetList_clear(sRefSetList l) {
 
 void sRefSetList_free(sRefSetList l) {
   gList_free(l);
+}
+
+/* ---- Library text ---- */
+
+cstring sRefSet_dump(sRefSet s) {
+  if (sRefSet_isEmpty(s)) return cstring_undefined;
+  std::string out;
+  sRefSet_elements(s, el) {
+    if (!out.empty()) out += ',';
+    cstring t = sRef_dump(el);
+    out += cstring_toCharsSafe(t);
+    cstring_free(t);
+  }
+  return cstring_copy(out.c_str());
+}
+
+/* The separators of the enclosing entry text end a set; so does the end
+** of the line, which the entry reader then reports. */
+bool sRefSet_isTerminator(char c) {
+  return c == '#' || c == '$' || c == '&' || c == '@' || c == '\0';
+}
+
+sRefSet sRefSet_undump(char **s) {
+  sRefSet res = sRefSet_new();
+  if (s == nullptr || *s == nullptr) return res;
+  while (!sRefSet_isTerminator(**s)) {
+    char *start = *s;
+    sRef el = sRef_undump(s);
+    if (el != nullptr) res = sRefSet_insert(res, el);
+    if (**s == ',') (*s)++;
+    if (*s == start) break;
+  }
+  return res;
 }

@@ -71,8 +71,12 @@ cstring sRefSet_unparseFull(sRefSet s);
 cstring sRefSet_unparsePlain(sRefSet s);
 cstring sRefSet_unparseUnconstrainedPlain(sRefSet s);
 cstring sRefSet_unparseUnconstrained(sRefSet s);
-/* The library text forms (sRefSet_dump, sRefSet_undump) come with the
-** library file. */
+/* Library text: the elements' library forms joined by "," (NULL for an
+** empty set); the reader stops on '#', '$', '&', '@' (not consumed) or
+** the end of the line. */
+cstring sRefSet_dump(sRefSet s);
+sRefSet sRefSet_undump(char **s);
+bool sRefSet_isTerminator(char c);
 
 /* Lists of sets (own neither the sets nor their references). */
 struct s_sRefSetList : gList<sRefSet> {};

@@ -748,11 +748,8 @@ ctype usymtab_enumEnumNameListType(enumNameList names) {
 }
 
 /* ---- Library file ---- */
-
-/* The dump sort of the global table (and the old table it keeps) is not
-** done here yet; without it no renumbering is in progress and an id is
-** written as it stands. */
-usymId convertId(usymId id) { return id; }
+usymtab usymtab_getGlobalTab(void) { return globtab; }
+void usymtab_setInLoad(bool on) { inLoad = on; }
 
 /* ---- Inspection ---- */
 

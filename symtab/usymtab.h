@@ -210,4 +210,29 @@ void usymtab_checkGlobReturn(uentry e, sRef glob);
 ** the table core. */
 usymtab usymtab_getCurrentTab(void);
 
+/* ---- Library file ---- */
+/* The global table and the in-load flag, for the library reader and
+** writer. */
+usymtab usymtab_getGlobalTab(void);
+void usymtab_setInLoad(bool on);
+/* Sorts the global table for writing a library; the unsorted order is
+** kept (oldtab) so that ids written inside entries can be converted. */
+void usymtab_prepareDump(void);
+/* Writes the symbol-table lines of a library file. */
+void usymtab_dump(FILE *f);
+/* Reads the symbol-table lines into the empty global table. */
+void usymtab_load(FILE *f);
+/* convertId without its internal errors: USYMIDINVALID when the entry
+** has no index in the sorted table (a cleared function-local type).  Both
+** answer an id as it stands while no dump sort has been done. */
+usymId usymtab_convertIdQuiet(usymId id);
+
+/* ---- End-of-scope checks ---- */
+/* usymtabChecks.cpp.  The state of global e at a return (glob: its entry
+** in the function's globals list, or NULL for a global only used). */
+void usymtab_checkGlobReturn(uentry e, sRef glob);
+/* The current table (utab), which the checks walk outward from; kept by
+** the table core. */
+usymtab usymtab_getCurrentTab(void);
+
 #endif

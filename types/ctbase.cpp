@@ -13,6 +13,10 @@
 #include "enumNameList.h"
 #include "usymtab.h"
 #include "uentry.h"
+#include "general.h"
+#include "fileloc.h"
+
+#include <cstring>
 
 static const typeId kInvalidTypeId = -17;
 
@@ -970,4 +974,199 @@ ctype ctbase_newBaseExpFcn(ctype c, ctype p)
   }
 
   return f;
+}
+
+/* ---------------------------------------------------------------------- */
+/* Library text                                                           */
+/* ---------------------------------------------------------------------- */
+
+/* A type id as the library numbers it; invalid when the id's entry has
+** no name in the sorted table (a function-local type cleared at the end
+** of its function). */
+static typeId ctbase_dumpTypeId(typeId u)
+{
+  return usymtab_convertIdQuiet(u);
+}
+
+cstring ctbase_dump(ctbase c)
+{
+  if (c == nullptr) return cstring_copy("?");
+
+  switch (c->type) {
+    case CT_UNKNOWN: return cstring_copy("u");
+    case CT_BOOL: return cstring_copy("b");
+    case CT_PRIM: return message("p%d|", (int)c->contents.prim);
+    case CT_USER:
+    case CT_ABST: {
+      typeId u = ctbase_dumpTypeId(c->contents.tid);
+      if (!typeId_isValid(u)) return cstring_copy("u");
+      return message("%c%d|", (int)(c->type == CT_USER ? 's' : 'a'), u);
+    }
+    case CT_ENUM:
+      if (cstring_isNonEmpty(c->contents.cenum.tag)) {
+        return message("e%s{%q}", c->contents.cenum.tag, enumNameList_dump(c->contents.cenum.members));
+      }
+      return message("e{%q}", enumNameList_dump(c->contents.cenum.members));
+    case CT_PTR: return message("t%q|", ctype_dump(c->contents.base));
+    case CT_ARRAY: return message("y%q|", ctype_dump(c->contents.base));
+    case CT_FIXEDARRAY:
+      return message("F%q/%d|", ctype_dump(c->contents.farray.base), c->contents.farray.size);
+    case CT_FCN:
+      /* "(void)" is kept apart from a list without parameters, which
+      ** matches any call. */
+      if (uentryList_isVoid(c->contents.fcn.params)) {
+        return message("f%q (void)", ctype_dump(c->contents.fcn.rettype));
+      }
+      return message("f%q (%q)", ctype_dump(c->contents.fcn.rettype), uentryList_dump(c->contents.fcn.params));
+    case CT_STRUCT:
+      return message("S%s{%q}", cstring_toCharsSafe(c->contents.su.tag), uentryList_dumpFields(c->contents.su.fields));
+    case CT_UNION:
+      return message("U%s{%q}", cstring_toCharsSafe(c->contents.su.tag), uentryList_dumpFields(c->contents.su.fields));
+    case CT_CONJ:
+      return message("C%d.%q/%q|", c->contents.conj.isExplicit ? 1 : 0, ctype_dump(c->contents.conj.a),
+                     ctype_dump(c->contents.conj.b));
+    case CT_EXPFCN: return cstring_copy("?");
+    case CT_ENUMLIST:
+      llbug(message("Cannot dump: %q", ctbase_unparse(c)));
+      return cstring_copy("u");
+  }
+  llbug(message("ctbase_dump: bad kind: %d", (int)c->type));
+  return cstring_copy("u");
+}
+
+/* The text from the cursor up to the first c on the line (NULL when
+** there is none); the cursor is left on c. */
+static cstring ctbase_textBefore(char **s, char c)
+{
+  char *at = std::strchr(*s, c);
+  if (at == nullptr) return nullptr;
+  cstring text = cstring_copyLength(*s, (int)(at - *s));
+  *s = at;
+  return text;
+}
+
+/* A made-up tag read back keeps later made-up tags apart from it. */
+static void ctbase_noteTag(const char *tag)
+{
+  if (tag == nullptr || tag[0] != FAKE_TAG_MARK) return;
+  unsigned long n = 0;
+  for (const char *p = tag + 1; *p >= '0' && *p <= '9'; p++) {
+    if (n < 100000000UL) n = n * 10 + (unsigned long)(*p - '0');
+  }
+  setTagNo((unsigned int)n);
+}
+
+/* What follows the tag has to be read even when the '{' is missing: the
+** rest of the line is then given up (the library is already reported as
+** damaged), with an empty list in place of the members. */
+static cstring ctbase_readTag(char **s, bool *ok)
+{
+  cstring tag = ctbase_textBefore(s, '{');
+  if (tag == nullptr) {
+    llassert_fail("lc != NULL", __FILE__, __LINE__);
+    *s += std::strlen(*s);
+    *ok = false;
+    return cstring_copy("");
+  }
+  (*s)++; /* the '{' */
+  *ok = true;
+  ctbase_noteTag(tag);
+  return tag;
+}
+
+ctbase ctbase_undump(char **s)
+{
+  if (s == nullptr || *s == nullptr) return ctbase_createUnknown();
+  char code = **s;
+  if (code == '\0') {
+    llbug(cstring_copy("Library line ends before its type structure"));
+    return ctbase_createUnknown();
+  }
+  (*s)++;
+
+  switch (code) {
+    case '?': return nullptr;
+    case 'u': return ctbase_createUnknown();
+    case 'b': return ctbase_createBool();
+    case 'p': {
+      cprim p = cprim_fromInt(getInt(s));
+      checkChar(s, '|');
+      return ctbase_createPrim(p);
+    }
+    case 's':
+    case 'a': {
+      int u = getInt(s);
+      checkChar(s, '|');
+      if (u < 0) {
+        llbug(message("Library type id out of range: %d", u));
+        return ctbase_createUnknown();
+      }
+      return code == 's' ? ctbase_createUser(u) : ctbase_createAbstract(u);
+    }
+    case 't':
+    case 'y': {
+      ctype b = ctype_undump(s);
+      checkChar(s, '|');
+      return code == 't' ? ctbase_makePointer(b) : ctbase_makeArray(b);
+    }
+    case 'F': {
+      ctype b = ctype_undump(s);
+      checkChar(s, '/');
+      int size = getInt(s);
+      checkChar(s, '|');
+      if (size < 0) {
+        llbug(message("Library array size out of range: %d", size));
+        size = 0;
+      }
+      return ctbase_makeFixedArray(b, size);
+    }
+    case 'f': {
+      char *lp = std::strchr(*s, '(');
+      if (lp == nullptr) {
+        llerror_fatalBug(message("%s:%d: fatal llassert failed: lp != NULL", __FILE__, __LINE__));
+      }
+      ctype ret = ctype_undump(s);
+      if (*s != lp) checkChar(s, '(');
+      *s = lp + 1;
+      uentryList params;
+      if (std::strncmp(*s, "void)", 5) == 0) {
+        *s += 5;
+        params = uentryList_single(uentry_makeUnnamedVariable(ctype_void));
+      } else {
+        params = uentryList_undump(s);
+      }
+      return ctbase_makeFunction(ret, params);
+    }
+    case 'S':
+    case 'U': {
+      bool ok = false;
+      cstring tag = ctbase_readTag(s, &ok);
+      uentryList fields = ok ? uentryList_undumpFields(s, g_currentloc) : uentryList_new();
+      return code == 'S' ? ctbase_createStruct(tag, fields) : ctbase_createUnion(tag, fields);
+    }
+    case 'e': {
+      bool ok = false;
+      cstring tag = ctbase_readTag(s, &ok);
+      enumNameList members = ok ? enumNameList_undump(s) : enumNameList_new();
+      if (cstring_isEmpty(tag)) {
+        cstring_free(tag);
+        tag = nullptr;
+      }
+      return ctbase_createEnum(tag, members);
+    }
+    case 'C': {
+      int isExplicit = getInt(s);
+      checkChar(s, '.');
+      ctype a = ctype_undump(s);
+      checkChar(s, '/');
+      ctype b = ctype_undump(s);
+      checkChar(s, '|');
+      return ctbase_makeConj(a, b, isExplicit != 0);
+    }
+    default:
+      (*s)--;
+      (void)llerror_hintError(FLG_SYNTAX, message("Bad Library line (type): %s", *s), g_currentloc);
+      *s += std::strlen(*s);
+      return ctbase_createUnknown();
+  }
 }

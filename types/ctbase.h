@@ -118,4 +118,9 @@ inline void ctbase_fixImpParams(uentryList l)
   if (l != nullptr) uentryList_fixImpParams(l);
 }
 
+/* Library text: the one-line text of a structure (new string; "?" for
+** none), and its reader, which advances the cursor past the text. */
+cstring ctbase_dump(ctbase c);
+ctbase ctbase_undump(char **s);
+
 #endif

@@ -14,8 +14,11 @@
 #include "enumNameList.h"
 #include "usymtab.h"
 #include "uentry.h"
+#include "general.h"
+#include "kvilib.h"
 
 #include <string>
+#include <vector>
 
 /* ---------------------------------------------------------------------- */
 /* Table records                                                          */
@@ -1519,4 +1522,199 @@ ctype ctype_getConjB(ctype c)
     return ctype_unknown;
   }
   return cb->contents.conj.b;
+}
+
+/* ---------------------------------------------------------------------- */
+/* Library text                                                           */
+/* ---------------------------------------------------------------------- */
+
+/* While the type table is read, type indices are checked against the
+** number of lines of its section (entries may name later ones); -1
+** otherwise, when the table's size is the bound. */
+static int s_loadBound = -1;
+
+static int ct_indexBound(void)
+{
+  return s_loadBound >= 0 ? s_loadBound : cttab.size;
+}
+
+cstring ctype_dump(ctype c)
+{
+  if (c < 0) return cstring_copy("0");
+  ctbase cb = ct_base(c);
+  if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABST)) {
+    uentry e = usymtab_getGlobalEntrySafe(usymtab_convertIdQuiet(cb->contents.tid));
+    if (e != nullptr && cstring_equal(uentry_rawName(e), context_getBoolName())) return cstring_copy("2");
+  }
+  return message("%d", c);
+}
+
+ctype ctype_undump(char **s)
+{
+  int i = getInt(s);
+  if (i < 0 || i >= ct_indexBound()) {
+    llbug(message("Library type index out of range: %d", i));
+    return ctype_unknown;
+  }
+  return i;
+}
+
+cstring ctentry_dump(ctentry e)
+{
+  if (e == nullptr) return cstring_copy("-2 ?!");
+  int kind = (int)e->kind;
+  cstring cb = ctbase_dump(e->cb);
+  if (e->base == ctype_dne && e->ptr == ctype_dne && e->array == ctype_dne) {
+    return message("%d %q&", kind, cb);
+  }
+  if (e->base == ctype_undefined && e->array == ctype_dne) {
+    if (e->ptr == ctype_dne) return message("%d %q!", kind, cb);
+    return message("%d %q^%d", kind, cb, e->ptr);
+  }
+  if (e->ptr == ctype_dne && e->array == ctype_dne) return message("%d %q%d&", kind, cb, e->base);
+  return message("%d %q%d %d %d", kind, cb, e->base, e->ptr, e->array);
+}
+
+/* An index stored in an entry line: a table index or one of the two
+** markers an entry may hold. */
+static ctype ct_undumpLink(char **s)
+{
+  int i = getInt(s);
+  if (i == ctype_dne || i == ctype_undefined) return i;
+  if (i < 0 || i >= ct_indexBound()) {
+    llbug(message("Library type index out of range: %d", i));
+    return ctype_dne;
+  }
+  return i;
+}
+
+ctentry ctentry_undump(char **s)
+{
+  ctkind kind = ctkind_fromInt(getInt(s));
+  ctbase cb = ctbase_undump(s);
+  ctype base = ctype_dne;
+  ctype ptr = ctype_dne;
+  ctype array = ctype_dne;
+
+  if (reader_skipChar(s, '&')) {
+    /* all three -1 */
+  } else if (reader_skipChar(s, '!')) {
+    base = ctype_undefined;
+  } else if (reader_skipChar(s, '^')) {
+    base = ctype_undefined;
+    ptr = ct_undumpLink(s);
+  } else {
+    base = ct_undumpLink(s);
+    if (!reader_skipChar(s, '&')) {
+      ptr = ct_undumpLink(s);
+      array = ct_undumpLink(s);
+    }
+  }
+  return ctentry_make(kind, cb, base, ptr, array);
+}
+
+void cttable_dump(FILE *f)
+{
+  bool progress = context_getFlag(FLG_SHOWSCAN) && cttab.size > 5000;
+  int step = 1;
+  if (progress) {
+    fprintf(llerror_msgStream(), " >\n");
+    fprintf(llerror_msgStream(), "< Dumping type table (%d types) ", cttab.size);
+    step = cttab.size / 5;
+  }
+  for (int i = 0; i < cttab.size; i++) {
+    /* Lines are read back whole whatever their length, so a long line
+    ** (a struct with many fields) needs no limit here. */
+    cstring s = ctentry_dump(cttab.entries[i]);
+    llerror_checkIo(fputs(cstring_toCharsSafe(s), f) != EOF, "fputs (s, f) != EOF", __FILE__, __LINE__);
+    llerror_checkIo(fputc('\n', f) == '\n', "fputc ('\\n', f) == (int) '\\n'", __FILE__, __LINE__);
+    cstring_free(s);
+    if (progress && i != 0 && (i - 1) % step == 0) {
+      fflush(llerror_msgStream());
+      fprintf(stderr, ".");
+      fflush(stderr);
+    }
+  }
+  if (progress) fprintf(stderr, " >\n< Continuing dump ");
+}
+
+/* The fixed entries a table must begin with, as cttable_init makes them
+** (pointer and array links of the derived entries may have been set). */
+static bool ct_hasFixedEntries(void)
+{
+  if (cttab.size < ctype_firstFree) return false;
+  for (int i = 0; i <= (int)CPRIM_LDOUBLE; i++) {
+    ctentry e = cttab.entries[i];
+    ctuid want = i == 0 ? CT_UNKNOWN : (i == (int)CPRIM_BOOL ? CT_BOOL : CT_PRIM);
+    if (e->kind != CTK_PLAIN || e->cb == nullptr || e->cb->type != want) return false;
+    if (want == CT_PRIM && (int)e->cb->contents.prim != i) return false;
+    if (e->ptr != 19 + i || e->array != 38 + i) return false;
+
+    ctentry p = cttab.entries[19 + i];
+    if (p->kind != CTK_PTR || p->cb == nullptr || p->cb->type != CT_PTR || p->cb->contents.base != i ||
+        p->base != i) {
+      return false;
+    }
+    ctentry a = cttab.entries[38 + i];
+    if (a->kind != CTK_ARRAY || a->cb == nullptr || a->cb->type != CT_ARRAY || a->cb->contents.base != i ||
+        a->base != i) {
+      return false;
+    }
+  }
+  ctentry sentinel = cttab.entries[ctype_sentinel];
+  return sentinel->kind == CTK_INVALID && sentinel->cb == nullptr;
+}
+
+/* Derived entries must hold the structure their kind promises, since
+** the type queries rely on it. */
+static bool ct_entryIsSound(ctentry e)
+{
+  switch (e->kind) {
+    case CTK_PTR:
+      return e->cb != nullptr && e->cb->type == CT_PTR && e->base >= 0;
+    case CTK_ARRAY:
+      return e->cb != nullptr && (e->cb->type == CT_ARRAY || e->cb->type == CT_FIXEDARRAY) && e->base >= 0;
+    case CTK_PLAIN:
+    case CTK_COMPLEX:
+      return e->cb != nullptr || e->kind == CTK_COMPLEX;
+    default:
+      return true;
+  }
+}
+
+void cttable_load(FILE *f)
+{
+  cttable_reset();
+
+  std::vector<std::string> lines;
+  std::string line;
+  bool have = kvilib_readLine(f, line);
+  while (have && !line.empty() && line[0] == ';') have = kvilib_readLine(f, line);
+  while (have && !line.empty() && line[0] != ';') {
+    lines.push_back(line);
+    have = kvilib_readLine(f, line);
+  }
+
+  s_loadBound = (int)lines.size();
+  for (std::string &l : lines) {
+    char *cursor = l.data();
+    ctentry e = ctentry_undump(&cursor);
+    while (*cursor == ' ' || *cursor == '\t') cursor++;
+    if (*cursor != '\0') llbug(message("Junk in load file (type table): %s", cursor));
+    if (!ct_entryIsSound(e)) {
+      llbug(message("Library type entry does not fit its kind: %s", l.c_str()));
+      ctentry_free(e);
+      e = ctentry_make(CTK_PLAIN, ctbase_createUnknown(), ctype_dne, ctype_dne, ctype_dne);
+    }
+    ctype c = cttable_append(e);
+    ctbase cb = e->cb;
+    if (cb != nullptr && cb->type == CT_CONJ && !cb->contents.conj.isExplicit) ctype_recordConj(c);
+  }
+  s_loadBound = -1;
+
+  if (!ct_hasFixedEntries()) {
+    llbug(message("Library type table is corrupted: it lacks the %d fixed entries", (int)ctype_firstFree));
+    cttable_reset();
+    cttable_init();
+  }
 }

@@ -230,4 +230,19 @@ enumNameList ctype_enumMembers(ctype c);         /* borrowed */
 ctype ctype_getConjA(ctype c);
 ctype ctype_getConjB(ctype c);
 
+/* ---- library text ------------------------------------------------ */
+/* The type table section of a library file: one line per entry in index
+** order (the caller writes the section's header line); the reader
+** replaces the whole table, passing over leading ';' lines and consuming
+** the line that ends the section. */
+void cttable_dump(FILE *f);
+void cttable_load(FILE *f);
+/* One entry line (new string) and its reader. */
+cstring ctentry_dump(ctentry e);
+ctentry ctentry_undump(char **s);
+/* A type inside library text: its index ("0" for markers, "2" for the
+** boolean type's datatype); the reader checks the index. */
+cstring ctype_dump(ctype c);
+ctype ctype_undump(char **s);
+
 #endif

@@ -1,0 +1,195 @@
+/*
+** usymtabLib.cpp: the symbol-table section of a library file.
+**
+** Before a library is written the global table is sorted (kind, type,
+** then the rest of the entry order, then name), so that alike entries
+** stand together and can share one line: "text#name2#name3".  The
+** unsorted order is kept (oldtab) because storage references and type
+** structures name global entries by their index; every index written
+** goes through convertId.
+*/
+#include "basic.h"
+#include "usymtab.h"
+#include "uentry.h"
+#include "cstring.h"
+#include "message.h"
+#include "fileloc.h"
+#include "general.h"
+#include "hashTable.h"
+#include "llerror.h"
+#include "kvilib.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+/* The global entries in their order before the dump sort (not owned:
+** the global table holds them); empty until usymtab_prepareDump. */
+static std::vector<uentry> *oldtab = nullptr;
+
+static const int kDumpHashSize = 1279;
+/* Alike entries join one line while it is shorter than this. */
+static const size_t kMaxSharedLine = 7681;
+
+void usymtab_prepareDump(void) {
+  llassert(usymtab_inGlobalScope());
+  llassert(oldtab == nullptr);
+  usymtab g = usymtab_getGlobalTab();
+  if (g == nullptr || oldtab != nullptr) return;
+
+  oldtab = new std::vector<uentry>(g->entries, g->entries + g->nentries);
+  std::stable_sort(g->entries, g->entries + g->nentries, [](uentry a, uentry b) {
+    int c = uentry_compare(a, b);
+    if (c != 0) return c < 0;
+    return cstring_compare(uentry_rawName(a), uentry_rawName(b)) < 0;
+  });
+
+  hashTable_free(g->htable);
+  g->htable = hashTable_create(kDumpHashSize);
+  for (int i = 0; i < g->nentries; i++) {
+    const char *name = uentry_rawName(g->entries[i]);
+    if (cstring_isNonEmpty(name)) hashTable_insert(g->htable, name, i);
+  }
+}
+
+/* The sorted index of the entry that had index id, or USYMIDINVALID;
+** report says whether a missing one is an internal error. */
+static usymId convertIdAux(usymId id, bool report) {
+  if (oldtab == nullptr) return id;
+  if (id < 0 || (size_t)id >= oldtab->size() || (*oldtab)[(size_t)id] == nullptr) {
+    if (report) llbug(message("convertId: undefined: %d", id));
+    return USYMIDINVALID;
+  }
+  const char *name = uentry_rawName((*oldtab)[(size_t)id]);
+  usymId res = cstring_isNonEmpty(name) ? usymtab_getIndex(usymtab_getGlobalTab(), name) : NOT_FOUND;
+  if (res == NOT_FOUND || res < 0) {
+    if (report) llbug(cstring_copy("convertId: return is invalid"));
+    return USYMIDINVALID;
+  }
+  return res;
+}
+
+usymId convertId(usymId id) { return convertIdAux(id, true); }
+usymId usymtab_convertIdQuiet(usymId id) { return convertIdAux(id, false); }
+
+static void usymtab_putc(FILE *f, char c) {
+  llerror_checkIo(fputc(c, f) == (int)(unsigned char)c, "fputc ('\\n', fout) == (int) '\\n'", __FILE__, __LINE__);
+}
+
+static void usymtab_puts(FILE *f, const char *s) {
+  llerror_checkIo(fputs(s, f) != EOF, "fputs (cstring_toCharsSafe (cdump), fout) != EOF", __FILE__, __LINE__);
+}
+
+void usymtab_dump(FILE *f) {
+  if (oldtab == nullptr) llassert_fail("oldtab != usymtab_undefined", __FILE__, __LINE__);
+  usymtab g = usymtab_getGlobalTab();
+  if (g == nullptr) return;
+
+  int kind = (int)KINVALID - 1;
+  bool lineOpen = false;
+  size_t running = 0;
+  /* The previous entry's text without its name; empty when none. */
+  std::string prev;
+
+  for (int i = 0; i < g->nentries; i++) {
+    uentry e = g->entries[i];
+    const char *name = uentry_rawName(e);
+    if (e == nullptr || cstring_isEmpty(name)) continue;
+
+    if ((int)e->ukind != kind) {
+      if (lineOpen) usymtab_putc(f, '\n');
+      lineOpen = false;
+      kind = (int)e->ukind;
+      cstring group = message("*%d (%s)\n", kind, ekind_capName(e->ukind));
+      usymtab_puts(f, group);
+      cstring_free(group);
+      running = 0;
+      prev.clear();
+    }
+
+    cstring text = uentry_dump(e, false);
+    std::string full = cstring_toCharsSafe(text);
+    cstring_free(text);
+    size_t nameLength = strlen(name);
+    /* Alike entries share a line only when their texts are the same:
+    ** the entry order ignores some fields (exit kinds, clauses). */
+    std::string bare = full.size() >= nameLength ? full.substr(0, full.size() - nameLength) : full;
+
+    if (!prev.empty() && bare == prev && running < kMaxSharedLine) {
+      usymtab_putc(f, '#');
+      usymtab_puts(f, name);
+      running += nameLength + 1;
+    } else {
+      if (lineOpen) usymtab_putc(f, '\n');
+      lineOpen = false;
+      if (!full.empty()) {
+        usymtab_puts(f, full.c_str());
+        lineOpen = true;
+        prev = bare;
+        running = full.size();
+      } else {
+        prev.clear();
+      }
+    }
+  }
+  if (lineOpen) usymtab_putc(f, '\n');
+}
+
+/* Adds a loaded entry to the global table; the entry that holds the name
+** afterwards (a repeated name keeps the first). */
+static uentry usymtab_addLoaded(uentry e) {
+  return usymtab_addEntryAlways(usymtab_getGlobalTab(), e);
+}
+
+void usymtab_load(FILE *f) {
+  usymtab g = usymtab_getGlobalTab();
+  llassert(usymtab_inGlobalScope());
+  if (g == nullptr) return;
+  if (g->nentries != 0) llassert_fail("utab->nentries == 0", __FILE__, __LINE__);
+
+  usymtab_setInLoad(true);
+  ekind kind = KINVALID;
+  std::string line;
+  bool have = kvilib_readLine(f, line);
+  while (have && !line.empty() && line[0] == ';') have = kvilib_readLine(f, line);
+
+  for (; have; have = kvilib_readLine(f, line)) {
+    if (!line.empty() && line[0] == ';') break;
+    if (line.empty()) continue;
+    if (line[0] == '*') {
+      char *cursor = line.data() + 1;
+      kind = ekind_fromInt(getInt(&cursor));
+      continue;
+    }
+    if (line[0] == '$') {
+      llerror_fatalError(cstring_copy("Library is in obsolete format.  Use garvek +whichlib to see which library "
+                                      "is being loaded."));
+    }
+
+    char *cursor = line.data();
+    uentry e = uentry_undump(kind, g_currentloc, &cursor);
+    if (e != nullptr) {
+      uentry held = usymtab_addLoaded(e);
+      while (*cursor == '#') {
+        cursor++;
+        cstring name = reader_word(&cursor);
+        if (name == nullptr) {
+          llbug(message("Library line lacks a name after '#': %s", line.c_str()));
+          continue;
+        }
+        uentry copy = uentry_copy(held);
+        cstring_free(copy->uname);
+        copy->uname = name;
+        (void)usymtab_addLoaded(copy);
+      }
+    }
+    /* What follows the names must be blank. */
+    if (*cursor != '\0') {
+      if (*cursor == ' ' || *cursor == '\t' || *cursor == ',') cursor++;
+      for (; *cursor != '\0'; cursor++) {
+        if (*cursor != ' ' && *cursor != '\t') llbug(cstring_copy("Junk in load file"));
+      }
+    }
+  }
+  usymtab_setInLoad(false);
+}
