@@ -126,7 +126,7 @@ exprNode exprNode_stringLiteral(cstring text, fileloc loc) {
   return r;
 }
 
-exprNode exprNode_charLiteral(char c, cstring text, fileloc loc) {
+exprNode exprNode_charLiteral(char c, const char *text, fileloc loc) {
   ctype t = context_getFlag(FLG_CHARINTLITERAL) ? ctype_makeConj(ctype_char, ctype_int) : ctype_char;
   exprNode r = exprNode_newAt(t, loc);
   r->kind = XPR_NUMBER_LITERAL;
@@ -135,7 +135,7 @@ exprNode exprNode_charLiteral(char c, cstring text, fileloc loc) {
   return r;
 }
 
-exprNode exprNode_floatLiteral(double d, ctype t, cstring text, fileloc loc) {
+exprNode exprNode_floatLiteral(double d, ctype t, const char *text, fileloc loc) {
   exprNode r = exprNode_newAt(t, loc);
   r->kind = XPR_NUMBER_LITERAL;
   r->val = multiVal_makeDouble(d);
@@ -143,7 +143,7 @@ exprNode exprNode_floatLiteral(double d, ctype t, cstring text, fileloc loc) {
   return r;
 }
 
-exprNode exprNode_numLiteral(ctype t, cstring text, fileloc loc, long val) {
+exprNode exprNode_numLiteral(ctype t, const char *text, fileloc loc, long val) {
   exprNode r = exprNode_newAt(t, loc);
   r->kind = XPR_NUMBER_LITERAL;
   /* The constant value is an int: a larger literal keeps its low bits. */
@@ -172,10 +172,9 @@ void exprNode_checkUse(exprNode e) {
   if (e != NULL) exprNode_checkUseState(e, e->sref, e->loc);
 }
 
-/* Records the use; the use checks come with the storage model's checks. */
-void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) {
-  if (e != NULL && s != NULL) exprNode_addUse(e, s);
-}
+/* Records the use of known storage; the use checks come with the
+** storage model's checks. */
+void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) { exprNode_addUseIfKnown(e, s); }
 
 void exprNode_recordSet(exprNode e, sRef s) {
   if (e != NULL && s != NULL) e->sets = sRefSet_insert(e->sets, s);
@@ -850,7 +849,7 @@ exprNode exprNode_continue(lltok tok, int annotation) {
   return r;
 }
 
-exprNode exprNode_goto(cstring label) {
+exprNode exprNode_goto(const char *label) {
   exprNode r = exprNode_newUnknownHere();
   r->kind = XPR_GOTO;
   r->edata = exprData_makeLiteral(cstring_copy(label));

@@ -279,7 +279,7 @@ void exprNode_initModule(void) {
   for (const char *name : {"stdin", "stdout"}) {
     if (!usymtab_existsGlob(name)) {
       uentry ue = uentry_makeVariableLoc(name, ctype_unknown, fileloc_builtin(), false);
-      ue->hasNameError = 1; /* a built-in name: no naming message */
+      uentry_setHasNameError(ue);
       usymtab_supGlobalEntry(ue);
     }
   }
@@ -1263,7 +1263,7 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
   return r;
 }
 
-exprNode exprNode_label(cstring name) {
+exprNode exprNode_label(const char *name) {
   exprNode r = exprNode_newOfType(ctype_undefined);
   r->kind = XPR_LABEL;
   r->isJumpPoint = true;

@@ -276,9 +276,9 @@ void exprNode_checkGlobalUse(uentry e, bool fromCall, exprNode node);
 /* text (with its quotes) and loc taken over. */
 exprNode exprNode_stringLiteral(cstring text, fileloc loc);
 /* text copied, loc taken over. */
-exprNode exprNode_charLiteral(char c, cstring text, fileloc loc);
-exprNode exprNode_floatLiteral(double d, ctype t, cstring text, fileloc loc);
-exprNode exprNode_numLiteral(ctype t, cstring text, fileloc loc, long val);
+exprNode exprNode_charLiteral(char c, const char *text, fileloc loc);
+exprNode exprNode_floatLiteral(double d, ctype t, const char *text, fileloc loc);
+exprNode exprNode_numLiteral(ctype t, const char *text, fileloc loc, long val);
 
 /*
 ** Uses and sets of storage.
@@ -343,7 +343,7 @@ exprNode exprNode_unterminatedStatement(exprNode e);
 exprNode exprNode_token(lltok tok);
 exprNode exprNode_block(lltok tok, exprNode e);
 exprNode exprNode_sequence(exprNode e1, exprNode e2);
-exprNode exprNode_label(cstring name);              /* name copied */
+exprNode exprNode_label(const char *name);              /* name copied */
 exprNode exprNode_caseLabel(exprNode e, lltok tok, bool fallthrough);
 exprNode exprNode_defaultLabel(lltok tok, bool fallthrough);
 exprNode exprNode_lastStatement(exprNode e);        /* borrowed */
@@ -404,7 +404,7 @@ exprNode exprNode_for(exprNode header, exprNode body);
 guardSet exprNode_forTestGuards(exprNode pred);
 exprNode exprNode_break(lltok tok, int annotation);
 exprNode exprNode_continue(lltok tok, int annotation);
-exprNode exprNode_goto(cstring label);               /* label copied */
+exprNode exprNode_goto(const char *label);               /* label copied */
 exprNode exprNode_returnValue(exprNode e);
 exprNode exprNode_returnVoid(lltok tok);
 void exprNode_checkInfiniteLoop(exprNode test, exprNode body);
