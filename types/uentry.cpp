@@ -775,6 +775,7 @@ void uentry_setDeclDef(uentry e, fileloc loc) {
   if (e->whereDefined == nullptr) e->whereDefined = fileloc_copy(loc);
 }
 
+
 void uentry_setUsed(uentry e, fileloc loc) {
   if (e != nullptr) e->used = 1;
 }
@@ -890,20 +891,11 @@ static void uentry_freshFunctionInfo(uentry e) {
 /* Constructors from declared names and the remaining kinds             */
 /* ------------------------------------------------------------------ */
 
-/* The node's type; the expression checker owns the node record and
-** provides the reader once nodes are built.  No node counts as unknown. */
-extern ctype exprNode_getType(exprNode e) __attribute__((weak));
-
-static ctype uentry_exprType(exprNode e) {
-  if (e == nullptr || exprNode_getType == nullptr) return ctype_unknown;
-  return exprNode_getType(e);
-}
-
 uentry uentry_makeEnumInitializedConstant(const char *name, ctype t, exprNode expr) {
   uentry e = uentry_makeEnumMember(name, t);
   /* Without a node there is no value to look at. */
   if (expr != nullptr) {
-    ctype et = uentry_exprType(expr);
+    ctype et = exprNode_getType(expr);
     if (!ctype_isRealInt(et)) {
       llerror_optReport(FLG_ENUMMEMBERS,
                         message("Value of enum member is not an integeral type (type %s): %s",

@@ -584,6 +584,16 @@ TEST_F(uentryDeclTest, ParameterWordsAndDefaults) {
   EXPECT_EQ(take(uentry_getName(ret)), "c");
   uentry outp = param("d", ctype_makePointer(ctype_int), {QU_OUT});
   EXPECT_EQ(uentry_getDefState(outp), SS_ALLOCATED) << "out storage is not set to the given state";
+
+  // An unannotated mutable result is implicitly only, unless a parameter
+  // is returned; a stated kind stays.
+  FlagSetting retImpOnly(FLG_RETIMPONLY, true);
+  EXPECT_EQ(uentry_getAliasKind(idFcn("ue_r1", fnType(ctype_string, {ctype_int}))), AK_IMPONLY);
+  EXPECT_EQ(uentry_getAliasKind(idFcn("ue_r2", fnType(ctype_string, {ctype_int}), {QU_SHARED})), AK_SHARED);
+  EXPECT_EQ(uentry_getAliasKind(idFcn("ue_r3", fnType(ctype_int, {ctype_int}))), AK_UNKNOWN);
+  uentryList retList = uentryList_single(param("rp", ctype_string, {QU_RETURNED}));
+  entries.pop_back();  // the list owns it now
+  EXPECT_EQ(uentry_getAliasKind(idFcn("ue_r4", ctype_makeFunction(ctype_string, retList))), AK_UNKNOWN);
 }
 
 // Static storage: an annotated only array keeps its kind and is reported.
