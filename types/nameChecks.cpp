@@ -94,6 +94,10 @@ static char charAt(const char *s, int pos) {
   return pos >= 1 && pos <= len ? s[pos - 1] : '\0';
 }
 
+/* A prefix flag is set when it is on (giving it with either sign turns
+** it on) and holds a pattern. */
+static bool prefixIsSet(flagcode f) { return context_getFlag(f) && context_getString(f) != NULL; }
+
 /* A flag-controlled naming report; text consumed. */
 static bool nameReport(flagcode f, cstring text, fileloc loc) {
   return llerror_optReport(f, text, loc);
@@ -286,15 +290,15 @@ void nameChecks_checkPrefixes(uentry e) {
     llcontbug(message("What is it: %q", uentry_unparse(e)));
     return;
   }
-  if (own == FLG_ENUMPREFIX && !context_getFlag(FLG_ENUMPREFIX)) own = FLG_CONSTPREFIX;
+  if (own == FLG_ENUMPREFIX && !prefixIsSet(FLG_ENUMPREFIX)) own = FLG_CONSTPREFIX;
   if ((uentry_isDatatype(e) || uentry_isGlobalVariable(e) || uentry_isEitherConstant(e)) &&
-      !context_getFlag(own)) {
+      !prefixIsSet(own)) {
     own = FLG_EXTERNALPREFIX;
   }
 
   cstring name = uentry_getName(e);
   fileloc loc = uentry_whereLast(e);
-  if (context_getFlag(own) && !nameChecks_matchPrefix(name, context_getString(own))) {
+  if (prefixIsSet(own) && !nameChecks_matchPrefix(name, context_getString(own))) {
     if (nameReport(own, message("%s %s name is not consistent with %s namespace prefix \"%s\"",
                                 uentry_ekindName(e), name, nameChecks_prefixKindWord(own),
                                 context_getString(own)),
@@ -312,7 +316,7 @@ void nameChecks_checkPrefixes(uentry e) {
       continue;
     }
     const char *pattern = context_getString(guarded);
-    if (!context_getFlag(guarded) || pattern == NULL) continue;
+    if (!prefixIsSet(guarded)) continue;
     if (!nameChecks_matchPrefix(name, pattern)) continue;
     if (nameReport(excl, message("%s %s name is not a %s (it is a %s), but matches the %s namespace prefix \"%s\"",
                                  uentry_ekindName(e), name, nameChecks_prefixKindWord(guarded),
@@ -515,7 +519,7 @@ void nameChecks_checkNational(uentry e) {
   } else if (uentry_isExpandedMacro(e)) {
     czech = FLG_CZECHMACROS, slovak = FLG_SLOVAKMACROS, both = FLG_CZECHOSLOVAKMACROS;
   } else if (uentry_isVariable(e)) {
-    if (uentry_isGlobalVariable(e) && context_getFlag(FLG_GLOBALPREFIX)) return;
+    if (uentry_isGlobalVariable(e) && prefixIsSet(FLG_GLOBALPREFIX)) return;
     czech = FLG_CZECHVARS, slovak = FLG_SLOVAKVARS, both = FLG_CZECHOSLOVAKVARS;
   } else if (uentry_isConstant(e)) {
     czech = FLG_CZECHCONSTS, slovak = FLG_SLOVAKCONSTS, both = FLG_CZECHOSLOVAKCONSTS;
@@ -566,7 +570,7 @@ void nameChecks_checkNational(uentry e) {
 
 void nameChecks_checkPrototypeParamNames(uentry fcn) {
   llassert(uentry_isFunction(fcn));
-  cstring prefix = context_getFlag(FLG_PROTOPARAMPREFIX) ? context_getString(FLG_PROTOPARAMPREFIX) : NULL;
+  cstring prefix = prefixIsSet(FLG_PROTOPARAMPREFIX) ? context_getString(FLG_PROTOPARAMPREFIX) : NULL;
   if (prefix == NULL && !context_getFlag(FLG_PROTOPARAMNAME)) return;
   if (!uentry_isFunction(fcn)) return;
   uentryList params = uentry_getParams(fcn);

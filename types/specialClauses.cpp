@@ -14,10 +14,6 @@
 #include "uentryList.h"
 #include "varKinds.h"
 
-/* Library text of reference sets (the sets' module). */
-cstring sRefSet_dump(sRefSet s);
-sRefSet sRefSet_undump(char **s);
-
 static const int specialClauses_step = 8;
 
 static const char *const kindNames[] = {"uses",   "defines", "allocates", "releases", "sets",
