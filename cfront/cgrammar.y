@@ -56,6 +56,20 @@
 
 static const char *cgrammar_message(const char *msgid);
 static void typeNames(bool on) { decl_setTypeNamesExpected(on); }
+
+/* Variables are protected from use checks in sizeof operands and for
+** increments.  These nest (a sizeof in an increment, a sizeof in a
+** sizeof): the inner end must leave the outer protection on, so each
+** start answers whether protection was already on. */
+static int protectVarsOn(void) {
+  int was = context_getProtectVars() ? 1 : 0;
+  context_setProtectVars();
+  return was;
+}
+
+static void protectVarsOff(int was) {
+  if (!was) context_clearProtectVars();
+}
 %}
 
 %define parse.error simple
@@ -965,7 +979,7 @@ offsetofExpr
  ;
 
 sizeofExpr
- : IsType { context_setProtectVars(); } sizeofExprAux { context_clearProtectVars(); $$ = $3; }
+ : IsType { $<count>$ = protectVarsOn(); } sizeofExprAux { protectVarsOff($<count>2); $$ = $3; }
  ;
 
 sizeofExprAux
@@ -1222,8 +1236,8 @@ iterationStmtErr
  ;
 
 forPred
- : CFOR TLPAREN optExpr TSEMI optExpr TSEMI { context_setProtectVars(); } optExpr
-   { context_clearProtectVars(); } TRPAREN
+ : CFOR TLPAREN optExpr TSEMI optExpr TSEMI { $<count>$ = protectVarsOn(); } optExpr
+   { protectVarsOff($<count>7); } TRPAREN
    { $$ = exprNode_forPred($3, $5, $8); context_enterForClause($$); }
  ;
 

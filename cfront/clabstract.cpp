@@ -239,10 +239,8 @@ uentry makeFunctionEntry(idDecl d) {
 void decl_beginOldStyleBody(void) {
   uentry fcn = s_decl.savedFunction;
   llassert(ctype_isFunction(uentry_getType(fcn)));
-  const char *name = uentry_rawName(fcn);
-  usymtab_supGlobalEntry(fcn);
-  uentry stored = usymtab_lookupGlobSafe(name);
-  context_enterFunction(uentry_isValid(stored) ? stored : fcn);
+  uentry stored = usymtab_supGlobalEntryReturn(fcn);
+  context_enterFunction(stored);
   params_declare(s_decl.savedParams);
   uentryList_free(s_decl.savedParams);
   s_decl.savedParams = nullptr;
@@ -328,7 +326,7 @@ void decl_saveLocation(void) {
 
 void params_saveOldStyle(uentryList l) {
   s_decl.oldStyleParamsPending = true;
-  if (s_decl.savedParams != l) uentryList_free(s_decl.savedParams);
+  uentryList_free(s_decl.savedParams);
   s_decl.savedParams = l;
 }
 
@@ -402,8 +400,7 @@ void decl_namedDecl(idDecl d) {
     }
     decl_applyStorageClass(ue);
     decl_checkTypedef(ue, t);
-    usymtab_supGlobalEntry(ue);
-    uentry stored = usymtab_lookupGlobSafe(name);
+    uentry stored = usymtab_supGlobalEntryReturn(ue);
     if (uentry_isValid(stored) && uentry_isDatatype(stored) && uentry_isMaybeAbstract(stored)
         && stored->info != nullptr && stored->info->datatype.abs == MAYBE) {
       if (context_getFlag(FLG_IMPABSTRACT)) uentry_setAbstract(stored);
@@ -473,10 +470,7 @@ static void functionDeclOrHeader(idDecl d, bool inComment) {
       if (inComment) uentry_checkStaticStorage(ue);
       uentry_checkParamArrays(ue);
       decl_attachClauses(ue);
-      const char *name = idDecl_getName(d);
-      usymtab_supGlobalEntry(ue);
-      uentry stored = usymtab_lookupGlobSafe(name);
-      if (!uentry_isValid(stored)) stored = ue;
+      uentry stored = usymtab_supGlobalEntryReturn(ue);
       context_enterFunction(stored);
       params_declare(uentry_getParams(stored));
       decl_clearPending();
@@ -505,7 +499,8 @@ uentryList params_oldStyleIdList(uentryList l) {
       uentry_setSref(p, sRef_makeParam(i, ctype_unknown));
     }
   }
-  params_saveOldStyle(l);
+  /* The header's type keeps l; the parameter declarations complete a copy. */
+  params_saveOldStyle(uentryList_copy(l));
   s_decl.typeNamesExpected = true;
   return l;
 }
@@ -514,7 +509,7 @@ uentryList params_fixOldStyle(uentryList l) {
   if (!s_decl.untypedParamSeen) return l;
   uentryList_fixMissingNames(l);
   report(FLG_OLDSTYLE, cstring_copy("Old style function declaration."), g_currentloc);
-  params_saveOldStyle(l);
+  params_saveOldStyle(uentryList_copy(l));
   s_decl.untypedParamSeen = false;
   s_decl.typeNamesExpected = true;
   return l;
@@ -639,7 +634,7 @@ ctype decl_unnamedUnion(uentryList fields) {
 }
 
 ctype decl_structTagRef(cstring name) {
-  uentry ue = usymtab_lookupStructTag(name);
+  uentry ue = usymtab_existsStructTag(name) ? usymtab_lookupStructTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
     cstring_free(name);
     return uentry_getAbstractType(ue);
@@ -648,7 +643,7 @@ ctype decl_structTagRef(cstring name) {
 }
 
 ctype decl_unionTagRef(cstring name) {
-  uentry ue = usymtab_lookupUnionTag(name);
+  uentry ue = usymtab_existsUnionTag(name) ? usymtab_lookupUnionTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
     cstring_free(name);
     return uentry_getAbstractType(ue);
@@ -662,7 +657,7 @@ ctype decl_enum(cstring name, enumNameList members) {
   uentry tag = uentry_makeEnumTagLoc(name, ct);
   decl_applyStorageClass(tag);
   ctype res = usymtab_supTypeEntry(tag);
-  uentry stored = usymtab_lookupEnumTag(name);
+  uentry stored = usymtab_existsEnumTag(name) ? usymtab_lookupEnumTag(name) : uentry_undefined;
   decl_enumMembers(ctype_enumMembers(ct), ct,
                    uentry_isValid(stored) ? uentry_whereLast(stored) : g_currentloc);
   cstring_free(name);
@@ -686,7 +681,7 @@ ctype decl_unnamedEnum(enumNameList members) {
 }
 
 ctype decl_enumTagRef(cstring name) {
-  uentry ue = usymtab_lookupEnumTag(name);
+  uentry ue = usymtab_existsEnumTag(name) ? usymtab_lookupEnumTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
     cstring_free(name);
     return uentry_getAbstractType(ue);
