@@ -327,6 +327,11 @@ namespace {
 
 class uentryDeclTest : public uentryTest {
  protected:
+  /* The banner comes before the first report of a run: out of the way. */
+  static void SetUpTestSuite() {
+    LocatedTest::SetUpTestSuite();
+    ensureContext();
+  }
   /* A declared name of type t carrying the words qs, as the grammar hands
   ** it over. */
   static idDecl decl(const char *name, ctype t, std::initializer_list<qual> qs = {}) {
