@@ -29,10 +29,8 @@
 #include "flags.h"
 #include "llerror.h"
 
-/* PENDING-DECLS: declared here until their modules publish them. */
-bool usymtab_isProbableNullAlias(sRef s);
-bool uentry_hasSpecialClauses(uentry e);
-bool uentry_isReturned(uentry e);
+/* Known null by a test of the current path, for s or an alias of s. */
+static bool isProbableNullAlias(sRef s) { return sRef_anyAlias(usymtab_isProbableNull, s); }
 
 /* The call whose argument is being checked, for the transfer texts. */
 static exprNode fcallCall = nullptr;
@@ -400,7 +398,7 @@ void checkOverwrite(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref
       && !sRef_isUndefined(tref) && !sRef_isUnuseable(tref) && sRef_getDefState(tref) != SS_PARTIAL
       && !sRef_isDefinitelyNull(tref) && !sRef_isAllocatedAggregate(tref)
       && !sRef_isUnknownElementOfAllocated(tref) && !sRef_isIdentical(tref, fref)
-      && !usymtab_isProbableNullAlias(tref) && context_getFlag(FLG_MUSTFREE) && !passKindToAlias(tref)) {
+      && !isProbableNullAlias(tref) && context_getFlag(FLG_MUSTFREE) && !passKindToAlias(tref)) {
     if (sRef_hasAliasInfoRef(tref)) {
       if (report(FLG_MUSTFREE,
                  message("Last reference %q to %s storage %qnot released before assignment: %q", sRef_unparse(tref),
@@ -1526,7 +1524,7 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
                        __FILE__, __LINE__);
       return true;
     }
-    if (!sRef_isValid(s) || sRef_isKindUnknown(s) || usymtab_isProbableNullAlias(s)) return true;
+    if (!sRef_isValid(s) || sRef_isKindUnknown(s) || isProbableNullAlias(s)) return true;
     if (!context_getFlag(FLG_COMPDESTROY) || !context_getFlag(FLG_MUSTFREE)) return true;
 
     if (!top) {

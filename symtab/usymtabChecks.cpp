@@ -20,6 +20,7 @@
 #include "uentry.h"
 #include "uentryList.h"
 #include "specialClauses.h"
+#include "exprNode.h"
 #include "sRef.h"
 #include "sRefSet.h"
 #include "globSet.h"
@@ -32,12 +33,50 @@
 #include "llerror.h"
 #include "ynm.h"
 
-/* PENDING-DECLS: declared here until their modules publish them. */
-bool usymtab_isProbableNullAlias(sRef s);
-fileloc uentry_whereEarliest(uentry e);
-bool uentry_isSpecified(uentry e);
-bool uentry_isDefined(uentry e);
-int uentry_compareUses(uentry *a, uentry *b);
+/* Known null by a test of the current path, for s or an alias of s. */
+static bool isProbableNullAlias(sRef s) { return sRef_anyAlias(usymtab_isProbableNull, s); }
+
+/* ------------------------------------------------------------------ */
+/* Leaving a scope                                                     */
+/* ------------------------------------------------------------------ */
+
+/* Leaving a function's parameter scope: the parameters' and the used
+** globals' references lose what the body derived from them. */
+static void usymtab_fixupFunctionRefs(void) {
+  uentryList params = context_getParams();
+  if (!uentryList_isVoid(params)) {
+    int n = uentryList_size(params);
+    for (int i = 0; i < n; i++) {
+      uentry p = uentryList_getN(params, i);
+      if (uentry_isVariable(p)) uentry_fixupSref(p);
+    }
+  }
+  globSet_allElements(context_getUsedGlobs(), g) {
+    if (!sRef_isCvar(g)) continue;
+    uentry ge = sRef_getUentry(g);
+    if (!uentry_isValid(ge)) continue;
+    if (uentry_isVariable(ge)) uentry_fixupSref(ge);
+    else sRef_clearDerived(uentry_getSref(ge));
+  }
+}
+
+void usymtab_exitScope(exprNode expr) {
+  bool leaves = exprNode_alwaysLeaves(expr);
+  /* The case tables of a block that holds case labels (table core). */
+  usymtab_quietExitScope();
+  usymtab utab = usymtab_getCurrentTab();
+  if (usymtab_isUndefined(utab) || utab == usymtab_getGlobalTab()) return;
+  if (usymtab_isUndefined(utab->env)) {
+    llerror_fatalBug(message("%s:%d: fatal llassert failed: utab->env != GLOBAL_ENV", __FILE__, __LINE__));
+  }
+
+  if (utab->env->kind != US_SWITCH) usymtab_allUsed();
+  if (!leaves && utab->lexlevel > functionScope) usymtab_checkFinalScope(false);
+  bool params = utab->lexlevel == paramsScope;
+  if (params && context_inFunctionLike()) usymtab_fixupFunctionRefs();
+  usymtab_popScope(exprNode_loc(expr));
+  if (params) usymtab_clearFunctionTypes();
+}
 
 /* ------------------------------------------------------------------ */
 /* Declarations never used                                             */
@@ -201,7 +240,7 @@ static void usymtab_checkEntryRelease(uentry ce, sRef sr, bool isReturn, const c
   alkind ak = sRef_getAliasKind(sr);
   bool owning = ak == AK_NEWREF
                 || ((sRef_isOnly(sr) || sRef_isFresh(sr) || sRef_isKeep(sr) || sRef_isOwned(sr)) && !sRef_isDead(sr)
-                    && !sRef_isDefinitelyNull(sr) && !usymtab_isProbableNullAlias(sr));
+                    && !sRef_isDefinitelyNull(sr) && !isProbableNullAlias(sr));
   if (!owning) return;
   if (!isReturn && passKindToAlias(sr)) return;
 

@@ -47,11 +47,7 @@ class TransferTest : public LocatedTest {
     usymtab_enterScope();
   }
   void TearDown() override {
-    for (exprNode e : nodes) {
-      fileloc_free(e->loc);
-      cstring_free(e->etext);
-      sfree(e);
-    }
+    for (exprNode e : nodes) exprNode_free(e);
     nodes.clear();
     for (uentry e : entries) uentry_free(e);
     entries.clear();
