@@ -167,6 +167,24 @@ static void readSections(FILE *f) {
   progressDot();
 }
 
+/* Whether the last line of f, from its current position on, is ";;End";
+** the position is kept. */
+static bool endsWithEndLine(FILE *f) {
+  long at = ftell(f);
+  if (at < 0) return true; /* not seekable: nothing to check against */
+  std::string line;
+  std::string last;
+  bool any = false;
+  while (kvilib_readLine(f, line)) {
+    if (line.empty()) continue;
+    any = true;
+    last.swap(line);
+  }
+  clearerr(f);
+  if (fseek(f, at, SEEK_SET) != 0) return true;
+  return any && last == ";;End";
+}
+
 /* Reads the library file f (named name); answers whether it was loaded.
 ** A rejected frame loads nothing. */
 static bool loadLibraryFile(FILE *f, const char *name, bool named) {
@@ -218,6 +236,11 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
     return false;
   }
   if (named) context_setLibrary((flagcode)code);
+  if (!endsWithEndLine(f)) {
+    /* A file cut short would otherwise load part of its declarations
+    ** without a word. */
+    llbug(message("Library %s ends before its last line (;;End)", name));
+  }
   readSections(f);
   return true;
 }

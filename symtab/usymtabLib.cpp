@@ -31,6 +31,25 @@ static const int kDumpHashSize = 1279;
 /* Alike entries join one line while it is shorter than this. */
 static const size_t kMaxSharedLine = 7681;
 
+static void usymtab_rehash(usymtab g) {
+  hashTable_free(g->htable);
+  g->htable = hashTable_create(kDumpHashSize);
+  for (int i = 0; i < g->nentries; i++) {
+    const char *name = uentry_rawName(g->entries[i]);
+    if (cstring_isNonEmpty(name)) hashTable_insert(g->htable, name, i);
+  }
+}
+
+/*
+** The order of a library's entries must follow from what the library
+** says of them, or a library written again after being loaded would
+** differ from itself: the entry order also looks at storage-reference
+** details that no text keeps and at table positions.  So entries are
+** sorted by kind, then by their text without the name (which puts alike
+** entries next to each other, where they share a line), then by name.
+** The texts are taken with global ids numbered by kind and name, an order
+** that depends on nothing else.
+*/
 void usymtab_prepareDump(void) {
   llassert(usymtab_inGlobalScope());
   llassert(oldtab == nullptr);
@@ -38,18 +57,40 @@ void usymtab_prepareDump(void) {
   if (g == nullptr || oldtab != nullptr) return;
 
   oldtab = new std::vector<uentry>(g->entries, g->entries + g->nentries);
+
   std::stable_sort(g->entries, g->entries + g->nentries, [](uentry a, uentry b) {
-    int c = uentry_compare(a, b);
-    if (c != 0) return c < 0;
+    if (a == nullptr || b == nullptr) return a != nullptr && b == nullptr;
+    if (a->ukind != b->ukind) return a->ukind < b->ukind;
     return cstring_compare(uentry_rawName(a), uentry_rawName(b)) < 0;
   });
+  usymtab_rehash(g);
 
-  hashTable_free(g->htable);
-  g->htable = hashTable_create(kDumpHashSize);
+  struct keyed {
+    uentry e;
+    std::string key;
+  };
+  std::vector<keyed> keys;
+  keys.reserve((size_t)g->nentries);
   for (int i = 0; i < g->nentries; i++) {
-    const char *name = uentry_rawName(g->entries[i]);
-    if (cstring_isNonEmpty(name)) hashTable_insert(g->htable, name, i);
+    uentry e = g->entries[i];
+    std::string key;
+    const char *name = uentry_rawName(e);
+    if (e != nullptr && cstring_isNonEmpty(name)) {
+      cstring text = uentry_dump(e, false);
+      key = cstring_toCharsSafe(text);
+      cstring_free(text);
+      size_t n = strlen(name);
+      if (key.size() >= n) key.resize(key.size() - n);
+    }
+    keys.push_back({e, key});
   }
+  std::stable_sort(keys.begin(), keys.end(), [](const keyed &a, const keyed &b) {
+    if (a.e == nullptr || b.e == nullptr) return a.e != nullptr && b.e == nullptr;
+    if (a.e->ukind != b.e->ukind) return a.e->ukind < b.e->ukind;
+    return a.key < b.key;
+  });
+  for (int i = 0; i < g->nentries; i++) g->entries[i] = keys[(size_t)i].e;
+  usymtab_rehash(g);
 }
 
 /* The sorted index of the entry that had index id, or USYMIDINVALID;

@@ -1148,10 +1148,6 @@ ctbase ctbase_undump(char **s)
       bool ok = false;
       cstring tag = ctbase_readTag(s, &ok);
       enumNameList members = ok ? enumNameList_undump(s) : enumNameList_new();
-      if (cstring_isEmpty(tag)) {
-        cstring_free(tag);
-        tag = nullptr;
-      }
       return ctbase_createEnum(tag, members);
     }
     case 'C': {

@@ -561,7 +561,10 @@ uentry uentry_undump(ekind kind, fileloc loc, char **s) {
         n = uentryDump_nstate(s);
       }
       cstring name = uentryDump_name(s);
-      return uentry_makeConstantUndump(name, ct, access, n, loc, m);
+      uentry res = uentry_makeConstantUndump(name, ct, access, n, loc, m);
+      /* An enum member stays one: its kind is part of what was written. */
+      res->ukind = kind;
+      return res;
     }
     case KSTRUCTTAG:
     case KUNIONTAG:
