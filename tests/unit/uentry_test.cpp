@@ -856,3 +856,43 @@ TEST_F(uentryDeclTest, RealTypeOfACyclicTypedefChainEnds) {
   a->utype = ctype_int;
   EXPECT_EQ(uentry_getRealType(c), ctype_int);
 }
+
+// A code declaration replaces a library or import declaration place, but
+// not another code place, unless forced.
+TEST_F(uentryDeclTest, DeclarationLocationSetters) {
+  fileloc lib = fileloc_createLib("uentry_test_lib");
+  uentry v = var("ue_ls", ctype_int);
+  uentry_setDeclaredForce(v, fileloc_copy(lib));
+  uentry_setDeclared(v, at(60));
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(v)), 60);
+  uentry_setDeclared(v, at(61));
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(v)), 60) << "a code place stays";
+  uentry_setDeclaredOnly(v, fileloc_copy(at(62)));  // freed, not taken
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(v)), 60);
+  uentry_setDeclaredForceOnly(v, at(63));
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(v)), 63);
+  uentry_setDeclaredForce(v, fileloc_copy(lib));
+  uentry_setDeclaredOnly(v, fileloc_copy(at(64)));
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(v)), 64);
+
+  // Declared and defined, except a function or an extern variable.
+  uentry d = keep(uentry_makeVariable("ue_dd", ctype_int, nullptr, sRef_makeType(ctype_int), false, VKNORMAL));
+  uentry_setDeclaredDefined(d, at(65));
+  EXPECT_EQ(fileloc_lineno(uentry_whereDefined(d)), 65);
+  uentry f = keep(uentry_makeFunction("ue_df", ctype_unknown, typeIdSet_emptySet(), nullptr, nullptr, nullptr, false));
+  uentry_setDeclaredDefined(f, at(66));
+  EXPECT_EQ(fileloc_lineno(uentry_whereDeclared(f)), 66);
+  EXPECT_EQ(uentry_whereDefined(f), nullptr);
+  uentry_clearDefined(d);
+  EXPECT_EQ(uentry_whereDefined(d), nullptr);
+  fileloc_free(lib);
+
+  // The debug text names the entry whatever its kind (its numbers are
+  // addresses and are never compared).
+  for (uentry e : {v, f, keep(uentry_makeDatatype("ue_dt", ctype_int, NO, NO, at(1))),
+                   keep(uentry_makeIter("ue_iter", ctype_unknown, at(1))), keep(uentry_makeConstant("ue_k", ctype_int, at(1)))}) {
+    std::string full = take(uentry_unparseFull(e));
+    EXPECT_NE(full.find(uentry_rawName(e)), std::string::npos) << full;
+  }
+  EXPECT_EQ(take(uentry_unparseFull(uentry_undefined)), "<undefined>");
+}
