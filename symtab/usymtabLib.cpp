@@ -188,6 +188,10 @@ void usymtab_load(FILE *f) {
   if (g == nullptr) return;
   if (g->nentries != 0) llassert_fail("utab->nentries == 0", __FILE__, __LINE__);
 
+  /* A table read from a library starts a new order of its own. */
+  delete oldtab;
+  oldtab = nullptr;
+
   usymtab_setInLoad(true);
   ekind kind = KINVALID;
   std::string line;

@@ -1,0 +1,242 @@
+// Library files as a whole: a library written, loaded and written again
+// is the same file; alike entries share a line only when their texts are
+// equal; long lines load; globals lists still name the right variables;
+// and damaged libraries end the run with the corrupted-library message.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "basic.h"
+#include "kvilib.h"
+#include "ctype.h"
+#include "uentry.h"
+#include "uentryList.h"
+#include "usymtab.h"
+#include "sRef.h"
+#include "globSet.h"
+#include "typeIdSet.h"
+#include "cstring.h"
+#include "test_support.h"
+
+using namespace garvek_test;
+
+namespace {
+
+std::string readAll(const std::string &name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string afterFirstLine(const std::string &s) {
+  size_t nl = s.find('\n');
+  return nl == std::string::npos ? std::string() : s.substr(nl + 1);
+}
+
+/* Empty type, type-id, symbol tables: as at the start of a run. */
+void freshTables() {
+  cttable_reset();
+  typeIdSet_destroyMod();
+  typeIdSet_initMod();
+  usymtab_free();
+  usymtab_initMod();
+}
+
+uentry addText(ekind kind, const std::string &text) {
+  std::string line = text;
+  char *cursor = line.data();
+  uentry e = uentry_undump(kind, g_currentloc, &cursor);
+  return usymtab_addEntryAlways(usymtab_getGlobalTab(), e);
+}
+
+/* A library state with an entry of each kind, two alike functions, two
+** that differ only in their exit kind, a globals list and a struct whose
+** line is longer than any fixed line buffer. */
+void buildState() {
+  freshTables();
+  cttable_init();
+  uentryList fields = uentryList_new();
+  for (int i = 0; i < 1500; i++) {
+    std::string name = "field_number_" + std::to_string(i);
+    fields = uentryList_add(fields, uentry_makeVariableLoc(name.c_str(), ctype_int, g_currentloc, false));
+  }
+  ctype big = ctype_createStruct(cstring_copy("@big"), fields);
+  ctype fn = ctype_makeFunction(ctype_void, uentryList_single(uentry_makeUnnamedVariable(ctype_void)));
+  std::string f = std::to_string(fn);
+  std::string b = std::to_string(big);
+
+  addText(KVAR, "5|@1|^#counter");
+  usymId counter = usymtab_getId("counter");
+  addText(KFCN, f + "$$$@0#f2");
+  addText(KFCN, f + "$$$@0#f1");
+  addText(KFCN, f + "@6@0@6@0@0$$@0#die");
+  addText(KFCN, f + "$$$@0#note");
+  addText(KFCN, f + "$@1@g" + std::to_string(counter) + "@6@0,s1@1@g" + std::to_string(counter) + "$@0#uses");
+  addText(KSTRUCTTAG, b + "@" + b + "#@big");
+  addText(KCONST, "23@sx\\40y\\23z@0@0#S");
+  addText(KENUMMEMBER, "5@i1@0@0#ONE");
+  addText(KDATATYPE, "5@-@-@0@0@0@0@5#myint");
+}
+
+class kvilibFileTest : public LocatedTest {
+ protected:
+  kvilibFileTest() : LocatedTest("kvilib_test.c") {}
+  ScratchDir dir{"kvilib"};
+
+  /* The library written from buildState, as text. */
+  std::string writeLibrary(const std::string &name) {
+    std::string path = dir.path + "/" + name;
+    EXPECT_IN_CHILD([&] {
+      buildState();
+      kvilib_dumpState(path.c_str());
+      return true;
+    });
+    return readAll(path);
+  }
+};
+
+TEST_F(kvilibFileTest, ReloadedLibraryIsWrittenTheSame) {
+  std::string one = dir.path + "/one.kvd";
+  std::string two = dir.path + "/two.kvd";
+  EXPECT_IN_CHILD([&] {
+    buildState();
+    kvilib_dumpState(one.c_str());
+    freshTables();
+    kvilib_loadDump(one.c_str());
+    /* The globals list still names counter after the dump sort. */
+    uentry uses = usymtab_lookupGlobSafe("uses");
+    bool ok = uses != nullptr && globSet_size(uses->info->fcn.globs) == 2;
+    if (ok) {
+      sRef g = uses->info->fcn.globs->elements[0];
+      ok = sRef_isCvar(g) && cstring_equal(uentry_rawName(usymtab_getGlobalEntrySafe(sRef_getCvarIndex(g))), "counter");
+    }
+    uentry die = usymtab_lookupGlobSafe("die");
+    ok = ok && die != nullptr && die->info->fcn.exitCode == XK_MUSTEXIT;
+    uentry note = usymtab_lookupGlobSafe("note");
+    ok = ok && note != nullptr && note->info->fcn.exitCode == XK_UNKNOWN;
+    ok = ok && usymtab_lookupGlobSafe("f1") != nullptr && usymtab_lookupGlobSafe("f2") != nullptr;
+    kvilib_dumpState(two.c_str());
+    return ok;
+  });
+  std::string a = readAll(one);
+  std::string b = readAll(two);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a.substr(0, a.find('\n')), ";;Garvek Dump: " + one);
+  EXPECT_EQ(afterFirstLine(a), afterFirstLine(b));
+  EXPECT_NE(a.find("$$$@0#f1#f2#note\n"), std::string::npos) << "alike entries share a line";
+  EXPECT_NE(a.find("@6@0@6@0@0$$@0#die\n"), std::string::npos) << "an exiting function shares no line";
+  EXPECT_NE(a.find("23@sx\\40y\\23z@0@0#S\n"), std::string::npos);
+  EXPECT_NE(a.find("*2 (Enum member)\n"), std::string::npos);
+  size_t longest = 0;
+  for (size_t at = 0, nl; (nl = a.find('\n', at)) != std::string::npos; at = nl + 1) longest = std::max(longest, nl - at);
+  EXPECT_GT(longest, 8192u) << "the struct's line is longer than any fixed buffer";
+}
+
+TEST_F(kvilibFileTest, DumpKeepsFilesThatAreNotLibraries) {
+  std::string source = dir.file("t.c", "int x;\n");
+  std::string lib = dir.file("old.kvd", ";;Garvek Dump: old.kvd\nwhatever\n");
+  EXPECT_IN_CHILD([&] {
+    buildState();
+    std::string out = captureOut([&] { kvilib_dumpState(source.c_str()); });
+    kvilib_dumpState(lib.c_str());
+    return out.find("Cannot open dump file for writing: " + source) != std::string::npos;
+  });
+  EXPECT_EQ(readAll(source), "int x;\n");
+  EXPECT_NE(readAll(lib).find(";;symTable"), std::string::npos) << "an older library is replaced";
+}
+
+/* Loading text as a library, in a child: the run must end (status 8)
+** with the corrupted-library message. */
+struct Damage {
+  const char *what;
+  std::string (*change)(const std::string &);
+  const char *expected;
+};
+
+std::string replaceLine(const std::string &lib, const std::string &prefix, const std::string &with) {
+  size_t at = lib.find("\n" + prefix);
+  if (at == std::string::npos) return lib;
+  size_t end = lib.find('\n', at + 1);
+  return lib.substr(0, at + 1) + with + lib.substr(end);
+}
+
+std::string cutAfter(const std::string &lib, const std::string &marker, size_t extra) {
+  size_t at = lib.find(marker);
+  return at == std::string::npos ? lib : lib.substr(0, at + marker.size() + extra);
+}
+
+const Damage kDamages[] = {
+    {"cut in the type table", [](const std::string &l) { return cutAfter(l, ";;ctTable\n", 200); },
+     "ends before its last line"},
+    {"cut in the type-id sets", [](const std::string &l) { return cutAfter(l, ";;tistable\n", 0); },
+     "ends before its last line"},
+    {"cut in the symbol table", [](const std::string &l) { return cutAfter(l, "*3 (Variable)\n", 3); },
+     "ends before its last line"},
+    {"cut in the module access", [](const std::string &l) { return cutAfter(l, ";; Modules access\n", 0); },
+     "ends before its last line"},
+    {"type index out of range", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "99999|@1|^#counter"); },
+     "Library type index out of range: 99999"},
+    {"unknown kind", [](const std::string &l) { return replaceLine(l, "*3 (Variable)", "*42 (Bogus)"); },
+     "ekind_fromInt: invalid: 42"},
+    {"negative parameter number",
+     [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter\n*4 (Function)\n0$@0@@1@p-1$@0#bad"); },
+     "sRef_undump: negative parameter number: -1"},
+    {"no fixed entries",
+     [](const std::string &l) {
+       size_t from = l.find(";;ctTable\n") + 10;
+       return l.substr(0, from) + "0 u!\n" + l.substr(l.find(";;tistable"));
+     },
+     "Library type table is corrupted"},
+    {"name missing after '#'", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter#"); },
+     "lacks a name after '#'"},
+    {"junk after an entry", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter junk"); },
+     "Junk in load file"},
+    {"entry before any group line", [](const std::string &l) { return replaceLine(l, "*0 (Datatype)", "5|@1|^#early\n*0 (Datatype)"); },
+     "uentry_undump: invalid"},
+};
+
+TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
+  std::string good = writeLibrary("good.kvd");
+  ASSERT_NE(good.find(";;End"), std::string::npos);
+  for (const Damage &d : kDamages) {
+    std::string bad = d.change(good);
+    ASSERT_NE(bad, good) << d.what;
+    std::string path = dir.file("bad.kvd", bad);
+    EXPECT_EXIT(
+        {
+          freshTables();
+          kvilib_loadDump(path.c_str());
+        },
+        ::testing::ExitedWithCode(8), std::string("Library file appears to be corrupted\\.  Error: .*") + d.expected)
+        << d.what;
+  }
+}
+
+TEST_F(kvilibFileTest, ObsoleteSymbolLinesAreFatal) {
+  std::string good = writeLibrary("good.kvd");
+  std::string path = dir.file("old.kvd", replaceLine(good, "*0 (Datatype)", "$0 old"));
+  EXPECT_EXIT(
+      {
+        freshTables();
+        kvilib_loadDump(path.c_str());
+      },
+      ::testing::ExitedWithCode(8), "Library is in obsolete format.  Use garvek \\+whichlib");
+}
+
+TEST(kvilibLineTest, LinesAreReadWholeWithoutTheirEnds) {
+  FILE *f = tmpfile();
+  std::string longLine(20000, 'x');
+  fputs((longLine + "\nshort\r\n\nlast").c_str(), f);
+  rewind(f);
+  std::string line;
+  std::vector<std::string> got;
+  while (kvilib_readLine(f, line)) got.push_back(line);
+  fclose(f);
+  EXPECT_EQ(got, (std::vector<std::string>{longLine, "short", "", "last"}));
+}
+
+}  // namespace
