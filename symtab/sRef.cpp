@@ -5,6 +5,7 @@
 */
 #include "basic.h"
 #include "sRef.h"
+#include "sRefMerge.h"
 #include "sRefSet.h"
 #include "sRefTable.h"
 #include "globSet.h"
@@ -2859,4 +2860,16 @@ cstring sRef_unparseReleasedState(sRef s) {
   if (sRef_isKept(s)) return cstring_copy("kept");
   if (sRef_isDependent(s)) return cstring_copy("dependent");
   BADEXIT;
+}
+
+/* ------------------------------------------------------------------ */
+/* Links made by merging (sRefMerge.cpp)                                */
+/* ------------------------------------------------------------------ */
+
+void sRef_noteMergeLinks(sRef s) {
+  if (s == nullptr) return;
+  if (s->aliasinfo != nullptr) sRef_noteLink(s, s->aliasinfo->ref);
+  if (s->deriv != nullptr) {
+    for (int i = 0; i < s->deriv->nelements; i++) sRef_noteLink(s, s->deriv->elements[i]);
+  }
 }

@@ -1,21 +1,26 @@
 /*
-** usymtab.cpp: the scoped symbol table (core).
+** usymtab.cpp: the scoped symbol table.
 **
-** What is here: the chain of tables, lookup by name and by level/index,
-** adding and superseding entries, scopes, and branch tables pushed and
-** popped without merging.  The later work on the table adds the copies
-** of outer variables into branch tables with the merge of their states
-** at joins, the shadowing and redeclaration checks, the end-of-scope and
-** whole-program checks, function parameter scopes, the alias tables and
-** the library form.  Until then a branch sees the outer entries directly
-** and no aliases are known.
+** The chain of tables from the innermost scope or branch out to the
+** global table: lookup (with the copy of outer variables into branch
+** tables on first use), storage references resolved by level and index,
+** adding and superseding entries with the shadowing checks and the
+** declaration merges, scopes, function scopes with the body copies of the
+** parameters, branch tables and the merge of their states at joins, the
+** alias tables and guards of each path.
+**
+** Every table but the global one is small and searched linearly; the
+** global table is hashed.
 */
 #include "basic.h"
 #include "usymtab.h"
 #include "uentry.h"
 #include "sRef.h"
 #include "sRefSet.h"
+#include "sRefMerge.h"
 #include "guardSet.h"
+#include "aliasTable.h"
+#include "globSet.h"
 #include "ctype.h"
 #include "multiVal.h"
 #include "enumNameList.h"
@@ -28,8 +33,14 @@
 #include "ynm.h"
 #include "uentryList.h"
 #include "tagName.h"
+#include "exprNode.h"
+#include "exprChecks.h"
+#include "flags.h"
 
+#include <string>
 #include <vector>
+
+#define NOALIAS(a, b) ((a) == nullptr || (a) != (b))
 
 static usymtab globtab = nullptr;
 static usymtab utab = nullptr;
@@ -37,10 +48,32 @@ static usymtab filetab = nullptr;
 /* True while a library's symbols are read; until the first load ends. */
 static bool inLoad = true;
 static bool freeingTables = false;
+/* Set while the parameters are copied into a function body. */
+static bool noShadow = false;
 
 static const int usymtab_globalSize = 1024;
 static const int usymtab_hashSize = 1795;
 static const int usymtab_step = 4;
+
+/* Datatypes, tags and enum members added globally while a function is
+** checked (cleared when its parameters are fixed). */
+static std::vector<uentry> &functionTypes() {
+  static std::vector<uentry> *entries = new std::vector<uentry>();
+  return *entries;
+}
+
+/* Entries of the global and file tables are released, not freed, when
+** they leave their table: storage references and the checking context
+** may still name them.  They are kept here and freed at the end of the
+** run. */
+static std::vector<uentry> &releasedEntries() {
+  static std::vector<uentry> *entries = new std::vector<uentry>();
+  return *entries;
+}
+
+static void usymtab_releaseEntry(uentry e) {
+  if (e != nullptr) releasedEntries().push_back(e);
+}
 
 /* ---- Creation ---- */
 
@@ -73,19 +106,13 @@ usymtab usymtab_create(uskind kind, usymtab env, bool nextlevel) {
   return usymtab_newTable(kind, env, level, usymtab_step, !nextlevel);
 }
 
-/* Entries of the file table are released, not freed: storage references
-** and the checking context may still name them.  They are kept here and
-** freed with the global table at the end of the run. */
-static std::vector<uentry> &releasedEntries() {
-  static std::vector<uentry> *entries = new std::vector<uentry>();
-  return *entries;
-}
-
 static void usymtab_freeLevel(usymtab t) {
   if (t == nullptr) return;
+  aliasTable_free(t->aliases);
+  t->aliases = nullptr;
   for (int i = 0; i < t->nentries; i++) {
     if (t == globtab) continue;
-    if (t == filetab) releasedEntries().push_back(t->entries[i]);
+    if (t == filetab) usymtab_releaseEntry(t->entries[i]);
     else uentry_free(t->entries[i]);
   }
   sfree(t->entries);
@@ -112,12 +139,17 @@ void usymtab_free(void) {
   }
   for (uentry e : releasedEntries()) uentry_free(e);
   releasedEntries().clear();
+  functionTypes().clear();
   utab = nullptr;
   freeingTables = false;
 }
 
+/* The boolean type and its two constants, unless a library gave a type of
+** the boolean name (a standard library that failed to load, or a loaded
+** library without one, leaves none). */
 void usymtab_initBool(void) {
-  if (!context_getFlag(FLG_NOLIB)) return;
+  if (globtab == nullptr) return;
+  if (usymtab_existsTypeEither(context_getBoolName())) return;
   uentry b = uentry_makeBoolDatatype(YES);
   usymtab_supGlobalEntry(b);
   context_addBoolAccess();
@@ -127,152 +159,31 @@ void usymtab_initBool(void) {
   fileloc_free(loc);
 }
 
-/* ---- Scopes ---- */
-
-static void usymtab_push(uskind kind, bool nextlevel) {
-  utab = usymtab_create(kind, utab, nextlevel);
-}
-
-/* Pops utab and frees it. */
-static void usymtab_pop(void) {
-  llassert(utab != nullptr && utab != globtab);
-  if (utab == nullptr || utab == globtab) return;
-  usymtab t = utab;
-  llassert(t->env != NULL);
-  if (t->env != nullptr) {
-    t->env->mustBreak = t->mustBreak;
-    t->env->exitCode = t->exitCode;
-  }
-  utab = t->env;
-  bool wasFile = t == filetab;
-  usymtab_freeLevel(t);
-  if (wasFile) filetab = nullptr;
-}
-
-void usymtab_enterFile(void) {
-  llassert(utab == globtab);
-  usymtab_push(US_NORMAL, true);
-  filetab = utab;
-}
-
-void usymtab_exitFile(void) {
-  llassert(utab != nullptr && utab->lexlevel == fileScope);
-  usymtab_exitScope(nullptr);
-  filetab = nullptr;
-}
-
-void usymtab_enterScope(void) {
-  usymtab_push(US_NORMAL, true);
-}
-
-void usymtab_exitScope(exprNode expr) {
-  usymtab_quietExitScope();
-  usymtab_pop();
-}
-
-void usymtab_quietExitScope(void) {
-  while (utab != nullptr && utab->kind == US_CBRANCH) usymtab_pop();
-  llassert(utab == nullptr || utab->kind != US_CBRANCH);
-}
-
-void usymtab_enterFunctionScope(uentry fn) {
-  usymtab_push(US_NORMAL, true);
-}
-
-void usymtab_popScope(fileloc loc) {
-  usymtab_pop();
-}
-
-/* The end-of-scope and whole-program checks come with the work on them. */
-void usymtab_checkFinalScope(bool isReturn) {}
-void usymtab_allUsed(void) {}
-void usymtab_checkSpecDefined(void) {}
-void usymtab_exportLocal(void) {}
-void usymtab_exportHeader(void) {}
-void usymtab_displayAllUses(void) {}
-
-bool usymtab_inGlobalScope(void) { return utab == globtab; }
-bool usymtab_inFileScope(void) { return utab != nullptr && utab->lexlevel == fileScope; }
-bool usymtab_inFunctionScope(void) { return utab != nullptr && utab->lexlevel == functionScope; }
-bool usymtab_inDeepScope(void) { return utab != nullptr && utab->lexlevel > paramsScope; }
-int usymtab_getLexLevel(void) { return utab == nullptr ? globScope : utab->lexlevel; }
+/* ---- Structure of the chain ---- */
 
 bool usymtab_isBranch(usymtab u) {
   return u != nullptr && (u->kind == US_TBRANCH || u->kind == US_FBRANCH || u->kind == US_CBRANCH || u->kind == US_SWITCH);
 }
 
-/* ---- Branches (pushed and popped without merging for now) ---- */
-
-void usymtab_trueBranch(guardSet guards) {
-  usymtab_push(US_TBRANCH, false);
-  guardSet_free(utab->guards);
-  utab->guards = guards == nullptr ? guardSet_new() : guards;
+/* The table a path continues from: past case tables, and from a false
+** table past its true table. */
+static usymtab usymtab_branchParent(usymtab t) {
+  if (t == nullptr) return nullptr;
+  if (t->kind == US_CBRANCH) {
+    usymtab p = t->env;
+    while (p != nullptr && p->kind == US_CBRANCH) p = p->env;
+    return p;
+  }
+  if (t->kind == US_FBRANCH) {
+    usymtab tt = t->env;
+    llassertprint(tt != nullptr && tt->kind == US_TBRANCH, ("s->kind == US_TBRANCH"));
+    return tt == nullptr ? nullptr : tt->env;
+  }
+  return t->env;
 }
 
-void usymtab_altBranch(guardSet guards) {
-  llassert(utab != nullptr && utab->kind == US_TBRANCH);
-  usymtab_push(US_FBRANCH, false);
-  guardSet_free(utab->guards);
-  utab->guards = guards == nullptr ? guardSet_new() : guards;
-}
-
-static void usymtab_popKind(uskind kind) {
-  llassert(utab != nullptr && utab->kind == kind);
-  if (utab != nullptr && utab->kind == kind) usymtab_pop();
-}
-
-void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool isOpt, clause cl) {
-  if (utab != nullptr && utab->kind == US_FBRANCH) usymtab_pop();
-  usymtab_popKind(US_TBRANCH);
-}
-
-void usymtab_popTrueBranch(exprNode pred, exprNode tbranch, clause cl) { usymtab_popKind(US_TBRANCH); }
-void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl) { usymtab_popKind(US_TBRANCH); }
-void usymtab_popAndBranch(exprNode pred, exprNode rhs) { usymtab_popKind(US_TBRANCH); }
-void usymtab_popOrBranch(exprNode pred, exprNode rhs) { usymtab_popKind(US_TBRANCH); }
-
-void usymtab_switchBranch(void) {
-  usymtab_push(US_SWITCH, false);
-}
-
-bool usymtab_newCase(exprNode ignored, exprNode label) {
-  if (utab != nullptr && utab->kind == US_CBRANCH) usymtab_pop();
-  usymtab_push(US_CBRANCH, false);
-  return true;
-}
-
-void usymtab_caseBranch(void) {
-  usymtab_push(US_CBRANCH, false);
-}
-
-void usymtab_exitSwitch(exprNode sw, bool allpaths) {
-  while (utab != nullptr && utab->kind == US_CBRANCH) usymtab_pop();
-  usymtab_popKind(US_SWITCH);
-}
-
-void usymtab_popBranch(void) { usymtab_pop(); }
-void usymtab_popCaseBranch(void) { usymtab_popKind(US_CBRANCH); }
-
-void usymtab_setExitCode(exitkind ex) {
-  llassert(utab != GLOBAL_ENV);
-  if (utab == nullptr) return;
-  utab->exitCode = ex;
-  if (exitkind_mustEscape(ex)) utab->mustBreak = true;
-}
-
-void usymtab_setMustBreak(void) {
-  llassert(utab != GLOBAL_ENV);
-  if (utab != nullptr) utab->mustBreak = true;
-}
-
-bool usymtab_mustEscape(usymtab s) {
-  llassert(s != GLOBAL_ENV);
-  return s != nullptr && exitkind_mustEscape(s->exitCode);
-}
-
-bool usymtab_mustBreak(usymtab s) {
-  llassert(s != GLOBAL_ENV);
-  return s != nullptr && s->mustBreak;
+static bool usymtab_isCopyBranch(usymtab t) {
+  return t != nullptr && (t->kind == US_TBRANCH || t->kind == US_FBRANCH || t->kind == US_CBRANCH);
 }
 
 /* ---- Lookup ---- */
@@ -281,15 +192,85 @@ usymId usymtab_getIndex(usymtab t, const char *name) {
   if (t == nullptr || name == nullptr) return NOT_FOUND;
   if (t->htable != nullptr) {
     int i = hashTable_lookup(t->htable, name);
-    return (i >= 0 && i < t->nentries) ? i : NOT_FOUND;
+    return (i >= 0 && i < t->nentries && t->entries[i] != nullptr) ? i : NOT_FOUND;
   }
   for (int i = 0; i < t->nentries; i++) {
-    if (cstring_equal(uentry_rawName(t->entries[i]), name)) return i;
+    uentry e = t->entries[i];
+    if (e != nullptr && e->uname != nullptr && cstring_equal(e->uname, name)) return i;
   }
   return NOT_FOUND;
 }
 
+/* Appends e to t without any check of the in-function state. */
+static void usymtab_appendEntry(usymtab t, uentry e) {
+  if (t->nspace <= 0) {
+    /* Grow geometrically (never by less than the step), so that adding n
+    ** entries stays linear: the global table takes one entry per macro. */
+    int grow = t->nentries > usymtab_step ? t->nentries : usymtab_step;
+    int total = t->nentries + grow;
+    uentry *fresh = dnewArray(uentry, total);
+    for (int i = 0; i < t->nentries; i++) fresh[i] = t->entries[i];
+    sfree(t->entries);
+    t->entries = fresh;
+    if (t->reftable != nullptr) {
+      struct s_refentry *refs = dnewArray(struct s_refentry, total);
+      for (int i = 0; i < t->nentries; i++) refs[i] = t->reftable[i];
+      sfree(t->reftable);
+      t->reftable = refs;
+    }
+    t->nspace = grow;
+  }
+  int i = t->nentries;
+  t->entries[i] = e;
+  if (t->htable != nullptr && e != nullptr && e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
+  t->nentries++;
+  t->nspace--;
+}
+
+/* The branch copy of outer variable e (a deep copy whose storage
+** reference belongs to the function being checked). */
+static uentry usymtab_branchCopy(uentry e) {
+  uentry c = uentry_copy(e);
+  if (c != nullptr && e->sref != nullptr) c->sref = sRef_copy(e->sref);
+  if (c != nullptr) {
+    c->used = e->used;
+    c->wasSet = 0;
+  }
+  return c;
+}
+
+/* Finds name from branch by branch parents and copies a variable found
+** outside branch into it. */
+static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
+  llassertprint(branch != nullptr && branch->reftable != nullptr, ("ut->reftable != NULL"));
+  if (branch == nullptr || branch->reftable == nullptr) return nullptr;
+  for (usymtab t = branch; t != nullptr; t = usymtab_branchParent(t)) {
+    usymId i = usymtab_getIndex(t, name);
+    if (i == NOT_FOUND) continue;
+    uentry e = t->entries[i];
+    if (t == branch || !uentry_isVar(e) || ctype_isFunction(uentry_getType(e))) return e;
+    uentry c = usymtab_branchCopy(e);
+    struct s_refentry ref;
+    if (t->reftable != nullptr) ref = t->reftable[i];
+    else ref = { t->lexlevel, i };
+    usymtab_appendEntry(branch, c);
+    branch->reftable[branch->nentries - 1] = ref;
+    return c;
+  }
+  return nullptr;
+}
+
 static uentry usymtab_lookupAux(usymtab t, const char *name) {
+  for (; t != nullptr; t = t->env) {
+    usymId i = usymtab_getIndex(t, name);
+    if (i != NOT_FOUND) return t->entries[i];
+    if (usymtab_isCopyBranch(t)) return usymtab_copyRefEntry(t, name);
+  }
+  return nullptr;
+}
+
+/* Along env with plain index searches: nothing is copied. */
+static uentry usymtab_lookupQuietAux(usymtab t, const char *name) {
   for (; t != nullptr; t = t->env) {
     usymId i = usymtab_getIndex(t, name);
     if (i != NOT_FOUND) return t->entries[i];
@@ -298,6 +279,8 @@ static uentry usymtab_lookupAux(usymtab t, const char *name) {
 }
 
 uentry usymtab_lookupSafe(const char *name) { return usymtab_lookupAux(utab, name); }
+
+uentry usymtab_lookupQuiet(const char *name) { return usymtab_lookupQuietAux(utab, name); }
 
 uentry usymtab_lookup(const char *name) {
   uentry e = usymtab_lookupSafe(name);
@@ -312,8 +295,8 @@ uentry usymtab_lookupExposeGlob(const char *name) {
   return e;
 }
 
-uentry usymtab_lookupGlobSafe(const char *name) { return usymtab_lookupAux(globtab, name); }
-uentry usymtab_lookupGlobQuiet(const char *name) { return usymtab_lookupAux(globtab, name); }
+uentry usymtab_lookupGlobSafe(const char *name) { return usymtab_lookupQuietAux(globtab, name); }
+uentry usymtab_lookupGlobQuiet(const char *name) { return usymtab_lookupQuietAux(globtab, name); }
 
 uentry usymtab_lookupGlob(const char *name) {
   uentry e = usymtab_lookupGlobSafe(name);
@@ -365,6 +348,10 @@ bool usymtab_existsGlob(const char *name) {
   return e != nullptr && !uentry_isPrivate(e);
 }
 bool usymtab_existsGlobAny(const char *name) { return usymtab_lookupGlobSafe(name) != nullptr; }
+bool usymtab_existsGlobVar(const char *name) {
+  uentry e = usymtab_lookupGlobSafe(name);
+  return e != nullptr && !uentry_isPrivate(e) && uentry_isVar(e);
+}
 bool usymtab_existsType(const char *name) {
   uentry e = usymtab_lookupGlobSafe(name);
   return uentry_isDatatype(e) && !uentry_isPrivate(e);
@@ -410,8 +397,8 @@ uentry usymtab_getTypeEntry(usymId uid) { return usymtab_getGlobalEntry(uid); }
 uentry usymtab_getTypeEntrySafe(usymId uid) {
   if (freeingTables) return nullptr;
   uentry e = usymtab_getGlobalEntrySafe(uid);
-  if (usymtab_getLexLevel() < functionScope || e == nullptr) return e;
-  uentry local = usymtab_lookupSafe(uentry_rawName(e));
+  if (usymtab_getLexLevel() < functionScope || e == nullptr || e->uname == nullptr) return e;
+  uentry local = usymtab_lookupQuiet(e->uname);
   return local == nullptr ? e : local;
 }
 
@@ -445,57 +432,100 @@ uentry usymtab_fetchIndex(usymtab t, int i) {
   return t->entries[i];
 }
 
-/* The scope table of a level in the current chain (branches skipped). */
-static usymtab usymtab_scopeAt(int level) {
-  if (level == globScope) return globtab;
-  if (level == fileScope) return filetab;
-  for (usymtab t = utab; t != nullptr; t = t->env) {
-    if (t->lexlevel == level && t->reftable == nullptr) return t;
-    if (t->lexlevel < level) break;
+/* ---- References by level and index ---- */
+
+/* The position in branch t of the copy of (level, index), or -1. */
+static int usymtab_refIndex(usymtab t, int level, usymId index) {
+  if (t == nullptr || t->reftable == nullptr) return -1;
+  for (int i = 0; i < t->nentries; i++) {
+    if (t->entries[i] != nullptr && t->reftable[i].level == level && t->reftable[i].index == index) return i;
   }
-  return nullptr;
+  return -1;
+}
+
+/* Resolves (level, index) from start; *where is the table holding the
+** answer. */
+static uentry usymtab_resolveRef(usymtab start, int level, usymId index, usymtab *where) {
+  *where = nullptr;
+  usymtab s = start;
+  if (s == nullptr || index < 0 || s->lexlevel < level) return nullptr;
+  while (s != nullptr && (s->lexlevel > level || s->reftable != nullptr)) {
+    int j = usymtab_refIndex(s, level, index);
+    if (j >= 0) {
+      *where = s;
+      return s->entries[j];
+    }
+    s = usymtab_branchParent(s);
+  }
+  if (s == nullptr || s->lexlevel != level) return nullptr;
+  if (index >= s->nentries) return nullptr;
+  llassertprint(s->entries[index] != nullptr, ("!uentry_isUndefined (s->entries[index])"));
+  *where = s;
+  return s->entries[index];
 }
 
 uentry usymtab_getRefQuiet(int level, usymId index) {
-  usymtab t = usymtab_scopeAt(level);
-  if (t == nullptr || index < 0 || index >= t->nentries) return nullptr;
-  return t->entries[index];
+  llassert(utab != nullptr);
+  llassert(index >= 0);
+  usymtab where;
+  return usymtab_resolveRef(utab, level, index, &where);
 }
 
 uentry usymtab_getRef(bool branch, int level, usymId index) {
   return usymtab_getRefQuiet(level, index);
 }
 
-uentry usymtab_getParam(int n) {
-  return usymtab_getRefQuiet(paramsScope, n);
+/* Resolves (level, index) from the branch b, which gets its own copy. */
+static uentry usymtab_getRefFrom(usymtab b, int level, usymId index) {
+  usymtab where;
+  uentry e = usymtab_resolveRef(b, level, index, &where);
+  if (e == nullptr) {
+    llbug(message("usymtab_getRef: out of range: %d. level = %d", index, level));
+    return nullptr;
+  }
+  if (where == b || e->uname == nullptr || !usymtab_isCopyBranch(b)) return e;
+  uentry c = usymtab_copyRefEntry(b, e->uname);
+  return c == nullptr ? e : c;
 }
 
 /* ---- Adding and superseding ---- */
 
+static bool usymtab_isTypeLikeEntry(uentry e) {
+  return uentry_isDatatype(e) || uentry_isEnumConstant(e);
+}
+
+/* Function-local types: every datatype, tag and enum member that reaches
+** the global table while a function is checked. */
+static void usymtab_noteFunctionType(usymtab t, uentry e) {
+  if (t != globtab || !context_inFunctionLike()) return;
+  if (!usymtab_isTypeLikeEntry(e)) return;
+  functionTypes().push_back(e);
+}
+
+void usymtab_clearFunctionTypes(void) {
+  for (uentry e : functionTypes()) {
+    if (e == nullptr || e->uname == nullptr) continue;
+    if (globtab != nullptr && globtab->htable != nullptr) hashTable_removeKey(globtab->htable, e->uname);
+    cstring_free(e->uname);
+    e->uname = nullptr;
+    e->sref = nullptr;
+  }
+  functionTypes().clear();
+}
+
 void usymtab_addEntryQuiet(usymtab t, uentry e) {
   if (t == nullptr || e == nullptr) return;
-  if (t->nspace <= 0) {
-    /* Grow geometrically (never by less than the step), so that adding n
-    ** entries stays linear: the global table takes one entry per macro. */
-    int grow = t->nentries > usymtab_step ? t->nentries : usymtab_step;
-    int total = t->nentries + grow;
-    uentry *fresh = dnewArray(uentry, total);
-    for (int i = 0; i < t->nentries; i++) fresh[i] = t->entries[i];
-    sfree(t->entries);
-    t->entries = fresh;
-    if (t->reftable != nullptr) {
-      struct s_refentry *refs = dnewArray(struct s_refentry, total);
-      for (int i = 0; i < t->nentries; i++) refs[i] = t->reftable[i];
-      sfree(t->reftable);
-      t->reftable = refs;
+  if (t->lexlevel < paramsScope && sRef_modInFunction()) {
+    if (!(uentry_isDatatype(e) || uentry_isFunction(e) || uentry_isAnyTag(e) || uentry_isEnumConstant(e))
+        && !context_inMacro()) {
+      llerror_parseError(cstring_copy("Declaration outside function scope"));
+      llbug(message("usymtab_addEntryQuiet: inconsistent state (lexlevel = %d, modFunction = %s) adding: %q",
+                    t->lexlevel, sRef_modInFunction() ? "true" : "false", uentry_unparse(e)));
+      sRef_clearInFunction();
     }
-    t->nspace = grow;
+    e->sref = sRef_copyOutsideFunction(e->sref);
   }
-  int i = t->nentries;
-  t->entries[i] = e;
-  if (t->htable != nullptr && uentry_rawName(e) != nullptr) hashTable_insert(t->htable, uentry_rawName(e), i);
-  t->nentries++;
-  t->nspace--;
+  usymtab_appendEntry(t, e);
 }
 
 static ctype usymtab_srefType(uentry e) {
@@ -510,35 +540,133 @@ static void usymtab_giveSref(usymtab t, uentry e, int index) {
   uentry_setSref(e, sRef_makeCvar(t->lexlevel, index, usymtab_srefType(e)));
 }
 
+/* The table an entry added to t lands in: file-level non-statics and
+** tags belong to the global table. */
+static usymtab usymtab_landingTable(usymtab t, uentry e) {
+  if (t != nullptr && t->lexlevel == fileScope && (!uentry_isStatic(e) || uentry_isAnyTag(e))) return globtab;
+  return t;
+}
+
 usymId usymtab_addEntryBase(usymtab t, uentry e, bool isSref) {
   if (t == nullptr || e == nullptr) return USYMIDINVALID;
-  llassert(!uentry_isElipsisMarker(e));
+  llassert(!uentry_isElipsisMarker (e));
   if (uentry_isElipsisMarker(e)) return USYMIDINVALID;
+  t = usymtab_landingTable(t, e);
   if (uentry_isAnyTag(e) && t != globtab) {
-    llbug(message("non-global tag: %s / %d", uentry_rawName(e), t->lexlevel));
+    llbug(message("non-global tag: %q / %d", uentry_unparseFull(e), t->lexlevel));
   }
-  if (t->lexlevel == fileScope && (!uentry_isStatic(e) || uentry_isAnyTag(e))) t = globtab;
+  /* The index is the one the entry gets in the table it lands in. */
   int index = t->nentries;
-  if (isSref) usymtab_giveSref(t, e, index);
+  if (isSref) {
+    usymtab_giveSref(t, e, index);
+    if (uentry_isStatic(e) && (sRef_isStack(e->sref) || sRef_isLocalAlias(e->sref))) {
+      sRef_setAliasKind(e->sref, AK_STATIC, uentry_whereLast(e));
+      sRef_setDefined(e->sref, uentry_whereLast(e));
+    }
+  }
   if (uentry_isDatatype(e) && !uentry_isAnyTag(e)) uentry_setAbstractType(e, index);
+  if (uentry_isFunction(e)) {
+    ctype ft = uentry_getType(e);
+    if (ctype_isFunction(ft) && uentryList_isUndefined(ctype_argsFunction(ft))) {
+      if (uentry_whereDeclared(e) != nullptr) {
+        llerror_optReport(FLG_NOPARAMS, message("Function %q declared without parameter list", uentry_getName(e)),
+                          uentry_whereDeclared(e));
+      } else {
+        llerror_optReport(FLG_NOPARAMS, message("Function %q specified without parameter list", uentry_getName(e)),
+                          uentry_whereSpecified(e));
+      }
+    }
+  }
+  if (t == globtab && uentry_whereSpecified(e) == nullptr) exprChecks_checkExport(e);
+  uentry_checkNaming(e);
+  usymtab_noteFunctionType(t, e);
   usymtab_addEntryQuiet(t, e);
   return index;
 }
 
-/* Replaces the entry at slot i of t by e. */
+/* Replaces the entry at slot i of t by e; the old entry is released (a
+** global or file entry) or freed. */
 static void usymtab_replaceAt(usymtab t, int i, uentry e) {
   uentry old = t->entries[i];
   t->entries[i] = e;
-  if (t->htable != nullptr && uentry_rawName(old) != nullptr) {
-    hashTable_replaceKey(t->htable, uentry_rawName(old), uentry_rawName(e));
+  if (t->htable != nullptr) {
+    if (old != nullptr && old->uname != nullptr) hashTable_replaceKey(t->htable, old->uname, e->uname);
+    else if (e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
   }
-  uentry_free(old);
+  if (t == globtab || t == filetab) usymtab_releaseEntry(old);
+  else uentry_free(old);
+}
+
+/* A shadowed static leaves the file table.  Its slot keeps it, without a
+** name (so no lookup finds it) and marked used (so no end-of-file check
+** reports it): moving another entry into the slot would leave storage
+** references naming that entry by a level and index that no longer hold
+** it. */
+static void usymtab_removeFileEntry(int i) {
+  if (filetab == nullptr || i < 0 || i >= filetab->nentries) return;
+  uentry old = filetab->entries[i];
+  if (old == nullptr) return;
+  if (filetab->htable != nullptr && old->uname != nullptr) hashTable_removeKey(filetab->htable, old->uname);
+  cstring_free(old->uname);
+  old->uname = nullptr;
+  old->used = 1;
+}
+
+/* Two entries alike enough for a shadow report. */
+static bool uentry_sameKindShadow(uentry a, uentry b) {
+  if (uentry_isVar(a) && uentry_isVar(b)) {
+    ctype ta = uentry_getType(a), tb = uentry_getType(b);
+    if (ctype_isUnknown(ta) || ctype_isUnknown(tb)) return false;
+    return ctype_isFunction(ta) == ctype_isFunction(tb);
+  }
+  return a->ukind == b->ukind;
+}
+
+static void usymtab_checkShadowOuter(usymtab st, uentry e) {
+  if (noShadow || e->uname == nullptr) return;
+  uentry outer = usymtab_lookupQuietAux(st->env, e->uname);
+  if (outer == nullptr || uentry_isYield(outer) || uentry_isYield(e)) return;
+  if (uentry_whereLast(outer) == nullptr || uentry_whereLast(e) == nullptr) return;
+  if (!uentry_sameKindShadow(outer, e)) return;
+  if (ctype_isUnknown(uentry_getType(outer)) || uentry_isForward(outer)) return;
+  if (llerror_optReport(FLG_SHADOW,
+                        message("%s %q shadows outer declaration", ekind_capName(e->ukind), uentry_getName(e)),
+                        uentry_whereLast(e))) {
+    uentry_showWhereLastPlain(outer);
+  }
+}
+
+/* A global or file entry superseded while references are made for a
+** function: the new entry's reference must outlive the function. */
+static void usymtab_checkOutsideState(usymtab st, uentry e, bool merge) {
+  if (st->lexlevel > fileScope || !sRef_modInFunction()) return;
+  llassert((st->lexlevel > fileScope || !sRef_modInFunction ()));
+  if (merge && !usymtab_isTypeLikeEntry(e)) {
+    llbug(message("usymtab_supEntryAux: inconsistent state (lexlevel = %d, modFunction = %s) adding: %q",
+                  st->lexlevel, sRef_modInFunction() ? "true" : "false", uentry_unparse(e)));
+  }
+  e->sref = sRef_copyOutsideFunction(e->sref);
 }
 
 usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref) {
   if (st == nullptr || e == nullptr) return USYMIDINVALID;
   bool toFile = false;
-  if (st->lexlevel == fileScope && (!uentry_isStatic(e) || uentry_isAnyTag(e))) st = globtab;
+  std::string name = e->uname == nullptr ? "" : e->uname;
+
+  if (st->lexlevel == fileScope && (!uentry_isStatic(e) || uentry_isAnyTag(e))) {
+    usymId fi = usymtab_getIndex(filetab, name.c_str());
+    if (filetab != nullptr && fi != NOT_FOUND) {
+      uentry old = filetab->entries[fi];
+      if (llerror_optReport(FLG_SHADOW,
+                            message("%s %q shadows static declaration", ekind_capName(e->ukind), uentry_getName(e)),
+                            uentry_whereDeclared(e))) {
+        uentry_showWhereLastPlain(old);
+      }
+      usymtab_removeFileEntry(fi);
+    }
+    st = globtab;
+  }
+
   if (uentry_isStatic(e) && !uentry_isAnyTag(e) && (uentry_isFunction(e) || st == globtab)) {
     llassert(filetab != NULL);
     if (filetab != nullptr) {
@@ -546,51 +674,103 @@ usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref) {
       toFile = true;
     }
   }
-  usymId i = usymtab_getIndex(st, uentry_rawName(e));
+
+  usymId i = usymtab_getIndex(st, name.c_str());
   if (i == NOT_FOUND) {
+    if (st == globtab && !uentry_isStatic(e) && !uentry_isExtern(e)) {
+      usymId fi = usymtab_getIndex(filetab, name.c_str());
+      if (filetab != nullptr && fi != NOT_FOUND) {
+        uentry_checkStaticStorage(e);
+        uentry_mergeDefinition(filetab->entries[fi], e);
+        return USYMIDINVALID;
+      }
+    }
+    usymtab_checkShadowOuter(st, e);
+    if (st == globtab && context_getFlag(FLG_NEWDECL)) {
+      llerror_optReport(FLG_NEWDECL, message("New declaration: %q", uentry_getName(e)), uentry_whereLast(e));
+    }
     i = usymtab_addEntryBase(st, e, isSref);
-  } else {
-    /* Declaration merging comes with the declaration checks; for now the
-    ** newer declaration replaces the older one. */
+    return toFile ? USYMIDINVALID : i;
+  }
+
+  uentry old = st->entries[i];
+  bool replace = false;
+  if (uentry_isPrivate(old)) {
+    replace = true;
+  } else if (uentry_isStatic(old) && uentry_isAnyTag(old) && uentry_whereDeclared(old) != nullptr
+             && uentry_whereDefined(old) != nullptr && uentry_whereDefined(e) != nullptr
+             && !fileloc_sameFile(uentry_whereDefined(old), uentry_whereDefined(e))) {
+    replace = true;
+  }
+
+  if (!replace && uentry_whereSpecified(old) != nullptr && uentry_whereSpecified(e) != nullptr) {
+    if (uentry_whereSpecified(old)->kind == FL_IMPORT) {
+      replace = true;
+    } else if (uentry_whereSpecified(e)->kind == FL_IMPORT) {
+      uentry_free(e);
+      return toFile ? USYMIDINVALID : i;
+    } else {
+      replace = true;
+    }
+  }
+
+  if (replace) {
+    usymtab_checkOutsideState(st, e, false);
     usymtab_replaceAt(st, i, e);
     if (uentry_isDatatype(e) && !uentry_isAnyTag(e)) uentry_setAbstractType(e, i);
-    if (isSref) usymtab_giveSref(st, e, i);
+    if (st == globtab && uentry_whereSpecified(e) == nullptr) exprChecks_checkExport(e);
+  } else {
+    usymtab_checkOutsideState(st, e, true);
+    if (uentry_whereSpecified(old) != nullptr && uentry_whereDeclared(old) == nullptr) {
+      uentry_mergeEntries(old, e);
+    } else {
+      uentry_mergeDefinition(old, e);
+    }
   }
+  if (isSref) usymtab_giveSref(st, st->entries[i], i);
   return toFile ? USYMIDINVALID : i;
 }
 
 usymId usymtab_supEntry(uentry e) { return usymtab_supEntryAux(utab, e, false); }
 
-sRef usymtab_supEntrySref(uentry e) {
-  cstring name = cstring_copy(uentry_rawName(e));
-  usymtab_supEntryAux(utab, e, true);
-  uentry stored = usymtab_lookupSafe(name);
-  cstring_free(name);
-  return uentry_getSref(stored);
-}
-
-/* Supersedes e in t and answers the entry now stored under its name
-** there, else in the file table. */
-static uentry usymtab_supEntryStored(usymtab t, uentry e) {
-  cstring name = cstring_copy(uentry_rawName(e));
-  usymtab_supEntryAux(t, e, false);
-  uentry stored = usymtab_lookupAux(t, name);
-  if (stored == nullptr && filetab != nullptr) stored = usymtab_lookupAux(filetab, name);
-  cstring_free(name);
+/* Supersedes e in st and answers the entry now stored under its name. */
+static uentry usymtab_supEntryReturnAux(usymtab st, uentry e, bool isSref) {
+  if (e == nullptr) return nullptr;
+  std::string name = e->uname == nullptr ? "" : e->uname;
+  bool staticGlobal = uentry_isStatic(e) && st == globtab;
+  usymtab_supEntryAux(st, e, isSref);
+  uentry stored = nullptr;
+  if (staticGlobal && filetab != nullptr) stored = usymtab_lookupQuietAux(filetab, name.c_str());
+  if (stored == nullptr) stored = usymtab_lookupQuietAux(st, name.c_str());
+  if (stored == nullptr && filetab != nullptr) stored = usymtab_lookupQuietAux(filetab, name.c_str());
   return stored;
 }
 
-uentry usymtab_supEntryReturn(uentry e) { return usymtab_supEntryStored(utab, e); }
+sRef usymtab_supEntrySref(uentry e) { return uentry_getSref(usymtab_supEntryReturnAux(utab, e, true)); }
+
+uentry usymtab_supEntryReturn(uentry e) { return usymtab_supEntryReturnAux(utab, e, false); }
 
 void usymtab_supEntryCurrent(uentry e) { usymtab_replaceOrAdd(utab, e); }
 
 void usymtab_replaceEntry(uentry e) {
+  if (e == nullptr) return;
   sRef s = uentry_getSref(e);
-  if (s == nullptr || sRef_isKindUnknown(s) || sRef_isType(s)) usymtab_supEntryAux(utab, e, true);
-  else usymtab_supEntry(e);
+  if (sRef_isType(s)) {
+    sRef saved = sRef_copy(s);
+    uentry stored = usymtab_supEntryReturnAux(utab, e, true);
+    sRef now = uentry_getSref(stored);
+    if (now != nullptr) {
+      sRef_fillStateFrom(now, saved);
+      sRef_clearDerived(now);
+    }
+  } else if (s == nullptr || sRef_isKindUnknown(s)) {
+    usymtab_supEntryAux(utab, e, true);
+  } else {
+    usymtab_supEntry(e);
+  }
 }
 
-uentry usymtab_supGlobalEntryReturn(uentry e) { return usymtab_supEntryStored(globtab, e); }
+uentry usymtab_supGlobalEntryReturn(uentry e) { return usymtab_supEntryReturnAux(globtab, e, false); }
 
 void usymtab_supGlobalEntry(uentry e) { usymtab_supEntryAux(globtab, e, false); }
 
@@ -598,26 +778,45 @@ uentry usymtab_supReturnTypeEntry(uentry e) {
   return usymtab_supGlobalEntryReturn(e);
 }
 
-ctype usymtab_supTypeEntry(uentry e) {
-  uentry stored = usymtab_supReturnTypeEntry(e);
+static ctype usymtab_typeOfStored(uentry stored) {
   if (!uentry_isDatatype(stored)) return ctype_unknown;
-  return uentry_isAnyTag(stored) ? uentry_getType(stored) : stored->info->datatype.type;
-}
-
-ctype usymtab_supExposedTypeEntry(uentry e, bool makeAbstract) {
-  if (makeAbstract && uentry_isDatatype(e)) e->info->datatype.abs = YES;
-  if (!makeAbstract || !uentry_isAnyTag(e)) return usymtab_supTypeEntry(e);
-  /* A tag made abstract (a struct or union declared without its fields)
-  ** is named by the abstract type of its own id; tags always live in the
-  ** global table. */
-  usymId uid = usymtab_supEntryAux(globtab, e, false);
-  uentry stored = usymtab_getGlobalEntrySafe(uid);
-  if (!uentry_isDatatype(stored)) return ctype_unknown;
-  uentry_setAbstractType(stored, uid);
+  if (uentry_isAnyTag(stored)) return uentry_getType(stored);
   return uentry_getAbstractType(stored);
 }
 
-ctype usymtab_supAbstractTypeEntry(uentry e) { return usymtab_supExposedTypeEntry(e, true); }
+ctype usymtab_supTypeEntry(uentry e) { return usymtab_typeOfStored(usymtab_supReturnTypeEntry(e)); }
+
+ctype usymtab_supAbstractTypeEntryAux(uentry e, bool makeAbstract) {
+  if (makeAbstract && uentry_isDatatype(e)) e->info->datatype.abs = YES;
+  ctype res;
+  uentry stored;
+  if (makeAbstract && uentry_isAnyTag(e)) {
+    /* A tag made abstract (a struct or union declared without its fields)
+    ** is named by the abstract type of its own id. */
+    usymId uid = usymtab_supEntryAux(globtab, e, false);
+    stored = usymtab_getGlobalEntrySafe(uid);
+    if (!uentry_isDatatype(stored)) return ctype_unknown;
+    uentry_setAbstractType(stored, uid);
+    res = uentry_getAbstractType(stored);
+  } else {
+    stored = usymtab_supReturnTypeEntry(e);
+    res = usymtab_typeOfStored(stored);
+  }
+  /* A type declared in a checked file is accessible in it (and its
+  ** module); library and specification declarations grant nothing. */
+  if (makeAbstract && filetab != nullptr && context_getFlag(FLG_ACCESSMODULE) && uentry_isDatatype(stored)
+      && !uentry_isAnyTag(stored)) {
+    usymId uid = usymtab_getTypeId(uentry_rawName(stored));
+    if (uid != USYMIDINVALID) context_addFileAccess(uid);
+  }
+  return res;
+}
+
+ctype usymtab_supExposedTypeEntry(uentry e, bool makeAbstract) {
+  return usymtab_supAbstractTypeEntryAux(e, makeAbstract);
+}
+
+ctype usymtab_supAbstractTypeEntry(uentry e) { return usymtab_supAbstractTypeEntryAux(e, true); }
 
 void usymtab_supFileEntry(uentry e) {
   llassert(filetab != usymtab_undefined);
@@ -657,6 +856,240 @@ void usymtab_replaceOrAdd(usymtab t, uentry e) {
   else usymtab_addEntryBase(t, e, false);
 }
 
+/* ---- Scopes ---- */
+
+static void usymtab_push(uskind kind, bool nextlevel) {
+  utab = usymtab_create(kind, utab, nextlevel);
+}
+
+/* Pops utab and frees it; a scope's env takes its path's exit, a
+** branch's env keeps its own (the statement after the join sets it). */
+static void usymtab_popAux(bool passExit) {
+  llassert(utab != nullptr && utab != globtab);
+  if (utab == nullptr || utab == globtab) return;
+  usymtab t = utab;
+  llassertprint(t->env != NULL, ("t != NULL"));
+  if (t->env != nullptr && passExit) {
+    t->env->mustBreak = t->mustBreak;
+    t->env->exitCode = t->exitCode;
+  }
+  utab = t->env;
+  bool wasFile = t == filetab;
+  usymtab_freeLevel(t);
+  if (wasFile) filetab = nullptr;
+}
+
+static void usymtab_pop(void) { usymtab_popAux(true); }
+static void usymtab_popQuiet(void) { usymtab_popAux(false); }
+
+void usymtab_enterFile(void) {
+  llassert(utab == globtab);
+  usymtab_push(US_NORMAL, true);
+  filetab = utab;
+}
+
+void usymtab_exitFile(void) {
+  llassert(utab != nullptr && utab->lexlevel == fileScope);
+  usymtab_exitScope(nullptr);
+  filetab = nullptr;
+}
+
+void usymtab_enterScope(void) {
+  usymtab env = utab;
+  usymtab_push(US_NORMAL, true);
+  utab->aliases = aliasTable_copy(env == nullptr ? nullptr : env->aliases);
+  if (env != nullptr && env->lexlevel == paramsScope && context_inFunctionLike()) usymtab_handleParams();
+}
+
+void usymtab_quietExitScope(void) {
+  while (utab != nullptr && utab->kind == US_CBRANCH) usymtab_popQuiet();
+  llassert(utab == nullptr || utab->kind != US_CBRANCH);
+}
+
+void usymtab_leaveClauseScope(void) {
+  llassert(utab != nullptr && utab != globtab && utab->reftable == nullptr);
+  if (utab == nullptr || utab == globtab) return;
+  usymtab_pop();
+}
+
+void usymtab_popScope(fileloc loc) {
+  if (utab == nullptr || utab == globtab) return;
+  usymtab t = utab;
+  usymtab env = t->env;
+  llassertprint(env != NULL, ("t != NULL"));
+  if (env == nullptr) return;
+  if (t->reftable != nullptr) {
+    for (int i = 0; i < t->nentries; i++) {
+      uentry e = t->entries[i];
+      if (e == nullptr || e->uname == nullptr) continue;
+      uentry old = usymtab_lookupAux(env, e->uname);
+      if (old != nullptr && old != e && uentry_isVar(old) && uentry_isVar(e)) {
+        uentry_mergeState(old, e, loc, false, false, false, NOCLAUSE);
+      }
+    }
+  }
+  if (env->lexlevel >= functionScope) {
+    env->guards = guardSet_levelUnion(env->guards, t->guards, env->lexlevel);
+    env->aliases = aliasTable_levelUnionSeq(env->aliases, t->aliases, env->lexlevel);
+    t->aliases = nullptr;
+  }
+  usymtab_pop();
+}
+
+/* Leaving a scope with its checks (usymtab_exitScope), the checks at a
+** return and the whole-program checks live in usymtabChecks.cpp. */
+
+bool usymtab_inGlobalScope(void) { return utab == globtab; }
+bool usymtab_inFileScope(void) { return utab != nullptr && utab->lexlevel == fileScope; }
+bool usymtab_inFunctionScope(void) { return utab != nullptr && utab->lexlevel == functionScope; }
+bool usymtab_inDeepScope(void) { return utab != nullptr && utab->lexlevel > paramsScope; }
+int usymtab_getLexLevel(void) { return utab == nullptr ? globScope : utab->lexlevel; }
+
+/* ---- Function scopes ---- */
+
+void usymtab_enterFunctionScope(uentry fn) {
+  int level = usymtab_getLexLevel();
+  if (level == globScope) llerror_fatalBug(cstring_copy("New function not inside file."));
+  if (level >= paramsScope) {
+    llerror_parseError(cstring_copy("New function scope inside function."));
+    /* Go on over the file-level table. */
+    while (utab != nullptr && utab->lexlevel > fileScope) usymtab_pop();
+  }
+  usymtab t = usymtab_create(US_NORMAL, utab, true);
+  fileloc where = uentry_whereEarliest(fn);
+  globSet globs = uentry_getGlobs(fn);
+  {
+    globSet_allElements(globs, g) {
+      if (g == nullptr) continue;
+      sstate st = sRef_getDefState(g);
+      sRef cur = sRef_updateSref(g);
+      if (st == SS_UNDEFGLOB || st == SS_UNDEFKILLED) {
+        ctype gt;
+        if (sRef_isFileStatic(g)) {
+          llassert(usymtab_isDefined (filetab));
+          gt = ctype_realType(sRef_getType(g));
+        } else {
+          uentry ge = sRef_getUentry(g);
+          gt = ctype_realType(ge == nullptr ? sRef_getType(g) : uentry_getType(ge));
+        }
+        if (ctype_isArray(gt) || ctype_isStructOrUnion(gt)) sRef_setAllocated(cur, where);
+        else sRef_setUndefined(cur, where);
+      } else if (st == SS_ALLOCATED) {
+        sRef_setAllocated(cur, where);
+      } else if (st == SS_PARTIAL) {
+        sRef_setPartial(cur, where);
+      }
+    }
+  }
+  utab = t;
+}
+
+void usymtab_handleParams(void) {
+  usymtab ptab = utab == nullptr ? nullptr : utab->env;
+  if (ptab == nullptr) return;
+  noShadow = true;
+  for (int i = 0; i < ptab->nentries; i++) {
+    uentry p = ptab->entries[i];
+    if (p == nullptr || uentry_isYield(p)) continue;
+    if (!uentry_isAnyParam(p)) {
+      llbug(message("not param: %q", uentry_unparseFull(p)));
+      continue;
+    }
+    /* The name without its parameter prefix (borrowed from p). */
+    const char *pname = fixParamName(uentry_rawName(p));
+    uentry c0 = uentry_makeVariableLoc(pname, uentry_getType(p), uentry_whereDeclared(p), false);
+    uentry_copyState(c0, p);
+    uentry_setRefParam(c0);
+    sRef cref = usymtab_supEntrySref(c0);
+    uentry c = usymtab_fetchIndex(utab, utab->nentries - 1);
+    if (c == nullptr || uentry_getSref(c) != cref) continue;
+    sRef pref = uentry_getSref(p);
+
+    sstate ps = pref == nullptr ? SS_UNKNOWN : sRef_getDefState(pref);
+    if (ps == SS_UNKNOWN) {
+      sRef_setDefState(cref, SS_DEFINED, nullptr);
+      sRef_setDefState(pref, SS_DEFINED, nullptr);
+    } else if (ps == SS_SPECIAL) {
+      sRef_setDefState(cref, SS_ALLOCATED, nullptr);
+    } else {
+      sRef_setDefState(cref, ps, nullptr);
+    }
+
+    alkind pk = pref == nullptr ? AK_UNKNOWN : sRef_getAliasKind(pref);
+    if (sRef_isStack(cref)) {
+      if (pk == AK_UNKNOWN || pk == AK_STACK || pk == AK_LOCAL) {
+        cref->aliaskind = AK_IMPTEMP;
+        cref->oaliaskind = AK_IMPTEMP;
+        if (!uentry_isOut(p)) sRef_setDefined(cref, nullptr);
+      } else {
+        cref->aliaskind = pk;
+        cref->oaliaskind = pk;
+      }
+    }
+
+    usymtab_addForceMustAlias(cref, pref);
+    if (!(uentry_isOnly(p) || uentry_isUnique(p))) usymtab_addForceMustAlias(cref, sRef_makeExternal(cref));
+
+    if (pk == AK_KILLREF) {
+      cref->oaliaskind = AK_KILLREF;
+      cref->aliaskind = AK_NEWREF;
+    } else if (cref->aliaskind == AK_REFCOUNTED) {
+      cref->oaliaskind = AK_REFCOUNTED;
+    } else {
+      cref->oaliaskind = AK_LOCAL;
+    }
+  }
+  noShadow = false;
+}
+
+uentry usymtab_getParam(int n) {
+  if (!context_inFunctionLike()) {
+    llerror_fatalBug(message("usymtab_getParam: not in function context: %q", context_unparse()));
+  }
+  usymtab s = utab;
+  while (s != nullptr && s->lexlevel >= functionScope) s = s->env;
+  llassert(usymtab_isDefined (s));
+  if (s != nullptr && n >= 0 && n < s->nentries && s->entries[n] != nullptr) return s->entries[n];
+  uentry err = uentry_makeVariableSrefParam("<error>", ctype_unknown);
+  uentry_setSref(err, sRef_makeParam(0, ctype_unknown));
+  usymtab_releaseEntry(err);
+  return err;
+}
+
+int usymtab_getParamIndex(uentry e) {
+  if (!uentry_isVar(e)) return -1;
+  sRef s = uentry_getSref(e);
+  if (!sRef_isCvar(s) || s->kind != SK_CVAR || s->info->cvar.lexlevel != functionScope) return -1;
+  int index = s->info->cvar.index;
+  return index < uentryList_size(context_getParams()) ? index : -1;
+}
+
+/* ---- Exits ---- */
+
+void usymtab_setExitCode(exitkind ex) {
+  llassert(utab != GLOBAL_ENV);
+  if (utab == nullptr) return;
+  utab->exitCode = ex;
+  if (exitkind_mustEscape(ex)) utab->mustBreak = true;
+}
+
+void usymtab_setMustBreak(void) {
+  llassert(utab != GLOBAL_ENV);
+  if (utab != nullptr) utab->mustBreak = true;
+}
+
+bool usymtab_mustEscape(usymtab s) {
+  llassert(s != GLOBAL_ENV);
+  return s != nullptr && exitkind_mustEscape(s->exitCode);
+}
+
+bool usymtab_mustBreak(usymtab s) {
+  llassert(s != GLOBAL_ENV);
+  return s != nullptr && s->mustBreak;
+}
+
+usymtab usymtab_getCurrentTab(void) { return utab; }
+
 /* ---- Guards and aliases ---- */
 
 void usymtab_addGuards(guardSet g) {
@@ -665,40 +1098,590 @@ void usymtab_addGuards(guardSet g) {
 }
 
 static int usymtab_guardLevel(sRef s) {
-  int l = sRef_lexLevel(s);
+  int l = sRef_lexLevel(sRef_getRootBase(s));
   return l < paramsScope ? paramsScope : l;
+}
+
+void usymtab_unguard(sRef s) {
+  int level = usymtab_guardLevel(s);
+  for (usymtab t = utab; t != nullptr && t->lexlevel >= level; t = t->env) guardSet_delete(t->guards, s);
 }
 
 bool usymtab_isGuardedAux(sRef s) {
   int level = usymtab_guardLevel(s);
-  for (usymtab t = utab; t != nullptr && t->lexlevel >= level; t = t->env) {
+  for (usymtab t = utab; t != nullptr && t->lexlevel >= level; t = usymtab_branchParent(t)) {
     if (guardSet_isGuarded(t->guards, s)) return true;
   }
   return false;
 }
 
 bool usymtab_checkAllAliases(sRef s) {
-  return usymtab_isGuardedAux(s);
+  if (usymtab_isGuardedAux(s)) return true;
+  sRefSet al = usymtab_allAliases(s);
+  bool res = false;
+  sRefSet_elements(al, a) {
+    if (!sRef_isExternal(a) && usymtab_isGuardedAux(a)) {
+      res = true;
+      break;
+    }
+  }
+  sRefSet_free(al);
+  return res;
 }
 
-bool usymtab_isProbableNull(sRef s) {
+/* The false guards from tab outwards within the level of s. */
+static bool usymtab_isProbableNullFrom(usymtab tab, sRef s) {
   int level = usymtab_guardLevel(s);
-  for (sRef r = s; r != nullptr; r = sRef_getBaseSafe(r)) {
-    for (usymtab t = utab; t != nullptr && t->lexlevel >= level; t = t->env) {
-      if (t->kind == US_CBRANCH) continue;
-      if (guardSet_isProbableNull(t->guards, r)) return true;
+  for (usymtab t = tab; t != nullptr && t->lexlevel >= level;) {
+    if (t->kind == US_CBRANCH) {
+      t = t->env;
+      continue;
+    }
+    if (guardSet_isProbableNull(t->guards, s)) return true;
+    if (t->kind == US_FBRANCH) {
+      usymtab tt = t->env;
+      llassertprint(tt != nullptr && tt->kind == US_TBRANCH, ("tab->kind == US_TBRANCH"));
+      t = tt == nullptr ? nullptr : tt->env;
+    } else {
+      t = t->env;
     }
   }
   return false;
 }
 
-/* No alias table yet: no reference is known to alias another. */
-sRefSet usymtab_canAlias(sRef s) { return nullptr; }
-sRefSet usymtab_aliasedBy(sRef s) { return nullptr; }
-sRefSet usymtab_allAliases(sRef s) { return nullptr; }
-void usymtab_clearAlias(sRef s) {}
-void usymtab_addMustAlias(sRef s, sRef al) {}
-void usymtab_addForceMustAlias(sRef s, sRef al) {}
+static bool usymtab_isProbableNullAlias(sRef s) {
+  if (usymtab_isProbableNullFrom(utab, s)) return true;
+  sRefSet al = usymtab_allAliases(s);
+  bool res = false;
+  sRefSet_elements(al, a) {
+    if (!sRef_isExternal(a) && usymtab_isProbableNullFrom(utab, a)) {
+      res = true;
+      break;
+    }
+  }
+  sRefSet_free(al);
+  return res;
+}
+
+static bool usymtab_isProbableNullBases(sRef s, int depth) {
+  if (s == nullptr || depth > 64) return false;
+  if (sRef_isConj(s)) {
+    return usymtab_isProbableNullBases(sRef_getConjA(s), depth + 1)
+        || usymtab_isProbableNullBases(sRef_getConjB(s), depth + 1);
+  }
+  if (usymtab_isProbableNullAlias(s)) return true;
+  return usymtab_isProbableNullBases(sRef_getBaseSafe(s), depth + 1);
+}
+
+bool usymtab_isProbableNull(sRef s) { return usymtab_isProbableNullBases(s, 0); }
+
+bool usymtab_isProbableNullAltBranch(sRef s) {
+  llassertprint(utab != nullptr && utab->env != nullptr, ("utab->env != NULL"));
+  if (utab == nullptr || utab->env == nullptr) return usymtab_isProbableNull(s);
+  std::swap(utab->guards, utab->env->guards);
+  bool res = usymtab_isProbableNull(s);
+  std::swap(utab->guards, utab->env->guards);
+  return res;
+}
+
+static bool usymtab_isUntracked(sRef s) { return sRef_isNew(s) || sRef_isType(s) || sRef_isKindUnknown(s); }
+
+sRefSet usymtab_canAlias(sRef s) {
+  if (utab == nullptr || usymtab_isUntracked(s)) return nullptr;
+  return aliasTable_canAlias(utab->aliases, s);
+}
+
+sRefSet usymtab_aliasedBy(sRef s) {
+  if (utab == nullptr || usymtab_isUntracked(s)) return nullptr;
+  return aliasTable_aliasedBy(utab->aliases, s);
+}
+
+sRefSet usymtab_allAliases(sRef s) {
+  if (utab == nullptr || usymtab_isUntracked(s)) return nullptr;
+  sRefSet a = aliasTable_canAlias(utab->aliases, s);
+  sRefSet b = aliasTable_aliasedBy(utab->aliases, s);
+  return sRefSet_unionFree(a, b);
+}
+
+void usymtab_clearAlias(sRef s) {
+  if (utab != nullptr) aliasTable_clearAliases(utab->aliases, s);
+}
+
+static bool usymtab_isParamCopyAddress(sRef s) {
+  if (!sRef_isAddress(s)) return false;
+  sRef base = sRef_getBaseSafe(s);
+  return sRef_isLocalVar(base) && sRef_isFunctionParamVar(base);
+}
+
+static void usymtab_addMustAliasAux(sRef s, sRef al, bool force) {
+  if (utab == nullptr || s == nullptr || al == nullptr) return;
+  if (usymtab_isUntracked(s) || usymtab_isUntracked(al)) return;
+  if (sRef_isConst(s) || sRef_isConst(al)) return;
+  if (usymtab_isParamCopyAddress(al)) return;
+  if (force && sRef_similar(s, al)) return;
+  if (s == al) return;
+  utab->aliases = aliasTable_addMustAlias(utab->aliases, s, al);
+  if (sRef_isLocalVar(s) && sRef_isLocalVar(al)) utab->aliases = aliasTable_addMustAlias(utab->aliases, al, s);
+}
+
+void usymtab_addMustAlias(sRef s, sRef al) { usymtab_addMustAliasAux(s, al, false); }
+void usymtab_addForceMustAlias(sRef s, sRef al) { usymtab_addMustAliasAux(s, al, true); }
+
+cstring usymtab_unparseAliases(void) { return aliasTable_unparse(utab == nullptr ? nullptr : utab->aliases); }
+
+/* ---- Branches ---- */
+
+void usymtab_trueBranch(guardSet guards) {
+  usymtab env = utab;
+  usymtab_push(US_TBRANCH, false);
+  guardSet_free(utab->guards);
+  utab->guards = guards == nullptr ? guardSet_new() : guards;
+  utab->aliases = aliasTable_copy(env == nullptr ? nullptr : env->aliases);
+}
+
+void usymtab_altBranch(guardSet guards) {
+  usymtab_quietExitScope();
+  llassertprint(utab != nullptr && utab->kind == US_TBRANCH, ("utab->kind == US_TBRANCH"));
+  usymtab parent = utab == nullptr ? nullptr : utab->env;
+  llassertprint(parent != GLOBAL_ENV, ("parent != GLOBAL_ENV"));
+  if (utab == nullptr || utab->kind != US_TBRANCH || parent == nullptr) {
+    guardSet_free(guards);
+    return;
+  }
+  usymtab_push(US_FBRANCH, false);
+  guardSet_free(utab->guards);
+  utab->guards = guards == nullptr ? guardSet_new() : guards;
+  utab->aliases = aliasTable_copy(parent->aliases);
+}
+
+void usymtab_switchBranch(void) {
+  usymtab env = utab;
+  usymtab_push(US_SWITCH, false);
+  utab->aliases = aliasTable_copy(env == nullptr ? nullptr : env->aliases);
+}
+
+void usymtab_caseBranch(void) {
+  usymtab_push(US_CBRANCH, false);
+}
+
+void usymtab_popBranch(void) {
+  usymtab t = utab == nullptr ? nullptr : utab->env;
+  llassertprint(t != NULL, ("t != NULL"));
+  if (t == nullptr) return;
+  llassert(NOALIAS (utab->aliases, t->aliases));
+  usymtab_popQuiet();
+}
+
+void usymtab_popCaseBranch(void) {
+  llassert(utab != nullptr && utab->kind == US_CBRANCH);
+  if (utab != nullptr && utab->kind == US_CBRANCH) usymtab_popQuiet();
+}
+
+/* The copy of s's root variable seen from the branch b: its part that
+** corresponds to s gets the null state the test establishes. */
+static void usymtab_refineSide(sRef s, usymtab b, bool nonNull) {
+  sRef root = sRef_getRootBase(s);
+  uentry e = usymtab_getRefFrom(b, root->info->cvar.lexlevel, root->info->cvar.index);
+  if (e == nullptr || e->wasSet || e->sref == nullptr) return;
+  if (nonNull) {
+    sRef_setGuideNullState(e->sref, s, NS_NOTNULL);
+    return;
+  }
+  if (guardSet_isGuarded(b->guards, s)) return;
+  sRef part = sRef_followGuide(e->sref, s);
+  if (part != nullptr && sRef_isNotNull(part)) return;
+  sRef_setGuideNullState(e->sref, s, NS_DEFNULL);
+}
+
+static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueGuard) {
+  sRef root = sRef_getRootBase(s);
+  if (root == nullptr || root->kind != SK_CVAR) return;
+  usymtab_refineSide(s, ttab, isTrueGuard);
+  usymtab_refineSide(s, ftab, !isTrueGuard);
+}
+
+/* Takes the entry at slot i of t out and frees it. */
+static void usymtab_dropAt(usymtab t, int i) {
+  uentry e = t->entries[i];
+  t->entries[i] = nullptr;
+  uentry_free(e);
+}
+
+void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool isOpt, clause cl) {
+  usymtab ftab = utab;
+  usymtab ttab = ftab == nullptr ? nullptr : ftab->env;
+  usymtab env = ttab == nullptr ? nullptr : ttab->env;
+  bool mustReturnT = exprNode_alwaysLeaves(tbranch);
+  bool mustReturnF = exprNode_alwaysLeaves(fbranch);
+  fileloc loc = fbranch != nullptr ? exprNode_loc(fbranch) : exprNode_loc(tbranch);
+
+  llassert(usymtab_isDefined (ttab));
+  llassert(usymtab_isDefined (env));
+  llassert(ftab != nullptr && ftab->kind == US_FBRANCH);
+  llassert(ttab != nullptr && ttab->kind == US_TBRANCH);
+  if (ftab == nullptr || ttab == nullptr || env == nullptr || ftab->kind != US_FBRANCH || ttab->kind != US_TBRANCH) {
+    return;
+  }
+
+  guardSet pg = exprNode_getGuards(pred);
+  sRefSet_elements(guardSet_getTrueGuards(pg), tg) { usymtab_refineGuard(tg, ttab, ftab, true); }
+  sRefSet_elements(guardSet_getFalseGuards(pg), fg) { usymtab_refineGuard(fg, ttab, ftab, false); }
+
+  /* The false table's entries are merged with the true table's copies of
+  ** the same names; the true table is searched by name once per entry. */
+  for (int i = 0; i < ftab->nentries; i++) {
+    uentry f = ftab->entries[i];
+    if (f == nullptr || f->uname == nullptr) continue;
+    uentry old = usymtab_lookupAux(env, f->uname);
+    if (old == nullptr || old == f) continue;
+    usymId ti = usymtab_getIndex(ttab, f->uname);
+    if (ti == NOT_FOUND) {
+      uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
+      continue;
+    }
+    uentry t = ttab->entries[ti];
+    if (mustReturnF) {
+      uentry_setStateFrom(old, t);
+      uentry_mergeState(old, f, loc, true, true, false, cl);
+    } else if (mustReturnT) {
+      uentry_mergeUses(f, t);
+      uentry_setStateFrom(old, f);
+    } else {
+      uentry_mergeState(f, t, loc, false, false, false, cl);
+      uentry_setStateFrom(old, f);
+    }
+    usymtab_dropAt(ttab, ti);
+  }
+
+  for (int i = 0; i < ttab->nentries; i++) {
+    uentry t = ttab->entries[i];
+    if (t == nullptr || t->uname == nullptr) continue;
+    uentry old = usymtab_lookupAux(env, t->uname);
+    if (old == nullptr || old == t) {
+      llassert(!uentry_isInvalid (old));
+      continue;
+    }
+    if (mustReturnF) {
+      uentry_mergeUses(t, old);
+      uentry_setStateFrom(old, t);
+    } else {
+      uentry_mergeState(old, t, loc, mustReturnT, false, isOpt, cl);
+    }
+  }
+
+  llassert(NOALIAS (env->aliases, ttab->aliases));
+  llassert(NOALIAS (env->aliases, ftab->aliases));
+  aliasTable joined = aliasTable_levelUnion(aliasTable_copy(ttab->aliases), ftab->aliases, env->lexlevel);
+  aliasTable_free(env->aliases);
+  env->aliases = joined;
+  aliasTable_fixSrefs(env->aliases);
+
+  usymtab_popBranch();
+  usymtab_popBranch();
+
+  if (mustReturnT && utab != nullptr) {
+    guardSet inv = guardSet_invertCopy(pg);
+    utab->guards = guardSet_levelUnion(utab->guards, inv, utab->lexlevel);
+    guardSet_free(inv);
+  }
+  if (mustReturnF && utab != nullptr) utab->guards = guardSet_levelUnion(utab->guards, pg, utab->lexlevel);
+}
+
+void usymtab_popTrueBranch(exprNode pred, exprNode tbranch, clause cl) {
+  usymtab_altBranch(guardSet_invertCopy(exprNode_getGuards(pred)));
+  usymtab_popBranches(pred, tbranch, nullptr, true, cl);
+}
+
+void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl) {
+  usymtab_altBranch(guardSet_invertCopy(exprNode_getGuards(pred)));
+  usymtab_popBranches(pred, tbranch, exprNode_mustExitNode(), false, cl);
+}
+
+void usymtab_popAndBranch(exprNode pred, exprNode rhs) {
+  llassertprint(utab != nullptr && utab->kind == US_TBRANCH, ("utab->kind == US_TBRANCH"));
+  if (utab == nullptr || utab->kind != US_TBRANCH || utab->env == nullptr) return;
+  usymtab env = utab->env;
+  fileloc loc = exprNode_loc(rhs);
+  for (int i = 0; i < utab->nentries; i++) {
+    uentry t = utab->entries[i];
+    if (t == nullptr || t->uname == nullptr) continue;
+    uentry old = usymtab_lookupAux(env, t->uname);
+    llassert(uentry_isValid (old));
+    if (old == nullptr || old == t) continue;
+    uentry_mergeState(old, t, loc, false, false, true, ANDCLAUSE);
+    sstate ts = sRef_getDefState(t->sref);
+    sstate os = sRef_getDefState(old->sref);
+    if ((ts == SS_DEFINED || ts == SS_RELDEF || ts == SS_PARTIAL) && (os == SS_ALLOCATED || os == SS_UNDEFINED)) {
+      sRef_setDefined(old->sref, g_currentloc);
+    }
+  }
+  usymtab_popBranch();
+}
+
+void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
+  usymtab env = utab == nullptr ? nullptr : utab->env;
+  llassert(env != NULL);
+  llassertprint(utab != nullptr && utab->kind == US_TBRANCH, ("utab->kind == US_TBRANCH"));
+  if (env == nullptr || utab->kind != US_TBRANCH) return;
+  bool a = exprNode_alwaysLeaves(rhs);
+  fileloc loc = exprNode_loc(rhs);
+  for (int i = 0; i < utab->nentries; i++) {
+    uentry t = utab->entries[i];
+    if (t == nullptr || t->uname == nullptr) continue;
+    uentry old = usymtab_lookupAux(env, t->uname);
+    if (old == nullptr || old == t) continue;
+    uentry_mergeState(old, t, loc, a, false, true, ORCLAUSE);
+  }
+  if (a) {
+    guardSet inv = guardSet_invertCopy(exprNode_getGuards(pred));
+    env->guards = guardSet_levelUnion(env->guards, inv, env->lexlevel);
+    guardSet_free(inv);
+  } else {
+    env->aliases = aliasTable_levelUnion(env->aliases, utab->aliases, env->lexlevel);
+  }
+  usymtab_popBranch();
+}
+
+/* The switch (or scope) table a case starts from. */
+static usymtab usymtab_caseStart(void) {
+  usymtab stab = utab;
+  while (stab != nullptr && stab->kind != US_CBRANCH && stab->kind != US_SWITCH) stab = stab->env;
+  while (stab != nullptr && stab->kind == US_CBRANCH) stab = stab->env;
+  llassertprint(stab != GLOBAL_ENV, ("stab != GLOBAL_ENV"));
+  return stab;
+}
+
+bool usymtab_newCase(exprNode ignored, exprNode label) {
+  if (utab == nullptr) return false;
+  bool broke = usymtab_mustBreak(utab);
+  bool escaped = usymtab_mustEscape(utab);
+  usymtab stab = usymtab_caseStart();
+  if (stab == nullptr) return false;
+  if (broke || escaped || utab->kind != US_CBRANCH) {
+    usymtab_caseBranch();
+    utab->aliases = aliasTable_copy(stab->aliases);
+    return true;
+  }
+  llassertprint(stab->kind == US_SWITCH || stab->kind == US_NORMAL, ("stab->kind == US_SWITCH || stab->kind == US_NORMAL"));
+  fileloc loc = exprNode_loc(label);
+  for (int i = 0; i < utab->nentries; i++) {
+    uentry c = utab->entries[i];
+    if (c == nullptr || c->uname == nullptr) continue;
+    uentry old = usymtab_lookupAux(stab, c->uname);
+    llassert(uentry_isValid (old));
+    if (old == nullptr || old == c || !uentry_isVar(old)) continue;
+    uentry_mergeState(c, old, loc, false, false, true, CASECLAUSE);
+  }
+  utab->aliases = aliasTable_levelUnion(utab->aliases, stab->aliases, utab->lexlevel);
+  return false;
+}
+
+void usymtab_exitSwitch(exprNode sw, bool allpaths) {
+  usymtab ttab = utab;
+  if (ttab == nullptr) return;
+  bool escapes = usymtab_mustEscape(ttab);
+  usymtab stab = ttab;
+  while (stab != nullptr && stab->kind == US_CBRANCH) stab = stab->env;
+  while (stab != nullptr && stab->kind == US_NORMAL) stab = stab->env;
+  llassertprint(stab != nullptr && stab->kind == US_SWITCH, ("stab->kind == US_SWITCH"));
+  if (stab == nullptr || stab->kind != US_SWITCH) return;
+  usymtab encl = stab->env;
+  llassertprint(encl != GLOBAL_ENV, ("stab != GLOBAL_ENV"));
+  if (encl == nullptr) return;
+  fileloc loc = exprNode_loc(sw);
+
+  while (ttab->env != nullptr && ttab->env->kind == US_CBRANCH) {
+    usymtab a = ttab->env;
+    bool f = usymtab_mustEscape(a);
+    bool g = usymtab_mustBreak(a);
+    for (int i = 0; i < a->nentries; i++) {
+      uentry x = a->entries[i];
+      if (x == nullptr || x->uname == nullptr) continue;
+      uentry e = usymtab_lookupAux(ttab, x->uname);
+      if (e == nullptr || e == x || !uentry_isVar(e)) continue;
+      if (escapes) {
+        uentry_mergeUses(x, e);
+        uentry_setStateFrom(e, x);
+      } else {
+        uentry_mergeState(e, x, loc, f, false, true, SWITCHCLAUSE);
+      }
+    }
+    if (!f && !g) {
+      /* a falls through into the cases after it: what it left untouched
+      ** keeps the state from before the switch. */
+      for (int i = 0; i < encl->nentries; i++) {
+        uentry y = encl->entries[i];
+        if (y == nullptr || y->uname == nullptr || !uentry_isVar(y) || ctype_isFunction(uentry_getType(y))) continue;
+        if (usymtab_getIndex(a, y->uname) != NOT_FOUND) continue;
+        uentry old = usymtab_lookupAux(ttab, y->uname);
+        llassert(uentry_isValid (old));
+        if (old == nullptr || old == y) continue;
+        uentry_mergeState(old, y, loc, false, false, true, SWITCHCLAUSE);
+      }
+    }
+    ttab->env = a->env;
+    usymtab_freeLevel(a);
+    escapes = false;
+  }
+
+  for (int i = 0; i < ttab->nentries; i++) {
+    uentry x = ttab->entries[i];
+    if (x == nullptr || x->uname == nullptr) continue;
+    uentry e = usymtab_lookupAux(encl, x->uname);
+    if (e == nullptr || e == x || !uentry_isVar(e)) continue;
+    if (allpaths) {
+      uentry_mergeUses(x, e);
+      uentry_setStateFrom(e, x);
+    } else {
+      uentry_mergeState(e, x, loc, false, false, true, SWITCHCLAUSE);
+    }
+  }
+
+  if (ttab != stab) usymtab_popQuiet();
+  llassertprint(utab != nullptr && utab->kind == US_SWITCH, ("utab->kind == US_SWITCH"));
+  if (utab != nullptr && utab->kind == US_SWITCH) usymtab_popQuiet();
+}
+
+/* ---- Merging entries at joins ---- */
+
+static bool usymtab_isReleasedVersusLive(sRef s1, sRef s2) {
+  if (s1 == nullptr || s2 == nullptr) return false;
+  if (sRef_getAliasKind(s1) == AK_ERROR || sRef_getAliasKind(s2) == AK_ERROR) return false;
+  if (!sRef_isDead(s1)) {
+    bool kept = sRef_isKept(s1) && !sRef_isKept(s2);
+    bool dep = sRef_isDependent(s1) && !(sRef_isDependent(s2) || sRef_isTemp(s2));
+    if (!kept && !dep) return false;
+  }
+  sstate st = sRef_getDefState(s2);
+  return st == SS_ALLOCATED || st == SS_DEFINED || st == SS_RELDEF;
+}
+
+static bool usymtab_shouldReportBranchState(sRef s, bool inBranch) {
+  if (sRef_isDefinitelyNull(s) || sRef_isKept(s) || sRef_isDependent(s)) return false;
+  return inBranch ? !usymtab_isProbableNull(s) : !usymtab_isProbableNullAltBranch(s);
+}
+
+static void branchStateError(uentry res, uentry other, bool flip, clause cl, fileloc loc) {
+  sRef rs = res->sref;
+  bool shown = llerror_optReport(
+      FLG_BRANCHSTATE,
+      message("%s %q is %q %s, but %q %s.", ekind_capName(res->ukind), uentry_getName(res),
+              sRef_unparseReleasedState(rs), clause_nameFlip(cl, flip), sRef_unparseLiveState(rs),
+              clause_nameFlip(cl, !flip)),
+      loc);
+  if (shown) {
+    if (sRef_isDead(rs)) sRef_showStateInfo(rs);
+    else if (sRef_isKept(rs)) sRef_showAliasInfo(rs);
+    else {
+      sRef_showAliasInfo(rs);
+      sRef_showAliasInfo(other->sref);
+    }
+  }
+  sRef_setAliasKind(rs, AK_ERROR, loc);
+}
+
+static void branchStateErrorOther(uentry res, uentry other, bool flip, clause cl, fileloc loc) {
+  sRef rs = res->sref, os = other->sref;
+  bool shown = llerror_optReport(
+      FLG_BRANCHSTATE,
+      message("%s %q is %q %s, but %q %s.", ekind_capName(res->ukind), uentry_getName(res),
+              sRef_unparseReleasedState(os), clause_nameFlip(cl, flip), sRef_unparseLiveState(os),
+              clause_nameFlip(cl, !flip)),
+      loc);
+  if (shown) {
+    if (sRef_isDead(os)) sRef_showStateInfo(os);
+    else sRef_showAliasInfo(os);
+  }
+  sRef_setAliasKind(rs, AK_ERROR, loc);
+  sRef_setAliasKind(os, AK_ERROR, loc);
+  sRef_setDefinedComplete(rs, nullptr);
+  sRef_setDefinedComplete(os, nullptr);
+}
+
+void uentry_mergeUses(uentry res, uentry other) {
+  if (res == nullptr || other == nullptr || res == other) return;
+  res->used = res->used || other->used;
+  res->wasSet = res->wasSet || other->wasSet;
+  res->useLocs = filelocList_append(res->useLocs, other->useLocs);
+  other->useLocs = nullptr;
+}
+
+/* The uses of other are appended to res's, not put in their place: the
+** earlier paths and files that used res must stay recorded. */
+void uentry_setStateFrom(uentry res, uentry other) {
+  if (res == nullptr || other == nullptr || res == other) return;
+  llassert(uentry_isVar(res) && uentry_isVar(other) && res->info != nullptr && other->info != nullptr
+           && res->info->var.kind == other->info->var.kind);
+  if (other->sref != nullptr) {
+    bool outer = res->sref == nullptr || !res->sref->infunc;
+    res->sref = outer ? sRef_copyOutsideFunction(other->sref) : sRef_copy(other->sref);
+  }
+  res->used = res->used || other->used;
+  res->wasSet = other->wasSet;
+  res->useLocs = filelocList_append(res->useLocs, other->useLocs);
+  other->useLocs = nullptr;
+}
+
+void uentry_mergeState(uentry res, uentry other, fileloc loc, bool mustReturn, bool flip, bool opt, clause cl) {
+  llassert(uentry_isValid (res));
+  llassert(uentry_isValid (other));
+  if (res == nullptr || other == nullptr) return;
+  llassert(res->ukind == other->ukind);
+  llassert(res->ukind == KVAR);
+  if (res->ukind != other->ukind || res->ukind != KVAR || res == other) return;
+  if (res->sref == nullptr) return;
+  sRef rs = res->sref, os = other->sref;
+
+  if (!mustReturn) {
+    if (usymtab_isReleasedVersusLive(rs, os)) {
+      if (sRef_isThroughArrayFetch(rs) && !context_getFlag(FLG_STRICTBRANCHSTATE)) {
+        if (sRef_isKept(rs) || sRef_isKept(os) || sRef_isMaybeDead(os)) sRef_setMaybeDead(rs, loc);
+      } else if (usymtab_shouldReportBranchState(os, flip)) {
+        if (sRef_isParamOrLocal(rs) && (sRef_isLocalAlias(os) || sRef_isDependent(os))) {
+          if (sRef_isDependent(rs)) sRef_setDependent(os, loc);
+          else sRef_setDefState(rs, SS_UNUSEABLE, loc);
+        } else {
+          branchStateError(res, other, flip, cl, loc);
+        }
+      }
+      if (sRef_isKept(rs)) sRef_setKept(os, loc);
+    } else if (usymtab_isReleasedVersusLive(os, rs)) {
+      if (usymtab_shouldReportBranchState(rs, !flip)) {
+        if (sRef_isParamOrLocal(rs) && (sRef_isDependent(rs) || sRef_isLocalAlias(rs))) {
+          if (sRef_isDependent(os)) sRef_setDependent(rs, loc);
+          else sRef_setDefState(rs, SS_UNUSEABLE, loc);
+        } else {
+          bool quiet = false;
+          if (sRef_isParam(os)) {
+            uentry vis = other->uname == nullptr ? nullptr : usymtab_lookupQuiet(other->uname);
+            sRef vs = uentry_getSref(vis);
+            if (vs != nullptr && ((sRef_isDead(os) && sRef_isOnly(vs)) || (sRef_isDependent(os) && sRef_isOwned(vs)))) {
+              quiet = true;
+            }
+          }
+          if (!quiet) branchStateErrorOther(res, other, flip, cl, loc);
+        }
+      }
+      if (sRef_isKept(os)) sRef_setKept(rs, loc);
+    }
+    if (opt) sRef_mergeOptState(rs, os, cl, loc);
+    else sRef_mergeState(rs, os, cl, loc);
+  } else if (sRef_isModified(os)) {
+    sRef_setModified(rs);
+  }
+
+  if (cl == DOWHILECLAUSE || !sRef_isMacroParamRef(rs) || uentry_isSefParam(res) || uentry_isSefParam(other)) {
+    uentry_mergeUses(res, other);
+    return;
+  }
+  if (res->used == other->used) return;
+  cstring text = (other->used && !flip)
+                     ? message("Macro parameter %q used in true clause, but not in false clause", uentry_getName(res))
+                     : message("Macro parameter %q used in false clause, but not in true clause", uentry_getName(res));
+  bool shown = llerror_optReport(FLG_MACROPARAMS, text, uentry_whereDeclared(res));
+  res->used = 1;
+  if (shown) res->info->var.kind = VKREFSEFPARAM;
+}
 
 /* ---- Type-table support ---- */
 
@@ -747,7 +1730,9 @@ ctype usymtab_enumEnumNameListType(enumNameList names) {
   return ctype_undefined;
 }
 
-/* ---- Library file ---- */
+/* ---- Library file ----
+** The library reader and writer (usymtabLib.cpp) reach the global table
+** and the in-load flag through these two. */
 usymtab usymtab_getGlobalTab(void) { return globtab; }
 void usymtab_setInLoad(bool on) { inLoad = on; }
 

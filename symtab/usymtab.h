@@ -4,15 +4,12 @@
 ** A chain of tables of entries, innermost first: the global table (level
 ** 0), the current file's static declarations (level 1), a function's
 ** parameters (level 2) and the blocks of its body (3 and deeper), with
-** branch tables for the paths of control flow.
-**
-** This is the core of the table: the record, the global state, scopes,
-** lookup by name and by level/index, adding entries, and the branch
-** operations as plain push/pop.  Still to come with the work on the full
-** table: copy-on-lookup into branch tables and the merge of states at
-** joins, the shadowing and redeclaration checks with declaration merging,
-** end-of-scope and whole-program checks, function-local type entries, the
-** library form, alias tables and the null-guard queries over aliases.
+** branch tables for the paths of control flow (true, false, case and
+** switch tables, at the level of their env).  A branch receives a private
+** copy of each outer variable it looks up, so that each path changes
+** states on its own; the joins merge the copies back into the enclosing
+** entries.  The end-of-scope and whole-program checks come with the work
+** on them: their entry points below keep their least behaviour.
 */
 #ifndef GARVEK_USYMTAB_H
 #define GARVEK_USYMTAB_H
@@ -41,24 +38,31 @@ inline bool usymId_isValid(usymId u) { return u != USYMIDINVALID; }
 inline bool usymId_isInvalid(usymId u) { return u == USYMIDINVALID; }
 #define usymId_invalid USYMIDINVALID
 
+/* Where the outer entry copied into a branch slot lives: the level of the
+** scope table holding it and its index there (never a branch table). */
 struct s_refentry {
   int level;
   int index;
 };
 
+/* One table of the chain.  Slots of a branch table may be NULL after a
+** join took their copy out; a file-table entry removed by a shadowing
+** declaration keeps its slot without a name, so that indices held by
+** storage references stay valid. */
 struct s_usymtab {
-  uskind kind;
-  int nentries;
-  int nspace;
-  int lexlevel;
-  bool mustBreak;
-  exitkind exitCode;
-  uentry *entries;            /* owned */
-  hashTable htable;           /* global table only */
-  struct s_refentry *reftable; /* branch tables only */
-  guardSet guards;            /* owned */
-  aliasTable aliases;         /* owned */
-  usymtab env;                /* enclosing table; NULL for the global one */
+  uskind kind;                 /* what the table stands for */
+  int nentries;                /* slots in use */
+  int nspace;                  /* free slots left */
+  int lexlevel;                /* 0 global, 1 file, 2 parameters, 3+ blocks */
+  bool mustBreak;              /* the path of this table ends in a break */
+  exitkind exitCode;           /* how the path leaves; XK_NEVERESCAPE at first */
+  uentry *entries;             /* owned array; entries owned (global and file
+                                  entries are only released, see usymtab.cpp) */
+  hashTable htable;            /* name to index: global table only */
+  struct s_refentry *reftable; /* one per slot: branch tables only */
+  guardSet guards;             /* owned: true and false guards of this path */
+  aliasTable aliases;          /* owned: may-alias pairs of this path */
+  usymtab env;                 /* enclosing table; NULL for the global one */
 };
 
 #define usymtab_undefined ((usymtab) nullptr)
@@ -79,7 +83,14 @@ void usymtab_enterScope(void);
 void usymtab_exitScope(exprNode expr);
 void usymtab_quietExitScope(void);
 void usymtab_enterFunctionScope(uentry fn);
+/* Copies the parameters into the outermost block of a function body. */
+void usymtab_handleParams(void);
+/* Pops the scope opened for the declarations of a clause (no checks). */
+void usymtab_leaveClauseScope(void);
 void usymtab_popScope(fileloc loc);
+/* The list of function-local type entries is cleared: their names leave
+** the global table. */
+void usymtab_clearFunctionTypes(void);
 void usymtab_checkFinalScope(bool isReturn);
 void usymtab_allUsed(void);
 /* Whole-program checks at the end of the run. */
@@ -113,9 +124,24 @@ void usymtab_setMustBreak(void);
 bool usymtab_mustEscape(usymtab t);
 bool usymtab_mustBreak(usymtab t);
 
+/* ---- Merging one branch entry at a join ---- */
+/* res survives; other is the entry of the path being merged.  mustReturn:
+** other's path always leaves; flip exchanges the clause texts; opt: the
+** path may not run. */
+void uentry_mergeState(uentry res, uentry other, fileloc loc, bool mustReturn, bool flip, bool opt, clause cl);
+/* res takes other's used and set marks; other's uses move to res. */
+void uentry_mergeUses(uentry res, uentry other);
+/* res's storage becomes a copy of other's; other's uses are appended to
+** res's (the uses of earlier paths stay). */
+void uentry_setStateFrom(uentry res, uentry other);
+
 /* ---- Lookup ---- */
 usymId usymtab_getIndex(usymtab t, const char *name);
+/* The visible entry or NULL; a lookup through a branch copies an outer
+** variable into it. */
 uentry usymtab_lookupSafe(const char *name);
+/* The same without copying. */
+uentry usymtab_lookupQuiet(const char *name);
 uentry usymtab_lookup(const char *name);
 uentry usymtab_lookupExposeGlob(const char *name);
 uentry usymtab_lookupGlob(const char *name);
@@ -132,6 +158,7 @@ bool usymtab_existsVisibleVar(const char *name);
 bool usymtab_existsReal(const char *name);
 bool usymtab_existsGlob(const char *name);
 bool usymtab_existsGlobAny(const char *name);
+bool usymtab_existsGlobVar(const char *name);
 bool usymtab_existsType(const char *name);
 bool usymtab_existsTypeEither(const char *name);
 bool usymtab_existsStructTag(const char *name);
@@ -150,8 +177,11 @@ uentry usymtab_fetchIndex(usymtab t, int i);
 /* The entry a storage reference names by level and index. */
 uentry usymtab_getRefQuiet(int level, usymId index);
 uentry usymtab_getRef(bool branch, int level, usymId index);
-/* The n-th parameter of the function being checked. */
+/* The n-th parameter of the function being checked ("<error>" beyond the
+** parameters). */
 uentry usymtab_getParam(int n);
+/* The parameter number of a body copy of a parameter, else -1. */
+int usymtab_getParamIndex(uentry e);
 
 /* ---- Adding and superseding (the table takes the entry over) ---- */
 usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref);
@@ -165,6 +195,7 @@ void usymtab_supGlobalEntry(uentry e);
 ctype usymtab_supTypeEntry(uentry e);
 uentry usymtab_supReturnTypeEntry(uentry e);
 ctype usymtab_supAbstractTypeEntry(uentry e);
+ctype usymtab_supAbstractTypeEntryAux(uentry e, bool makeAbstract);
 ctype usymtab_supExposedTypeEntry(uentry e, bool makeAbstract);
 void usymtab_supFileEntry(uentry e);
 usymId usymtab_addEntry(uentry e);
@@ -179,6 +210,10 @@ void usymtab_addGuards(guardSet g);
 bool usymtab_isGuardedAux(sRef s);
 bool usymtab_checkAllAliases(sRef s);
 bool usymtab_isProbableNull(sRef s);
+/* The same with the guards of the current table and its env exchanged. */
+bool usymtab_isProbableNullAltBranch(sRef s);
+/* Removes s from the guards from the current table out to its level. */
+void usymtab_unguard(sRef s);
 /* New sets (NULL when none): owned by the caller. */
 sRefSet usymtab_canAlias(sRef s);
 sRefSet usymtab_aliasedBy(sRef s);
@@ -186,6 +221,7 @@ sRefSet usymtab_allAliases(sRef s);
 void usymtab_clearAlias(sRef s);
 void usymtab_addMustAlias(sRef s, sRef al);
 void usymtab_addForceMustAlias(sRef s, sRef al);
+cstring usymtab_unparseAliases(void);  /* new string */
 
 /* ---- Type-table support ---- */
 bool usymtab_matchForwardStruct(usymId u1, usymId u2);
@@ -201,14 +237,6 @@ usymId convertId(usymId id);
 /* ---- Inspection ---- */
 cstring usymtab_unparseStackTop(void);
 void usymtab_printAll(void);
-
-/* ---- End-of-scope checks ---- */
-/* usymtabChecks.cpp.  The state of global e at a return (glob: its entry
-** in the function's globals list, or NULL for a global only used). */
-void usymtab_checkGlobReturn(uentry e, sRef glob);
-/* The current table (utab), which the checks walk outward from; kept by
-** the table core. */
-usymtab usymtab_getCurrentTab(void);
 
 /* ---- Library file ---- */
 /* The global table and the in-load flag, for the library reader and

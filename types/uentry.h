@@ -487,4 +487,34 @@ void uentry_mergeMods(uentry old, uentry unew, bool mustConform, bool completeCo
 void uentry_checkNaming(uentry e);
 void uentry_setHasNameError(uentry e);
 
+/* ---- Uses, declaration checks and call results ---- */
+/* uentry_setUsed records one use (declared above with the setters). */
+/* Sort order by the number of recorded uses, most first (NULL first). */
+int uentry_compareUses(uentry *a, uentry *b);
+/* "Iterator %q declared with no yield parameters"; plain parameters of
+** unknown state become defined. */
+void uentry_checkIterYield(uentry ue);
+/* The signature checks of a non-static function named main. */
+void uentry_checkMain(uentry e);
+/* The specification, else the declaration, else the definition (borrowed). */
+fileloc uentry_whereEarliest(uentry e);
+bool uentry_isSpecified(uentry e);
+bool uentry_isDeclared(uentry e);
+bool uentry_isDefined(uentry e);
+exitkind uentry_getExitCode(uentry e);     /* XK_UNKNOWN for non-functions */
+bool uentry_hasSpecialClauses(uentry e);
+bool uentry_isSpecialFunction(uentry e);
+bool uentry_isPrintfLike(uentry e);
+bool uentry_isScanfLike(uentry e);
+bool uentry_isMessageLike(uentry e);
+/* A returned parameter. */
+bool uentry_isReturned(uentry e);
+/* res takes other's variable record, used mark and storage states. */
+void uentry_copyState(uentry res, uentry other);
+/* The entry of an undeclared identifier (kept in the file table unless
+** repeatunrecog is on); loc is taken over. */
+uentry uentry_makeUnrecognized(cstring name, fileloc loc);
+/* The storage reference of the value of a call of fcn with args. */
+sRef uentry_callResultRef(uentry fcn, exprNodeList args);
+
 #endif

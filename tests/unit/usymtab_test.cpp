@@ -16,6 +16,8 @@
 #include "multiVal.h"
 #include "typeIdSet.h"
 #include "test_support.h"
+#include "globSet.h"
+#include "uentryList.h"
 
 using namespace garvek_test;
 
@@ -49,7 +51,9 @@ TEST_F(usymtabScopes, InnerDeclarationsHideOuterOnesUntilTheirScopeEnds) {
 
   usymtab_trueBranch(nullptr);
   EXPECT_EQ(take(usymtab_unparseStackTop()), "[ true, normal, normal, normal, normal ]");
-  EXPECT_EQ(uentry_getSref(usymtab_lookupSafe("usymtab_test_v")), l) << "branches see the enclosing entries";
+  uentry copy = usymtab_lookupSafe("usymtab_test_v");
+  EXPECT_NE(uentry_getSref(copy), l) << "a branch works on its own copy";
+  EXPECT_EQ(sRef_getCvarIndex(uentry_getSref(copy)), sRef_getCvarIndex(l));
   usymtab_popTrueBranch(nullptr, nullptr, TRUECLAUSE);
 
   usymtab_exitScope(nullptr);
@@ -102,4 +106,224 @@ TEST_F(usymtabScopes, EntriesCarryTheirKindsNamesAndStates) {
   EXPECT_FALSE(sRef_isDefinitelyNull(uentry_getSref(one)));
   uentry_freeComplete(zero);
   uentry_freeComplete(one);
+}
+
+/* ------------------------------------------------------------------ */
+/* Adding, shadowing and resolving by level and index                   */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+class usymtabDecls : public LocatedTest {
+ protected:
+  usymtabDecls() : LocatedTest("usymtab_decls.c") {}
+  void SetUp() override {
+    LocatedTest::SetUp();
+    if (usymtab_inGlobalScope()) usymtab_enterFile();
+  }
+  void TearDown() override {
+    while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
+    if (usymtab_inFileScope()) usymtab_exitFile();
+    LocatedTest::TearDown();
+  }
+  uentry var(const char *name, ctype t, bool isStatic = false) {
+    uentry e = uentry_makeVariableLoc(name, t, moveOn(), false);
+    if (isStatic) uentry_setStatic(e);
+    return e;
+  }
+};
+
+}  // namespace
+
+TEST_F(usymtabDecls, ANonStaticDeclarationShadowsAStaticOne) {
+  FlagSetting shadow(FLG_SHADOW, true);
+  usymtab_supEntrySref(var("ud_s", ctype_int, true));
+  EXPECT_FALSE(usymtab_existsGlob("ud_s"));
+  std::string out = captureOut([&] { usymtab_supEntrySref(var("ud_s", ctype_int)); });
+  EXPECT_NE(out.find("Variable ud_s shadows static declaration"), std::string::npos) << out;
+  EXPECT_NE(out.find("Previous declaration of ud_s: int"), std::string::npos) << out;
+  EXPECT_TRUE(usymtab_existsGlob("ud_s"));
+  EXPECT_EQ(usymtab_lookupSafe("ud_s"), usymtab_lookupGlobSafe("ud_s")) << "the static one is gone from the file";
+}
+
+/* Removing the shadowed static must not leave any storage reference
+** naming another file entry by an index that no longer holds it. */
+TEST_F(usymtabDecls, StaticsKeepTheirIndicesWhenAShadowedOneLeaves) {
+  FlagSetting shadow(FLG_SHADOW, false);
+  sRef a = usymtab_supEntrySref(var("ud_a", ctype_int, true));
+  sRef b = usymtab_supEntrySref(var("ud_b", ctype_int, true));
+  uentry be = usymtab_lookupSafe("ud_b");
+  ASSERT_EQ(sRef_lexLevel(b), fileScope);
+  globSet globs = globSet_insert(nullptr, b);
+  globs = globSet_insert(globs, a);
+
+  usymtab_supEntrySref(var("ud_a", ctype_int));
+
+  EXPECT_EQ(usymtab_getRefQuiet(fileScope, sRef_getCvarIndex(b)), be);
+  int seen = 0;
+  globSet_allElements(globs, g) {
+    if (g == b) {
+      EXPECT_EQ(sRef_getUentry(g), be) << "the globals list still names ud_b";
+      seen++;
+    } else {
+      EXPECT_NE(sRef_getUentry(g), be);
+    }
+  }
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(usymtab_lookupSafe("ud_b"), be);
+  globSet_free(globs);
+}
+
+/* The index answered (and given to the reference) is the one in the table
+** the entry lands in: file-level non-statics go to the global table. */
+TEST_F(usymtabDecls, AddEntryBaseAnswersTheIndexOfTheLandingTable) {
+  usymtab file = usymtab_getCurrentTab();
+  usymtab_supEntrySref(var("ud_filler", ctype_int, true));
+  uentry e = var("ud_landing", ctype_int);
+  usymId id = usymtab_addEntryBase(file, e, true);
+  EXPECT_EQ(usymtab_getGlobalEntrySafe(id), e);
+  EXPECT_EQ(sRef_lexLevel(uentry_getSref(e)), globScope);
+  EXPECT_EQ(sRef_getCvarIndex(uentry_getSref(e)), id);
+  EXPECT_EQ(uentry_getSref(usymtab_getRefQuiet(globScope, id)), uentry_getSref(e));
+}
+
+TEST_F(usymtabDecls, ShadowingOuterDeclarationsOnlyForAlikeEntries) {
+  FlagSetting shadow(FLG_SHADOW, true);
+  usymtab_supEntrySref(var("ud_outer", ctype_int));
+  ctype fnType = ctype_makeFunction(ctype_int, uentryList_new());
+  usymtab_supEntrySref(var("ud_fnvar", fnType));
+  usymtab_enterScope();
+  usymtab_enterScope();
+  struct Case {
+    const char *name;
+    ctype t;
+    bool reported;
+  } cases[] = {
+      {"ud_outer", ctype_char, true},    /* two plain variables */
+      {"ud_fnvar", ctype_int, false},    /* function-typed against plain */
+      {"ud_nothing", ctype_int, false},  /* no outer entry */
+  };
+  for (const Case &c : cases) {
+    std::string out = captureOut([&] { usymtab_supEntrySref(var(c.name, c.t)); });
+    std::string want = std::string("Variable ") + c.name + " shadows outer declaration";
+    EXPECT_EQ(out.find(want) != std::string::npos, c.reported) << c.name << ": " << out;
+  }
+}
+
+TEST_F(usymtabDecls, NewDeclarationsAndMissingParameterLists) {
+  std::string out;
+  {
+    FlagSetting newdecl(FLG_NEWDECL, true);
+    out = captureOut([&] { usymtab_supGlobalEntry(var("ud_fresh", ctype_int)); });
+  }
+  EXPECT_NE(out.find("New declaration: ud_fresh"), std::string::npos) << out;
+  FlagSetting noparams(FLG_NOPARAMS, true);
+  uentry f = uentry_makeFunction("ud_noparams", ctype_makeFunction(ctype_int, uentryList_undefined),
+                                 typeIdSet_emptySet(), nullptr, nullptr, moveOn(), false);
+  out = captureOut([&] { usymtab_supGlobalEntry(f); });
+  EXPECT_NE(out.find("Function ud_noparams declared without parameter list"), std::string::npos) << out;
+  uentry g = uentry_makeFunction("ud_withparams", ctype_makeFunction(ctype_int, uentryList_new()),
+                                 typeIdSet_emptySet(), nullptr, nullptr, moveOn(), false);
+  out = captureOut([&] { usymtab_supGlobalEntry(g); });
+  EXPECT_EQ(out.find("without parameter list"), std::string::npos) << out;
+}
+
+TEST_F(usymtabDecls, ARedeclarationMergesIntoTheEntryInItsSlot) {
+  uentry first = var("ud_twice", ctype_unknown);
+  usymId id = usymtab_supEntry(first);
+  uentry second = var("ud_twice", ctype_string);
+  uentry_setUsed(second, nullptr);
+  EXPECT_EQ(usymtab_supEntry(second), id);
+  EXPECT_EQ(usymtab_getGlobalEntrySafe(id), first) << "the old entry keeps its slot";
+  EXPECT_EQ(uentry_getType(first), ctype_string);
+  EXPECT_TRUE(first->used);
+}
+
+TEST_F(usymtabDecls, BranchesCopyOuterVariablesOnLookup) {
+  usymtab_enterScope();
+  usymtab_enterScope();
+  sRef v = usymtab_supEntrySref(var("ud_v", ctype_int));
+  uentry outer = usymtab_lookupSafe("ud_v");
+  ctype fnType = ctype_makeFunction(ctype_int, uentryList_new());
+  usymtab_supEntrySref(var("ud_fp", fnType));
+  uentry fp = usymtab_lookupSafe("ud_fp");
+
+  usymtab_trueBranch(nullptr);
+  uentry inTrue = usymtab_lookupSafe("ud_v");
+  EXPECT_NE(inTrue, outer) << "a private copy";
+  EXPECT_EQ(usymtab_lookupSafe("ud_v"), inTrue) << "copied once";
+  EXPECT_EQ(usymtab_getRefQuiet(sRef_lexLevel(v), sRef_getCvarIndex(v)), inTrue) << "references resolve to the copy";
+  EXPECT_EQ(usymtab_lookupSafe("ud_fp"), fp) << "function-typed variables are not copied";
+
+  usymtab_altBranch(nullptr);
+  uentry inFalse = usymtab_lookupSafe("ud_v");
+  EXPECT_NE(inFalse, inTrue) << "the false branch never sees the true branch's copy";
+  EXPECT_NE(inFalse, outer);
+  EXPECT_EQ(usymtab_getRefQuiet(sRef_lexLevel(v), sRef_getCvarIndex(v)), inFalse);
+  usymtab_popBranches(nullptr, nullptr, nullptr, false, FALSECLAUSE);
+  EXPECT_EQ(usymtab_lookupSafe("ud_v"), outer);
+  EXPECT_EQ(usymtab_getRefQuiet(sRef_lexLevel(v), sRef_getCvarIndex(v)), outer);
+}
+
+TEST_F(usymtabDecls, StorageStatesMergeAtJoins) {
+  usymtab_enterScope();
+  usymtab_enterScope();
+  struct Case {
+    sstate inTrue, inFalse, after;
+    nstate ntrue, nfalse, nafter;
+  } cases[] = {
+      {SS_DEFINED, SS_UNDEFINED, SS_UNDEFINED, NS_NOTNULL, NS_DEFNULL, NS_POSSIBLYNULL},
+      {SS_ALLOCATED, SS_DEFINED, SS_ALLOCATED, NS_NOTNULL, NS_NOTNULL, NS_NOTNULL},
+      /* a null pointer that is allocated merges with defined as defined */
+      {SS_ALLOCATED, SS_DEFINED, SS_DEFINED, NS_DEFNULL, NS_NOTNULL, NS_POSSIBLYNULL},
+      {SS_DEFINED, SS_DEFINED, SS_DEFINED, NS_NOTNULL, NS_NOTNULL, NS_NOTNULL},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    std::string name = "ud_m" + std::to_string(n++);
+    usymtab_supEntrySref(var(name.c_str(), ctype_string));
+    uentry outer = usymtab_lookupSafe(name.c_str());
+    usymtab_trueBranch(nullptr);
+    uentry t = usymtab_lookupSafe(name.c_str());
+    sRef_setDefState(uentry_getSref(t), c.inTrue, g_currentloc);
+    sRef_setNullState(uentry_getSref(t), c.ntrue, g_currentloc);
+    usymtab_altBranch(nullptr);
+    uentry f = usymtab_lookupSafe(name.c_str());
+    sRef_setDefState(uentry_getSref(f), c.inFalse, g_currentloc);
+    sRef_setNullState(uentry_getSref(f), c.nfalse, g_currentloc);
+    usymtab_popBranches(nullptr, nullptr, nullptr, false, FALSECLAUSE);
+    EXPECT_EQ(sRef_getDefState(uentry_getSref(outer)), c.after) << name;
+    EXPECT_EQ(sRef_getNullState(uentry_getSref(outer)), c.nafter) << name;
+  }
+}
+
+/* Merging a path's copy appends its uses to the surviving entry: the
+** uses of other paths and files stay recorded. */
+TEST_F(usymtabDecls, SetStateFromKeepsTheUsesAlreadyRecorded) {
+  uentry res = var("ud_uses", ctype_int);
+  uentry other = var("ud_uses", ctype_int);
+  res->useLocs = filelocList_add(res->useLocs, fileloc_copy(at(1)));
+  other->useLocs = filelocList_add(other->useLocs, fileloc_copy(at(2)));
+  other->used = 1;
+  uentry_setStateFrom(res, other);
+  EXPECT_EQ(filelocList_size(res->useLocs), 2);
+  EXPECT_EQ(filelocList_size(other->useLocs), 0);
+  EXPECT_TRUE(res->used);
+  uentry_free(res);
+  uentry_free(other);
+}
+
+TEST_F(usymtabDecls, BooleanTypeIsDeclaredOnceWhenNoLibraryGaveIt) {
+  bool had = usymtab_existsType(context_getBoolName());
+  usymtab_exitFile();
+  usymtab_initBool();
+  EXPECT_TRUE(usymtab_existsType(context_getBoolName()));
+  EXPECT_TRUE(usymtab_existsGlob(context_getTrueName()));
+  EXPECT_TRUE(usymtab_existsGlob(context_getFalseName()));
+  usymId id = usymtab_getTypeId(context_getBoolName());
+  usymtab_initBool();
+  EXPECT_EQ(usymtab_getTypeId(context_getBoolName()), id) << "never twice" << had;
+  uentry f = usymtab_lookupGlobSafe(context_getFalseName());
+  EXPECT_TRUE(sRef_isDefinitelyNull(uentry_getSref(f))) << "false is the constant 0";
+  usymtab_enterFile();
 }

@@ -1,0 +1,56 @@
+/*
+** aliasTable.h: the may-alias pairs of one scope or branch.
+**
+** For each storage reference that may alias other storage (the key), the
+** set of references it may alias.  Keys are unique up to identity
+** (sRef_isIdentical).  The table owns its arrays and its sets, never the
+** references.  NULL is the empty table and every operation accepts it.
+*/
+#ifndef GARVEK_ALIASTABLE_H
+#define GARVEK_ALIASTABLE_H
+
+#include "basic.h"
+
+struct s_aliasTable {
+  int nelements;
+  int nspace;
+  sRef *keys;       /* owned array */
+  sRefSet *values;  /* owned array of owned sets */
+};
+
+#define aliasTable_undefined ((aliasTable) nullptr)
+inline bool aliasTable_isDefined(aliasTable t) { return t != nullptr; }
+inline bool aliasTable_isUndefined(aliasTable t) { return t == nullptr; }
+inline int aliasTable_size(aliasTable t) { return t == nullptr ? 0 : t->nelements; }
+
+aliasTable aliasTable_new(void);
+/* Index of the entry whose key is identical to sr, or -1. */
+int aliasTable_lookup(aliasTable t, sRef sr);
+/* sr may alias al and everything al may alias now; answers the table
+** (made when t is NULL). */
+aliasTable aliasTable_addMustAlias(aliasTable t, sRef sr, sRef al);
+/* New sets (NULL when none), owned by the caller. */
+sRefSet aliasTable_canAlias(aliasTable t, sRef sr);
+sRefSet aliasTable_aliasedBy(aliasTable t, sRef sr);
+/* Forgets the aliases of sr and of everything within it. */
+void aliasTable_clearAliases(aliasTable t, sRef sr);
+/* Appends (sr, set), taking set over; an empty set is freed instead. */
+aliasTable aliasTable_addEntry(aliasTable t, sRef sr, sRefSet set);
+/* NULL for an empty table. */
+aliasTable aliasTable_copy(aliasTable t);
+/* Drops every entry and alias rooted deeper than level. */
+void aliasTable_levelPrune(aliasTable t, int level);
+/* t2's entries at level or above (pruned) united into t1; t2 unchanged. */
+aliasTable aliasTable_levelUnion(aliasTable t1, aliasTable t2, int level);
+aliasTable aliasTable_levelUnionNew(aliasTable t1, aliasTable t2, int level);
+/* As levelUnion, but t2's sets replace t1's; t2 is consumed. */
+aliasTable aliasTable_levelUnionSeq(aliasTable t1, aliasTable t2, int level);
+/* Keys and members that are local variables become the current
+** references of their entries. */
+void aliasTable_fixSrefs(aliasTable t);
+/* The globals-aliasing check at a function's return. */
+void aliasTable_checkGlobs(aliasTable t);
+cstring aliasTable_unparse(aliasTable t);  /* new string */
+void aliasTable_free(aliasTable t);
+
+#endif

@@ -1,0 +1,489 @@
+/*
+** sRefMerge.cpp: merging of storage states at the joins of control flow.
+**
+** Definition, null, alias and exposure states, the modified bit and the
+** derived references of two references are combined; paths that
+** disagree in a way no state can express (storage released on one and
+** live on the other, incompatible alias kinds) are reported under
+** branchstate and leave a neutral state behind.
+*/
+#include "basic.h"
+#include "sRefMerge.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "stateInfo.h"
+#include "usymtab.h"
+#include "ctype.h"
+#include "context.h"
+#include "cstring.h"
+#include "message.h"
+#include "fileloc.h"
+#include "llerror.h"
+#include "flags.h"
+
+#include <initializer_list>
+
+/* Derived sets nest no deeper than references are derived; this bounds a
+** corrupt (cyclic) set. */
+static const int sRefMerge_maxDepth = 64;
+
+static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, fileloc loc, bool withDerivs, int depth);
+
+static bool sstate_isDefinedLike(sstate s) { return s == SS_DEFINED; }
+
+static void sRef_takeDefState(sRef res, sRef other) {
+  res->defstate = other->defstate;
+  res->definfo = stateInfo_update(res->definfo, other->definfo);
+}
+
+static void sRef_takeNullState(sRef res, sRef other) {
+  res->nullstate = other->nullstate;
+  res->nullinfo = stateInfo_update(res->nullinfo, other->nullinfo);
+}
+
+static void sRef_takeAliasKind(sRef res, alkind k, sRef other, bool withInfo) {
+  bool changed = res->aliaskind != k;
+  res->aliaskind = k;
+  if (withInfo && changed) res->aliasinfo = stateInfo_update(res->aliasinfo, other->aliasinfo);
+}
+
+/* ---- Definition, null and exposure states ---- */
+
+static void sRef_mergeDefStates(sRef res, sRef other) {
+  sstate r = res->defstate, o = other->defstate;
+  if (r == o || o == SS_UNKNOWN) return;
+  switch (r) {
+    case SS_UNKNOWN:
+    case SS_DEFINED:
+      sRef_takeDefState(res, other);
+      break;
+    case SS_ALLOCATED:
+    case SS_PARTIALLYDEFINED:
+      if (!sstate_isDefinedLike(o)) sRef_takeDefState(res, other);
+      break;
+    case SS_UNMODIFIABLE:
+      llbug(cstring_copy("ssfixed: not implemented"));
+      if (!sstate_isDefinedLike(o)) sRef_takeDefState(res, other);
+      break;
+    default:
+      /* Unuseable, undefined, possibly undefined, partial, dead, probably
+      ** dead, reldef, the undefined globals, killed and special stay. */
+      break;
+  }
+}
+
+static void sRef_mergeNullStates(sRef res, sRef other) {
+  nstate r = res->nullstate, o = other->nullstate;
+  if (r == o || o == NS_IMPLICITNOTNULL) return;
+  switch (r) {
+    case NS_ERROR:
+      break;
+    case NS_IMPLICITNOTNULL:
+    case NS_ABSTRACTNULL:
+    case NS_ABSNULL:
+      sRef_takeNullState(res, other);
+      break;
+    case NS_NOTNULL:
+      if (o != NS_DECLNOTNULL) {
+        res->nullstate = NS_POSSIBLYNULL;
+        res->nullinfo = stateInfo_update(res->nullinfo, other->nullinfo);
+      }
+      break;
+    case NS_DECLNOTNULL:
+      if (o == NS_NOTNULL) {
+        res->nullstate = NS_NOTNULL;
+      } else {
+        res->nullstate = NS_POSSIBLYNULL;
+        res->nullinfo = stateInfo_update(res->nullinfo, other->nullinfo);
+      }
+      break;
+    case NS_RELNULL:
+    case NS_POSSIBLYNULL:
+      break;
+    case NS_DEFNULL:
+      res->nullstate = NS_POSSIBLYNULL;
+      break;
+  }
+}
+
+static void sRef_mergeExKinds(sRef res, sRef other) {
+  if (res->expkind == other->expkind || other->expkind == XO_UNKNOWN) return;
+  if (res->expkind == XO_UNKNOWN) {
+    res->expkind = other->expkind;
+    res->expinfo = stateInfo_update(res->expinfo, other->expinfo);
+  } else {
+    res->expkind = XO_OBSERVER;
+  }
+}
+
+/* ---- Alias kinds ---- */
+
+static bool alkind_pair(alkind rk, alkind ok, alkind a, alkind b) {
+  return (rk == a && ok == b) || (rk == b && ok == a);
+}
+
+static bool alkind_isOneOf(alkind k, std::initializer_list<alkind> ks) {
+  for (alkind x : ks)
+    if (k == x) return true;
+  return false;
+}
+
+static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, clause cl, fileloc loc) {
+  bool shown;
+  if (sRef_isThroughArrayFetch(res)) {
+    shown = llerror_optGenError2(FLG_BRANCHSTATE, FLG_STRICTBRANCHSTATE,
+                                 message("Clauses exit with %q possibly referencing %s storage %s, %s storage %s",
+                                         sRef_unparse(res), alkind_unparse(ok), clause_nameTaken(cl),
+                                         alkind_unparse(rk), clause_nameAlternative(cl)),
+                                 loc);
+    if (!shown && (rk == AK_KEPT || ok == AK_KEPT)) sRef_setMaybeDead(res, loc);
+  } else {
+    shown = llerror_optReport(FLG_BRANCHSTATE,
+                              message("Clauses exit with %q referencing %s storage %s, %s storage %s",
+                                      sRef_unparse(res), alkind_unparse(ok), clause_nameTaken(cl),
+                                      alkind_unparse(rk), clause_nameAlternative(cl)),
+                              loc);
+  }
+  if (shown) {
+    sRef_showAliasInfo(res);
+    sRef_showAliasInfo(other);
+  }
+  res->aliaskind = sRef_isLocalVar(res) ? AK_LOCAL : AK_UNKNOWN;
+}
+
+static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, fileloc loc) {
+  if (alkind_isDependent(rk)) {
+    if (ok == AK_KEPT) sRef_takeAliasKind(res, AK_KEPT, other, true);
+    else if (alkind_isOneOf(ok, { AK_LOCAL, AK_STATIC, AK_TEMP, AK_IMPTEMP })) sRef_takeAliasKind(res, AK_DEPENDENT, other, false);
+    return;
+  }
+  if (alkind_isDependent(ok)) {
+    if (rk == AK_KEPT) sRef_takeAliasKind(res, AK_KEPT, other, false);
+    else if (alkind_isOneOf(rk, { AK_LOCAL, AK_STATIC, AK_TEMP, AK_IMPTEMP })) sRef_takeAliasKind(res, AK_DEPENDENT, other, true);
+    return;
+  }
+  if (alkind_isOneOf(rk, { AK_LOCAL, AK_UNIQUE, AK_STATIC, AK_TEMP, AK_IMPTEMP }) && ok == AK_FRESH) {
+    if (!usymtab_isProbableNullAltBranch(res)) sRef_aliasConflict(res, other, rk, ok, cl, loc);
+    return;
+  }
+  if (alkind_isOneOf(ok, { AK_LOCAL, AK_UNIQUE, AK_STATIC, AK_TEMP, AK_IMPTEMP }) && rk == AK_FRESH) {
+    if (usymtab_isProbableNull(other)) sRef_takeAliasKind(res, ok, other, true);
+    else sRef_aliasConflict(res, other, rk, ok, cl, loc);
+    return;
+  }
+  if (rk == AK_NEWREF && ok == AK_REFCOUNTED && sRef_isConst(other)) return;
+  if (ok == AK_NEWREF && rk == AK_REFCOUNTED && sRef_isConst(res)) {
+    sRef_takeAliasKind(res, AK_NEWREF, other, true);
+    return;
+  }
+  if (sRef_isLocalVar(res) && alkind_pair(rk, ok, AK_KEPT, AK_LOCAL)) {
+    sRef_takeAliasKind(res, AK_KEPT, other, true);
+    return;
+  }
+  sRef_aliasConflict(res, other, rk, ok, cl, loc);
+}
+
+static void sRef_mergeAliasKinds(sRef res, sRef other, clause cl, fileloc loc) {
+  alkind rk = res->aliaskind, ok = other->aliaskind;
+  if (alkind_equal(rk, ok) || ok == AK_UNKNOWN || ok == AK_ERROR) return;
+  if (sRef_isDead(res) || sRef_isDead(other)) {
+    res->aliaskind = AK_ERROR;
+    return;
+  }
+  if (rk == AK_UNKNOWN || rk == AK_ERROR || sRef_isUndefined(res)) {
+    res->aliaskind = ok;
+    res->aliasinfo = stateInfo_update(res->aliasinfo, other->aliasinfo);
+    return;
+  }
+  if (sRef_isUndefined(other)) return;
+  if ((alkind_isOneOf(rk, { AK_UNIQUE, AK_TEMP, AK_IMPTEMP }) && ok == AK_LOCAL)
+      || (alkind_isOneOf(ok, { AK_UNIQUE, AK_TEMP, AK_IMPTEMP }) && rk == AK_LOCAL)) {
+    sRef_takeAliasKind(res, AK_LOCAL, other, true);
+    return;
+  }
+  if (alkind_pair(rk, ok, AK_OWNED, AK_FRESH)) {
+    sRef_takeAliasKind(res, AK_FRESH, other, true);
+    return;
+  }
+  if (alkind_pair(rk, ok, AK_KEEP, AK_FRESH)) {
+    sRef_takeAliasKind(res, AK_KEEP, other, true);
+    return;
+  }
+  if (alkind_pair(rk, ok, AK_LOCAL, AK_STACK)) {
+    sRef_takeAliasKind(res, AK_STACK, other, true);
+    return;
+  }
+  if ((rk == AK_LOCAL && ok == AK_OWNED && sRef_isLocalVar(other))
+      || (ok == AK_LOCAL && rk == AK_OWNED && sRef_isLocalVar(res))) {
+    sRef_takeAliasKind(res, AK_LOCAL, other, true);
+    return;
+  }
+  if ((rk == AK_FRESH && alkind_isOnly(ok)) || (ok == AK_FRESH && alkind_isOnly(rk))) {
+    sRef_takeAliasKind(res, AK_FRESH, other, false);
+    return;
+  }
+  if ((ok == AK_FRESH && sRef_isDefinitelyNull(res)) || (rk == AK_FRESH && sRef_isDefinitelyNull(other))) {
+    sRef_takeAliasKind(res, AK_FRESH, other, true);
+    return;
+  }
+  if ((rk == AK_FRESH && sRef_isConst(other)) || (ok == AK_FRESH && sRef_isConst(res))) {
+    sRef_takeAliasKind(res, AK_FRESH, other, true);
+    return;
+  }
+  if ((rk == AK_STATIC && sRef_isConst(other)) || (ok == AK_STATIC && sRef_isConst(res))) {
+    sRef_takeAliasKind(res, AK_STATIC, other, true);
+    return;
+  }
+  sRef_mergeAliasKindsGeneral(res, other, rk, ok, cl, loc);
+}
+
+/* ---- Released against live ---- */
+
+static bool sRef_checkReleasedLive(sRef s, bool altBranch, fileloc loc) {
+  if (s == nullptr) return true;
+  if (!sRef_isDead(s) && !sRef_isKept(s)) return true;
+  if (sRef_isThroughUnionField(s) || sRef_isThroughArrayFetch(s)) return true;
+  if (altBranch ? usymtab_isProbableNullAltBranch(s) : usymtab_isProbableNull(s)) return true;
+  bool kept = sRef_isKept(s);
+  if (!llerror_optReport(FLG_BRANCHSTATE,
+                         message("Storage %q is %q in one path, but live in another.", sRef_unparse(s),
+                                 cstring_copy(kept ? "kept" : "released")),
+                         loc)) {
+    return true;
+  }
+  if (kept) sRef_showAliasInfo(s);
+  else sRef_showStateInfo(s);
+  s->defstate = SS_UNKNOWN;
+  s->aliaskind = AK_ERROR;
+  return false;
+}
+
+static bool sRef_checkReleasedLiveTree(sRef s, bool altBranch, fileloc loc, int depth = 0) {
+  if (!sRef_checkReleasedLive(s, altBranch, loc)) return false;
+  if (s == nullptr || depth > sRefMerge_maxDepth) return true;
+  sRefSet_elements(s->deriv, d) {
+    if (!sRef_checkReleasedLiveTree(d, altBranch, loc, depth + 1)) return false;
+  }
+  return true;
+}
+
+/* ---- Derived sets ---- */
+
+static bool sRef_isUnionTyped(sRef s) { return s != nullptr && ctype_isUnion(ctype_realType(s->type)); }
+
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth);
+static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth);
+
+static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth) {
+  return sRef_isUnionTyped(m) ? sRef_mergeUnionDerivs(resSet, otherSet, opt, cl, loc, depth)
+                              : sRef_mergeDerivs(resSet, otherSet, opt, cl, loc, depth);
+}
+
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth) {
+  if (depth > sRefMerge_maxDepth) return resSet;
+  sRefSet res = sRefSet_new();
+  sRefSet_elements(resSet, m) {
+    sRef o = sRefSet_lookupMember(otherSet, m);
+    if (o == nullptr) {
+      sRef_checkReleasedLive(m, true, loc);
+      continue;
+    }
+    sRefSet_delete(otherSet, o);
+    if (sRef_isAllocated(m) && o->defstate == SS_PARTIALLYDEFINED) {
+      o->defstate = SS_ALLOCATED;
+    } else if (sRef_isAllocated(o) && m->defstate == SS_PARTIALLYDEFINED) {
+      m->defstate = SS_ALLOCATED;
+      sRefSet_clear(m->deriv);
+    } else if ((sRef_isDead(m) || sRef_isKept(m)) && o->defstate == SS_DEFINED && !sRef_isKept(o)) {
+      if (sRef_checkReleasedLive(m, true, loc) && sRef_isThroughArrayFetch(m)) {
+        sRef_setMaybeDead(m, loc);
+        sRef_setMaybeDead(o, loc);
+      }
+    } else if ((sRef_isDead(o) || sRef_isKept(o)) && m->defstate == SS_DEFINED && !sRef_isKept(m)) {
+      if (sRef_checkReleasedLive(o, false, loc) && sRef_isThroughArrayFetch(m)) {
+        sRef_setMaybeDead(m, loc);
+        sRef_setMaybeDead(o, loc);
+      }
+    } else if (m->defstate == SS_DEFINED && o->defstate == SS_PARTIALLYDEFINED) {
+      m->defstate = SS_PARTIALLYDEFINED;
+    } else if (o->defstate == SS_DEFINED && m->defstate == SS_PARTIALLYDEFINED) {
+      o->defstate = SS_PARTIALLYDEFINED;
+    }
+    m->deriv = sRef_mergeDerivsOf(m, m->deriv, o->deriv, opt, cl, loc, depth + 1);
+    if (!sRef_isEqualOrder(m, o)) sRef_combineSimilar(m, o);
+    res = sRefSet_insert(res, m);
+  }
+  sRefSet_elements(otherSet, o) { sRef_checkReleasedLive(o, false, loc); }
+  sRefSet_free(resSet);
+  return res;
+}
+
+static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc,
+                                        int depth) {
+  if (depth > sRefMerge_maxDepth) return resSet;
+  sRefSet res = sRefSet_new();
+  sRefSet_elements(resSet, m) {
+    sRef o = sRefSet_lookupMember(otherSet, m);
+    if (o == nullptr) {
+      if (!opt) sRef_checkReleasedLiveTree(m, cl == FALSECLAUSE, loc);
+      res = sRefSet_insert(res, m);
+      continue;
+    }
+    sRefSet_delete(otherSet, o);
+    if (!sRef_isAllocated(m) || sRef_isAllocated(o)) {
+      if (sRef_isAllocated(o) && !sRef_isAllocated(m)) m->deriv = sRefSet_copyInto(m->deriv, o->deriv);
+      else m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, loc, depth + 1);
+    }
+    sRef_mergeStateAux(m, o, cl, opt, loc, false, depth + 1);
+    res = sRefSet_insert(res, m);
+  }
+  sRefSet_elements(otherSet, o) {
+    if (sRefSet_hasSimilarMember(res, o)) continue;
+    sRef_checkReleasedLiveTree(o, false, loc);
+    res = sRefSet_insert(res, o);
+  }
+  sRefSet_free(resSet);
+  return res;
+}
+
+/* A union's derived references: other's members without a similar one
+** in res's set are added, and matched pairs are merged (res's member
+** keeps the merged state). */
+static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth) {
+  if (sRefSet_isEmpty(resSet)) return sRefSet_copyInto(resSet, otherSet);
+  if (depth > sRefMerge_maxDepth) return resSet;
+  sRefSet_elements(otherSet, o) {
+    sRef m = sRefSet_lookupMember(resSet, o);
+    if (m == nullptr) {
+      if (!sRefSet_hasSimilarMember(resSet, o)) resSet = sRefSet_insert(resSet, o);
+    } else {
+      sRef_mergeStateAux(m, o, cl, opt, loc, false, depth + 1);
+    }
+  }
+  return resSet;
+}
+
+/* ---- The merge ---- */
+
+static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, fileloc loc, bool withDerivs, int depth) {
+  if (res == nullptr || other == nullptr) {
+    llerror_fatalBug(message("%s:%d: fatal llassert failed: %s", __FILE__, __LINE__,
+                             res == nullptr ? "sRef_isValid (res)" : "sRef_isValid (other)"));
+  }
+  if (res == other || depth > sRefMerge_maxDepth) return;
+  for (int round = 0;; round++) {
+    res->modified = res->modified || other->modified;
+    if (res->kind == other->kind || res->kind == SK_UNKNOWN || other->kind == SK_UNKNOWN) break;
+    sRef replaced = nullptr;
+    if (round == 0 && res->kind == SK_ARRAYFETCH && other->kind == SK_PTR) {
+      replaced = sRef_makeArrayFetchKnown(sRef_getBaseSafe(other), 0);
+      sRef_copyStates(replaced, other);
+    } else if (round == 0 && res->kind == SK_PTR && other->kind == SK_ARRAYFETCH) {
+      replaced = sRef_makePointer(sRef_getBaseSafe(other));
+      if (replaced == nullptr) return;
+      sRef_copyStates(replaced, other);
+    } else {
+      llbug(message("merge conj: %q / %q", sRef_unparseDebug(res), sRef_unparseDebug(other)));
+      return;
+    }
+    if (replaced == nullptr) return;
+    other = replaced;
+  }
+
+  sstate r0 = res->defstate, o0 = other->defstate;
+  nstate n0 = other->nullstate;
+
+  if (o0 == SS_DEAD && ((alkind_isOnly(res->aliaskind) && sRef_isDefinitelyNull(res)) || r0 == SS_UNDEFINED
+                        || r0 == SS_UNUSEABLE)) {
+    res->defstate = (r0 == SS_UNDEFINED || r0 == SS_UNUSEABLE) ? SS_UNUSEABLE : SS_DEAD;
+    res->definfo = stateInfo_update(res->definfo, other->definfo);
+    sRefSet_clear(res->deriv);
+    sRefSet_clear(other->deriv);
+  } else if (r0 == SS_DEAD && ((alkind_isOnly(other->aliaskind) && sRef_isDefinitelyNull(other))
+                               || o0 == SS_UNDEFINED || o0 == SS_UNUSEABLE)) {
+    if (o0 == SS_UNDEFINED || o0 == SS_UNUSEABLE) res->defstate = SS_UNUSEABLE;
+    sRefSet_clear(res->deriv);
+    sRefSet_clear(other->deriv);
+  } else if (r0 == SS_DEFINED && o0 == SS_ALLOCATED && sRef_isDefinitelyNull(other)) {
+    other->defstate = SS_DEFINED;
+  } else if (o0 == SS_DEFINED && r0 == SS_ALLOCATED && sRef_isDefinitelyNull(res)) {
+    sRef_takeDefState(res, other);
+  }
+  if (sRef_isDead(res) && sRef_isDead(other)) {
+    sRefSet_clear(res->deriv);
+    sRefSet_clear(other->deriv);
+  }
+  if (sRef_isDead(res) && alkind_isOnly(res->aliaskind)) res->aliaskind = AK_UNKNOWN;
+  if (sRef_isDead(other) && alkind_isOnly(other->aliaskind)) other->aliaskind = AK_UNKNOWN;
+  if (alkind_isDependent(other->aliaskind) && sRef_isDead(res)) {
+    other->defstate = SS_DEAD;
+    other->aliaskind = AK_UNKNOWN;
+    sRefSet_clear(res->deriv);
+    sRefSet_clear(other->deriv);
+  } else if (alkind_isDependent(res->aliaskind) && sRef_isDead(other)) {
+    res->defstate = SS_DEAD;
+    res->aliaskind = AK_UNKNOWN;
+    sRefSet_clear(res->deriv);
+    sRefSet_clear(other->deriv);
+  }
+
+  sRef_mergeAliasKinds(res, other, cl, loc);
+  sRef_mergeDefStates(res, other);
+  sRef_mergeNullStates(res, other);
+
+  if (r0 == SS_ALLOCATED || r0 == SS_SPECIAL) {
+    if (o0 == SS_DEFINED) {
+      if (n0 == NS_ABSTRACTNULL || n0 == NS_DEFNULL) res->deriv = sRefSet_copyInto(res->deriv, other->deriv);
+    } else if (o0 == SS_ALLOCATED || o0 == SS_SPECIAL) {
+      if (withDerivs) res->deriv = sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, loc, depth + 1);
+    } else if (withDerivs) {
+      res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1);
+    }
+  } else if (r0 == SS_PARTIALLYDEFINED || (r0 == SS_DEFINED && o0 == SS_PARTIALLYDEFINED)) {
+    if (withDerivs) res->deriv = sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1);
+  } else if ((r0 == SS_DEFINED || r0 == SS_UNKNOWN) && res->defstate == SS_ALLOCATED) {
+    res->deriv = sRefSet_copyInto(res->deriv, other->deriv);
+  } else if (withDerivs) {
+    res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1);
+  }
+
+  sRef_mergeExKinds(res, other);
+  sRef_noteMergeLinks(res);
+}
+
+void sRef_mergeState(sRef res, sRef other, clause cl, fileloc loc) {
+  if (res == nullptr) {
+    llbug(message("sRef_mergeState: invalid res sRef: %q", sRef_unparseDebug(other)));
+    return;
+  }
+  if (other == nullptr) {
+    llbug(message("sRef_mergeState: invalid other sRef: %q", sRef_unparseDebug(res)));
+    return;
+  }
+  sRef_mergeStateAux(res, other, cl, false, loc, true, 0);
+}
+
+void sRef_mergeOptState(sRef res, sRef other, clause cl, fileloc loc) {
+  if (res == nullptr) {
+    llbug(message("sRef_mergeOptState: invalid res sRef: %q", sRef_unparseDebug(other)));
+    return;
+  }
+  if (other == nullptr) {
+    llbug(message("sRef_mergeOptState: invalid other sRef: %q", sRef_unparseDebug(res)));
+    return;
+  }
+  sRef_mergeStateAux(res, other, cl, true, loc, true, 0);
+}
+
+sRef sRef_combineSimilar(sRef s1, sRef s2) {
+  llassert(sRef_similar (s1, s2));
+  if (s1 == nullptr || s2 == nullptr || s1 == s2) return s1;
+  sRef_mergeDefStates(s1, s2);
+  sRef_mergeNullStates(s1, s2);
+  sRef_mergeExKinds(s1, s2);
+  if (s1->aliaskind != s2->aliaskind) {
+    if (s1->aliaskind == AK_UNKNOWN) s1->aliaskind = s2->aliaskind;
+    else if (s2->aliaskind != AK_UNKNOWN) s1->aliaskind = AK_ERROR;
+  }
+  return s1;
+}

@@ -1,0 +1,25 @@
+/*
+** sRefMerge.h: merging the storage states of two paths where they join.
+**
+** res is the state that survives (changed in place); other is the state
+** at the end of the other path (it may change too).  The clause names the
+** construct whose paths join; loc is where the join is reported.
+*/
+#ifndef GARVEK_SREFMERGE_H
+#define GARVEK_SREFMERGE_H
+
+#include "basic.h"
+#include "clause.h"
+
+/* Both paths are taken. */
+void sRef_mergeState(sRef res, sRef other, clause cl, fileloc loc);
+/* The path of other may not run (an if without else). */
+void sRef_mergeOptState(sRef res, sRef other, clause cl, fileloc loc);
+/* Merges the states of two similar references into s1 (returned). */
+sRef sRef_combineSimilar(sRef s1, sRef s2);
+/* Notes the links a merge gave s (its alias explanation and derived
+** references) so that links into a function's references are cut when
+** the function is left.  sRef.cpp. */
+void sRef_noteMergeLinks(sRef s);
+
+#endif
