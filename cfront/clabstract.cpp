@@ -391,7 +391,8 @@ void decl_namedDecl(idDecl d) {
     ctype t = idDecl_getCtype(d);
     if (isBoolName(name) && !ctype_isEnum(t)) {
       if (!(ctype_isInt(t) || ctype_isCharLike(t) || ctype_isUnknown(t) || ctype_isDirectBool(t))) {
-        reportHint(FLG_BOOLTYPE,
+        /* booltype names the type: the message is not switched by it. */
+        (void)llerror_hintError(FLG_BOOLTYPE,
                    message("Boolean type %s defined using non-standard type %s (integral, char or enum type "
                            "expected)", name, ctype_unparse(t)),
                    uentry_whereLast(ue));

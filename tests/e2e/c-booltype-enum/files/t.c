@@ -1,0 +1,1 @@
+typedef enum { no, yes } truth;

@@ -1,0 +1,6 @@
+/*@out@*/ int counter;
+void take(int a[10]);
+int main(void)
+{
+  return counter;
+}

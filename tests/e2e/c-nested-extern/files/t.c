@@ -1,0 +1,5 @@
+int f(void)
+{
+  extern int g;
+  return g;
+}

@@ -1,0 +1,2 @@
+int f();
+int main(void) { return f(); }

@@ -1,0 +1,6 @@
+int f(a)
+  int a;
+  int c;
+{
+  return a;
+}

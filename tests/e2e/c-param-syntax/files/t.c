@@ -1,0 +1,4 @@
+int f(int a, b)
+{
+  return a + b;
+}

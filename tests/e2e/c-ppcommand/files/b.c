@@ -1,0 +1,3 @@
+int b;
+#define X 1
+int c;

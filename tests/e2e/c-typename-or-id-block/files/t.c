@@ -1,0 +1,5 @@
+int f(void)
+{
+  __g(1);
+  return 0;
+}

@@ -1,0 +1,10 @@
+__T x;
+typedef __U y;
+y z;
+int f(void)
+{
+  __V v;
+  int w;
+  w = __g(1);
+  return w + v;
+}

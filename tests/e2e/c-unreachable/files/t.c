@@ -1,0 +1,7 @@
+int f(void)
+{
+  int x;
+  return 0;
+  x = 1;
+  return x;
+}

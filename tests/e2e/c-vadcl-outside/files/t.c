@@ -1,0 +1,2 @@
+va_dcl
+int main(void) { return 0; }
