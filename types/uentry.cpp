@@ -776,10 +776,6 @@ void uentry_setDeclDef(uentry e, fileloc loc) {
 }
 
 
-void uentry_setUsed(uentry e, fileloc loc) {
-  if (e != nullptr) e->used = 1;
-}
-
 /* ---- Predicates ---- */
 
 bool uentry_isVar(uentry e) { return e != nullptr && e->ukind == KVAR; }
