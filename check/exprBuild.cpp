@@ -30,6 +30,7 @@
 #include "context.h"
 #include "flags.h"
 #include "llerror.h"
+#include "cscanner.h"
 
 #include <vector>
 
@@ -45,7 +46,20 @@ static fileloc exprNode_tokenLocation(void) {
   return loc != NULL ? loc : fileloc_copy(g_currentloc);
 }
 
-exprNode exprNode_fromIdentifier(uentry e) { return exprNode_fromEntry(e); }
+exprNode exprNode_fromIdentifier(uentry e) {
+  /* Branches hold their own copies of entries: after a clause was entered
+  ** or left since the scanner looked the name up, look it up again. */
+  if (context_getClauseChangeMark()) {
+    cstring name = scanner_lastIdentifier();
+    uentry current = name == NULL ? NULL : usymtab_lookupSafe(name);
+    if (current != NULL) {
+      e = current;
+    } else {
+      llbug(message("exprNode_fromIdentifier: identifier no longer visible: %s", name));
+    }
+  }
+  return exprNode_fromEntry(e);
+}
 
 exprNode exprNode_fromEntry(uentry e) {
   exprNode r = exprNode_identifierNode(e);

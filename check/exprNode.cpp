@@ -1101,14 +1101,17 @@ exprNodeSList exprNodeSList_singleton(exprNode e) {
   return exprNodeSList_append(s, e);
 }
 
+/* Grows by the list's length once that is more than the base size, so
+** that flattening a long body stays linear. */
 static void exprNodeSList_grow(exprNodeSList s) {
-  size_t want = ((size_t)s->nelements + (size_t)s->nspace + exprNodeSListBASESIZE) * sizeof(exprNode);
+  int step = s->nelements > exprNodeSListBASESIZE ? s->nelements : exprNodeSListBASESIZE;
+  size_t want = ((size_t)s->nelements + (size_t)s->nspace + (size_t)step) * sizeof(exprNode);
   exprNode *fresh = (exprNode *)mem_allocZeroed(want, __FILE__, __LINE__);
   if (fresh == NULL) llerror_fatalError(cstring_copy("exprNodeSList_grow: out of memory!"));
   for (int i = 0; i < s->nelements; i++) fresh[i] = s->elements[i];
   sfree(s->elements);
   s->elements = fresh;
-  s->nspace += exprNodeSListBASESIZE;
+  s->nspace += step;
 }
 
 exprNodeSList exprNodeSList_append(exprNodeSList s, exprNode e) {

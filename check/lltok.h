@@ -8,7 +8,10 @@
 ** the parser's value union, in node payloads); it is never allocated on
 ** its own.  Its location was made for this token and belongs to the token
 ** value: only lltok_release frees it, and whoever keeps a location beyond
-** the token copies it (fileloc_copy / fileloc_update).
+** the token copies it (fileloc_copy / fileloc_update).  The node
+** constructors never take a token's location over (a node payload keeps
+** a copy of its own), so the parser releases the token values it has
+** handed to them.
 */
 #ifndef GARVEK_LLTOK_H
 #define GARVEK_LLTOK_H

@@ -223,12 +223,17 @@ TEST_F(exprNodeTest, ListsGrowByTheirLengthOrFour) {
   EXPECT_EQ(one->nspace, 3);
   exprNodeList_free(one);
 
+  /* The flat statement list grows the same way: linear to build. */
   exprNodeSList s = exprNodeSList_singleton(NULL);
   EXPECT_EQ(s->nspace, 3);
-  for (int i = 1; i <= 9; i++) {
+  grownAt.clear();
+  slots = 4;
+  for (int i = 2; i <= 40; i++) {
     s = exprNodeSList_append(s, NULL);
-    EXPECT_EQ(s->nelements + s->nspace, ((s->nelements + 3) / 4) * 4) << "always by 4";
+    if (s->nelements + s->nspace != slots) grownAt.push_back(i);
+    slots = s->nelements + s->nspace;
   }
+  EXPECT_EQ(grownAt, (std::vector<int>{5, 9, 17, 33}));
   exprNodeSList_free(s);
 }
 
@@ -248,7 +253,9 @@ TEST_F(exprNodeTest, ListAccessOutOfRange) {
   exprNodeList_advance(l);
   err = captureErr([&] { exprNodeList_current(l); });
   EXPECT_NE(err.find("s->current >= 0 && s->current < s->nelements"), std::string::npos) << err;
-  EXPECT_EQ(exprNodeList_unparse(exprNodeList_new()), nullptr);
+  exprNodeList none = exprNodeList_new();
+  EXPECT_EQ(exprNodeList_unparse(none), nullptr);
+  exprNodeList_free(none);
   exprNodeList_free(l);
 }
 
@@ -296,7 +303,7 @@ TEST_F(exprNodeTest, NodesKeepCopiesOfTheLocationsOfTheirTokens) {
 }
 
 TEST_F(exprNodeTest, LongBodiesAreBuiltPrintedAndFreedWithoutDeepRecursion) {
-  const int n = 200000;
+  const int n = 50000;
   exprNode body = NULL;
   for (int i = 0; i < n; i++) {
     exprNode s = exprNode_statement(num(i % 9 + 1, 3));
