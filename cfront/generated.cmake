@@ -39,3 +39,20 @@ set_source_files_properties(${BISON_garvek_cgrammar_OUTPUTS} ${FLEX_garvek_cscan
                             PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare;-Wno-register;-Wno-unused-but-set-variable")
 
 set(GARVEK_GENERATED_cfront ${BISON_garvek_cgrammar_OUTPUTS} ${FLEX_garvek_cscanner_OUTPUTS})
+
+# The shared corpus of real C89 programs (beside the project, when
+# present): each is checked whole and must reach its summary line.
+if(GARVEK_TESTS)
+  enable_testing()
+  set(GARVEK_CORPUS_DIR "${CMAKE_SOURCE_DIR}/../shared/corpus" CACHE PATH "Shared corpus of real C programs")
+  foreach(project zlib lua parson)
+    set(flags "")
+    if(project STREQUAL "lua")
+      set(flags "-DLUA_USE_C89")
+    endif()
+    add_test(NAME corpus.${project}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/corpus/run_corpus.sh $<TARGET_FILE:garvek>
+                     ${GARVEK_CORPUS_DIR} ${project} ${CMAKE_BINARY_DIR}/corpus-scratch ${flags})
+    set_tests_properties(corpus.${project} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endif()
