@@ -43,7 +43,17 @@ class TransferTest : public LocatedTest {
     LocatedTest::SetUp();
     ensureContext();
     usymtab_enterFile();
-    usymtab_enterScope();
+  }
+
+  /* The body of a function (levels 2 and 3), where the checks run; the
+  ** first local opens it, so globals are made before. */
+  void enterBody() {
+    if (context_inFunctionLike()) return;
+    static int bodies = 0;
+    std::string fname = std::string("tr_body") + std::to_string(bodies++);
+    uentry fn = uentry_makeFunction(fname.c_str(), ctype_makeFunction(ctype_void, nullptr), typeIdSet_emptySet(),
+                                    nullptr, nullptr, g_currentloc, false);
+    context_enterFunction(usymtab_supGlobalEntryReturn(fn));
     usymtab_enterScope();
   }
   void TearDown() override {
@@ -51,8 +61,13 @@ class TransferTest : public LocatedTest {
     nodes.clear();
     for (uentry e : entries) uentry_free(e);
     entries.clear();
-    while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
-    if (usymtab_inFileScope()) usymtab_exitFile();
+    captureOut([] {
+      if (context_inFunctionLike()) {
+        while (usymtab_getLexLevel() > paramsScope) usymtab_exitScope(nullptr);
+        context_exitFunction();
+      }
+      if (usymtab_inFileScope()) usymtab_exitFile();
+    });
     LocatedTest::TearDown();
   }
 
@@ -60,6 +75,7 @@ class TransferTest : public LocatedTest {
   std::string name(const char *base) { return std::string(base) + std::to_string(counter++); }
 
   sRef local(const std::string &n, ctype t = intPtr, alkind ak = AK_UNKNOWN) {
+    enterBody();
     sRef s = usymtab_supEntrySref(uentry_makeVariableLoc(n.c_str(), t, g_currentloc, false));
     setKind(s, ak);
     sRef_setDefState(s, SS_DEFINED, nullptr);
@@ -156,10 +172,17 @@ TEST_F(TransferTest, AssignmentsByAliasKind) {
       {AK_OWNED, AK_ONLY, "", true, false},
       {AK_FRESH, AK_ONLY, "", true, true},
   };
+  std::vector<std::string> dns;
+  std::vector<sRef> dsts;
   for (const Row &r : rows) {
-    std::string sn = name("as_src"), dn = name("as_g");
-    sRef dst = global(dn, intPtr, r.dst);
-    ASSERT_TRUE(sRef_isRealGlobal(dst));
+    dns.push_back(name("as_g"));
+    dsts.push_back(global(dns.back(), intPtr, r.dst));
+    ASSERT_TRUE(sRef_isRealGlobal(dsts.back()));
+  }
+  size_t k = 0;
+  for (const Row &r : rows) {
+    std::string sn = name("as_src"), dn = dns[k];
+    sRef dst = dsts[k++];
     sRef src = local(sn, intPtr, r.src);
     ASSERT_TRUE(sRef_isLocalVar(src));
     std::string out = report([&] { checkAssignTransfer(node(dn, dst), node(sn, src)); });
@@ -309,13 +332,13 @@ TEST_F(TransferTest, AStructureAssignmentWithAwkwardFieldsIsNoInternalError) {
   uentry n = uentry_makeVariableLoc("n", intPtr, g_currentloc, false);
   uentry o = uentry_makeVariableLoc("o", intPtr, g_currentloc, false);
   ctype st = ctype_createStruct(cstring_copy("tr_three"), uentryList_add(uentryList_add(uentryList_single(e), n), o));
+  sRef g = global(name("sa_g"), st);
   std::string an = name("sa_a"), bn = name("sa_b");
   sRef a = local(an, st);
   sRef b = local(bn, st);
   sRef_setExKind(sRef_makeField(b, "e"), XO_EXPOSED, g_currentloc);
   sRef_setNullState(sRef_makeField(b, "n"), NS_POSSIBLYNULL, g_currentloc);
   setKind(sRef_makeField(b, "o"), AK_ONLY);
-  sRef g = global(name("sa_g"), st);
   for (sRef dst : {a, g}) {
     std::string out = report([&] { checkAssignTransfer(node("d", dst, st), node(bn, b, st)); });
     EXPECT_FALSE(contains(out, "llassert")) << out;

@@ -36,17 +36,33 @@ class sRefChecksTest : public LocatedTest {
     LocatedTest::SetUp();
     ensureContext();
     usymtab_enterFile();
-    usymtab_enterScope();
+  }
+
+  /* The body of a function (levels 2 and 3), where the checks run; the
+  ** first local opens it, so globals are made before. */
+  void enterBody() {
+    if (context_inFunctionLike()) return;
+    static int bodies = 0;
+    std::string fname = std::string("sc_body") + std::to_string(bodies++);
+    uentry fn = uentry_makeFunction(fname.c_str(), ctype_makeFunction(ctype_void, nullptr), typeIdSet_emptySet(),
+                                    nullptr, nullptr, g_currentloc, false);
+    context_enterFunction(usymtab_supGlobalEntryReturn(fn));
     usymtab_enterScope();
   }
   void TearDown() override {
-    while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
-    if (usymtab_inFileScope()) usymtab_exitFile();
+    captureOut([] {
+      if (context_inFunctionLike()) {
+        while (usymtab_getLexLevel() > paramsScope) usymtab_exitScope(nullptr);
+        context_exitFunction();
+      }
+      if (usymtab_inFileScope()) usymtab_exitFile();
+    });
     LocatedTest::TearDown();
   }
 
   /* A block-local variable of type t. */
   sRef local(const char *name, ctype t) {
+    enterBody();
     return usymtab_supEntrySref(uentry_makeVariableLoc(name, t, g_currentloc, false));
   }
 
