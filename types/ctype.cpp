@@ -1596,8 +1596,9 @@ ctentry ctentry_undump(char **s)
   ctype ptr = ctype_dne;
   ctype array = ctype_dne;
 
-  if (reader_skipChar(s, '&')) {
-    /* all three -1 */
+  if (**s == '\0' || reader_skipChar(s, '&')) {
+    /* all three -1 (also after a structure text that could not be read,
+    ** whose line has been given up) */
   } else if (reader_skipChar(s, '!')) {
     base = ctype_undefined;
   } else if (reader_skipChar(s, '^')) {
