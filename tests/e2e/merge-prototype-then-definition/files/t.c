@@ -1,0 +1,2 @@
+int f(int);
+int f(int a) { return a; }

@@ -1,0 +1,2 @@
+int f(void);
+long f(void) { return 0; }

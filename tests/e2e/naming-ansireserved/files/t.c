@@ -1,0 +1,13 @@
+int free;
+int _x;
+int EDOM2;
+int isx;
+int LC_A;
+int cosl;
+int SIG_X;
+int strx;
+int memx;
+int LC_a;
+int cosf2;
+int SIG_;
+int cos;

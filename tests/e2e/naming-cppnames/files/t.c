@@ -1,0 +1,2 @@
+int new;
+int delete_me;

@@ -1,0 +1,2 @@
+int counter1;
+int counter2;

@@ -1,0 +1,5 @@
+int g;
+int gA;
+int gAB;
+int gAb;
+int x;
