@@ -428,3 +428,39 @@ TEST_F(TransferTest, TooDeepWalksEndQuietly) {
   EXPECT_TRUE(ok);
   EXPECT_FALSE(contains(out, "limit exceeded")) << out;
 }
+
+TEST_F(TransferTest, StringLiteralsAreReadOnlyStorage) {
+  const ctype charPtr = 19 + ctype_char;
+  FlagSetting readonly(FLG_READONLYTRANS, true);
+  std::string gn = name("sl_g");
+  sRef g = global(gn, charPtr, AK_UNKNOWN);
+  auto literal = [&] {
+    sRef lit = sRef_makeType(charPtr);
+    sRef_setExKind(lit, XO_OBSERVER, g_currentloc);
+    return node("\"abc\"", lit, charPtr, XPR_STRING_LITERAL);
+  };
+  std::string out = report([&] { checkInitTransfer(node(gn, g, charPtr), literal()); });
+  EXPECT_TRUE(contains(out, "Read-only string literal storage used as initial value for unqualified storage: " + gn +
+                            " = \"abc\""))
+      << out;
+
+  uentry plain = param(name("sl_p"), charPtr, AK_UNKNOWN);
+  uentry temp = param(name("sl_t"), charPtr, AK_TEMP);
+  enterBody();
+  out = report([&] { checkPassTransfer(literal(), plain, true, node("put", nullptr), 1, 1); });
+  EXPECT_TRUE(contains(out, "Observer storage passed as unqualified param: put (\"abc\")")) << out;
+  out = report([&] { checkPassTransfer(literal(), temp, true, node("put", nullptr), 1, 1); });
+  EXPECT_FALSE(contains(out, "Observer storage")) << out;
+}
+
+TEST_F(TransferTest, ReleasedStorageReachableFromAParameterAtReturn) {
+  std::string pn = name("rp_p");
+  sRef p = local(pn, intPtr, AK_TEMP);
+  sRef target = sRef_makePointer(p);
+  sRef_setDefState(target, SS_DEAD, g_currentloc);
+  sRef decl = sRef_copy(p);
+  std::string out = report([&] {
+    (void) checkDefinitionTransfer(nullptr, p, nullptr, decl, true, false, g_currentloc, TT_PARAMRETURN, 0, true);
+  });
+  EXPECT_TRUE(contains(out, "Released storage *" + pn + " reachable from parameter at return point")) << out;
+}
