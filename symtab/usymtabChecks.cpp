@@ -11,6 +11,8 @@
 ** table core (usymtab.cpp), which calls these checks.
 */
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "basic.h"
@@ -205,6 +207,38 @@ void usymtab_allUsed(void) { usymtab_allUsedIn(usymtab_getCurrentTab()); }
 /* Storage at scope exit and return                                    */
 /* ------------------------------------------------------------------ */
 
+/* The references already checked by one final-scope walk.  Entries
+** references are nearly all program variables, found by level and index
+** in a hash set; any other reference is compared one by one. */
+namespace {
+struct CheckedRefs {
+  std::unordered_set<uint64_t> vars;
+  std::vector<sRef> varRefs;
+  std::vector<sRef> others;
+
+  static uint64_t key(sRef s) {
+    return ((uint64_t)(uint32_t) s->info->cvar.lexlevel << 32) | (uint32_t) s->info->cvar.index;
+  }
+  bool hasSimilar(sRef sr) const {
+    for (sRef el : others) {
+      if (sRef_similar(el, sr)) return true;
+    }
+    if (sRef_getKind(sr) == SK_CVAR) return vars.count(key(sr)) != 0;
+    for (sRef el : varRefs) {
+      if (sRef_similar(el, sr)) return true;
+    }
+    return false;
+  }
+  void add(sRef sr) {
+    if (sRef_getKind(sr) == SK_CVAR) {
+      if (vars.insert(key(sr)).second) varRefs.push_back(sr);
+    } else {
+      others.push_back(sr);
+    }
+  }
+};
+}  // namespace
+
 /* The next table the final-scope walk looks at: a branch's parent path,
 ** or the enclosing table. */
 static usymtab usymtab_finalScopeNext(usymtab t) {
@@ -307,7 +341,7 @@ void usymtab_checkFinalScope(bool isReturn) {
   usymtab utab = usymtab_getCurrentTab();
   const char *when = isReturn ? "return" : "scope exit";
   fileloc loc = g_currentloc;
-  sRefSet checked = sRefSet_new();
+  CheckedRefs checked;
   bool sawBody = false;
 
   usymtab stab = utab;
@@ -322,7 +356,7 @@ void usymtab_checkFinalScope(bool isReturn) {
       ** the copy; the parameter's own entry still shows the caller's view. */
       if (isReturn && sawBody && stab->lexlevel == paramsScope && uentry_isAnyParam(ce)) continue;
 
-      if (sRefSet_hasSimilarMember(checked, sr) || sRef_isGlobal(sRef_getRootBase(sr))) {
+      if (checked.hasSimilar(sr) || sRef_isGlobal(sRef_getRootBase(sr))) {
         if (context_getFlag(FLG_MUSTDEFINE) && uentry_isOut(ce) && sRef_usableState(sr) != YES) {
           (void) llerror_optReport(FLG_MUSTDEFINE,
                                    message("Out storage %q not defined before %s", uentry_getName(ce), when), loc);
@@ -337,7 +371,7 @@ void usymtab_checkFinalScope(bool isReturn) {
         if (sRefSet_isEmpty(by)) checkLeaveTrans(ce);
         sRefSet_free(by);
       }
-      checked = sRefSet_insert(checked, sr);
+      checked.add(sr);
     }
     if (stab->lexlevel == functionScope && !usymtab_isBranch(stab)) sawBody = true;
     if (!isReturn || stab->lexlevel <= fileScope + 1) break;
@@ -346,7 +380,6 @@ void usymtab_checkFinalScope(bool isReturn) {
     if (usymtab_isUndefined(next) || next->lexlevel <= fileScope) break;
     stab = next;
   }
-  sRefSet_free(checked);
 
   if (!isReturn && (usymtab_isUndefined(utab) || utab->lexlevel != paramsScope)) return;
 
