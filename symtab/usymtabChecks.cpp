@@ -68,6 +68,25 @@ void usymtab_exitScope(exprNode expr) {
   usymtab_quietExitScope();
   usymtab utab = usymtab_getCurrentTab();
   if (usymtab_isUndefined(utab) || utab == usymtab_getGlobalTab()) return;
+
+  /* Branch tables left open by unbalanced scopes. */
+  if (usymtab_isBranch(utab)) {
+    if (context_inMacro()) {
+      (void) llerror_hintError(FLG_SYNTAX,
+                               message("Problem parsing macro body of %s (unbalanced scopes).  Attempting to "
+                                       "recover, recommend /*@notfunction@*/ before macro definition.",
+                                       context_inFunctionName()),
+                               g_currentloc);
+      while (usymtab_isBranch(utab) && utab->env != GLOBAL_ENV) {
+        usymtab_popBranch();
+        utab = usymtab_getCurrentTab();
+        llassert(utab != GLOBAL_ENV);
+        if (utab == GLOBAL_ENV) return;
+      }
+    } else {
+      llbug(usymtab_unparseStackTop());
+    }
+  }
   if (usymtab_isUndefined(utab->env)) {
     llerror_fatalBug(message("%s:%d: fatal llassert failed: utab->env != GLOBAL_ENV", __FILE__, __LINE__));
   }
