@@ -52,14 +52,6 @@ static bool isLineOnly(fileloc l) { return l != nullptr && l->kind == FL_PREPROC
 static bool isImport(fileloc l) { return l != nullptr && l->kind == FL_IMPORT; }
 static bool isLibSysOrImport(fileloc l) { return fileloc_isLibOrSystem(l) || isImport(l); }
 
-/* "previously declared" when old has a declaration location, else
-** "specified". */
-static const char *beforeWord(uentry old) {
-  return old->whereDeclared != nullptr ? "previously declared" : "specified";
-}
-
-static bool specInSpecFile(uentry e) { return fileloc_isSpec(e->whereSpecified); }
-
 static fileloc copyLoc(fileloc l) { return l == nullptr ? nullptr : fileloc_copy(l); }
 
 /* ------------------------------------------------------------------ */
@@ -393,7 +385,7 @@ void uentry_reportArgCountMismatch(uentry old, uentry unew) {
   int newCount = uentryList_size(uentry_getParams(unew));
   if (report(FLG_TYPE,
              message("Function %s %rdeclared with %d arg%p, %s with %d", unew->uname, declaredMark(old), newCount,
-                     beforeWord(old), oldCount),
+                     uentry_specOrDeclared(old), oldCount),
              unew->whereDeclared)) {
     uentry_showPrevious(old);
   }
@@ -401,7 +393,7 @@ void uentry_reportArgCountMismatch(uentry old, uentry unew) {
 
 void uentry_reportParamTypeMismatch(uentry old, uentry oldParam, ctype oldType, uentry unew, uentry newParam,
                                     ctype newType, int index) {
-  const char *w = beforeWord(old);
+  const char *w = uentry_specOrDeclared(old);
   bool printed;
   if (uentry_isValid(newParam) && newParam->whereDeclared != nullptr) {
     if (uentry_hasRealName(newParam)) {
@@ -678,7 +670,7 @@ void uentry_checkVariableMerge(uentry old, uentry unew, bool mustConform, bool c
     }
     ov->checked = nv->checked;
   } else {
-    if (completeConform && ov->checked != CH_UNKNOWN && specInSpecFile(old) && nv->checked != ov->checked) {
+    if (completeConform && ov->checked != CH_UNKNOWN && uentry_isSpecifiedInSpecFile(old) && nv->checked != ov->checked) {
       if (report(FLG_NEEDSPEC,
                  message("%s %q specified as %s, but declared without %s qualifier", kindCap(unew),
                          uentry_getName(unew), chkind_unparse(ov->checked), chkind_unparse(ov->checked)),
@@ -831,7 +823,7 @@ void uentry_checkFields(uentry old, uentry unew) {
     if (report(FLG_MATCHFIELDS,
                message("%q %q %rdeclared with fields { %q }, %s with fields { %q }",
                        cstring_copy(ctype_isStruct(nreal) ? "Structure" : "Union"), uentry_getName(old),
-                       declaredMark(old), uentryList_unparseParams(nfields), beforeWord(old),
+                       declaredMark(old), uentryList_unparseParams(nfields), uentry_specOrDeclared(old),
                        uentryList_unparseParams(ofields)),
                unew->whereDeclared)) {
       uentry_showPrevious(old);
@@ -929,7 +921,7 @@ void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool c
       old->sref = unew->sref;
       unew->sref = held;
       nd->mut = od->mut;
-      if (completeConform && specInSpecFile(old) &&
+      if (completeConform && uentry_isSpecifiedInSpecFile(old) &&
           report(FLG_NEEDSPEC,
                  message("Datatype %q specified as abstract, but abstract annotation not used in declaration",
                          uentry_getName(unew)),
@@ -955,7 +947,7 @@ void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool c
   nd->abs = od->abs;
 
   if (nd->mut == MAYBE) {
-    if (completeConform && od->mut == NO && specInSpecFile(old) &&
+    if (completeConform && od->mut == NO && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("Datatype %q specified as immutable, but immutable annotation not used in declaration",
                        uentry_getName(unew)),
@@ -991,8 +983,6 @@ const char *uentry_checkedName(uentry e) {
 
 const char *uentry_storageWord(uentry e) { return uentry_isParam(e) ? "param" : "storage"; }
 
-static const char *asWord(uentry e) { return uentry_isFunction(e) ? "to return" : "as"; }
-
 static void annotationNote(uentry old) { uentry_showWhereSpecified(old); }
 
 void uentry_checkDefStateMerge(uentry old, uentry unew, bool mustConform, bool completeConform) {
@@ -1003,8 +993,8 @@ void uentry_checkDefStateMerge(uentry old, uentry unew, bool mustConform, bool c
     if (mustConform &&
         report(FLG_INCONDEFS,
                message("%s %q inconsistently %rdeclared %s %s %s, %s %s %s %s", uentry_ekindName(unew),
-                       uentry_getName(unew), declaredMark(old), asWord(unew), sstate_unparse(n),
-                       uentry_storageWord(unew), beforeWord(old), asWord(unew), sstate_unparse(o),
+                       uentry_getName(unew), declaredMark(old), uentry_returnWord(unew), sstate_unparse(n),
+                       uentry_storageWord(unew), uentry_specOrDeclared(old), uentry_returnWord(unew), sstate_unparse(o),
                        uentry_storageWord(unew)),
                unew->whereDeclared)) {
       annotationNote(old);
@@ -1012,7 +1002,7 @@ void uentry_checkDefStateMerge(uentry old, uentry unew, bool mustConform, bool c
     if (vars) old->info->var.defstate = n;
     sRef_setDefState(old->sref, n, unew->whereDeclared);
   } else {
-    if (completeConform && n != o && o != SS_DEFINED && specInSpecFile(old) &&
+    if (completeConform && n != o && o != SS_DEFINED && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("%s %q specified as %s, but declared without %s qualifier", kindCap(unew), uentry_getName(unew),
                        sstate_unparse(o), sstate_unparse(o)),
@@ -1045,7 +1035,7 @@ void uentry_checkNullMerge(uentry old, uentry unew, bool mustConform, bool compl
   if (o == NS_ABSNULL) {
     takeNullState(old, n);
   } else if (n == NS_IMPLICITNOTNULL) {
-    if (completeConform && o != NS_IMPLICITNOTNULL && specInSpecFile(old) &&
+    if (completeConform && o != NS_IMPLICITNOTNULL && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("%s %q specified as %s, but declared without %s qualifier", kindCap(unew), uentry_getName(unew),
                        nstate_unparse(o), nstate_unparse(o)),
@@ -1062,8 +1052,8 @@ void uentry_checkNullMerge(uentry old, uentry unew, bool mustConform, bool compl
       if ((o == NS_IMPLICITNOTNULL || o == NS_NOTNULL || o == NS_DECLNOTNULL) && mustConform &&
           report(FLG_INCONDEFS,
                  message("%s %q inconsistently %rdeclared %s possibly null storage, %s %q qualifier",
-                         uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), asWord(unew),
-                         beforeWord(old), cstring_copy(o == NS_DECLNOTNULL ? "with notnull" : "without null")),
+                         uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), uentry_returnWord(unew),
+                         uentry_specOrDeclared(old), cstring_copy(o == NS_DECLNOTNULL ? "with notnull" : "without null")),
                  unew->whereDeclared)) {
         annotationNote(old);
       }
@@ -1074,8 +1064,8 @@ void uentry_checkNullMerge(uentry old, uentry unew, bool mustConform, bool compl
       if (mustConform &&
           report(FLG_INCONDEFS,
                  message("%s %q inconsistently %rdeclared %s notnull storage, %s without notnull qualifier",
-                         uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), asWord(unew),
-                         beforeWord(old)),
+                         uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), uentry_returnWord(unew),
+                         uentry_specOrDeclared(old)),
                  unew->whereDeclared)) {
         annotationNote(old);
       }
@@ -1090,7 +1080,7 @@ void uentry_checkAliasMerge(uentry old, uentry unew, bool mustConform, bool comp
   alkind o = sRef_isValid(old->sref) ? sRef_getAliasKind(old->sref) : AK_ERROR;
   alkind n = sRef_isValid(unew->sref) ? sRef_getAliasKind(unew->sref) : AK_ERROR;
   if (alkind_isImplicit(n) || (n == AK_REFCOUNTED && !uentry_isDatatype(unew))) {
-    if (completeConform && !alkind_equal(n, o) && specInSpecFile(old) &&
+    if (completeConform && !alkind_equal(n, o) && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("%s %q specified as %s, but declared without explicit alias qualifier", kindCap(unew),
                        uentry_getName(unew), alkind_unparse(o)),
@@ -1105,8 +1095,8 @@ void uentry_checkAliasMerge(uentry old, uentry unew, bool mustConform, bool comp
     bool printed = mustConform &&
                    report(FLG_INCONDEFS,
                           message("%s %q inconsistently %rdeclared %s %s storage, %s as %s storage",
-                                  uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), asWord(unew),
-                                  alkind_unparse(n), beforeWord(old), alkind_unparse(o)),
+                                  uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), uentry_returnWord(unew),
+                                  alkind_unparse(n), uentry_specOrDeclared(old), alkind_unparse(o)),
                           unew->whereDeclared);
     if (printed) {
       annotationNote(old);
@@ -1119,8 +1109,8 @@ void uentry_checkAliasMerge(uentry old, uentry unew, bool mustConform, bool comp
   if (mustConform && !uentry_isFunction(unew) &&
       report(FLG_INCONDEFS,
              message("%s %q inconsistently %rdeclared %s %s storage, implicitly %s as temp storage",
-                     uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), asWord(unew), alkind_unparse(n),
-                     beforeWord(old)),
+                     uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), uentry_returnWord(unew), alkind_unparse(n),
+                     uentry_specOrDeclared(old)),
              unew->whereDeclared)) {
     annotationNote(old);
   }
@@ -1131,7 +1121,7 @@ void uentry_checkExposureMerge(uentry old, uentry unew, bool mustConform, bool c
   exkind o = sRef_getExKind(old->sref);
   exkind n = sRef_getExKind(unew->sref);
   if (n == XO_UNKNOWN || n == XO_UNEXPOSED) {
-    if (completeConform && o != XO_UNKNOWN && o != XO_UNEXPOSED && specInSpecFile(old) &&
+    if (completeConform && o != XO_UNKNOWN && o != XO_UNEXPOSED && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("%s %q specified as %s, but declared without exposure qualifier", kindCap(unew),
                        uentry_getName(unew), exkind_unparse(o)),
@@ -1146,15 +1136,15 @@ void uentry_checkExposureMerge(uentry old, uentry unew, bool mustConform, bool c
     if (mustConform &&
         report(FLG_INCONDEFS,
                message("%s %q inconsistently %rdeclared %s %s, %s as %s", uentry_ekindName(unew), uentry_getName(unew),
-                       declaredMark(old), asWord(unew), exkind_unparse(n), beforeWord(old), exkind_unparse(o)),
+                       declaredMark(old), uentry_returnWord(unew), exkind_unparse(n), uentry_specOrDeclared(old), exkind_unparse(o)),
                unew->whereDeclared)) {
       annotationNote(old);
     }
   } else if (mustConform &&
              report(FLG_INCONDEFS,
                     message("%s %q inconsistently %rdeclared %s %s, implicitly %s without exposure qualifier",
-                            uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), asWord(unew),
-                            exkind_unparse(n), beforeWord(old)),
+                            uentry_ekindName(unew), uentry_getName(unew), declaredMark(old), uentry_returnWord(unew),
+                            exkind_unparse(n), uentry_specOrDeclared(old)),
                     unew->whereDeclared)) {
     annotationNote(old);
   }
@@ -1247,7 +1237,7 @@ void uentry_mergeMods(uentry old, uentry unew, bool mustConform, bool completeCo
   if (nf->hasMods) of->hasMods = 1;
 
   if (sRefSet_isEmpty(nf->mods)) {
-    if (completeConform && !sRefSet_isEmpty(of->mods) && specInSpecFile(old) &&
+    if (completeConform && !sRefSet_isEmpty(of->mods) && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("%s %q specified with modifies clause, but declared with no modifies clause",
                        kindCap(unew), uentry_getName(unew)),
@@ -1294,7 +1284,7 @@ void uentry_mergeMods(uentry old, uentry unew, bool mustConform, bool completeCo
     }
   }
 
-  if (completeConform && specInSpecFile(old)) {
+  if (completeConform && uentry_isSpecifiedInSpecFile(old)) {
     sRefSet_elements(of->mods, s) {
       if (!sRef_checkModifyValByFlag(s, nf->mods) &&
           report(FLG_NEEDSPEC,
@@ -1372,7 +1362,7 @@ void uentry_mergeGlobs(uentry old, uentry unew, bool mustConform, bool completeC
     }
     if (completeConform) {
       globSet_allElements(of->globs, g) {
-        if (!globSet_member(nf->globs, g) && mustConform && specInSpecFile(old) &&
+        if (!globSet_member(nf->globs, g) && mustConform && uentry_isSpecifiedInSpecFile(old) &&
             report(FLG_NEEDSPEC,
                    message("Function %q specified with %q in globals list, but declared without %q",
                            uentry_getName(unew), sRef_unparse(g), sRef_unparse(g)),
@@ -1382,7 +1372,7 @@ void uentry_mergeGlobs(uentry old, uentry unew, bool mustConform, bool completeC
       }
     }
   } else {
-    if (completeConform && !globSet_isEmpty(of->globs) && specInSpecFile(old) &&
+    if (completeConform && !globSet_isEmpty(of->globs) && uentry_isSpecifiedInSpecFile(old) &&
         report(FLG_NEEDSPEC,
                message("%s %q specified with globals list, but declared with no globals", kindCap(unew),
                        uentry_getName(unew)),
