@@ -18,6 +18,7 @@
 #include "typeIdSet.h"
 #include "uentry.h"
 #include "usymtab.h"
+#include "sRef.h"
 
 #include <string>
 #include <vector>
@@ -737,12 +738,14 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
   if (!usedef) {
     LineBefore lb;
     fileloc loc = preprocLocation();
-    if (usymtab_existsReal(name)) {
-      uentry ue = usymtab_lookup(name);
-      uentry_setDefined(ue, loc);
-      uentry_setUsed(ue, loc);
+    /* A declared name (an earlier expanded macro too) is defined and used
+    ** here; a new one becomes an expanded macro. */
+    uentry known = usymtab_lookupSafe(name);
+    if (known != NULL && !uentry_isPrivate(known)) {
+      uentry_setDefined(known, loc);
+      uentry_setUsed(known, loc);
       fileloc_free(loc);
-    } else if (!usymtab_exists(name)) {
+    } else if (known == NULL) {
       uentry ue = uentry_makeExpandedMacro(name, loc);
       fileloc_free(loc);
       usymtab_addGlobalEntry(ue);
@@ -764,8 +767,11 @@ void cpphash_declarePredefined(const char *name, int type) {
   case T_DATE:
   case T_TIME:
   case T_VERSION:
-    /* The observer annotation is added once entries carry annotations. */
+    /* Observer storage: the text of a predefined string is not the
+    ** program's to change. */
     ue = uentry_makeConstant(name, ctype_string, loc);
+    sRef_setExKind(uentry_getSref(ue), XO_OBSERVER, loc);
+    sRef_saveOrigKinds(uentry_getSref(ue));
     break;
   case T_SPECLINE:
   case T_INCLUDE_LEVEL:

@@ -48,9 +48,7 @@ static const UseSwitches &uentry_useSwitches(void) {
   return sw;
 }
 
-/* Until the entries module gives up its own plain version of this
-** operation, the linker keeps that one; this one then takes over. */
-__attribute__((weak)) void uentry_setUsed(uentry e, fileloc loc) {
+void uentry_setUsed(uentry e, fileloc loc) {
   if (e == nullptr) return;
   const UseSwitches &sw = uentry_useSwitches();
 

@@ -12,17 +12,43 @@
 #include "ctype.h"
 #include "cstring.h"
 #include "test_support.h"
+#include "usymtab.h"
+#include "uentry.h"
 
 using namespace garvek_test;
 
 namespace {
 
-class aliasTableTest : public ::testing::Test {
+class aliasTableTest : public LocatedTest {
  protected:
-  static void SetUpTestSuite() { ensureTypeTables(); }
-  void TearDown() override { aliasTable_free(t); }
-  /* Distinct program variables of a function body (level 3 unless given). */
-  sRef var(int index, int level = 3) { return sRef_makeCvar(level, index, ctype_string); }
+  aliasTableTest() : LocatedTest("alias_table.c") {}
+  void SetUp() override {
+    LocatedTest::SetUp();
+    if (usymtab_inGlobalScope()) usymtab_enterFile();
+    usymtab_enterScope();
+    usymtab_enterScope();
+  }
+  void TearDown() override {
+    aliasTable_free(t);
+    while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
+    if (usymtab_inFileScope()) usymtab_exitFile();
+    LocatedTest::TearDown();
+  }
+  /* The variable number index of the function body (declared there on
+  ** first use), or a reference at another level. */
+  sRef var(int index, int level = 3, ctype t = ctype_string) {
+    if (level != functionScope) return sRef_makeCvar(level, index, t);
+    std::string name = "at_v" + std::to_string(index);
+    uentry e = usymtab_lookupSafe(name.c_str());
+    if (e == nullptr) {
+      while (usymtab_getCurrentTab()->nentries < index) {
+        std::string filler = "at_f" + std::to_string(usymtab_getCurrentTab()->nentries);
+        usymtab_supEntrySref(uentry_makeVariableLoc(filler.c_str(), t, g_currentloc, false));
+      }
+      return usymtab_supEntrySref(uentry_makeVariableLoc(name.c_str(), t, g_currentloc, false));
+    }
+    return uentry_getSref(e);
+  }
   static bool holds(sRefSet s, sRef r) { return sRefSet_member(s, r); }
   aliasTable t = nullptr;
 };
@@ -114,7 +140,7 @@ TEST_F(aliasTableTest, ClearingForgetsTheReferenceAndWhatLiesWithinIt) {
 TEST_F(aliasTableTest, DeepDerivationStopsTheSearch) {
   ctype deepType = ctype_char;
   for (int i = 0; i < 10; i++) deepType = ctype_makePointer(deepType);
-  sRef p = sRef_makeCvar(3, 0, deepType), q = sRef_makeCvar(3, 1, deepType);
+  sRef p = var(0, 3, deepType), q = var(1, 3, deepType);
   t = aliasTable_addMustAlias(t, p, q);
   sRef deep = p, shallow = p;
   for (int i = 0; i < 9; i++) deep = sRef_makePointer(deep);

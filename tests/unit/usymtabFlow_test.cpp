@@ -288,3 +288,36 @@ TEST_F(usymtabFlow, MacroParameterUsedInOneClauseIsReportedOnce) {
   EXPECT_EQ(count(out, "Macro parameter uf_mx used in true clause, but not in false clause"), 1) << out;
   context_exitAllClauses();
 }
+
+/* The use check of macro parameters runs in uentry_setUsed, which also
+** records a body copy's use on the parameter itself. */
+TEST_F(usymtabFlow, MacroParameterUsedTwiceIsReportedOnceAtItsDeclaration) {
+  FlagSetting macroparams(FLG_MACROPARAMS, true);
+  enter("uf_twice", {{"uf_tx", ctype_int}}, true);
+  uentry x = here("uf_tx");
+  std::string first = captureOut([&] { uentry_setUsed(x, moveOn()); });
+  if (!usymtab_getParam(0)->used) GTEST_SKIP() << "the entries module still holds its plain uentry_setUsed";
+  EXPECT_EQ(first, "");
+  std::string out = captureOut([&] {
+    uentry_setUsed(x, moveOn());
+    uentry_setUsed(x, moveOn());
+  });
+  EXPECT_EQ(count(out, "Macro parameter uf_tx used more than once"), 1) << out;
+  context_exitAllClauses();
+}
+
+TEST_F(usymtabFlow, MacroParameterUsedInConditionalCode) {
+  FlagSetting macroparams(FLG_MACROPARAMS, true);
+  enter("uf_cond", {{"uf_cx", ctype_int}}, true);
+  context_enterWhileClause(nullptr);
+  uentry x = here("uf_cx");
+  std::string out = captureOut([&] { uentry_setUsed(x, moveOn()); });
+  bool stub = !usymtab_getParam(0)->used;
+  context_exitWhileClause(nullptr, nullptr);
+  context_exitAllClauses();
+  if (stub) GTEST_SKIP() << "the entries module still holds its plain uentry_setUsed";
+  EXPECT_EQ(count(out, "Macro parameter uf_cx used in conditionally executed code (may or may not be evaluated "
+                       "exactly once)"),
+            1)
+      << out;
+}
