@@ -28,6 +28,7 @@
 #include "qtype.h"
 #include "qualList.h"
 #include "usymtab.h"
+#include "exprNode.h"
 #include "test_support.h"
 
 using namespace garvek_test;
@@ -895,4 +896,21 @@ TEST_F(uentryDeclTest, DeclarationLocationSetters) {
     EXPECT_NE(full.find(uentry_rawName(e)), std::string::npos) << full;
   }
   EXPECT_EQ(take(uentry_unparseFull(uentry_undefined)), "<undefined>");
+}
+
+// An enum member's initializer must be integral; an integer one is quiet.
+TEST_F(uentryDeclTest, EnumMemberInitializers) {
+  FlagSetting members(FLG_ENUMMEMBERS, true);
+  fileloc at70 = at(70);
+  exprNode real = exprNode_floatLiteral(2.5, ctype_double, "2.5", fileloc_copy(at70));
+  exprNode whole = exprNode_numLiteral(ctype_int, "3", fileloc_copy(at70), 3);
+  uentry bad = nullptr;
+  std::string out = report([&] { bad = keep(uentry_makeEnumInitializedConstant("ue_em1", ctype_int, real)); });
+  EXPECT_EQ(out, take(fileloc_unparse(at70)) + ": Value of enum member is not an integeral type (type double): 2.5\n");
+  EXPECT_TRUE(uentry_isEnumConstant(bad));
+  EXPECT_NE(uentry_whereDefined(bad), nullptr);
+  EXPECT_EQ(report([&] { keep(uentry_makeEnumInitializedConstant("ue_em2", ctype_int, whole)); }), "");
+  EXPECT_EQ(report([&] { keep(uentry_makeEnumInitializedConstant("ue_em3", ctype_int, nullptr)); }), "");
+  exprNode_free(real);
+  exprNode_free(whole);
 }
