@@ -464,3 +464,26 @@ TEST_F(TransferTest, ReleasedStorageReachableFromAParameterAtReturn) {
   });
   EXPECT_TRUE(contains(out, "Released storage *" + pn + " reachable from parameter at return point")) << out;
 }
+
+/* Field by field, the storage below a field is walked as for a plain
+** assignment: no alias-kind or null message of the walk, no internal error. */
+TEST_F(TransferTest, FieldByFieldAssignmentWalksBelowTheFields) {
+  const ctype intPtrPtr = ctype_makePointer(intPtr);
+  uentry pp = uentry_makeVariableLoc("pp", intPtrPtr, g_currentloc, false);
+  ctype st = ctype_createStruct(cstring_copy("tr_deep"), uentryList_single(pp));
+  std::string gn = name("fb_g"), bn = name("fb_b");
+  sRef g = global(gn, st);
+  sRef_setDefState(g, SS_DEFINED, nullptr);
+  sRef b = local(bn, st);
+  sRef bt = sRef_makePointer(sRef_makeField(b, "pp"));
+  setKind(bt, AK_ONLY);
+  sRef_setNullState(bt, NS_POSSIBLYNULL, g_currentloc);
+  sRef gt = sRef_makePointer(sRef_makeField(g, "pp"));
+  setKind(gt, AK_TEMP);
+  sRef_setNullState(gt, NS_NOTNULL, g_currentloc);
+  std::string out = report([&] { checkAssignTransfer(node(gn, g, st), node(bn, b, st)); });
+  EXPECT_FALSE(contains(out, "llassert")) << out;
+  EXPECT_FALSE(contains(out, "Transfer type")) << out;
+  EXPECT_FALSE(contains(out, "reachable from")) << out;
+  EXPECT_FALSE(contains(out, "derivable from")) << out;
+}
