@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "basic.h"
@@ -913,4 +914,48 @@ TEST_F(uentryDeclTest, EnumMemberInitializers) {
   EXPECT_EQ(report([&] { keep(uentry_makeEnumInitializedConstant("ue_em3", ctype_int, nullptr)); }), "");
   exprNode_free(real);
   exprNode_free(whole);
+}
+
+// refcounted on a pointer to a struct looks for the struct's one int refs
+// field.
+TEST_F(uentryDeclTest, RefcountedStructures) {
+  static int serial = 0;
+  auto field = [](const char *name, ctype t, bool refs) {
+    uentry f = uentry_makeVariableLoc(name, t, g_currentloc, false);
+    if (refs) uentry_setAliasKind(f, AK_REFS);
+    return f;
+  };
+  struct Row {
+    std::vector<std::tuple<const char *, ctype, bool>> fields;
+    std::string message;  // with %s for the pointer type's text
+    bool counted;
+  } rows[] = {
+      {{{"refs", ctype_int, true}, {"data", ctype_string, false}}, "", true},
+      {{{"data", ctype_string, false}}, "Reference counted structure type %s has no refs field", false},
+      {{{"refs", ctype_string, true}}, "Reference counted structure type %s refs field has type char * (should be int)", false},
+      {{{"a", ctype_int, true}, {"b", ctype_int, true}}, "Reference counted structure type %s has multiple refs fields: a and b", true},
+  };
+  for (const Row &r : rows) {
+    uentryList fields = uentryList_new();
+    for (const auto &[name, t, refs] : r.fields) fields = uentryList_add(fields, field(name, t, refs));
+    std::string tag = "ue_rc" + std::to_string(serial++);
+    ctype st = ctype_makePointer(ctype_createStruct(cstring_copy(tag.c_str()), fields));
+    SCOPED_TRACE(ctype_unparse(st));
+    uentry d = keep(uentry_makeDatatype("ue_rct", st, MAYBE, MAYBE, at(1)));
+    std::string out = report([&] { reflect(d, {QU_REFCOUNTED}); });
+    std::string want = r.message;
+    if (!want.empty()) want = line(want.replace(want.find("%s"), 2, ctype_unparse(st))) + "\n";
+    EXPECT_EQ(out, want);
+    EXPECT_EQ(uentry_isRefCountedDatatype(d), r.counted);
+  }
+}
+
+// A constant declared in a stylized comment is declared where it is read.
+TEST_F(uentryDeclTest, ConstantsFromDeclaredNames) {
+  idDecl d = decl("ue_idk", ctype_string, {QU_NULL});
+  uentry k = keep(uentry_makeIdConstant(d));
+  idDecl_free(d);
+  EXPECT_TRUE(fileloc_equal(uentry_whereDeclared(k), g_currentloc));
+  EXPECT_EQ(sRef_getNullState(uentry_getSref(k)), NS_DEFNULL);
+  EXPECT_EQ(uentry_whereDefined(k), nullptr);
 }
