@@ -147,3 +147,34 @@ TEST_F(ScopeChecksTest, AnOnlyParameterReleasedThroughItsCopyIsFineAtReturn) {
     });
   }
 }
+
+TEST_F(ScopeChecksTest, GlobalsAtReturn) {
+  FlagSetting gs(FLG_GLOBSTATE, true);
+  struct Row {
+    sstate st;
+    nstate ns;
+    const char *message;
+  } rows[] = {
+      {SS_UNDEFINED, NS_NOTNULL, "Function returns with global @ undefined"},
+      {SS_DEAD, NS_NOTNULL, "Function returns with global @ referencing released storage"},
+      {SS_DEFINED, NS_POSSIBLYNULL, "Function returns with non-null global @ referencing null storage"},
+      {SS_DEFINED, NS_NOTNULL, ""},
+  };
+  for (const Row &r : rows) {
+    std::string gn = name("sc_g");
+    usymId id = usymtab_addEntryBase(usymtab_getGlobalTab(),
+                                     uentry_makeVariableLoc(gn.c_str(), intPtr, g_currentloc, false), true);
+    uentry g = usymtab_getGlobalEntry(id);
+    sRef s = uentry_getSref(g);
+    sRef_setDefState(s, r.st, g_currentloc);
+    sRef_setNullState(s, r.ns, g_currentloc);
+    std::string out = captureOut([&] { usymtab_checkGlobReturn(g, sRef_undefined); });
+    std::string want = r.message;
+    if (want.empty()) {
+      EXPECT_EQ(out, "") << sstate_unparse(r.st);
+      continue;
+    }
+    want.replace(want.find('@'), 1, gn);
+    EXPECT_TRUE(contains(out, want)) << out;
+  }
+}
