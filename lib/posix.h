@@ -1,0 +1,312 @@
+/*
+** posix.h: the posix and posixstrict libraries: the C library of ansi.h
+** and the headers of POSIX.1 (<sys/types.h>, <sys/stat.h>, <dirent.h>,
+** <fcntl.h>, <grp.h>, <pwd.h>, <sys/times.h>, <sys/utsname.h>,
+** <sys/wait.h>, <termios.h>, <unistd.h>, <utime.h>), written for Garvek
+** from the text of POSIX.  Macros become declarations as in ansi.h.
+*/
+#include "ansi.h"
+
+/* ---- <sys/types.h> ---- */
+
+typedef int pid_t;
+typedef unsigned int uid_t;
+typedef unsigned int gid_t;
+typedef unsigned int mode_t;
+typedef long off_t;
+typedef long ssize_t;
+typedef unsigned long dev_t;
+typedef unsigned long ino_t;
+typedef unsigned long nlink_t;
+
+/* ---- <sys/stat.h> ---- */
+
+struct stat {
+  dev_t st_dev;
+  ino_t st_ino;
+  mode_t st_mode;
+  nlink_t st_nlink;
+  uid_t st_uid;
+  gid_t st_gid;
+  off_t st_size;
+  time_t st_atime;
+  time_t st_mtime;
+  time_t st_ctime;
+};
+
+/*@constant mode_t S_IRWXU; @*/
+/*@constant mode_t S_IRUSR; @*/
+/*@constant mode_t S_IWUSR; @*/
+/*@constant mode_t S_IXUSR; @*/
+/*@constant mode_t S_IRWXG; @*/
+/*@constant mode_t S_IRGRP; @*/
+/*@constant mode_t S_IWGRP; @*/
+/*@constant mode_t S_IXGRP; @*/
+/*@constant mode_t S_IRWXO; @*/
+/*@constant mode_t S_IROTH; @*/
+/*@constant mode_t S_IWOTH; @*/
+/*@constant mode_t S_IXOTH; @*/
+/*@constant mode_t S_ISUID; @*/
+/*@constant mode_t S_ISGID; @*/
+
+extern int S_ISDIR(mode_t m);
+extern int S_ISCHR(mode_t m);
+extern int S_ISBLK(mode_t m);
+extern int S_ISREG(mode_t m);
+extern int S_ISFIFO(mode_t m);
+
+extern int chmod(const char *path, mode_t mode) /*@modifies errno@*/;
+extern int fstat(int fildes, /*@out@*/ struct stat *buf) /*@modifies *buf, errno@*/;
+extern int mkdir(const char *path, mode_t mode) /*@modifies errno@*/;
+extern int mkfifo(const char *path, mode_t mode) /*@modifies errno@*/;
+extern int stat(const char *path, /*@out@*/ struct stat *buf) /*@modifies *buf, errno@*/;
+extern mode_t umask(mode_t cmask);
+
+/* ---- <dirent.h> ---- */
+
+typedef /*@abstract@*/ struct garvek_dir DIR;
+
+struct dirent {
+  char d_name[256];
+};
+
+extern /*@null@*/ /*@only@*/ DIR *opendir(const char *dirname) /*@modifies errno@*/;
+extern /*@null@*/ /*@dependent@*/ struct dirent *readdir(DIR *dirp) /*@modifies *dirp, errno@*/;
+extern void rewinddir(DIR *dirp) /*@modifies *dirp@*/;
+extern int closedir(/*@only@*/ DIR *dirp) /*@modifies errno@*/;
+
+/* ---- <fcntl.h> ---- */
+
+/*@constant int F_DUPFD; @*/
+/*@constant int F_GETFD; @*/
+/*@constant int F_SETFD; @*/
+/*@constant int F_GETFL; @*/
+/*@constant int F_SETFL; @*/
+/*@constant int F_GETLK; @*/
+/*@constant int F_SETLK; @*/
+/*@constant int F_SETLKW; @*/
+/*@constant int FD_CLOEXEC; @*/
+/*@constant int O_CREAT; @*/
+/*@constant int O_EXCL; @*/
+/*@constant int O_NOCTTY; @*/
+/*@constant int O_TRUNC; @*/
+/*@constant int O_APPEND; @*/
+/*@constant int O_NONBLOCK; @*/
+/*@constant int O_RDONLY; @*/
+/*@constant int O_RDWR; @*/
+/*@constant int O_WRONLY; @*/
+
+struct flock {
+  short l_type;
+  short l_whence;
+  off_t l_start;
+  off_t l_len;
+  pid_t l_pid;
+};
+
+extern int creat(const char *path, mode_t mode) /*@modifies errno@*/;
+extern int fcntl(int fildes, int cmd, ...) /*@modifies errno@*/;
+extern int open(const char *path, int oflag, ...) /*@modifies errno@*/;
+
+/* ---- <grp.h> ---- */
+
+struct group {
+  char *gr_name;
+  gid_t gr_gid;
+  char **gr_mem;
+};
+
+extern /*@null@*/ /*@observer@*/ struct group *getgrgid(gid_t gid);
+extern /*@null@*/ /*@observer@*/ struct group *getgrnam(const char *name);
+
+/* ---- <pwd.h> ---- */
+
+struct passwd {
+  char *pw_name;
+  uid_t pw_uid;
+  gid_t pw_gid;
+  char *pw_dir;
+  char *pw_shell;
+};
+
+extern /*@null@*/ /*@observer@*/ struct passwd *getpwuid(uid_t uid);
+extern /*@null@*/ /*@observer@*/ struct passwd *getpwnam(const char *name);
+
+/* ---- <sys/times.h> ---- */
+
+struct tms {
+  clock_t tms_utime;
+  clock_t tms_stime;
+  clock_t tms_cutime;
+  clock_t tms_cstime;
+};
+
+extern clock_t times(/*@out@*/ struct tms *buffer) /*@modifies *buffer@*/;
+
+/* ---- <sys/utsname.h> ---- */
+
+struct utsname {
+  char sysname[65];
+  char nodename[65];
+  char release[65];
+  char version[65];
+  char machine[65];
+};
+
+extern int uname(/*@out@*/ struct utsname *name) /*@modifies *name, errno@*/;
+
+/* ---- <sys/wait.h> ---- */
+
+/*@constant int WNOHANG; @*/
+/*@constant int WUNTRACED; @*/
+
+extern int WIFEXITED(int stat_val);
+extern int WEXITSTATUS(int stat_val);
+extern int WIFSIGNALED(int stat_val);
+extern int WTERMSIG(int stat_val);
+extern int WIFSTOPPED(int stat_val);
+extern int WSTOPSIG(int stat_val);
+
+extern pid_t wait(/*@null@*/ /*@out@*/ int *stat_loc) /*@modifies *stat_loc, errno@*/;
+extern pid_t waitpid(pid_t pid, /*@null@*/ /*@out@*/ int *stat_loc, int options)
+  /*@modifies *stat_loc, errno@*/;
+
+/* ---- <termios.h> ---- */
+
+typedef unsigned int tcflag_t;
+typedef unsigned char cc_t;
+typedef unsigned int speed_t;
+
+/*@constant int NCCS; @*/
+
+struct termios {
+  tcflag_t c_iflag;
+  tcflag_t c_oflag;
+  tcflag_t c_cflag;
+  tcflag_t c_lflag;
+  cc_t c_cc[32];
+};
+
+/*@constant int TCSANOW; @*/
+/*@constant int TCSADRAIN; @*/
+/*@constant int TCSAFLUSH; @*/
+
+extern speed_t cfgetispeed(const struct termios *termios_p);
+extern speed_t cfgetospeed(const struct termios *termios_p);
+extern int cfsetispeed(struct termios *termios_p, speed_t speed) /*@modifies *termios_p@*/;
+extern int cfsetospeed(struct termios *termios_p, speed_t speed) /*@modifies *termios_p@*/;
+extern int tcgetattr(int fildes, /*@out@*/ struct termios *termios_p) /*@modifies *termios_p, errno@*/;
+extern int tcsetattr(int fildes, int optional_actions, const struct termios *termios_p) /*@modifies errno@*/;
+extern int tcdrain(int fildes) /*@modifies errno@*/;
+extern int tcflow(int fildes, int action) /*@modifies errno@*/;
+extern int tcflush(int fildes, int queue_selector) /*@modifies errno@*/;
+extern int tcsendbreak(int fildes, int duration) /*@modifies errno@*/;
+
+/* ---- <unistd.h> ---- */
+
+/*@constant int F_OK; @*/
+/*@constant int R_OK; @*/
+/*@constant int W_OK; @*/
+/*@constant int X_OK; @*/
+/*@constant int STDIN_FILENO; @*/
+/*@constant int STDOUT_FILENO; @*/
+/*@constant int STDERR_FILENO; @*/
+
+extern /*@exits@*/ void _exit(int status);
+extern int access(const char *path, int amode) /*@modifies errno@*/;
+extern unsigned int alarm(unsigned int seconds);
+extern int chdir(const char *path) /*@modifies errno@*/;
+extern int chown(const char *path, uid_t owner, gid_t group) /*@modifies errno@*/;
+extern int close(int fildes) /*@modifies errno@*/;
+extern /*@null@*/ char *ctermid(/*@null@*/ /*@out@*/ /*@returned@*/ char *s) /*@modifies *s@*/;
+extern int dup(int fildes) /*@modifies errno@*/;
+extern int dup2(int fildes, int fildes2) /*@modifies errno@*/;
+extern int execl(const char *path, const char *arg, ...) /*@modifies errno@*/;
+extern int execle(const char *path, const char *arg, ...) /*@modifies errno@*/;
+extern int execlp(const char *file, const char *arg, ...) /*@modifies errno@*/;
+extern int execv(const char *path, char *const argv[]) /*@modifies errno@*/;
+extern int execve(const char *path, char *const argv[], char *const envp[]) /*@modifies errno@*/;
+extern int execvp(const char *file, char *const argv[]) /*@modifies errno@*/;
+extern pid_t fork(void) /*@modifies errno@*/;
+extern long fpathconf(int fildes, int name) /*@modifies errno@*/;
+extern /*@null@*/ char *getcwd(/*@out@*/ /*@returned@*/ char *buf, size_t size) /*@modifies *buf, errno@*/;
+extern gid_t getegid(void);
+extern uid_t geteuid(void);
+extern gid_t getgid(void);
+extern int getgroups(int gidsetsize, /*@out@*/ gid_t grouplist[]) /*@modifies *grouplist, errno@*/;
+extern /*@null@*/ /*@observer@*/ char *getlogin(void);
+extern pid_t getpgrp(void);
+extern pid_t getpid(void);
+extern pid_t getppid(void);
+extern uid_t getuid(void);
+extern int isatty(int fildes);
+extern int link(const char *path1, const char *path2) /*@modifies errno@*/;
+extern off_t lseek(int fildes, off_t offset, int whence) /*@modifies errno@*/;
+extern long pathconf(const char *path, int name) /*@modifies errno@*/;
+extern int pause(void) /*@modifies errno@*/;
+extern int pipe(/*@out@*/ int fildes[]) /*@modifies *fildes, errno@*/;
+extern ssize_t read(int fildes, /*@out@*/ void *buf, size_t nbyte) /*@modifies *buf, errno@*/;
+extern int rmdir(const char *path) /*@modifies errno@*/;
+extern int setgid(gid_t gid) /*@modifies errno@*/;
+extern int setpgid(pid_t pid, pid_t pgid) /*@modifies errno@*/;
+extern pid_t setsid(void) /*@modifies errno@*/;
+extern int setuid(uid_t uid) /*@modifies errno@*/;
+extern unsigned int sleep(unsigned int seconds);
+extern long sysconf(int name) /*@modifies errno@*/;
+extern pid_t tcgetpgrp(int fildes) /*@modifies errno@*/;
+extern int tcsetpgrp(int fildes, pid_t pgrp_id) /*@modifies errno@*/;
+extern /*@null@*/ /*@observer@*/ char *ttyname(int fildes);
+extern int unlink(const char *path) /*@modifies errno@*/;
+extern ssize_t write(int fildes, const void *buf, size_t nbyte) /*@modifies errno@*/;
+
+/* ---- <utime.h> ---- */
+
+struct utimbuf {
+  time_t actime;
+  time_t modtime;
+};
+
+extern int utime(const char *path, /*@null@*/ const struct utimbuf *times) /*@modifies errno@*/;
+
+/* ---- <signal.h>, <setjmp.h> and <stdio.h> additions of POSIX.1 ---- */
+
+typedef unsigned long sigset_t;
+
+struct sigaction {
+  void (*sa_handler)(int);
+  sigset_t sa_mask;
+  int sa_flags;
+};
+
+/*@constant int SIG_BLOCK; @*/
+/*@constant int SIG_UNBLOCK; @*/
+/*@constant int SIG_SETMASK; @*/
+/*@constant int SIGALRM; @*/
+/*@constant int SIGHUP; @*/
+/*@constant int SIGKILL; @*/
+/*@constant int SIGPIPE; @*/
+/*@constant int SIGQUIT; @*/
+/*@constant int SIGUSR1; @*/
+/*@constant int SIGUSR2; @*/
+/*@constant int SIGCHLD; @*/
+/*@constant int SIGCONT; @*/
+/*@constant int SIGSTOP; @*/
+/*@constant int SIGTSTP; @*/
+/*@constant int SIGTTIN; @*/
+/*@constant int SIGTTOU; @*/
+
+extern int kill(pid_t pid, int sig) /*@modifies errno@*/;
+extern int sigaction(int sig, /*@null@*/ const struct sigaction *act, /*@null@*/ /*@out@*/ struct sigaction *oact)
+  /*@modifies *oact, errno@*/;
+extern int sigaddset(sigset_t *set, int signo) /*@modifies *set, errno@*/;
+extern int sigdelset(sigset_t *set, int signo) /*@modifies *set, errno@*/;
+extern int sigemptyset(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
+extern int sigfillset(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
+extern int sigismember(const sigset_t *set, int signo) /*@modifies errno@*/;
+extern int sigpending(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
+extern int sigprocmask(int how, /*@null@*/ const sigset_t *set, /*@null@*/ /*@out@*/ sigset_t *oset)
+  /*@modifies *oset, errno@*/;
+extern int sigsuspend(const sigset_t *sigmask) /*@modifies errno@*/;
+
+extern int fileno(FILE *stream);
+extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type) /*@modifies errno@*/;
