@@ -215,8 +215,7 @@ void decl_enumMembers(enumNameList members, ctype t, fileloc loc) {
   }
 }
 
-void numFieldsCheck(const char *kind, const char *name, uentryList fields, fileloc loc) {
-  int n = uentryList_size(fields);
+void numFieldsCheck(const char *kind, const char *name, int n, fileloc loc) {
   if (!context_maybeSet(FLG_NUMSTRUCTFIELDS) || context_getValue(FLG_NUMSTRUCTFIELDS) >= n) return;
   int limit = context_getValue(FLG_NUMSTRUCTFIELDS);
   if (name != nullptr) {
@@ -613,9 +612,12 @@ void decl_vaDcl(void) {
 /* ---------------------------------------------------------------- */
 
 static ctype decl_tagged(cstring name, uentryList fields, bool isStruct) {
+  /* The type table takes the fields over (and releases them when the same
+  ** type exists already): count them first. */
+  int n = uentryList_size(fields);
   ctype ct = isStruct ? ctype_createStruct(cstring_copy(name), fields) : ctype_createUnion(cstring_copy(name), fields);
   uentry tag = isStruct ? uentry_makeStructTagLoc(name, ct) : uentry_makeUnionTagLoc(name, ct);
-  numFieldsCheck(isStruct ? "Structure" : "Union", name, fields, uentry_whereLast(tag));
+  numFieldsCheck(isStruct ? "Structure" : "Union", name, n, uentry_whereLast(tag));
   ctype res = usymtab_supTypeEntry(tag);
   cstring_free(name);
   return res;
@@ -625,12 +627,12 @@ ctype decl_struct(cstring name, uentryList fields) { return decl_tagged(name, fi
 ctype decl_union(cstring name, uentryList fields) { return decl_tagged(name, fields, false); }
 
 ctype decl_unnamedStruct(uentryList fields) {
-  numFieldsCheck("Structure", nullptr, fields, g_currentloc);
+  numFieldsCheck("Structure", nullptr, uentryList_size(fields), g_currentloc);
   return ctype_createUnnamedStruct(fields);
 }
 
 ctype decl_unnamedUnion(uentryList fields) {
-  numFieldsCheck("Union", nullptr, fields, g_currentloc);
+  numFieldsCheck("Union", nullptr, uentryList_size(fields), g_currentloc);
   return ctype_createUnnamedUnion(fields);
 }
 

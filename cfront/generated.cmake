@@ -56,3 +56,25 @@ if(GARVEK_TESTS)
     set_tests_properties(corpus.${project} PROPERTIES SKIP_RETURN_CODE 77)
   endforeach()
 endif()
+
+# A libFuzzer target for the scanner and parser (tests/fuzz), only on
+# request and only with clang: cmake -DGARVEK_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++.
+option(GARVEK_FUZZ "Build the libFuzzer target of the C scanner and parser (clang only)" OFF)
+if(GARVEK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "GARVEK_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined
+                      -include ${CMAKE_SOURCE_DIR}/tests/fuzz/source_location_compat.h)
+  add_link_options(-fsanitize=address,undefined)
+  # The executable needs the libraries, which are made after this file is
+  # read: its definition waits until the end of the top directory.
+  cmake_language(DEFER CALL garvek_add_fuzz_target)
+endif()
+
+function(garvek_add_fuzz_target)
+  add_executable(garvek_fuzz ${CMAKE_SOURCE_DIR}/tests/fuzz/cfront_fuzz.cpp)
+  target_compile_options(garvek_fuzz PRIVATE ${GARVEK_QUOTE_DIRS})
+  target_link_libraries(garvek_fuzz PRIVATE ${GARVEK_LINK} -fsanitize=fuzzer -Wl,--wrap=_Z11llmain_exiti -Wl,--wrap=exit)
+endfunction()

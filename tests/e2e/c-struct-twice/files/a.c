@@ -1,0 +1,2 @@
+#include "s.h"
+int fa(struct s *p) { return p->a; }

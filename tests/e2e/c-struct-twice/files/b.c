@@ -1,0 +1,2 @@
+#include "s.h"
+int fb(struct s *p) { return p->b; }
