@@ -1132,7 +1132,7 @@ void checkPassTransfer(exprNode arg, uentry param, bool specified, exprNode fcn,
   fcallCall = nullptr;
   fcallArgno = 0;
   fcallNargs = 0;
-  uentry_fixupSref(param);
+  if (uentry_isVariable(param)) uentry_fixupSref(param);
 }
 
 /* ------------------------------------------------------------------ */
