@@ -35,9 +35,6 @@
 
 #include <vector>
 
-/* The entry an undeclared name gets (types). */
-uentry uentry_makeUnrecognized(cstring name, fileloc loc);
-
 /* ------------------------------------------------------------------ */
 /* Identifiers and literals                                            */
 /* ------------------------------------------------------------------ */
@@ -121,8 +118,11 @@ exprNode exprNode_fromNewIdentifier(cstring name) {
     }
   }
 
+  bool repeat = context_getFlag(FLG_REPEATUNRECOG);
   uentry ue = uentry_makeUnrecognized(name, fileloc_copy(r->loc));
   r->edata = exprData_makeLiteral(cstring_copy(uentry_rawName(ue)));
+  /* With repeatunrecog no table keeps the entry: nothing refers to it. */
+  if (repeat) uentry_free(ue);
   cstring_free(name);
   return r;
 }
