@@ -327,3 +327,32 @@ TEST_F(usymtabDecls, BooleanTypeIsDeclaredOnceWhenNoLibraryGaveIt) {
   EXPECT_TRUE(sRef_isDefinitelyNull(uentry_getSref(f))) << "false is the constant 0";
   usymtab_enterFile();
 }
+
+TEST_F(usymtabDecls, IncompatibleAliasKindsAtAJoin) {
+  FlagSetting branch(FLG_BRANCHSTATE, true);
+  usymtab_enterScope();
+  usymtab_enterScope();
+  struct Case {
+    const char *name;
+    alkind inTrue, inFalse, after;
+    bool reported;
+  } cases[] = {
+      {"ud_k1", AK_TEMP, AK_ONLY, AK_LOCAL, true},   /* neither fresh: a conflict */
+      {"ud_k2", AK_KEPT, AK_LOCAL, AK_KEPT, false},  /* kept against local for a local */
+      {"ud_k3", AK_FRESH, AK_ONLY, AK_FRESH, false}, /* fresh against only */
+  };
+  for (const Case &c : cases) {
+    sRef s = usymtab_supEntrySref(var(c.name, ctype_string));
+    sRef_setDefined(s, g_currentloc);
+    uentry outer = usymtab_lookupSafe(c.name);
+    usymtab_trueBranch(nullptr);
+    sRef_setAliasKind(uentry_getSref(usymtab_lookupSafe(c.name)), c.inTrue, g_currentloc);
+    usymtab_altBranch(nullptr);
+    sRef_setAliasKind(uentry_getSref(usymtab_lookupSafe(c.name)), c.inFalse, g_currentloc);
+    std::string out = captureOut([] { usymtab_popBranches(nullptr, nullptr, nullptr, false, FALSECLAUSE); });
+    std::string want = std::string("Clauses exit with ") + c.name + " referencing " + alkind_unparse(c.inTrue) +
+                       " storage in true branch, " + alkind_unparse(c.inFalse) + " storage in false branch";
+    EXPECT_EQ(out.find(want) != std::string::npos, c.reported) << c.name << ": " << out;
+    EXPECT_EQ(sRef_getAliasKind(uentry_getSref(outer)), c.after) << c.name;
+  }
+}
