@@ -7,11 +7,7 @@
 #include <signal.h>
 int main(void)
 {
-  char buf[8];
-  jmp_buf env;
-  if (setjmp(env) != 0) return 1;
   (void) signal(SIGINT, SIG_IGN);
-  (void) strcpy(buf, "x");
-  printf("%s %d %f\n", buf, toupper(buf[0]), sqrt(2.0));
+  printf("%d %d %f\n", (int) strlen("abc"), toupper((int) 'a'), sqrt(2.0));
   return EXIT_SUCCESS;
 }
