@@ -76,5 +76,6 @@ endif()
 function(garvek_add_fuzz_target)
   add_executable(garvek_fuzz ${CMAKE_SOURCE_DIR}/tests/fuzz/cfront_fuzz.cpp)
   target_compile_options(garvek_fuzz PRIVATE ${GARVEK_QUOTE_DIRS})
-  target_link_libraries(garvek_fuzz PRIVATE ${GARVEK_LINK} -fsanitize=fuzzer -Wl,--wrap=_Z11llmain_exiti -Wl,--wrap=exit)
+  target_link_libraries(garvek_fuzz PRIVATE ${GARVEK_LINK} -fsanitize=fuzzer -Wl,--wrap=_Z11llmain_exiti -Wl,--wrap=exit
+                        -Wl,--wrap=_Z19llerror_internalBugPKciPc)
 endfunction()

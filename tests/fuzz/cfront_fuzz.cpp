@@ -46,6 +46,14 @@ extern "C" [[noreturn]] void __wrap__Z11llmain_exiti(int status) {
   __real__Z11llmain_exiti(status);
 }
 
+/* Internal errors are not what the target looks for, and their report
+** ends a run after a few in a row (a state no later input would leave):
+** here each is one line on standard error and parsing goes on. */
+extern "C" void __wrap__Z19llerror_internalBugPKciPc(const char *file, int line, cstring text) {
+  fprintf(stderr, "internal error at %s:%d: %s\n", file != NULL ? file : "?", line, text != NULL ? text : "");
+  cstring_free(text);
+}
+
 extern "C" [[noreturn]] void __wrap_exit(int status) {
   if (s_inInput) std::longjmp(s_exitPoint, status == 0 ? 1 : status);
   __real_exit(status);
