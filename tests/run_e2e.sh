@@ -15,7 +15,8 @@
 #             in name order, concatenated
 # The program runs in a fresh scratch directory with an empty HOME and a
 # clean environment.  In the outputs, the scratch directory is written
-# @SCRATCH@, the source tree @SRCDIR@, and the process number inside
+# @SCRATCH@, the build directory (where garvek is) @BUILDDIR@, the source
+# tree @SRCDIR@, and the process number inside
 # temporary file names @PID@.
 set -u
 garvek=$1
@@ -23,6 +24,7 @@ case_dir=$2
 scratch_root=$3
 name=$(basename "$case_dir")
 srcdir=$(cd "$(dirname "$0")/.." && pwd)
+builddir=$(cd "$(dirname "$garvek")" && pwd)
 
 scratch="$scratch_root/$name"
 rm -rf "$scratch"
@@ -56,7 +58,7 @@ status=$?
 
 normalise() {
   # Temporary names carry the process number: cl<pid%100>AAA.c -> cl@PID@AAA.c
-  sed -E -e "s|$scratch/work|@SCRATCH@|g" -e "s|$srcdir|@SRCDIR@|g" \
+  sed -E -e "s|$scratch/work|@SCRATCH@|g" -e "s|$builddir|@BUILDDIR@|g" -e "s|$srcdir|@SRCDIR@|g" \
       -e 's/\b(cl|ml|fy)[0-9]{1,2}([A-Z]{3})/\1@PID@\2/g' "$1"
 }
 
