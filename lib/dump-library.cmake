@@ -1,16 +1,28 @@
-# Writes one standard library: DIR/NAME.kvd from SOURCE, with DEFINES.
-# Run from DIR so that the file names itself by its base name.  Anything
+# Writes one standard library, DIR/NAME.kvd, from SOURCE with DEFINES.
+# garvek runs in the private directory WORK, so that the file names itself
+# by its base name; the finished file is then renamed into DIR.  Anything
 # garvek reports (a message, a diagnostic, a failing status) fails the
 # build and leaves no library behind.
 separate_arguments(defines UNIX_COMMAND "${DEFINES}")
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
 execute_process(
   COMMAND ${GARVEK} -nof +nolib ${defines} -dump ${NAME}.kvd ${SOURCE}
-  WORKING_DIRECTORY ${DIR}
+  WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT err STREQUAL ""
    OR NOT out MATCHES "^Garvek [^\n]*\n\nFinished Garvek checking --- no code errors found\n$")
-  file(REMOVE ${DIR}/${NAME}.kvd)
+  file(REMOVE_RECURSE ${WORK})
   message(FATAL_ERROR "garvek reported on ${SOURCE} (${NAME}.kvd, status ${status}):\n${out}${err}")
 endif()
+file(MAKE_DIRECTORY ${DIR})
+# A rename within one file system replaces the old file at once; across
+# file systems the copy goes to a temporary name there first.
+file(RENAME ${WORK}/${NAME}.kvd ${DIR}/${NAME}.kvd RESULT moved)
+if(NOT moved STREQUAL "0")
+  file(COPY_FILE ${WORK}/${NAME}.kvd ${DIR}/.${NAME}.kvd.part)
+  file(RENAME ${DIR}/.${NAME}.kvd.part ${DIR}/${NAME}.kvd)
+endif()
+file(REMOVE_RECURSE ${WORK})

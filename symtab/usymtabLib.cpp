@@ -18,6 +18,11 @@
 #include "hashTable.h"
 #include "llerror.h"
 #include "kvilib.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "globSet.h"
+#include "ctype.h"
+#include "ctbase.h"
 
 #include <algorithm>
 #include <string>
@@ -182,6 +187,39 @@ static uentry usymtab_addLoaded(uentry e) {
   return usymtab_addEntryAlways(usymtab_getGlobalTab(), e);
 }
 
+/* Global indices read inside entries must name entries of the table. */
+static void usymtab_checkRef(usymtab g, sRef s) {
+  for (int depth = 0; s != nullptr && depth < 1000; depth++) {
+    if (s->kind == SK_CVAR && s->info->cvar.lexlevel == globScope &&
+        (s->info->cvar.index < 0 || s->info->cvar.index >= g->nentries)) {
+      llbug(message("Library reference names no entry: global %d", s->info->cvar.index));
+      return;
+    }
+    if (s->kind == SK_CONJ) {
+      usymtab_checkRef(g, s->info->conj.a);
+      s = s->info->conj.b;
+    } else {
+      s = sRef_getBaseSafe(s);
+    }
+  }
+}
+
+static void usymtab_checkLoaded(usymtab g) {
+  for (int i = 0; i < g->nentries; i++) {
+    uentry e = g->entries[i];
+    if (e == nullptr || e->ukind != KFCN || e->info == nullptr) continue;
+    sRefSet_elements((sRefSet)e->info->fcn.globs, el) { usymtab_checkRef(g, el); }
+    sRefSet_elements(e->info->fcn.mods, el) { usymtab_checkRef(g, el); }
+  }
+  for (int t = 0; t < cttable_size(); t++) {
+    ctbase cb = ctype_getCtbase(t);
+    if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABST) &&
+        (cb->contents.tid < 0 || cb->contents.tid >= g->nentries)) {
+      llbug(message("Library type %d names no entry: %d", t, cb->contents.tid));
+    }
+  }
+}
+
 void usymtab_load(FILE *f) {
   usymtab g = usymtab_getGlobalTab();
   llassert(usymtab_inGlobalScope());
@@ -213,6 +251,11 @@ void usymtab_load(FILE *f) {
 
     char *cursor = line.data();
     uentry e = uentry_undump(kind, g_currentloc, &cursor);
+    if (e != nullptr && cstring_isEmpty(uentry_rawName(e)) && !uentry_isElipsisMarker(e)) {
+      llbug(message("Library entry without a name: %s", line.c_str()));
+      uentry_free(e);
+      e = nullptr;
+    }
     if (e != nullptr) {
       uentry held = usymtab_addLoaded(e);
       while (*cursor == '#') {
@@ -236,5 +279,6 @@ void usymtab_load(FILE *f) {
       }
     }
   }
+  usymtab_checkLoaded(g);
   usymtab_setInLoad(false);
 }

@@ -404,6 +404,15 @@ static qual uentryDump_nullPred(char **s) {
   return (qual)i;
 }
 
+static ynm uentryDump_ynm(char **s) {
+  char c = reader_nextNonBlank(s);
+  if (c != '+' && c != '-' && c != '=') {
+    llbug(message("Library yes/no/maybe code out of range: %h", (int)c));
+    return MAYBE;
+  }
+  return ynm_fromCodeChar(c);
+}
+
 static cstring uentryDump_name(char **s) {
   checkChar(s, '#');
   return reader_word(s);
@@ -467,9 +476,9 @@ uentry uentry_undump(ekind kind, fileloc loc, char **s) {
     }
     case KDATATYPE: {
       checkChar(s, '@');
-      ynm abs = ynm_fromCodeChar(reader_nextNonBlank(s));
+      ynm abs = uentryDump_ynm(s);
       checkChar(s, '@');
-      ynm mut = ynm_fromCodeChar(reader_nextNonBlank(s));
+      ynm mut = uentryDump_ynm(s);
       checkChar(s, '@');
       sstate d = uentryDump_sstate(s);
       checkChar(s, '@');
