@@ -10,6 +10,8 @@
 #include "nameChecks.h"
 #include "sRef.h"
 #include "uentry.h"
+#include "uentryList.h"
+#include "usymtab.h"
 
 using namespace garvek_test;
 
@@ -230,6 +232,97 @@ TEST_F(nameChecksTest, CzechDatatypeUnderscores) {
           << out;
     }
   }
+}
+
+/* Czech function names: the prefix before '_' must name a type (or a
+** base type); with czechfcns off nothing is printed. */
+TEST_F(nameChecksTest, CzechFunctionPrefixes) {
+  auto fn = [&](const char *name) {
+    return keep(uentry_makeFunction(name, ctype_makeFunction(ctype_int, uentryList_new()), typeIdSet_emptySet(),
+                                    nullptr, nullptr, moveOn(), false));
+  };
+  FlagSetting czech(FLG_CZECHFCNS, true);
+  uentry bad = fn("nc_zzq_push");
+  bool ok = true;
+  std::string out = captureOut([&] { ok = nameChecks_checkCzech(bad, FLG_CZECHFCNS, true); });
+  EXPECT_FALSE(ok);
+  EXPECT_NE(out.find("Function nc_zzq_push name violates Czech naming convention. Czech prefix nc is not the name "
+                     "of a type."),
+            std::string::npos)
+      << out;
+  EXPECT_TRUE(bad->hasNameError);
+  uentry good = fn("int_add");
+  EXPECT_EQ(captureOut([&] { ok = nameChecks_checkCzech(good, FLG_CZECHFCNS, true); }), "");
+  EXPECT_TRUE(ok);
+  uentry quiet = fn("nc_other");
+  EXPECT_EQ(captureOut([&] { ok = nameChecks_checkCzech(quiet, FLG_CZECHFCNS, false); }), "");
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(quiet->hasNameError);
+}
+
+}  // namespace
+
+/* ------------------------------------------------------------------ */
+/* Distinguishable names (the table runs the checks as it adds entries) */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+class distinctNamesTest : public nameChecksTest {
+ protected:
+  void TearDown() override {
+    while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
+    if (usymtab_inFileScope()) usymtab_exitFile();
+    nameChecksTest::TearDown();
+  }
+  /* What adding a variable named name prints. */
+  std::string add(const char *name) {
+    uentry e = uentry_makeVariableLoc(name, ctype_int, moveOn(), false);
+    return captureOut([&] { usymtab_supEntrySref(e); });
+  }
+};
+
+TEST_F(distinctNamesTest, ExternalNamesInSixCharacters) {
+  FlagSetting on(FLG_DISTINCTEXTERNALNAMES, true);
+  EXPECT_EQ(add("nc_counter1"), "");
+  std::string out = add("nc_counter2");
+  EXPECT_NE(out.find(": External identifier nc_counter2 is not distinguishable from nc_counter1 in the first 6 "
+                     "characters (nc_cou)"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(": Declaration of nc_counter1"), std::string::npos) << out;
+  /* A third: one message, then the note about the others. */
+  out = add("nc_counter3");
+  EXPECT_NE(out.find("External identifier nc_counter3 is not distinguishable from nc_counter1"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("One or more additional indistinguishable external names not reported"), std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("from nc_counter2"), std::string::npos) << out;
+  EXPECT_EQ(add("nc_other"), "");
+}
+
+TEST_F(distinctNamesTest, InternalNames) {
+  FlagSetting on(FLG_DISTINCTINTERNALNAMES, true);
+  int oldLen = context_getValue(FLG_INTERNALNAMELEN);
+  context_setValue(FLG_INTERNALNAMELEN, 8);
+  usymtab_enterFile();
+  usymtab_enterScope();
+  usymtab_enterScope();
+  EXPECT_EQ(add("abcdefgh_x"), "");
+  std::string out = add("abcdefgh_y");
+  EXPECT_NE(out.find("Internal identifier abcdefgh_y is not distinguishable from abcdefgh_x in the first 8 "
+                     "characters (abcdefgh)"),
+            std::string::npos)
+      << out;
+  {
+    FlagSetting nocase(FLG_INTERNALNAMECASEINSENSITIVE, true);
+    EXPECT_EQ(add("Mixed"), "");
+    out = add("mixed");
+    EXPECT_NE(out.find("Internal identifier mixed is not distinguishable from Mixed without case sensitivity"),
+              std::string::npos)
+        << out;
+  }
+  context_setValue(FLG_INTERNALNAMELEN, oldLen);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "specialClauses.h"
 #include "uentry.h"
 #include "uentryList.h"
+#include "globSet.h"
+#include "sRefSet.h"
 
 using namespace garvek_test;
 
@@ -315,6 +317,56 @@ TEST_F(uentryMergeTest, StateClausesOfRedeclarations) {
       specialClauses_add(b->info->fcn.specclauses, specialClause_createUses(sRefSet_single(sRef_makeParam(0, ctype_intPointer))));
   out = captureOut([&] { specialClauses_checkRedeclaration(a, b); });
   EXPECT_NE(out.find("Function g redeclared with inconsistent uses clause: "), std::string::npos) << out;
+}
+
+/* Modifies lists: a global the globals list lacks is reported (when the
+** function has a globals list) and added in any case. */
+TEST_F(uentryMergeTest, ModifiesAgainstGlobals) {
+  FlagSetting missing(FLG_WARNMISSINGGLOBS, true);
+  FlagSetting noglobs(FLG_WARNMISSINGGLOBSNOGLOBS, false);
+  uentry withGlobs = keep(function("f", ctype_int, {}, 1));
+  uentry_setGlobalsList(withGlobs, globSet_new());
+  std::string out = captureOut([&] { uentry_setModifies(withGlobs, sRefSet_single(sRef_makeInternalState())); });
+  EXPECT_EQ(out.find("t.c:1: Modifies list for f uses global "), 0u) << out;
+  EXPECT_NE(out.find(", not included in globals list."), std::string::npos) << out;
+  EXPECT_TRUE(globSet_member(uentry_getGlobs(withGlobs), sRef_makeInternalState()));
+  EXPECT_TRUE(uentry_hasMods(withGlobs));
+
+  uentry noGlobs = keep(function("g", ctype_int, {}, 1));
+  EXPECT_EQ(captureOut([&] { uentry_setModifies(noGlobs, sRefSet_single(sRef_makeInternalState())); }), "");
+  EXPECT_TRUE(globSet_member(uentry_getGlobs(noGlobs), sRef_makeInternalState()));
+}
+
+TEST_F(uentryMergeTest, GlobalsListImpliesNothingModified) {
+  FlagSetting imp(FLG_GLOBSIMPMODSNOTHING, true);
+  uentry f = keep(function("f", ctype_int, {}, 1));
+  uentry_setGlobalsList(f, globSet_new());
+  EXPECT_TRUE(uentry_hasGlobs(f));
+  EXPECT_TRUE(uentry_hasMods(f));
+  EXPECT_TRUE(sRefSet_isEmpty(uentry_getMods(f)));
+}
+
+/* A redeclaration that modifies what the earlier declaration does not
+** allow. */
+TEST_F(uentryMergeTest, ModifiesMerge) {
+  for (bool shown : {true, false}) {
+    FlagSetting incon(FLG_INCONDEFS, shown);
+    uentry old = keep(function("f", ctype_int, {param("p", ctype_intPointer, 1, 0)}, 1));
+    uentry_setModifies(old, sRefSet_new());
+    uentry unew = keep(function("f", ctype_int, {param("p", ctype_intPointer, 2, 0)}, 2));
+    sRef target = sRef_makePointer(sRef_makeParam(0, ctype_intPointer));
+    uentry_setModifies(unew, sRefSet_single(target));
+    std::string out = captureOut([&] { uentry_mergeMods(old, unew, true, false); });
+    if (shown) {
+      EXPECT_EQ(out.find("t.c:2: Modifies list for f contains "), 0u) << out;
+      EXPECT_NE(out.find(", not modifiable according to previous declaration t.c:1: Declaration of f"),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_EQ(out, "");
+    }
+    EXPECT_FALSE(sRefSet_member(uentry_getMods(old), target));
+  }
 }
 
 }  // namespace
