@@ -106,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     context_exitFile();
   } else if (setjmp(s_exitPoint) == 0) {
     /* A fatal error left the parse where it was: back to file level (the
-    ** next input starts as the next file of a run would). */
+    ** next input starts as the next file of a run would).  The program
+    ** never takes this path (it ends at a fatal error), so a find made here
+    ** must be confirmed by a plain run of the input. */
     context_exitClausesToFunction();
     context_exitFunction();
     for (int i = 0; i < 10000 && !usymtab_inFileScope() && !usymtab_inGlobalScope(); i++) {

@@ -8,7 +8,11 @@
 #   cmake --build build-fuzz --target garvek_fuzz
 # The seeds are the C fixtures of the end-to-end cases (their preprocessor
 # lines dropped, as the target parses text as already preprocessed).
-# Finds are written to BUILD_DIR/fuzz/finds; each should become a fixture.
+# Finds are written to BUILD_DIR/fuzz/finds.  Confirm each with a plain run
+# (garvek +nolib -nopp FIND, sanitizer build) before it becomes a fixture:
+# after a fatal error the target brings the modules back to file level by
+# hand, which the program itself never does, so a find made in that
+# recovery may be the target's own.
 set -eu
 cd "$(dirname "$0")/../.."
 build=$1
