@@ -38,6 +38,7 @@
 #include "flags.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #define NOALIAS(a, b) ((a) == nullptr || (a) != (b))
@@ -1301,6 +1302,17 @@ static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueG
   usymtab_refineSide(s, ftab, !isTrueGuard);
 }
 
+/* Name to slot for the entries of a branch table (a join looks up every
+** name of one table in another: one index keeps that linear). */
+static std::unordered_map<std::string, int> usymtab_nameIndex(usymtab t) {
+  std::unordered_map<std::string, int> index;
+  for (int i = 0; t != nullptr && i < t->nentries; i++) {
+    uentry e = t->entries[i];
+    if (e != nullptr && e->uname != nullptr) index.emplace(e->uname, i);
+  }
+  return index;
+}
+
 /* Takes the entry at slot i of t out and frees it. */
 static void usymtab_dropAt(usymtab t, int i) {
   uentry e = t->entries[i];
@@ -1329,14 +1341,16 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   sRefSet_elements(guardSet_getFalseGuards(pg), fg) { usymtab_refineGuard(fg, ttab, ftab, false); }
 
   /* The false table's entries are merged with the true table's copies of
-  ** the same names; the true table is searched by name once per entry. */
+  ** the same names, found through one index of the true table. */
+  std::unordered_map<std::string, int> inTrue = usymtab_nameIndex(ttab);
   for (int i = 0; i < ftab->nentries; i++) {
     uentry f = ftab->entries[i];
     if (f == nullptr || f->uname == nullptr) continue;
     uentry old = usymtab_lookupAux(env, f->uname);
     if (old == nullptr || old == f) continue;
-    usymId ti = usymtab_getIndex(ttab, f->uname);
-    if (ti == NOT_FOUND) {
+    auto found = inTrue.find(f->uname);
+    usymId ti = found == inTrue.end() ? NOT_FOUND : found->second;
+    if (ti == NOT_FOUND || ttab->entries[ti] == nullptr) {
       uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
       continue;
     }
@@ -1510,10 +1524,11 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
     if (!f && !g) {
       /* a falls through into the cases after it: what it left untouched
       ** keeps the state from before the switch. */
+      std::unordered_map<std::string, int> inA = usymtab_nameIndex(a);
       for (int i = 0; i < encl->nentries; i++) {
         uentry y = encl->entries[i];
         if (y == nullptr || y->uname == nullptr || !uentry_isVar(y) || ctype_isFunction(uentry_getType(y))) continue;
-        if (usymtab_getIndex(a, y->uname) != NOT_FOUND) continue;
+        if (inA.count(y->uname) != 0) continue;
         uentry old = usymtab_lookupAux(ttab, y->uname);
         llassert(uentry_isValid (old));
         if (old == nullptr || old == y) continue;

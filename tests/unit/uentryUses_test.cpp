@@ -214,8 +214,9 @@ class keepDecision : public LocatedTest {
     ** one of its own, released again afterwards. */
     g_currentloc = fileloc_copy(g_currentloc);
     msgs = captureOut([&] { (void)cppmain_preprocessFile(src.c_str(), out.c_str()); });
-    fileloc_free(g_currentloc);
+    fileloc theirs = g_currentloc;
     moveOn();
+    fileloc_free(theirs); /* no longer the current location */
     std::ifstream in(out);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
