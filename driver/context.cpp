@@ -1467,6 +1467,9 @@ void context_exitAllClauses(void) {
     }
     usymtab_exitScope(NULL);
     context_exitStorageScope();
+    /* A function whose body gave no message leaves its name line pending;
+    ** it must not be printed for a later message outside any function. */
+    gc.showfunction = false;
     context_resetFunctionFields();
   }
   /* The assertion texts keep the blank before each call's parenthesis. */
