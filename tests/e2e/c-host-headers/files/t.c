@@ -8,6 +8,6 @@
 int main(void)
 {
   (void) signal(SIGINT, SIG_IGN);
-  printf("%d %d %f\n", (int) strlen("abc"), toupper((int) 'a'), sqrt(2.0));
+  (void) printf("%d %d %f\n", (int) strlen("abc"), toupper((int) 'a'), sqrt(2.0));
   return EXIT_SUCCESS;
 }

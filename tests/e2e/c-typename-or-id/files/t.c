@@ -6,5 +6,6 @@ int f(void)
   __V v;
   int w;
   w = __g(1);
+  v = 2;
   return w + v;
 }
