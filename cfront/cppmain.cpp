@@ -109,6 +109,8 @@ static const char *const s_hostMacros[][2] = {
     {"__ORDER_BIG_ENDIAN__", PP_STR(__ORDER_BIG_ENDIAN__)},
     {"__BYTE_ORDER__", PP_STR(__BYTE_ORDER__)},
 #endif
+    /* Standard C: real headers choose their prototypes by it. */
+    {"__STDC__", "1"},
     {NULL, NULL},
 };
 
