@@ -33,6 +33,11 @@
 #include "cscanner.h"
 #include "exprInternal.h"
 
+#include "globSet.h"
+#include "typeError.h"
+#include "aliasChecks.h"
+
+#include <cstdio>
 #include <vector>
 
 /* ------------------------------------------------------------------ */
@@ -61,7 +66,10 @@ exprNode exprNode_fromIdentifier(uentry e) {
 
 exprNode exprNode_fromEntry(uentry e) {
   exprNode r = exprNode_identifierNode(e);
-  if (e != NULL) uentry_setUsed(e, exprNode_loc(r));
+  if (e != NULL) {
+    uentry_setUsed(e, exprNode_loc(r));
+    if (uentry_isVar(e) && sRef_isGlobal(uentry_getSref(e))) exprNode_checkGlobalUse(e, false, r);
+  }
   return r;
 }
 
@@ -91,16 +99,19 @@ exprNode exprNode_fromNewIdentifier(cstring name) {
 
   if (usymtab_exists(name)) {
     uentry ue = usymtab_lookup(name);
-    if (uentry_isDatatype(ue) && ue->whereSpecified != NULL) {
-      llerror_fatalError(message("%q: Specified datatype %s used in code, but not defined. "
-                                 "(Cannot continue reasonably from this error.)",
-                                 fileloc_unparse(r->loc), name));
-    }
-    llbug(message("%q:%d: llassert failed: FALSE: %q", cstring_copy(__FILE__), __LINE__,
+    if (uentry_isDatatype(ue) && uentry_isSpecified(ue)) {
+      /* Reported like any unrecognized name, and checking goes on. */
+      llerror_optReport(FLG_UNRECOG,
+                        message("%q: Specified datatype %s used in code, but not defined", fileloc_unparse(r->loc),
+                                name),
+                        r->loc);
+    } else {
+      llbug(message("%q:%d: llassert failed: FALSE: %q", cstring_copy(__FILE__), __LINE__,
                   cstring_copy("Bad branch taken!")));
-    if (usymtab_exists(name)) {
-      llbug(message("%q:%d: llassert failed: !usymtab_exists (c): %q", cstring_copy(__FILE__), __LINE__,
-                    message("Entry exists: %s", name)));
+      if (usymtab_exists(name)) {
+        llbug(message("%q:%d: llassert failed: !usymtab_exists (c): %q", cstring_copy(__FILE__), __LINE__,
+                      message("Entry exists: %s", name)));
+      }
     }
   }
 
@@ -127,17 +138,49 @@ exprNode exprNode_fromNewIdentifier(cstring name) {
   return r;
 }
 
-void exprNode_checkGlobalUse(uentry e, bool fromCall, exprNode node) {}
+void exprNode_checkGlobalUse(uentry e, bool fromCall, exprNode node) {
+  if (!uentry_isVar(e)) {
+    llbug(message("Global not variable: %q", uentry_unparse(e)));
+    return;
+  }
+  if (!context_inFunctionLike()) return;
+  sRef s = uentry_getSref(e);
+  context_recordUsedGlobal(s);
+  if (!context_checkGlobalUseFlag(e)) return;
+  uentry fcn = context_getHeader();
+  if (fcn != NULL && globSet_member(uentry_getGlobs(fcn), s)) return;
+  if (fromCall) {
+    llerror_optReport(FLG_GLOBS,
+                      message("Called procedure %s may access %q %q", exprNode_unparse(node), sRef_unparseScope(s),
+                              uentry_getName(e)),
+                      exprNode_loc(node));
+  } else {
+    llerror_optReport(FLG_GLOBS,
+                      message("Undocumented use of %q %s", sRef_unparseScope(s), exprNode_unparse(node)),
+                      exprNode_loc(node));
+  }
+}
 
 exprNode exprNode_stringLiteral(cstring text, fileloc loc) {
   exprNode r = exprNode_newAt(ctype_string, loc);
   r->kind = XPR_STRING_LITERAL;
   int len = cstring_length(text);
+  if (context_getFlag(FLG_STRINGLITERALLEN) && len - 2 > context_getValue(FLG_STRINGLITERALLEN)) {
+    llerror_optReport(FLG_STRINGLITERALLEN,
+                      message("String literal length (%d) exceeds maximum length (%d): %s", len - 2,
+                              context_getValue(FLG_STRINGLITERALLEN), text),
+                      loc);
+  }
   cstring inner = len >= 2 ? cstring_copyLength(text + 1, len - 2) : cstring_copy("");
   r->val = multiVal_makeString(inner);
   r->edata = exprData_makeLiteral(text);
   r->sref = sRef_makeType(ctype_string);
-  sRef_setAliasKind(r->sref, context_getFlag(FLG_READONLYSTRINGS) ? AK_STATIC : AK_ERROR, fileloc_undefined);
+  if (context_getFlag(FLG_READONLYSTRINGS)) {
+    sRef_setAliasKind(r->sref, AK_STATIC, fileloc_undefined);
+    sRef_setExKind(r->sref, XO_OBSERVER, loc);
+  } else {
+    sRef_setAliasKind(r->sref, AK_ERROR, fileloc_undefined);
+  }
   return r;
 }
 
@@ -175,6 +218,22 @@ exprNode exprNode_numLiteral(ctype t, const char *text, fileloc loc, long val) {
 /* Uses and sets                                                       */
 /* ------------------------------------------------------------------ */
 
+/* Storage without an identity of its own gets no definition states. */
+static bool exprNode_noIdentity(sRef s) { return sRef_isKindUnknown(s) || sRef_isNew(s) || sRef_isType(s); }
+
+/* A flag-controlled report whose caller has not tested suppression. */
+static bool exprNode_report(flagcode f, cstring text, fileloc loc) { return llerror_optReport(f, text, loc); }
+
+/* The type-error reporter behind a suppression test. */
+static bool exprNode_typeReport(ctype t1, exprNode e1, ctype t2, exprNode e2, cstring text, fileloc loc) {
+  if (context_suppressFlagMsg(FLG_TYPE, loc)) {
+    flagcode_recordSuppressed(FLG_TYPE);
+    cstring_free(text);
+    return false;
+  }
+  return llerror_typeError(t1, e1, t2, e2, text, loc);
+}
+
 void exprNode_addUse(exprNode e, sRef s) {
   if (e != NULL) e->uses = sRefSet_insert(e->uses, s);
 }
@@ -187,19 +246,111 @@ void exprNode_checkUse(exprNode e) {
   if (e != NULL) exprNode_checkUseState(e, e->sref, e->loc);
 }
 
-/* Records the use of known storage; the use checks come with the
-** storage model's checks. */
-void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) { exprNode_addUseIfKnown(e, s); }
+void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) {
+  if (s == NULL || sRef_isKindUnknown(s) || sRef_isConst(s)) return;
+  exprNode_addUse(e, s);
+  if (context_getProtectVars()) return;
+
+  struct badRef {
+    sRef ref = NULL;
+    bool maybe = false, dead = false, unuseable = false;
+  } bad, inner;
+
+  for (sRef r = s; r != NULL && !sRef_isKindUnknown(r); r = sRef_getBaseSafe(r)) {
+    ynm ans = sRef_usableState(r);
+    if (ans == YES) continue;
+    inner = bad;
+    sstate st = sRef_getDefState(r);
+    bad.ref = r;
+    bad.maybe = ans == MAYBE;
+    bad.dead = bad.maybe ? st == SS_PROBABLYDEAD : st == SS_DEAD;
+    bad.unuseable = st == SS_UNUSEABLE;
+    if (st != SS_PARTIAL) sRef_setDefined(r, fileloc_undefined);
+  }
+  if (bad.ref == NULL) return;
+  /* Name the field, not the pointer it hangs on. */
+  if (inner.ref != NULL && sRef_isField(inner.ref) && sRef_isPointer(bad.ref)) bad = inner;
+
+  sRef r = bad.ref;
+  if (bad.dead) {
+    bool shown;
+    if (sRef_isThroughArrayFetch(r)) {
+      shown = exprNode_report(FLG_STRICTUSERELEASED,
+                              message("%q %q may be used after being released", sRef_unparseKindName(r),
+                                      sRef_unparse(r)),
+                              loc);
+    } else {
+      shown = exprNode_report(FLG_USERELEASED,
+                              message("%q %q %qused after being released", sRef_unparseKindName(r), sRef_unparse(r),
+                                      cstring_copy(bad.maybe ? "may be " : "")),
+                              loc);
+    }
+    if (shown) {
+      sRef_showRefKilled(r);
+      if (sRef_isKept(r)) sRef_setAliasErrorComplete(r, loc);
+    }
+  } else if (bad.unuseable) {
+    if (exprNode_report(FLG_USEDEF,
+                        message("%q %q%qused in inconsistent state", sRef_unparseKindNamePlain(r), sRef_unparseOpt(r),
+                                cstring_copy(bad.maybe ? "may be " : "")),
+                        loc)) {
+      sRef_showRefLost(r);
+    }
+  } else {
+    exprNode_report(FLG_USEDEF,
+                    message("%q %q%qused before definition", sRef_unparseKindNamePlain(r), sRef_unparseOpt(r),
+                            cstring_copy(bad.maybe ? "may be " : "")),
+                    loc);
+  }
+  sRef_setDefined(r, loc);
+  if (sRef_isAddress(r)) sRef_setDefined(sRef_getRootBase(r), loc);
+}
+
+/* Steps 1 to 3 of recording a set: false when nothing is recorded. */
+static bool exprNode_prepareSet(exprNode e, sRef s) {
+  if (s == NULL || sRef_isNothing(s)) return false;
+  uentry ue = sRef_getBaseUentry(s);
+  if (ue != NULL) ue->wasSet = 1;
+  if (sRef_isNotUnuseable(s) != YES) {
+    exprNode_report(FLG_USEDEF, message("Attempt to set unuseable storage: %q", sRef_unparse(s)), exprNode_loc(e));
+  }
+  return true;
+}
 
 void exprNode_recordSet(exprNode e, sRef s) {
-  if (e != NULL && s != NULL) e->sets = sRefSet_insert(e->sets, s);
+  if (!exprNode_prepareSet(e, s)) return;
+  fileloc loc = exprNode_loc(e);
+  sRef rec = s;
+  if (!exprNode_noIdentity(s)) {
+    switch (sRef_getDefState(s)) {
+    case SS_DEAD: {
+      sRef b = sRef_getBaseSafe(s);
+      if (b != NULL && sRef_getDefState(b) == SS_DEAD) sRef_setDefState(s, SS_PARTIAL, loc);
+      break;
+    }
+    case SS_PARTIAL: {
+      sRef p = exprNode_storageRef(e);
+      if (sRef_getDefState(p) == SS_PARTIAL) sRef_setDefinedNotPartialComplete(p, loc);
+      else sRef_setDefinedComplete(p, loc);
+      if (p != NULL && sRef_getDefState(p) == SS_DEFINED && !exprNode_noIdentity(p)) rec = p;
+      break;
+    }
+    case SS_ALLOCATED: {
+      sRef p = exprNode_storageRef(e);
+      if (sRef_getDefState(p) != SS_ALLOCATED) sRef_setDefinedComplete(p, loc);
+      else sRef_setPartiallyDefined(p, loc);
+      break;
+    }
+    default: sRef_setDefinedNoClearComplete(s, loc); break;
+    }
+  }
+  if (e != NULL) e->sets = sRefSet_insert(e->sets, rec);
 }
 
 void exprNode_recordMustSet(exprNode e, sRef s) {
-  if (e != NULL && s != NULL) {
-    e->msets = sRefSet_insert(e->msets, s);
-    e->sets = sRefSet_insert(e->sets, s);
-  }
+  if (!exprNode_prepareSet(e, s)) return;
+  if (!exprNode_noIdentity(s)) sRef_setDefinedComplete(s, exprNode_loc(e));
+  if (e != NULL) e->msets = sRefSet_insert(e->msets, s);
 }
 
 void exprNode_mergeUsesAndSets(exprNode e, exprNode child) {
@@ -213,76 +364,274 @@ void exprNode_addUnconstrainedSet(exprNode e, cstring fname) {
   if (e != NULL) e->sets = sRefSet_insert(e->sets, sRef_makeUnconstrained(fname));
 }
 
-void exprNode_checkMacroParens(exprNode e) {}
-void exprNode_updateAssignedStorage(exprNode target, exprNode value) {}
+void exprNode_checkMacroParens(exprNode e) {
+  if (e == NULL || e->kind == XPR_CAST || e->kind == XPR_PARENTHESIZED) return;
+  if (e->sref == NULL || e->sref->mark) return;
+  exprNode_report(FLG_MACROPARENS, message("Macro parameter used without parentheses: %s", exprNode_unparse(e)),
+                  e->loc);
+}
+
+void exprNode_updateAssignedStorage(exprNode target, exprNode value) {
+  if (target == NULL || value == NULL || context_getProtectVars()) return;
+  sRef ts = target->sref;
+  if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref);
+  if (ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
+    usymtab_clearAlias(ts);
+    usymtab_addMustAlias(ts, value->sref);
+  }
+  if (sRef_possiblyNull(ts) && usymtab_checkAllAliases(ts)) usymtab_unguard(ts);
+}
+
 void exprNode_checkAliasExposure(sRef alias, sRef aliasRoot, exprNode target, exprNode value,
-                                 ctype abstractType, sRef valueRoot) {}
+                                 ctype abstractType, sRef valueRoot) {
+  if (sRef_isOnly(alias) || sRef_getAliasKind(alias) == AK_IMPONLY || sRef_isKeep(alias) || sRef_isOwned(alias) ||
+      sRef_isExposed(alias))
+    return;
+  bool same = sRef_sameName(aliasRoot, sRef_getRootBase(value->sref));
+  cstring tt = ctype_unparse(abstractType);
+  if (sRef_isDirectParam(aliasRoot) && !sRef_isExposed(aliasRoot)) {
+    bool ref = sRef_isReference(alias);
+    cstring text;
+    if (ref && same)
+      text = message("Assignment of mutable component of parameter %q to component of abstract type %s exposes rep: %s = %s",
+                     sRef_unparse(aliasRoot), tt, exprNode_unparse(target), exprNode_unparse(value));
+    else if (ref)
+      text = message("Assignment of mutable component of parameter %q (through alias %q) to component of abstract "
+                     "type %s exposes rep: %s = %s",
+                     sRef_unparse(aliasRoot), sRef_unparse(value->sref), tt, exprNode_unparse(target),
+                     exprNode_unparse(value));
+    else if (same)
+      text = message("Assignment of mutable parameter %q to component of abstract type %s exposes rep: %s = %s",
+                     sRef_unparse(aliasRoot), tt, exprNode_unparse(target), exprNode_unparse(value));
+    else
+      text = message("Assignment of mutable parameter %q (through alias %q) to component of abstract type %s exposes "
+                     "rep: %s = %s",
+                     sRef_unparse(aliasRoot), sRef_unparse(value->sref), tt, exprNode_unparse(target),
+                     exprNode_unparse(value));
+    exprNode_report(FLG_ASSIGNEXPOSE, text, target->loc);
+  }
+  if (sRef_isGlobal(valueRoot)) {
+    cstring text =
+        same ? message("Assignment of global %q to component of abstract type %s exposes rep: %s = %s",
+                       sRef_unparse(aliasRoot), tt, exprNode_unparse(target), exprNode_unparse(value))
+             : message("Assignment of global %q (through alias %q) to component of abstract type %s exposes rep: %s = %s",
+                       sRef_unparse(aliasRoot), sRef_unparse(value->sref), tt, exprNode_unparse(target),
+                       exprNode_unparse(value));
+    exprNode_report(FLG_REPEXPOSE, text, target->loc);
+  }
+}
 
 /* ------------------------------------------------------------------ */
 /* Field access and array fetch                                        */
 /* ------------------------------------------------------------------ */
 
-static ctype exprNode_fieldType(ctype rec, const char *name) {
-  ctype rt = ctype_realType(rec);
-  if (!ctype_isStructOrUnion(rt)) return ctype_unknown;
-  uentry fld = uentryList_lookupField(ctype_getFields(rt), name);
-  return fld == NULL ? ctype_unknown : uentry_getType(fld);
+/* When s may be null and nothing guards it: the report through say (the
+** text made when needed); when shown, where it became null, and its null
+** state reset so that it is reported once. */
+template <typename F>
+static void exprNode_checkNullAccess(sRef s, fileloc loc, F say) {
+  if (s == NULL || sRef_isKindUnknown(s) || !sRef_possiblyNull(s) || usymtab_checkAllAliases(s) ||
+      context_getProtectVars())
+    return;
+  if (exprNode_report(FLG_NULLDEREF, say(), loc)) {
+    sRef_showNullInfo(s);
+    sRef_setNullUnknown(s);
+  }
 }
 
 exprNode exprNode_fieldAccess(exprNode e, cstring name) {
   exprNode r = exprNode_partialCopy(e);
   r->kind = XPR_DOT_FIELD;
-  if (e != NULL) {
-    r->typ = exprNode_fieldType(e->typ, name);
-    exprNode_addUseIfKnown(r, e->sref);
-    if (e->sref != NULL) r->sref = sRef_makeField(e->sref, name);
-  }
   multiVal_free(r->val);
   r->val = NULL;
   r->edata = exprData_makeField(e, name);
+  if (e == NULL) return r;
+  ctype t = e->typ;
+  ctype rt = ctype_realType(t);
+  exprNode_checkMacroParens(e);
+  if (ctype_isStructOrUnion(rt)) {
+    uentry fld = uentryList_lookupField(ctype_getFields(rt), name);
+    if (fld != NULL) {
+      uentry_setUsed(fld, r->loc);
+      r->typ = uentry_getType(fld);
+      exprNode_addUseIfKnown(r, e->sref);
+      r->sref = sRef_buildField(e->sref, uentry_rawName(fld));
+    } else {
+      exprNode_report(FLG_TYPE, message("Access non-existent field %s of %t: %s", name, t, exprNode_unparse(r)),
+                      e->loc);
+    }
+  } else if (ctype_isAbstractDeep(rt)) {
+    exprNode_report(FLG_ABSTRACT,
+                    message("Access field of abstract type (%t): %s.%s", t, exprNode_unparse(e), name), e->loc);
+    r->typ = ctype_unknown;
+  } else if (ctype_isUnknown(rt)) {
+    r->sref = sRef_buildField(e->sref, name);
+    exprNode_addUseIfKnown(r, e->sref);
+  } else {
+    exprNode_report(FLG_TYPE,
+                    message("Access field of non-struct or union (%t): %s.%s", t, exprNode_unparse(e), name), e->loc);
+    r->typ = ctype_unknown;
+  }
   return r;
 }
 
 exprNode exprNode_arrowAccess(exprNode e, cstring name) {
   exprNode r = exprNode_partialCopy(e);
   r->kind = XPR_ARROW_FIELD;
-  if (e != NULL) {
-    ctype pt = ctype_realType(e->typ);
-    r->typ = ctype_isPointer(pt) || ctype_isArray(pt) ? exprNode_fieldType(ctype_baseArrayPtr(pt), name)
-                                                      : ctype_unknown;
-    exprNode_addUseIfKnown(r, e->sref);
-    if (e->sref != NULL) r->sref = sRef_makeArrow(e->sref, name);
-  }
+  multiVal_free(r->val);
+  r->val = NULL;
   r->edata = exprData_makeField(e, name);
+  if (e == NULL) return r;
+  ctype t = e->typ;
+  ctype rt = ctype_realType(t);
+  if (ctype_isArray(rt)) rt = ctype_arrayToPointer(rt);
+  exprNode_checkMacroParens(e);
+  if (ctype_isRealPointer(rt)) {
+    ctype bt = ctype_realType(ctype_baseArrayPtr(rt));
+    if (ctype_isStructOrUnion(bt)) {
+      uentry fld = uentryList_lookupField(ctype_getFields(bt), name);
+      exprNode_checkNullAccess(e->sref, e->loc, [&] {
+        return message("Arrow access from %q pointer%q: %s", sRef_nullMessage(e->sref), sRef_unparsePreOpt(e->sref),
+                       exprNode_unparse(r));
+      });
+      if (fld == NULL) {
+        exprNode_report(FLG_TYPE, message("Access non-existent field %s of %t: %s", name, t, exprNode_unparse(r)),
+                        e->loc);
+        r->typ = ctype_unknown;
+      } else {
+        uentry_setUsed(fld, r->loc);
+        r->typ = uentry_getType(fld);
+        exprNode_checkUseState(r, e->sref, e->loc);
+        r->sref = sRef_makeArrow(e->sref, uentry_rawName(fld));
+      }
+    } else if (ctype_isAbstract(rt) || ctype_isAbstractDeep(bt)) {
+      exprNode_report(FLG_ABSTRACT,
+                      message("Arrow access field of abstract type (%t): %s->%s", t, exprNode_unparse(e), name),
+                      e->loc);
+      ctype rep = ctype_realType(ctype_baseArrayPtr(ctype_forceRealType(rt)));
+      uentry fld = ctype_isStructOrUnion(rep) ? uentryList_lookupField(ctype_getFields(rep), name) : NULL;
+      if (fld != NULL) {
+        r->typ = uentry_getType(fld);
+        r->sref = sRef_makeArrow(e->sref, uentry_rawName(fld));
+      } else {
+        r->typ = ctype_unknown;
+        r->sref = NULL;
+      }
+    } else {
+      exprNode_report(FLG_TYPE,
+                      message("Arrow access field of non-struct or union pointer (%t): %s->%s", t,
+                              exprNode_unparse(e), name),
+                      e->loc);
+      r->typ = ctype_unknown;
+      r->sref = NULL;
+    }
+  } else if (ctype_isUnknown(rt)) {
+    exprNode_checkUseState(r, e->sref, e->loc);
+    exprNode_checkUseState(r, sRef_buildPointer(e->sref), e->loc);
+    r->sref = sRef_makeArrow(e->sref, name);
+  } else {
+    exprNode_report(FLG_TYPE,
+                    message("Arrow access of non-pointer (%t): %s->%s", t, exprNode_unparse(e), name), e->loc);
+    r->typ = ctype_unknown;
+    r->sref = NULL;
+  }
   return r;
 }
 
-exprNode exprNode_arrayFetch(exprNode a, exprNode i) {
-  if (a == NULL && i == NULL) return NULL;
-  exprNode r = exprNode_partialCopy(a != NULL ? a : i);
-  exprNode arr = a;
-  /* i[a] is a[i]. */
-  if (a != NULL && i != NULL) {
-    ctype at = ctype_realType(a->typ);
-    if (!(ctype_isPointer(at) || ctype_isArray(at))) {
-      ctype it = ctype_realType(i->typ);
-      if (ctype_isPointer(it) || ctype_isArray(it)) {
-        arr = i;
-      }
+static bool exprNode_isArrayOrPointer(ctype t) {
+  ctype r = ctype_realType(t);
+  return ctype_isArrayOrPointerDeep(r);
+}
+
+exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
+  if (e1 == NULL) {
+    exprNode_free(e2);
+    return NULL;
+  }
+  exprNode arr = e1, ind = e2;
+  ctype rat1 = ctype_realType(e1->typ);
+  if (!ctype_isArrayDeep(rat1) && ctype_isNumeric(rat1) && e2 != NULL && exprNode_isArrayOrPointer(e2->typ)) {
+    arr = e2;
+    ind = e1;
+  }
+  ctype at = arr->typ;
+  ctype rat = ctype_realType(at);
+  bool isPtr = (ctype_isRealPointer(rat) || ctype_isArray(rat)) && !ctype_isFunction(rat);
+  const char *t1 = exprNode_unparse(e1);
+  auto t2 = [&] { return e2 == NULL ? "" : exprNode_unparse(e2); };
+
+  exprNode_checkNullAccess(arr->sref, arr->loc, [&] {
+    return message("Index of %q pointer %q: %s", sRef_nullMessage(arr->sref), sRef_unparse(arr->sref),
+                   exprNode_unparse(arr));
+  });
+
+  if (ind == NULL) {
+    if (isPtr || ctype_isUnknown(at)) {
+      exprNode r = exprNode_partialCopy(arr);
+      r->kind = XPR_INDEX;
+      r->typ = ctype_isUnknown(at) ? ctype_unknown : ctype_baseArrayPtr(rat);
+      multiVal_free(r->val);
+      r->val = NULL;
+      r->sref = sRef_buildArrayFetch(arr->sref);
+      exprNode_addUseIfKnown(r, arr->sref);
+      r->edata = exprData_makePair(e1, e2);
+      return r;
     }
+    exprNode_report(FLG_TYPE, message("Array fetch from non-array (%t): %s[%s]", e1->typ, t1, t2()), arr->loc);
+    exprNode_free(e1);
+    return NULL;
   }
-  ctype at = arr == NULL ? ctype_unknown : ctype_realType(arr->typ);
-  r->typ = ctype_isPointer(at) || ctype_isArray(at) ? ctype_baseArrayPtr(at) : ctype_unknown;
-  multiVal_free(r->val);
-  r->val = NULL;
-  if (arr != NULL) {
-    exprNode_addUseIfKnown(r, arr->sref);
-    if (arr->sref != NULL) r->sref = sRef_makeArrayFetch(arr->sref);
+
+  ctype it = ind->typ;
+  if (!ctype_conjNarrowInt(&ind->typ)) {
+    ctype rit = ctype_realType(it);
+    cstring text = message("Array fetch using non-integer, %t: %s[%s]", it, t1, t2());
+    if (ctype_isCharLike(rit) || ctype_isEnum(rit)) {
+      flagcode f = ctype_isCharLike(rit) ? FLG_CHARINDEX : FLG_ENUMINDEX;
+      if (context_sysDirOrFlagOrRegion(f, arr->loc)) {
+        flagcode_recordSuppressed(f);
+        cstring_free(text);
+      } else {
+        llerror_optGenErrorPlus(f, text, arr->loc);
+      }
+    } else {
+      exprNode_report(FLG_TYPE, text, arr->loc);
+    }
+    multiVal_free(ind->val);
+    ind->val = NULL;
   }
-  if (a != NULL && i != NULL) exprNode_mergeUsesAndSets(r, i);
-  r->kind = XPR_INDEX;
-  r->edata = exprData_makePair(a, i);
-  return r;
+
+  if (isPtr || ctype_isUnknown(at)) {
+    exprNode r;
+    if (isPtr) {
+      r = exprNode_valueCopy(arr);
+      multiVal_free(r->val);
+      r->val = NULL;
+      r->typ = ctype_baseArrayPtr(rat);
+      if (multiVal_isInt(ind->val)) {
+        r->sref = arr->sref == NULL ? NULL : sRef_buildArrayFetchKnown(arr->sref, multiVal_forceInt(ind->val));
+      } else {
+        r->sref = sRef_buildArrayFetch(arr->sref);
+      }
+      exprNode_mergeUsesAndSets(r, arr);
+      exprNode_mergeUsesAndSets(r, ind);
+    } else {
+      r = exprNode_partialCopy(arr);
+      multiVal_free(r->val);
+      r->val = NULL;
+      r->typ = ctype_unknown;
+      exprNode_mergeUsesAndSets(r, ind);
+    }
+    r->kind = XPR_INDEX;
+    r->edata = exprData_makePair(e1, e2);
+    exprNode_checkUseState(r, ind->sref, ind->loc);
+    exprNode_checkUseState(r, arr->sref, arr->loc);
+    return r;
+  }
+  exprNode_report(FLG_TYPE, message("Array fetch from non-array (%t): %s[%s]", e1->typ, t1, t2()), arr->loc);
+  exprNode_free(e1);
+  exprNode_free(e2);
+  return NULL;
 }
 
 void exprNode_freeAccessNode(exprNode e) {
@@ -312,6 +661,21 @@ void exprNode_freeAccessNode(exprNode e) {
 /* Binary operators and assignments                                    */
 /* ------------------------------------------------------------------ */
 
+enum {
+  TK_ASSIGN = 278, TK_AMP = 284, TK_NOT = 285, TK_TILDE = 286, TK_MINUS = 287, TK_PLUS = 288, TK_STAR = 289,
+  TK_DIV = 290, TK_MOD = 291, TK_LT = 292, TK_GT = 293, TK_XOR = 294, TK_OR = 295, TK_INC = 302, TK_DEC = 303,
+  TK_LEFT = 304, TK_RIGHT = 305, TK_LE = 306, TK_GE = 307, TK_EQ = 308, TK_NE = 309, TK_MUL_ASSIGN = 312,
+  TK_DIV_ASSIGN = 313, TK_MOD_ASSIGN = 314, TK_ADD_ASSIGN = 315, TK_SUB_ASSIGN = 316, TK_LEFT_ASSIGN = 317,
+  TK_RIGHT_ASSIGN = 318, TK_AND_ASSIGN = 319, TK_XOR_ASSIGN = 320, TK_OR_ASSIGN = 321
+};
+
+static bool exprNode_isBoolResultOp(int tok) {
+  return tok == TK_LT || tok == TK_GT || tok == TK_LE || tok == TK_GE || tok == TK_EQ || tok == TK_NE ||
+         tok == LLTOK_AND_OP || tok == LLTOK_OR_OP;
+}
+
+static bool maybeOn(flagcode f) { return context_getFlag(f) || context_maybeSet(f); }
+
 exprNode exprNode_testExpression(exprNode e) {
   if (e != NULL) {
     if (ctype_isRealPointer(e->typ) && e->sref != NULL) e->guards = guardSet_addTrueGuard(e->guards, e->sref);
@@ -321,57 +685,335 @@ exprNode exprNode_testExpression(exprNode e) {
   return e;
 }
 
-exprNode exprNode_binaryOp(exprNode e1, exprNode e2, lltok op) { return exprNode_buildBinaryOp(e1, e2, op); }
+exprNode exprNode_binaryOp(exprNode e1, exprNode e2, lltok op) {
+  exprNode_checkMacroParens(e1);
+  exprNode_checkMacroParens(e2);
+  if (lltok_isNotLogicalOp(op) && maybeOn(FLG_EVALORDER) && e1 != NULL && e2 != NULL) {
+    exprNode_checkBinaryEvalOrder(e1, e2, op);
+  }
+  return exprNode_buildBinaryOp(e1, e2, op);
+}
 
-static bool exprNode_isComparison(int tok) {
-  /* <, >, <=, >=, ==, !=, &&, ||, ! */
-  return tok == 292 || tok == 293 || (tok >= 306 && tok <= 311);
+static bool exprNode_isConstantZero(exprNode e) { return exprNode_isZeroConstant(e); }
+
+static ctype exprNode_checkNumericOperands(ctype r1, ctype r2, ctype t1, ctype t2, exprNode e1, exprNode e2,
+                                           lltok op) {
+  const char *ops = lltok_unparse(op);
+  if (!ctype_match(r1, r2)) {
+    if ((!ctype_isRealInt(r1) && !ctype_isRealPrim(r1)) || (!ctype_isRealInt(r2) && !ctype_isRealPrim(r2))) {
+      exprNode_typeReport(t1, e1, t2, e2,
+                          message("Incompatible types for %s (%s, %s): %s %s %s", ops, ctype_unparse(t1),
+                                  ctype_unparse(t2), exprNode_unparse(e1), ops, exprNode_unparse(e2)),
+                          e1->loc);
+    }
+    return ctype_unknown;
+  }
+  ctype n1 = r1, n2 = r2;
+  if (ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) return ctype_arithmeticResult(n1, n2);
+  if (context_getFlag(FLG_STRICTOPS)) {
+    bool num1 = ctype_isNumeric(r1), num2 = ctype_isNumeric(r2);
+    int tk = op.tok;
+    bool cmp = tk == TK_EQ || tk == TK_NE || tk == TK_LT || tk == TK_GT || tk == TK_LE || tk == TK_GE;
+    if (!num1 && !num2) {
+      if (!(cmp && ((ctype_isEnum(r1) && ctype_isEnum(r2)) || (ctype_isBool(r1) && ctype_isBool(r2)) ||
+                    (ctype_isCharLike(r1) && ctype_isCharLike(r2))))) {
+        cstring text = ctype_sameName(t1, t2)
+                           ? message("Operands of %s are non-numeric (%t): %s %s %s", ops, t1, exprNode_unparse(e1),
+                                     ops, exprNode_unparse(e2))
+                           : message("Operands of %s are non-numerics (%t, %t): %s %s %s", ops, t1, t2,
+                                     exprNode_unparse(e1), ops, exprNode_unparse(e2));
+        exprNode_report(FLG_STRICTOPS, text, e1->loc);
+      }
+    } else if (!num1) {
+      exprNode_report(FLG_STRICTOPS,
+                      message("Left operand of %s is non-numeric (%t): %s %s %s", ops, t1, exprNode_unparse(e1), ops,
+                              exprNode_unparse(e2)),
+                      e1->loc);
+    } else if (!num2) {
+      exprNode_report(FLG_STRICTOPS,
+                      message("Right operand of %s is non-numeric (%t): %s %s %s", ops, t2, exprNode_unparse(e1), ops,
+                              exprNode_unparse(e2)),
+                      e2->loc);
+    }
+    return ctype_unknown;
+  }
+  if (ctype_isPointer(r1)) {
+    if (ctype_isPointer(r2) && !exprNode_isConstantZero(e2)) return ctype_int;
+    return ctype_isInt(r2) ? t1 : ctype_unknown;
+  }
+  if (ctype_isPointer(r2)) return ctype_isInt(r1) ? t2 : ctype_unknown;
+  return ctype_arithmeticResult(r1, r2);
+}
+
+/* True when no message was shown. */
+static bool exprNode_checkIntegerOperands(exprNode e1, exprNode e2, exprNode result, lltok op) {
+  ctype n1 = ctype_realishType(e1->typ), n2 = ctype_realishType(e2->typ);
+  bool ok1 = ctype_conjNarrowInt(&n1), ok2 = ctype_conjNarrowInt(&n2);
+  if ((ok1 && ok2) || !context_getFlag(FLG_STRICTOPS)) return true;
+  const char *ops = lltok_unparse(op);
+  bool i1 = ctype_isInt(n1), i2 = ctype_isInt(n2);
+  bool shown = false;
+  if (!i1 && !i2) {
+    cstring text = ctype_sameName(e1->typ, e2->typ)
+                       ? message("Operands of %s are non-integer (%t): %s", ops, e1->typ, exprNode_unparse(result))
+                       : message("Operands of %s are non-integers (%t, %t): %s", ops, e1->typ, e2->typ,
+                                 exprNode_unparse(result));
+    shown = exprNode_report(FLG_STRICTOPS, text, e1->loc);
+  } else if (!i1) {
+    shown = exprNode_report(
+        FLG_STRICTOPS, message("Left operand of %s is non-integer (%t): %s", ops, e1->typ, exprNode_unparse(result)),
+        e1->loc);
+  } else if (!i2) {
+    shown = exprNode_report(
+        FLG_STRICTOPS, message("Right operand of %s is non-integer (%t): %s", ops, e2->typ, exprNode_unparse(result)),
+        e2->loc);
+  }
+  return !shown;
+}
+
+static void exprNode_checkAbstractOperands(ctype r1, ctype r2, lltok op, exprNode e1, exprNode e2) {
+  const char *ops = lltok_unparse(op);
+  bool a1 = ctype_isAbstractDeep(r1), a2 = ctype_isAbstractDeep(r2);
+  const char *s1 = exprNode_unparse(e1), *s2 = exprNode_unparse(e2);
+  if (a1 && a2) {
+    cstring text = !ctype_match(r1, r2)
+                       ? message("Operands of %s are abstract types (%t, %t): %s %s %s", ops, r1, r2, s1, ops, s2)
+                       : message("Operands of %s are abstract type (%t): %s %s %s", ops, r1, s1, ops, s2);
+    exprNode_report(FLG_ABSTRACT, text, e1->loc);
+  } else if (a1) {
+    exprNode_report(FLG_ABSTRACT, message("Left operand of %s is abstract type (%t): %s %s %s", ops, r1, s1, ops, s2),
+                    e1->loc);
+  } else if (a2) {
+    exprNode_report(FLG_ABSTRACT, message("Right operand of %s is abstract type (%t): %s %s %s", ops, r2, s1, ops, s2),
+                    e2->loc);
+  }
+}
+
+static bool exprNode_isEpsilon(exprNode e) {
+  uentry ue = exprNode_lookupEntry(e);
+  if (ue == NULL || !uentry_isVariable(ue)) return false;
+  const char *n = uentry_rawName(ue);
+  return cstring_equal(n, "FLT_EPSILON") || cstring_equal(n, "DBL_EPSILON") || cstring_equal(n, "LDBL_EPSILON");
+}
+
+static bool exprNode_isFloating(ctype r) { return ctype_isRealPrim(r) && !ctype_isRealInt(r); }
+
+/* Pointer plus integer: the messages and the result's storage. */
+static void exprNode_pointerArith(exprNode r, exprNode p, exprNode e1, ctype t1, ctype t2) {
+  if (context_flagPtrArith()) {
+    exprNode_report(FLG_PTRARITH, message("Pointer arithmetic (%t, %t): %s", t1, t2, exprNode_unparse(r)), e1->loc);
+  }
+  if (sRef_possiblyNull(p->sref) && !usymtab_checkAllAliases(p->sref)) {
+    exprNode_report(FLG_NULLPTRARITH,
+                    message("Pointer arithmetic involving possibly null pointer %s: %s", exprNode_unparse(p),
+                            exprNode_unparse(r)),
+                    p->loc);
+  }
+  r->sref = sRef_copy(p->sref);
+  sRef_setNullUnknown(r->sref);
+  if (sRef_isOnly(r->sref) || sRef_isFresh(r->sref)) sRef_setAliasKind(r->sref, AK_DEPENDENT, r->loc);
 }
 
 exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
-  exprNode r = exprNode_partialCopy(e1 != NULL ? e1 : e2);
+  int tk = op.tok;
+  exprNode r = exprNode_setsCopy(e1 != NULL ? e1 : e2);
   multiVal_free(r->val);
   r->val = NULL;
-  if (e1 != NULL) exprNode_checkUseState(r, e1->sref, e1->loc);
-  if (e2 != NULL) exprNode_checkUseState(r, e2->sref, e2->loc);
-  if (e1 != NULL && e2 != NULL) exprNode_mergeUsesAndSets(r, e2);
-  if (exprNode_isComparison(op.tok)) {
-    r->typ = ctype_bool;
-  } else if (e1 != NULL && e2 != NULL) {
-    ctype t1 = ctype_realType(e1->typ);
-    ctype t2 = ctype_realType(e2->typ);
-    /* pointer arithmetic keeps the pointer; otherwise the left type */
-    if (!(ctype_isPointer(t1) || ctype_isArray(t1)) && (ctype_isPointer(t2) || ctype_isArray(t2)))
-      r->typ = e2->typ;
-    else if ((ctype_isPointer(t1) || ctype_isArray(t1)) && (ctype_isPointer(t2) || ctype_isArray(t2)) &&
-             op.tok == 287 /* - */)
-      r->typ = ctype_int;
-  }
   r->kind = XPR_BINARY;
   r->edata = exprData_makeOp(e1, e2, op);
-  return r;
-}
+  bool boolResult = exprNode_isBoolResultOp(tk);
 
-exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
-  exprNode r = exprNode_partialCopy(e1 != NULL ? e1 : e2);
-  multiVal_free(r->val);
-  r->val = NULL;
-  if (e1 != NULL && e2 != NULL) exprNode_mergeUsesAndSets(r, e2);
-  if (e2 != NULL) exprNode_checkUseState(r, e2->sref, e2->loc);
-  if (e1 != NULL) {
-    r->typ = e1->typ;
-    r->sref = e1->sref;
-    if (op.tok != 278 /* = */) exprNode_checkUseState(r, e1->sref, e1->loc);
-    exprNode_recordSet(r, e1->sref);
+  if (e1 == NULL || e2 == NULL) {
+    if (e1 != NULL) exprNode_checkUseState(r, e1->sref, e1->loc);
+    if (e2 != NULL) {
+      if (e1 != NULL) exprNode_mergeUsesAndSets(r, e2);
+      exprNode_checkUseState(r, e2->sref, e2->loc);
+    }
+    if (boolResult) r->typ = ctype_bool;
+    return r;
   }
-  r->kind = XPR_ASSIGNMENT;
-  r->edata = exprData_makeOp(e1, e2, op);
+
+  ctype rtype = boolResult ? ctype_bool : ctype_unknown;
+  ctype t1 = e1->typ, t2 = e2->typ;
+  ctype r1 = ctype_realishType(t1), r2 = ctype_realishType(t2);
+
+  if (tk == LLTOK_OR_OP) r->guards = guardSet_or(r->guards, e2->guards);
+  else if (tk == LLTOK_AND_OP) r->guards = guardSet_and(r->guards, e2->guards);
+
+  if (tk == TK_EQ || tk == TK_NE) {
+    exprNode x = NULL;
+    if (exprNode_isZeroConstant(e1) || exprNode_isUnvaluedConstant(e1)) x = e2;
+    else if (exprNode_isZeroConstant(e2) || exprNode_isUnvaluedConstant(e2)) x = e1;
+    if (x != NULL) {
+      exprNode_addNullGuard(x, tk == TK_NE);
+      guardSet_free(r->guards);
+      r->guards = guardSet_copy(x->guards);
+    }
+  }
+
+  bool checkTypes = true;
+  if (ctype_isAbstractDeep(r1) || ctype_isAbstractDeep(r2)) {
+    if (!((ctype_isRealBool(t1) || ctype_isRealBool(t2)) &&
+          (tk == LLTOK_AND_OP || tk == LLTOK_OR_OP || tk == TK_EQ || tk == TK_NE))) {
+      exprNode_checkAbstractOperands(r1, r2, op, e1, e2);
+      checkTypes = false;
+    }
+  }
+  if (checkTypes && (ctype_isUnknown(t1) || ctype_isUnknown(t2))) checkTypes = false;
+
+  if (checkTypes) {
+    const char *ops = lltok_unparse(op);
+    switch (tk) {
+    case TK_STAR: case TK_DIV: case TK_MUL_ASSIGN: case TK_DIV_ASSIGN:
+      rtype = exprNode_checkNumericOperands(r1, r2, t1, t2, e1, e2, op);
+      break;
+    case TK_PLUS: case TK_MINUS: case TK_ADD_ASSIGN: case TK_SUB_ASSIGN: {
+      ctype p1 = ctype_arrayToPointer(r1);
+      if (ctype_isPointer(p1) && !exprNode_isConstantZero(e1) && !ctype_isPointer(r2) && ctype_isRealInt(r2)) {
+        exprNode_pointerArith(r, e1, e1, t1, t2);
+        rtype = t1;
+      } else if (ctype_isRealInt(r1) && !ctype_isPointer(r1) && ctype_isPointer(ctype_arrayToPointer(r2)) &&
+                 !exprNode_isConstantZero(e2)) {
+        exprNode_pointerArith(r, e2, e1, t1, t2);
+        rtype = t2;
+      } else {
+        rtype = exprNode_checkNumericOperands(p1, r2, t1, t2, e1, e2, op);
+      }
+      break;
+    }
+    case TK_AMP: case TK_XOR: case TK_OR: case TK_LEFT: case TK_RIGHT: case TK_LEFT_ASSIGN: case TK_RIGHT_ASSIGN:
+    case TK_AND_ASSIGN: case TK_XOR_ASSIGN: case TK_OR_ASSIGN: {
+      bool shift = tk == TK_LEFT || tk == TK_RIGHT || tk == TK_LEFT_ASSIGN || tk == TK_RIGHT_ASSIGN;
+      flagcode sf = shift ? FLG_SHIFTSIGNED : FLG_BITWISESIGNED;
+      bool shown = false;
+      ctype lt = t1;
+      if (!ctype_isUnsigned(r1) && !exprNode_isNonNegativeConstant(e1)) {
+        shown = exprNode_report(sf,
+                                message("Left operand of %s is not unsigned value (%t): %s", ops, t1,
+                                        exprNode_unparse(r)),
+                                e1->loc);
+        if (shown) lt = ctype_uint;
+      } else if (!shift && !ctype_isUnsigned(r2) && !exprNode_isNonNegativeConstant(e2)) {
+        shown = exprNode_report(FLG_BITWISESIGNED,
+                                message("Right operand of %s is not unsigned value (%t): %s", ops, t2,
+                                        exprNode_unparse(r)),
+                                e2->loc);
+      }
+      if (!shown && !exprNode_checkIntegerOperands(e1, e2, r, op)) lt = ctype_unknown;
+      rtype = ctype_widerOf(lt, t2);
+      break;
+    }
+    case TK_MOD: case TK_MOD_ASSIGN:
+      rtype = exprNode_checkIntegerOperands(e1, e2, r, op) ? t1 : ctype_unknown;
+      break;
+    case TK_LT: case TK_GT: case TK_EQ: case TK_NE: case TK_LE: case TK_GE: {
+      if (tk != TK_LE && tk != TK_GE && (exprNode_isFloating(r1) || exprNode_isFloating(r2))) {
+        bool eps = (tk == TK_LT || tk == TK_GT) && (exprNode_isEpsilon(e1) || exprNode_isEpsilon(e2));
+        if (!eps) {
+          exprNode_report(FLG_REALCOMPARE,
+                          message("Dangerous comparison involving %s types: %s",
+                                  ctype_unparse(exprNode_isFloating(r1) ? r1 : r2), exprNode_unparse(r)),
+                          r->loc);
+        }
+      }
+      bool reported = false;
+      if (!exprNode_comparableTypes(e1, e2)) {
+        reported = exprNode_typeReport(t1, e1, t2, e2,
+                                       message("Operands of %s have incompatible types (%t, %t): %s", ops, t1, t2,
+                                               exprNode_unparse(r)),
+                                       e1->loc);
+      }
+      ctype n1 = r1, n2 = r2;
+      if (!reported && !(ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) &&
+          !(ctype_isPointer(r1) && ctype_isPointer(r2))) {
+        if ((ctype_isPointer(r1) && ctype_isNumeric(r2)) || (ctype_isNumeric(r1) && ctype_isPointer(r2))) {
+          exprNode_report(FLG_PTRCOMPARE,
+                          message("Comparison of pointer and numeric (%t, %t): %s", t1, t2, exprNode_unparse(r)),
+                          e1->loc);
+        } else {
+          (void)exprNode_checkNumericOperands(r1, r2, t1, t2, e1, e2, op);
+        }
+      }
+      if ((tk == TK_EQ || tk == TK_NE) && ctype_isDirectBool(r1) && ctype_isDirectBool(r2)) {
+        uentry u1 = exprNode_lookupEntry(e1), u2 = exprNode_lookupEntry(e2);
+        if (((u1 != NULL && uentry_isVariable(u1)) || (u2 != NULL && uentry_isVariable(u2))) &&
+            !exprNode_isFalseConstant(e1) && !exprNode_isFalseConstant(e2)) {
+          exprNode_report(FLG_BOOLCOMPARE,
+                          message("Use of %q with %s variables (risks inconsistency because of multiple true "
+                                  "values): %s",
+                                  cstring_copy(tk == TK_EQ ? "==" : "!="), context_printBoolName(),
+                                  exprNode_unparse(r)),
+                          e1->loc);
+        }
+      }
+      break;
+    }
+    case LLTOK_AND_OP: case LLTOK_OR_OP: {
+      ctype n1 = r1, n2 = r2;
+      if (ctype_conjNarrowBool(&n1) && ctype_conjNarrowBool(&n2)) break;
+      if (!maybeOn(FLG_BOOLOPS)) break;
+      bool b1 = ctype_isRealBool(t1), b2 = ctype_isRealBool(t2);
+      if (!b1 && !b2) {
+        cstring text = ctype_sameName(t1, t2)
+                           ? message("Operands of %s are non-boolean (%t): %s", ops, t1, exprNode_unparse(r))
+                           : message("Operands of %s are non-booleans (%t, %t): %s", ops, t1, t2,
+                                     exprNode_unparse(r));
+        exprNode_report(FLG_BOOLOPS, text, e1->loc);
+      } else if (!b1) {
+        exprNode_report(FLG_BOOLOPS,
+                        message("Left operand of %s is non-boolean (%t): %s", ops, t1, exprNode_unparse(r)), e1->loc);
+      } else if (!b2) {
+        exprNode_report(FLG_BOOLOPS,
+                        message("Right operand of %s is non-boolean (%t): %s", ops, t2, exprNode_unparse(r)),
+                        e2->loc);
+      }
+      break;
+    }
+    default:
+      {
+        cstring where = fileloc_unparseRaw(g_currentloc);
+        fprintf(stderr, "%s:%d [%s]: >> ", __FILE__, __LINE__, where == NULL ? "" : where);
+        cstring_free(where);
+      }
+      fprintf(stderr, "opid = %d\n", tk);
+      llerror_fatalBugLoc(message("Problem in the parser: unhandled binary operator"));
+    }
+  }
+
+  r->typ = rtype;
+  exprNode_checkUseState(r, e1->sref, e1->loc);
+  exprNode_mergeUsesAndSets(r, e2);
+  exprNode_checkUseState(r, e2->sref, e2->loc);
   return r;
 }
 
-bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) { return false; }
-bool exprNode_constantFits(ctype t, exprNode e) { return true; }
-bool exprNode_comparableTypes(exprNode e1, exprNode e2) { return true; }
+bool exprNode_constantFits(ctype t, exprNode e) {
+  if (e == NULL || !multiVal_isDefined(e->val)) return false;
+  ctype rt = ctype_realishType(t);
+  if (multiVal_isInt(e->val)) {
+    long v = multiVal_forceInt(e->val);
+    if (ctype_isDirectBool(rt)) return false;
+    if (ctype_isInt(rt)) {
+      if (ctype_isUnsigned(rt) && v < 0) return false;
+      if (context_getFlag(FLG_NUMLITERAL) && ctype_isIntCompatible(e->typ)) return true;
+      return v == 0;
+    }
+    if (ctype_isCharLike(rt)) return false;
+    if (ctype_isArrayOrPointerDeep(rt)) return v == 0;
+    if (ctype_isFloat(rt) || ctype_isDoubleOrLongDouble(rt) || exprNode_isFloating(rt))
+      return context_getFlag(FLG_NUMLITERAL);
+    return false;
+  }
+  if (multiVal_isChar(e->val)) return ctype_isCharLike(rt);
+  if (multiVal_isDouble(e->val)) return exprNode_isFloating(rt);
+  return false;
+}
+
+bool exprNode_comparableTypes(exprNode e1, exprNode e2) {
+  if (e1 == NULL || e2 == NULL) return true;
+  ctype r1 = ctype_realishType(e1->typ), r2 = ctype_realishType(e2->typ);
+  return ctype_match(r1, r2) || exprNode_constantFits(r1, e2) || exprNode_constantFits(r2, e1);
+}
 
 void exprNode_addNullGuard(exprNode e, bool isNotEqual) {
   if (e == NULL) return;
@@ -383,45 +1025,271 @@ bool exprNode_isFalseConstant(exprNode e) {
   return e != NULL && exprNode_rootName(e) != NULL && cstring_equal(exprNode_rootName(e), context_getFalseName());
 }
 
+static void exprNode_checkModifyTarget(exprNode e, exprNode result) {
+  sRef s = exprNode_storageRef(e);
+  bool val = sRef_isObserver(s) ||
+             ((sRef_isFileStatic(s) || sRef_isGlobal(s)) && ctype_isArrayDeep(sRef_getType(s))) ||
+             sRef_isObserver(sRef_getBaseSafe(s));
+  if (val) exprNode_checkModifyVal(e, result);
+  else exprNode_checkModify(e, result);
+}
+
+exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
+  bool plain = op.tok == TK_ASSIGN;
+  exprNode r;
+  if (plain) {
+    r = exprNode_partialCopy(e1);
+    multiVal_free(r->val);
+    r->val = NULL;
+    r->kind = XPR_ASSIGNMENT;
+    r->edata = exprData_makeOp(e1, e2, op);
+    if (e2 != NULL) exprNode_mergeUsesAndSets(r, e2);
+  } else {
+    r = exprNode_buildBinaryOp(e1, e2, op);
+  }
+  if (e1 != NULL && e2 != NULL) exprNode_checkBinaryEvalOrder(e1, e2, op);
+  if (e1 == NULL) {
+    fileloc_free(r->loc);
+    r->loc = fileloc_copy(e2 != NULL ? e2->loc : g_currentloc);
+  }
+  if (e2 != NULL) exprNode_checkMacroParens(e2);
+  if (e1 == NULL) return r;
+
+  sRef s1 = e1->sref;
+  bool macroParam = sRef_isMacroParamRef(s1);
+  fileloc l1 = e1->loc != NULL ? e1->loc : g_currentloc;
+  if (macroParam) {
+    if (context_inIterDef()) {
+      uentry ue = sRef_getBaseUentry(s1);
+      if (ue == NULL || !uentry_isYield(ue)) {
+        exprNode_report(FLG_MACROPARAMS, message("Assignment to non-yield iter parameter: %q", sRef_unparse(s1)), l1);
+      }
+    } else {
+      exprNode_report(FLG_MACROASSIGN, message("Assignment to macro parameter: %q", sRef_unparse(s1)), l1);
+    }
+  } else {
+    exprNode_checkModifyTarget(e1, r);
+  }
+
+  if (e2 != NULL) {
+    if (plain && !ctype_forceMatch(e1->typ, e2->typ) && !exprNode_constantFits(e1->typ, e2)) {
+      exprNode_typeReport(e2->typ, e2, e1->typ, e1,
+                          message("Assignment of %t to %t: %s %s %s", e2->typ, e1->typ, exprNode_unparse(e1),
+                                  lltok_unparse(op), exprNode_unparse(e2)),
+                          e1->loc);
+    }
+    exprNode_mergeUsesAndSets(r, e2);
+    exprNode_checkUseState(r, e2->sref, e2->loc);
+    exprNode_transferAssign(e1, e2, false);
+    r->sref = s1;
+  }
+  if (sRef_isPointer(s1) && !macroParam) exprNode_checkUseState(r, sRef_getBase(s1), e1->loc);
+  bool allocEmpty = sRef_isAllocatedEmpty(s1);
+  bool alloc = sRef_isAllocated(s1);
+  if (sRef_isField(s1)) {
+    sRef root = sRef_getRootBase(sRef_getBase(s1));
+    if (!sRef_isAllocated(root) && !sRef_isMacroParamRef(root)) exprNode_checkUseState(r, root, e1->loc);
+  }
+  if (!macroParam) exprNode_recordSet(r, s1);
+  fileloc at = e2 != NULL ? e2->loc : e1->loc;
+  if (allocEmpty) sRef_setAllocatedDeep(s1, at);
+  else if (alloc) sRef_setAllocatedIfUndefined(s1, at);
+  return r;
+}
+
+bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) {
+  if (lhs == NULL || rhs == NULL) return false;
+  if (ctype_isRealFunction(lhs->typ) && !ctype_isRealPointer(lhs->typ)) {
+    exprNode_report(FLG_TYPE,
+                    message("Invalid left-hand side of assignment (function type %s): %s", ctype_unparse(lhs->typ),
+                            exprNode_unparse(lhs)),
+                    lhs->loc);
+  }
+  if (context_getFlag(FLG_ASSIGNEXPOSE) && ctype_isMutable(lhs->typ)) {
+    sRef root = sRef_getRootBase(lhs->sref);
+    ctype rt = sRef_getType(root);
+    bool go = true;
+    if (ctype_isAbstract(rt)) {
+      uentry dt = usymtab_getGlobalEntry(ctype_typeId(rt));
+      if (dt == NULL || !uentry_isMutableDatatype(dt)) go = false;
+    }
+    if (go && ctype_isAbstract(rt) && sRef_isReference(lhs->sref)) {
+      sRef rroot = sRef_getRootBase(rhs->sref);
+      if (rroot != NULL && !sRef_similar(rroot, root) && !sRef_isExposed(rroot) && !sRef_isOnly(rroot) &&
+          !sRef_isKeep(rroot)) {
+        sRefSet aliases = usymtab_aliasedBy(rhs->sref);
+        if (sRef_isDirectParam(rroot) && !sRef_isOwned(rroot)) {
+          exprNode_report(FLG_ASSIGNEXPOSE,
+                          rhs->sref == rroot
+                              ? message("Assignment of mutable parameter %q to component of abstract type %s exposes "
+                                        "rep: %s = %s",
+                                        sRef_unparse(rroot), ctype_unparse(rt), exprNode_unparse(lhs),
+                                        exprNode_unparse(rhs))
+                              : message("Assignment of mutable component of parameter %q to component of abstract "
+                                        "type %s exposes rep: %s = %s",
+                                        sRef_unparse(rroot), ctype_unparse(rt), exprNode_unparse(lhs),
+                                        exprNode_unparse(rhs)),
+                          lhs->loc);
+        }
+        if (sRef_isGlobal(rroot)) {
+          exprNode_report(FLG_ASSIGNEXPOSE,
+                          message("Assignment of global %q to component of abstract type %s exposes rep: %s = %s",
+                                  sRef_unparse(rroot), ctype_unparse(rt), exprNode_unparse(lhs),
+                                  exprNode_unparse(rhs)),
+                          lhs->loc);
+        }
+        sRefSet_elements(aliases, al) {
+          sRef ar = sRef_getRootBase(al);
+          if (!sRef_isExternal(al) && !sRef_similar(ar, rroot) && !sRef_similar(ar, root) &&
+              !sRef_sameName(ar, rroot)) {
+            exprNode_checkAliasExposure(al, ar, lhs, rhs, rt, rroot);
+          }
+        }
+        sRefSet_free(aliases);
+      }
+    }
+  }
+  if (!ctype_isRealFunction(rhs->typ)) {
+    if (isInit) checkInitTransfer(lhs, rhs);
+    else checkAssignTransfer(lhs, rhs);
+  } else {
+    sRef_setDefState(lhs->sref, sRef_getDefState(rhs->sref), lhs->loc);
+    sRef_setNullState(lhs->sref, sRef_getNullState(rhs->sref), lhs->loc);
+  }
+  if (!(isInit && sRef_isGlobal(lhs->sref))) exprNode_updateAssignedStorage(lhs, rhs);
+  return true;
+}
+
 /* ------------------------------------------------------------------ */
 /* Unary operators, casts, sizeof, offsetof, va_arg                    */
 /* ------------------------------------------------------------------ */
 
 exprNode exprNode_preOp(exprNode e, lltok op) {
-  exprNode r = exprNode_partialCopy(e);
+  exprNode r = exprNode_valueCopy(e);
+  if (e != NULL) exprNode_copySets(r, e);
   multiVal_free(r->val);
   r->val = NULL;
+  if (op.loc != NULL) {
+    fileloc_free(r->loc);
+    r->loc = fileloc_copy(op.loc);
+  }
   r->kind = XPR_PREFIX;
   r->edata = exprData_makeUop(e, op);
   if (e == NULL) return r;
-  ctype t = ctype_realType(e->typ);
-  switch (op.tok) {
-  case 302: /* ++ */
-  case 303: /* -- */
+
+  const char *ops = lltok_unparse(op);
+  exprNode_checkMacroParens(e);
+  ctype t = e->typ;
+  ctype rt = ctype_realType(t);
+  int tk = op.tok;
+
+  if (tk != TK_AMP) {
     exprNode_checkUseState(r, e->sref, e->loc);
-    exprNode_recordSet(r, e->sref);
-    r->sref = e->sref;
-    break;
-  case 284: /* & */
-    r->typ = ctype_makePointer(e->typ);
-    if (e->sref != NULL) r->sref = sRef_makeAddress(e->sref);
-    break;
-  case 289: /* * */
-    exprNode_checkUseState(r, e->sref, e->loc);
-    r->typ = ctype_isPointer(t) || ctype_isArray(t) ? ctype_baseArrayPtr(t) : ctype_unknown;
-    if (e->sref != NULL) r->sref = sRef_makePointer(e->sref);
-    break;
-  case 285: /* ! */
-    exprNode_checkUseState(r, e->sref, e->loc);
-    r->typ = ctype_bool;
-    break;
-  default: /* + - ~ */
-    exprNode_checkUseState(r, e->sref, e->loc);
-    if (multiVal_isInt(e->val)) {
-      int v = multiVal_forceInt(e->val);
-      if (op.tok == 287) r->val = multiVal_makeInt((int)(0u - (unsigned int)v));
-      else if (op.tok == 288) r->val = multiVal_makeInt(v);
+    if (ctype_isAbstractDeep(rt) && !(tk == TK_NOT && ctype_isRealBool(t))) {
+      if (exprNode_report(FLG_ABSTRACT,
+                          message("Operand of %s is abstract type (%t): %s", ops, t, exprNode_unparse(r)), e->loc)) {
+        t = rt = ctype_unknown;
+        r->typ = ctype_unknown;
+        sRef_setNullUnknown(e->sref);
+      }
     }
+  }
+
+  bool unknownRef = e->sref == NULL || sRef_isKindUnknown(e->sref);
+  switch (tk) {
+  case TK_AMP:
+    r->typ = ctype_makePointer(t);
+    r->sref = unknownRef ? NULL : sRef_makeAddress(e->sref);
+    break;
+  case TK_NOT:
+    r->guards = guardSet_invert(r->guards);
+    if (!ctype_isRealBool(t)) {
+      cstring text = message("Operand of %s is non-boolean (%t): %s", ops, t, exprNode_unparse(r));
+      if (ctype_isRealPointer(rt)) {
+        if (!unknownRef) r->guards = guardSet_addFalseGuard(r->guards, e->sref);
+        llerror_optGenErrorUnless(FLG_BOOLOPS, FLG_PTRNEGATE, text, e->loc);
+      } else {
+        exprNode_report(FLG_BOOLOPS, text, e->loc);
+      }
+      r->typ = ctype_bool;
+    }
+    break;
+  case TK_TILDE: {
+    ctype n = rt;
+    if (!ctype_conjNarrowInt(&n)) {
+      if (context_getFlag(FLG_STRICTOPS)) {
+        exprNode_report(FLG_STRICTOPS,
+                        message("Operand of %s is non-integer (%t): %s", ops, t, exprNode_unparse(r)), e->loc);
+      }
+      r->typ = ctype_isInt(rt) ? t : ctype_int;
+    }
+    break;
+  }
+  case TK_MINUS:
+  case TK_PLUS: {
+    ctype n = rt;
+    if (!ctype_conjNarrowNumeric(&n)) {
+      if (context_getFlag(FLG_STRICTOPS)) {
+        exprNode_report(FLG_STRICTOPS,
+                        message("Operand of %s is non-numeric (%t): %s", ops, t, exprNode_unparse(r)), e->loc);
+      }
+      r->typ = ctype_int;
+    } else {
+      r->val = tk == TK_MINUS ? multiVal_invert(e->val) : multiVal_copy(e->val);
+    }
+    break;
+  }
+  case TK_STAR: {
+    if (ctype_isArrayOrPointerDeep(rt) && !ctype_isFunction(rt)) {
+      r->typ = ctype_baseArrayPtr(rt);
+    } else if (ctype_isUnknown(t)) {
+      r->typ = ctype_unknown;
+    } else if (ctype_isFunction(t)) {
+      r->typ = t;
+      exprNode_report(FLG_FCNDEREF, message("Dereference of function type (%t): %s", t, exprNode_unparse(r)),
+                      e->loc);
+    } else {
+      r->typ = ctype_unknown;
+      exprNode_report(FLG_TYPE, message("Dereference of non-pointer (%t): %s", t, exprNode_unparse(r)), e->loc);
+    }
+    if (!unknownRef) {
+      if (sRef_possiblyNull(e->sref) && !usymtab_checkAllAliases(e->sref) && !context_getProtectVars()) {
+        if (exprNode_report(FLG_NULLDEREF,
+                            message("Dereference of %q pointer %q: %s", sRef_nullMessage(e->sref),
+                                    sRef_unparse(e->sref), exprNode_unparse(r)),
+                            e->loc)) {
+          sRef_showNullInfo(e->sref);
+          sRef_setNotNull(e->sref, e->loc);
+        }
+      }
+      r->sref = sRef_buildPointer(e->sref);
+    } else {
+      r->sref = NULL;
+    }
+    break;
+  }
+  case TK_INC:
+  case TK_DEC: {
+    if (sRef_isMacroParamRef(e->sref)) {
+      exprNode_report(FLG_MACROPARAMS,
+                      message("Operand of %s is macro parameter (non-functional): %s", ops, exprNode_unparse(r)),
+                      e->loc);
+    } else {
+      exprNode_recordSet(r, e->sref);
+    }
+    ctype n = rt;
+    if (!ctype_conjNarrowNumeric(&n) && !ctype_isArrayOrPointerDeep(rt)) {
+      if (context_getFlag(FLG_STRICTOPS)) {
+        exprNode_report(FLG_STRICTOPS,
+                        message("Operand of %s is non-numeric (%t): %s", ops, t, exprNode_unparse(r)), e->loc);
+      }
+      r->typ = ctype_int;
+    }
+    exprNode_checkModifyVal(e, r);
+    break;
+  }
+  default:
+    llbug(message("exprNode_preOp: unhandled op: %s", ops));
     break;
   }
   return r;
@@ -431,24 +1299,150 @@ exprNode exprNode_postOp(exprNode e, lltok op) {
   exprNode r = exprNode_partialCopy(e);
   multiVal_free(r->val);
   r->val = NULL;
+  if (op.loc != NULL) {
+    fileloc_free(r->loc);
+    r->loc = fileloc_copy(op.loc);
+  }
   r->kind = XPR_POSTFIX;
   r->edata = exprData_makeUop(e, op);
-  if (e != NULL) {
-    exprNode_checkUseState(r, e->sref, e->loc);
-    exprNode_recordSet(r, e->sref);
+  if (e == NULL) return r;
+  const char *ops = lltok_unparse(op);
+  exprNode_checkMacroParens(e);
+  exprNode_checkUseState(r, e->sref, e->loc);
+  exprNode_recordSet(r, e->sref);
+  if (e->sref != NULL && !e->sref->mark) {
+    exprNode_report(FLG_MACROPARAMS,
+                    message("Operand of %s is macro parameter (non-functional): %s%s", ops, exprNode_unparse(e), ops),
+                    e->loc);
+    sRef_setMarkBit(e->sref);
+    sRef_setMarkBit(r->sref);
   }
+  ctype n = e->typ;
+  if (!ctype_conjNarrowNumeric(&n) && !ctype_isArrayOrPointerDeep(e->typ)) {
+    if (ctype_isAbstractDeep(e->typ)) {
+      exprNode_report(FLG_ABSTRACT,
+                      message("Operand of %s is abstract type (%t): %s", ops, e->typ, exprNode_unparse(e)), e->loc);
+    } else {
+      exprNode_report(FLG_TYPE, message("Operand of %s is non-numeric (%t): %s", ops, e->typ, exprNode_unparse(e)),
+                      e->loc);
+    }
+    r->typ = ctype_unknown;
+  } else {
+    r->typ = e->typ;
+  }
+  exprNode_checkModifyVal(e, r);
   return r;
 }
 
-exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
-  exprNode r = exprNode_partialCopy(e);
-  r->typ = qtype_getType(q);
-  r->kind = XPR_CAST;
-  if (e != NULL) {
-    r->sref = e->sref;
-    r->exitCode = e->exitCode;
+/* A cast-type test made on the abstract base of a type. */
+static bool exprNode_isHiddenAbstract(ctype b) {
+  return ctype_isAbstract(b) && !context_couldHaveAccess(ctype_typeId(b));
+}
+
+/* "Points to a function": a pointer or array whose base is a function. */
+static bool exprNode_pointsToFunction(ctype t) {
+  return ctype_isArrayOrPointerDeep(t) && ctype_isFunction(ctype_realType(ctype_baseArrayPtr(ctype_realType(t))));
+}
+
+static void exprNode_voidAbstractReport(bool voidish, cstring text, fileloc loc) {
+  if (voidish) {
+    if (context_sysDirOrFlagOrRegion(FLG_VOIDABSTRACT, loc)) {
+      flagcode_recordSuppressed(FLG_VOIDABSTRACT);
+      cstring_free(text);
+    } else {
+      llerror_optGenErrorPlus(FLG_VOIDABSTRACT, text, loc);
+    }
+  } else {
+    exprNode_report(FLG_ABSTRACT, text, loc);
   }
+}
+
+exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
+  if (e == NULL) {
+    qtype_free(q);
+    lltok_release(tok);
+    return NULL;
+  }
+  ctype c = qtype_getType(q);
+  ctype t = e->typ;
+  exprNode_checkMacroParens(e);
+  exprNode r = exprNode_partialCopyAt(e, fileloc_copy(tok.loc != NULL ? tok.loc : e->loc));
+  r->typ = c;
+  r->kind = XPR_CAST;
   r->edata = exprData_makeCast(tok, e, q);
+  r->exitCode = e->exitCode;
+
+  if (e->sref != NULL && ctype_isStructOrUnion(ctype_realType(ctype_getBaseType(sRef_getType(e->sref))))) {
+    r->sref = sRef_copy(e->sref);
+    usymtab_addMustAlias(r->sref, e->sref);
+  } else {
+    r->sref = e->sref;
+  }
+  sRef_setTypeDeep(r->sref, c);
+
+  if (!ctype_isVoid(c)) {
+    if (ctype_isArrayOrPointerDeep(c)) {
+      ctype cb = ctype_getBaseType(c), tb = ctype_getBaseType(t);
+      bool cf = exprNode_pointsToFunction(c), tf = exprNode_pointsToFunction(t);
+      bool tptr = ctype_isArrayOrPointerDeep(t);
+      /* The source type is named first, then the cast type. */
+      if (tptr && tf && !cf) {
+        exprNode_report(FLG_CASTFCNPTR,
+                        message("Cast from function pointer type (%t) to non-function pointer (%t): %s", t, c,
+                                exprNode_unparse(r)),
+                        e->loc);
+      } else if (tptr && !tf && cf) {
+        exprNode_report(FLG_CASTFCNPTR,
+                        message("Cast from non-function pointer type (%t) to function pointer (%t): %s", t, c,
+                                exprNode_unparse(r)),
+                        e->loc);
+      }
+      bool skip = exprNode_isZeroConstant(e) && context_getFlag(FLG_ZEROPTR) &&
+                  !(ctype_isAbstract(cb) && context_couldHaveAccess(ctype_typeId(cb)));
+      if (!skip) {
+        if (exprNode_isHiddenAbstract(cb)) {
+          exprNode_voidAbstractReport(ctype_isVoidPointer(t) || ctype_isUnknown(t),
+                                      message("Cast to underlying abstract type %t: %s", c, exprNode_unparse(r)),
+                                      e->loc);
+        }
+        if (exprNode_isHiddenAbstract(tb)) {
+          exprNode_voidAbstractReport(ctype_isUnknown(c) || ctype_isVoidPointer(c),
+                                      message("Cast from underlying abstract type %t: %s", t, exprNode_unparse(r)),
+                                      e->loc);
+        }
+      }
+    } else {
+      ctype tr = ctype_realType(ctype_getBaseType(t));
+      ctype cr = ctype_realType(ctype_getBaseType(c));
+      bool matches = ctype_match(c, t);
+      if (ctype_isAbstract(tr) && !context_couldHaveAccess(ctype_typeId(tr))) {
+        if (matches) {
+          if (c == t) {
+            exprNode_report(FLG_TYPE,
+                            message("Redundant cast involving abstract type %t: %s", tr, exprNode_unparse(r)),
+                            e->loc);
+          }
+        } else {
+          exprNode_report(FLG_ABSTRACT, message("Cast from abstract type %t: %s", tr, exprNode_unparse(r)), e->loc);
+        }
+      }
+      if (ctype_isAbstract(cr) && !context_couldHaveAccess(ctype_typeId(cr)) && !matches) {
+        exprNode_report(FLG_ABSTRACT, message("Cast to abstract type %t: %s", cr, exprNode_unparse(r)), e->loc);
+      }
+    }
+  }
+
+  if (ctype_isAbstract(c)) {
+    if (sRef_isExposed(e->sref) || sRef_isOnly(e->sref)) {
+      sRef_setExKindUnknown(r->sref);
+    } else if (ctype_isMutableThroughTypedefs(t) && sRef_isExternallyVisible(e->sref) &&
+               !(ctype_isAbstract(t) && context_couldHaveAccess(ctype_typeId(t)))) {
+      exprNode_report(FLG_CASTEXPOSE,
+                      message("Cast to abstract type from externally visible mutable storage exposes rep of %s: %s",
+                              ctype_unparse(c), exprNode_unparse(e)),
+                      e->loc);
+    }
+  }
   return r;
 }
 
@@ -456,13 +1450,29 @@ static exprNode exprNode_typeOperator(exprNodeKind kind, qtype q) {
   exprNode r = exprNode_newHere(exprNode_sizeResultType());
   r->kind = kind;
   r->edata = exprData_makeType(q);
+  exprNode_report(FLG_SIZEOFTYPE,
+                  message(kind == XPR_SIZEOF_TYPE ? "Parameter to sizeof is type %s: %s"
+                                                  : "Parameter to alignof is type %s: %s",
+                          ctype_unparse(qtype_getType(q)), exprNode_unparse(r)),
+                  r->loc);
   return r;
 }
 
 static exprNode exprNode_exprOperator(exprNodeKind kind, exprNode e) {
-  exprNode r = exprNode_newAt(exprNode_sizeResultType(), fileloc_copy(exprNode_loc(e)));
+  exprNode r = e != NULL ? exprNode_partialCopy(e) : exprNode_newAt(ctype_unknown, fileloc_copy(g_currentloc));
+  multiVal_free(r->val);
+  r->val = NULL;
+  r->typ = exprNode_sizeResultType();
   r->kind = kind;
   r->edata = exprData_makeSingle(e);
+  if (kind == XPR_SIZEOF_EXPR && e != NULL) {
+    uentry ue = exprNode_lookupEntry(e);
+    if (ue != NULL && uentry_isRefParam(ue) && ctype_isArrayDeep(uentry_getType(ue))) {
+      exprNode_report(FLG_SIZEOFFORMALARRAY,
+                      message("Parameter to sizeof is an array-type function parameter: %s", exprNode_unparse(r)),
+                      r->loc);
+    }
+  }
   return r;
 }
 
@@ -475,23 +1485,63 @@ exprNode exprNode_offsetof(qtype q, cstringList fields) {
   exprNode r = exprNode_newHere(exprNode_sizeResultType());
   r->kind = XPR_OFFSETOF;
   r->edata = exprData_makeOffsetof(q, fields);
+  ctype t = qtype_getType(q);
+  if (!ctype_isStructOrUnionDeep(t)) {
+    exprNode_report(FLG_TYPE,
+                    message("First parameter to offsetof is not a struct or union type (type %s): %s",
+                            ctype_unparse(t), exprNode_unparse(r)),
+                    r->loc);
+    return r;
+  }
+  ctype cur = t;
+  for (int fi = 0; fi < cstringList_size(fields); fi++) {
+    cstring name = fields->elements[fi];
+    if (cur == ctype_undefined) break;
+    if (!ctype_isStructOrUnionDeep(cur)) {
+      exprNode_report(FLG_TYPE,
+                      message("Inner offsetof type is not a struct or union type (type %s before field %s): %s",
+                              ctype_unparse(cur), name, exprNode_unparse(r)),
+                      r->loc);
+      break;
+    }
+    uentry fld = uentryList_lookupField(ctype_getFields(ctype_realType(cur)), name);
+    if (fld != NULL) {
+      cur = uentry_getType(fld);
+    } else if (cur == t) {
+      exprNode_report(FLG_TYPE,
+                      message("Field %s in offsetof is not the name of a field of %s: %s", name, ctype_unparse(t),
+                              exprNode_unparse(r)),
+                      r->loc);
+    } else {
+      exprNode_report(FLG_TYPE,
+                      message("Deep field %s in offsetof is not the name of a field of %s: %s", name,
+                              ctype_unparse(cur), exprNode_unparse(r)),
+                      r->loc);
+    }
+  }
   return r;
 }
 
 exprNode exprNode_vaArg(lltok tok, exprNode e, qtype q) {
-  exprNode r = exprNode_partialCopy(e);
+  exprNode r = exprNode_partialCopyAt(e, fileloc_copy(tok.loc != NULL ? tok.loc : g_currentloc));
   multiVal_free(r->val);
   r->val = NULL;
-  r->typ = qtype_getType(q);
   if (e != NULL) {
-    exprNode_checkUseState(r, e->sref, e->loc);
+    if (!(ctype_isUA(e->typ) && ctype_typeId(e->typ) == usymtab_getTypeId("va_list"))) {
+      exprNode_report(FLG_TYPE,
+                      message("First argument to va_arg is not a va_list (type %t): %s", e->typ, exprNode_unparse(e)),
+                      e->loc);
+    }
     exprNode_recordSet(r, e->sref);
   }
+  r->typ = qtype_getType(q);
   r->kind = XPR_VA_ARG;
   r->edata = exprData_makeCast(tok, e, q);
   return r;
 }
 
+/* Follows the declaration of size_t visible now: the first one the run
+** met may belong to another file. */
 ctype exprNode_sizeResultType(void) {
   if (usymtab_existsType("size_t")) return usymtab_lookupType("size_t");
   return ctype_ulint;
@@ -508,12 +1558,13 @@ exprNode exprNode_returnValue(exprNode e) {
   exprNode r;
   if (e != NULL) {
     r = exprNode_newAt(ctype_unknown, fileloc_copy(e->loc));
-    exprNode_checkUseState(r, e->sref, e->loc);
+    exprNode_checkUse(e);
     exprNode_mergeUsesAndSets(r, e);
     exprNode_checkReturn(e);
   } else {
     r = exprNode_newUnknownHere();
   }
+  context_returnFunction();
   r->kind = XPR_RETURN_VALUE;
   r->edata = exprData_makeSingle(e);
   r->exitCode = XK_MUSTRETURN;
@@ -522,8 +1573,8 @@ exprNode exprNode_returnValue(exprNode e) {
 
 exprNode exprNode_returnVoid(lltok tok) {
   exprNode r = exprNode_jumpAt(XPR_RETURN_VOID, tok);
-  exprNode_checkEmptyReturn(tok.loc);
+  exprNode_checkEmptyReturn(tok.loc != NULL ? tok.loc : r->loc);
+  context_returnFunction();
   r->exitCode = XK_MUSTRETURN;
   return r;
 }
-

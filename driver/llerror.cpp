@@ -414,9 +414,20 @@ bool llerror_optGenErrorPlus2(flagcode f1, flagcode f2, cstring text, fileloc lo
   return llerror_optGenErrorPlus(f2, text, loc);
 }
 
+/* The message belongs to f; while g is on (or at a system location or in
+** an ignore region) it is only counted, under f.  The hint names g. */
 bool llerror_optGenErrorUnless(flagcode f, flagcode g, cstring text, fileloc loc)
 {
-  return llerror_optGenErrorPlus2(f, g, text, loc);
+  if (context_suppressFlagMsg(f, loc)) return dropSuppressed(f, text);
+  if (context_sysDirOrFlagOrRegion(g, loc)) return dropSuppressed(f, text);
+  if (llerror_outputMessage(text, loc, true)) {
+    llerror_suppressHint('+', g);
+    flagcode_recordError(f);
+    llerror_afterMessage();
+    return true;
+  }
+  flagcode_recordSuppressed(f);
+  return false;
 }
 
 bool llerror_hintError(flagcode flag, cstring text, fileloc loc)

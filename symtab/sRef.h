@@ -449,4 +449,24 @@ sRef sRef_undump(char **c);
 cstring sRef_dumpGlobal(sRef s);
 sRef sRef_undumpGlobal(char **c);
 
+/* ---- Operations for expression checks ---- */
+/* sRefExtra.cpp. */
+/* s and the matching parts of its aliases take other's definition and
+** null states. */
+void sRef_copyStateComplete(sRef s, sRef other);
+/* Every base of s that is defined (and s's own base) becomes partially
+** defined. */
+void sRef_setPartiallyDefined(sRef s, fileloc loc);
+/* Allocated storage with nothing below it defined. */
+bool sRef_isAllocatedEmpty(sRef s);
+/* s and everything derived from it become allocated. */
+void sRef_setAllocatedDeep(sRef s, fileloc loc);
+/* s becomes allocated unless it is already defined in some way. */
+void sRef_setAllocatedIfUndefined(sRef s, fileloc loc);
+/* s takes type t; the references derived from it lose their types. */
+void sRef_setTypeDeep(sRef s, ctype t);
+void sRef_setExKindUnknown(sRef s);
+/* Storage the caller can see: globals, parameters and what they reach. */
+bool sRef_isExternallyVisible(sRef s);
+
 #endif
