@@ -550,7 +550,9 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
   }
   exprNode arr = e1, ind = e2;
   ctype rat1 = ctype_realType(e1->typ);
-  if (!ctype_isArrayDeep(rat1) && ctype_isNumeric(rat1) && e2 != NULL && exprNode_isArrayOrPointer(e2->typ)) {
+  /* The literal 0 may stand for a null pointer, but never as the array. */
+  if (!ctype_isArrayDeep(rat1) && ctype_isNumeric(rat1) && e2 != NULL && !exprNode_isZeroConstant(e2) &&
+      exprNode_isArrayOrPointer(e2->typ)) {
     arr = e2;
     ind = e1;
   }

@@ -1,0 +1,17 @@
+double d;
+int rd(void)
+{
+  return d;
+}
+void rv(void)
+{
+  return 1;
+}
+int re(void)
+{
+  return;
+}
+int ok(void)
+{
+  return 0;
+}
