@@ -1179,7 +1179,6 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
   r->edata = exprData_makeUop(e, op);
   if (e == NULL) return r;
 
-  const char *ops = lltok_unparse(op);
   exprNode_checkMacroParens(e);
   ctype t = e->typ;
   ctype rt = ctype_realType(t);
@@ -1189,7 +1188,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     exprNode_checkUseState(r, e->sref, e->loc);
     if (ctype_isAbstractDeep(rt) && !(tk == TK_NOT && ctype_isRealBool(t))) {
       if (exprNode_report(FLG_ABSTRACT,
-                          message("Operand of %s is abstract type (%t): %s", ops, t, exprNode_unparse(r)), e->loc)) {
+                          message("Operand of %s is abstract type (%t): %s", lltok_unparse(op), t, exprNode_unparse(r)), e->loc)) {
         t = rt = ctype_unknown;
         r->typ = ctype_unknown;
         sRef_setNullUnknown(e->sref);
@@ -1206,7 +1205,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
   case TK_NOT:
     r->guards = guardSet_invert(r->guards);
     if (!ctype_isRealBool(t)) {
-      cstring text = message("Operand of %s is non-boolean (%t): %s", ops, t, exprNode_unparse(r));
+      cstring text = message("Operand of %s is non-boolean (%t): %s", lltok_unparse(op), t, exprNode_unparse(r));
       if (ctype_isRealPointer(rt)) {
         if (!unknownRef) r->guards = guardSet_addFalseGuard(r->guards, e->sref);
         llerror_optGenErrorUnless(FLG_BOOLOPS, FLG_PTRNEGATE, text, e->loc);
@@ -1221,7 +1220,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     if (!ctype_conjNarrowInt(&n)) {
       if (context_getFlag(FLG_STRICTOPS)) {
         exprNode_report(FLG_STRICTOPS,
-                        message("Operand of %s is non-integer (%t): %s", ops, t, exprNode_unparse(r)), e->loc);
+                        message("Operand of %s is non-integer (%t): %s", lltok_unparse(op), t, exprNode_unparse(r)), e->loc);
       }
       r->typ = ctype_isInt(rt) ? t : ctype_int;
     }
@@ -1233,7 +1232,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     if (!ctype_conjNarrowNumeric(&n)) {
       if (context_getFlag(FLG_STRICTOPS)) {
         exprNode_report(FLG_STRICTOPS,
-                        message("Operand of %s is non-numeric (%t): %s", ops, t, exprNode_unparse(r)), e->loc);
+                        message("Operand of %s is non-numeric (%t): %s", lltok_unparse(op), t, exprNode_unparse(r)), e->loc);
       }
       r->typ = ctype_int;
     } else {
@@ -1274,7 +1273,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
   case TK_DEC: {
     if (sRef_isMacroParamRef(e->sref)) {
       exprNode_report(FLG_MACROPARAMS,
-                      message("Operand of %s is macro parameter (non-functional): %s", ops, exprNode_unparse(r)),
+                      message("Operand of %s is macro parameter (non-functional): %s", lltok_unparse(op), exprNode_unparse(r)),
                       e->loc);
     } else {
       exprNode_recordSet(r, e->sref);
@@ -1283,7 +1282,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     if (!ctype_conjNarrowNumeric(&n) && !ctype_isArrayOrPointerDeep(rt)) {
       if (context_getFlag(FLG_STRICTOPS)) {
         exprNode_report(FLG_STRICTOPS,
-                        message("Operand of %s is non-numeric (%t): %s", ops, t, exprNode_unparse(r)), e->loc);
+                        message("Operand of %s is non-numeric (%t): %s", lltok_unparse(op), t, exprNode_unparse(r)), e->loc);
       }
       r->typ = ctype_int;
     }
@@ -1291,7 +1290,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     break;
   }
   default:
-    llbug(message("exprNode_preOp: unhandled op: %s", ops));
+    llbug(message("exprNode_preOp: unhandled op: %d", op.tok));
     break;
   }
   return r;
@@ -1566,7 +1565,7 @@ exprNode exprNode_returnValue(exprNode e) {
   } else {
     r = exprNode_newUnknownHere();
   }
-  context_returnFunction();
+  if (context_inFunctionLike()) context_returnFunction();
   r->kind = XPR_RETURN_VALUE;
   r->edata = exprData_makeSingle(e);
   r->exitCode = XK_MUSTRETURN;
@@ -1576,7 +1575,7 @@ exprNode exprNode_returnValue(exprNode e) {
 exprNode exprNode_returnVoid(lltok tok) {
   exprNode r = exprNode_jumpAt(XPR_RETURN_VOID, tok);
   exprNode_checkEmptyReturn(tok.loc != NULL ? tok.loc : r->loc);
-  context_returnFunction();
+  if (context_inFunctionLike()) context_returnFunction();
   r->exitCode = XK_MUSTRETURN;
   return r;
 }
