@@ -1,0 +1,186 @@
+/*
+** Expression checks of calls, control and bodies: the switch case
+** analysis (fall-through segments count with the next one), the comma
+** and break reports, and the post-loop rebuild of calls, casts-free
+** operator trees and prefix operators, which must share nothing it frees
+** with the tree it was built from.
+*/
+#include "test_support.h"
+
+#include "exprNode.h"
+#include "exprChecks.h"
+#include "lltok.h"
+#include "sRef.h"
+#include "uentry.h"
+#include "usymtab.h"
+#include "varKinds.h"
+
+#include <deque>
+#include <functional>
+
+using namespace garvek_test;
+
+namespace {
+
+enum { T_RETURN = 272, T_SEMI = 273, T_ASSIGN = 278, T_PLUS = 288, T_CASE = 261, T_DEFAULT = 262, T_BREAK = 271,
+       T_INC = 302, T_LPAREN = 275 };
+
+class exprChecks2Test : public LocatedTest {
+ public:
+  exprChecks2Test() : LocatedTest("checks2_test.c") {}
+  void SetUp() override {
+    LocatedTest::SetUp();
+    usymtab_enterFile();
+    usymtab_enterScope();
+    usymtab_enterScope();
+  }
+  void TearDown() override {
+    for (exprNode e : trees) exprNode_free(e);
+    trees.clear();
+    usymtab_exitScope(nullptr);
+    usymtab_exitScope(nullptr);
+    usymtab_exitFile();
+    for (uentry e : entries) uentry_free(e);
+    entries.clear();
+    LocatedTest::TearDown();
+  }
+  template <typename F>
+  exprNode withTok(int code, int line, F make) {
+    lltok t = lltok_create(code, fileloc_create(fid, line, 7));
+    exprNode e = make(t);
+    lltok_release(t);
+    return e;
+  }
+  exprNode var(const char *name, int line, ctype t = ctype_int) {
+    uentry ue = uentry_makeVariableLoc(name, t, at(line), false);
+    entries.push_back(ue);
+    return exprNode_setLocation(exprNode_identifierNode(ue), at(line));
+  }
+  exprNode num(int v, int line) {
+    return exprNode_numLiteral(ctype_int, texts.emplace_back(std::to_string(v)).c_str(), fileloc_create(fid, line, 1), v);
+  }
+  exprNode assignStmt(const char *name, int line) {
+    exprNode a = withTok(T_ASSIGN, line, [&](lltok t) { return exprNode_assign(var(name, line), num(1, line), t); });
+    return withTok(T_SEMI, line, [&](lltok t) { return exprNode_expressionStatement(a, t); });
+  }
+  exprNode returnStmt(int line) {
+    return withTok(T_RETURN, line, [](lltok t) { return exprNode_returnVoid(t); });
+  }
+  exprNode caseLabel(int v, int line) {
+    return withTok(T_CASE, line, [&](lltok t) { return exprNode_caseLabel(num(v, line), t, false); });
+  }
+  exprNode defaultLabel(int line) {
+    return withTok(T_DEFAULT, line, [](lltok t) { return exprNode_defaultLabel(t, false); });
+  }
+  exprNode breakStmt(int line) {
+    return withTok(T_BREAK, line, [](lltok t) { return exprNode_break(t, LLTOK_SAFEBREAK_OR_NONE); });
+  }
+  exprNode exitStmt(int line) {
+    exprNode e = exprNode_newAt(ctype_unknown, fileloc_create(fid, line, 1));
+    e->exitCode = XK_MUSTEXIT;
+    return e;
+  }
+  exprNode seq(std::vector<exprNode> stmts) {
+    exprNode r = NULL;
+    for (size_t i = 0; i < stmts.size(); i++) r = i == 0 ? stmts[i] : exprNode_sequence(r, stmts[i]);
+    return r;
+  }
+  exprNode keep(exprNode e) {
+    trees.push_back(e);
+    return e;
+  }
+  static constexpr int LLTOK_SAFEBREAK_OR_NONE = LLTOK_QSAFEBREAK;
+
+  std::vector<exprNode> trees;
+  std::vector<uentry> entries;
+  std::deque<std::string> texts; /* literal texts are borrowed by their nodes */
+};
+
+TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
+  struct Case {
+    const char *what;
+    std::function<std::vector<exprNode>(exprChecks2Test &)> body;
+    bool leaves;
+    bool allPaths;
+  };
+  std::vector<Case> cases = {
+      {"every case returns, with a default",
+       [](exprChecks2Test &t) {
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.returnStmt(2), t.defaultLabel(3), t.returnStmt(3)};
+       },
+       true, true},
+      {"a segment falling into a returning one",
+       [](exprChecks2Test &t) {
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 2), t.caseLabel(2, 3), t.returnStmt(3),
+                                      t.defaultLabel(4), t.returnStmt(4)};
+       },
+       true, true},
+      {"a segment ending in break",
+       [](exprChecks2Test &t) {
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 2), t.breakStmt(2), t.caseLabel(2, 3),
+                                      t.returnStmt(3), t.defaultLabel(4), t.returnStmt(4)};
+       },
+       false, true},
+      {"no default",
+       [](exprChecks2Test &t) {
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.returnStmt(2), t.caseLabel(2, 3), t.returnStmt(3)};
+       },
+       false, false},
+  };
+  for (const Case &c : cases) {
+    exprNode body = NULL;
+    (void)captureOut([&] { body = keep(seq(c.body(*this))); });
+    exprNode e = keep(var("n", 1));
+    bool allPaths = !c.allPaths;
+    bool leaves = false;
+    (void)captureOut([&] { leaves = exprNode_checkSwitchCases(e, body, &allPaths); });
+    EXPECT_EQ(leaves, c.leaves) << c.what;
+    EXPECT_EQ(allPaths, c.allPaths) << c.what;
+  }
+}
+
+TEST_F(exprChecks2Test, FlatStatementListIsLinearInALongBody) {
+  std::vector<exprNode> stmts;
+  for (int i = 0; i < 3000; i++) stmts.push_back(assignStmt("x", 2 + i % 50));
+  exprNode body = keep(seq(stmts));
+  exprNodeSList flat = exprNode_flattenStatements(body);
+  EXPECT_EQ(exprNodeSList_size(flat), 3000);
+  exprNodeSList_free(flat);
+}
+
+TEST_F(exprChecks2Test, SecondClauseAfterAnExitIsUnreachable) {
+  std::string out = captureOut([&] { keep(exprNode_comma(exitStmt(4), var("y", 5))); });
+  EXPECT_NE(out.find("checks2_test.c:5:1: Second clause of comma expression is unreachable: y"), std::string::npos)
+      << out;
+  out = captureOut([&] { keep(exprNode_comma(var("z", 6), var("w", 6))); });
+  EXPECT_EQ(out.find("unreachable"), std::string::npos) << out;
+}
+
+TEST_F(exprChecks2Test, BreakOutsideEveryLoopIsReported) {
+  std::string out = captureOut(
+      [&] { keep(withTok(T_BREAK, 7, [](lltok t) { return exprNode_break(t, LLTOK_BADTOK); })); });
+  EXPECT_NE(out.find("Break not inside while, for or switch statement"), std::string::npos) << out;
+}
+
+TEST_F(exprChecks2Test, PostLoopRebuildSharesNothingItReleases) {
+  /* x + ++y and a call of an unknown f (x + 1): rebuilt twice under the
+  ** rechecking mark, each rebuilt tree released shallowly, the original
+  ** intact and released once at the end (the sanitizer build checks). */
+  exprNode pre = withTok(T_INC, 3, [&](lltok t) { return exprNode_preOp(var("y", 3), t); });
+  exprNode sum = withTok(T_PLUS, 3, [&](lltok t) { return exprNode_binaryOp(var("x", 3), pre, t); });
+  exprNodeList args = exprNodeList_new();
+  exprNodeList_append(args, withTok(T_PLUS, 3, [&](lltok t) { return exprNode_binaryOp(var("x", 3), num(1, 3), t); }));
+  exprNode call = exprNode_functionCall(var("f", 3, ctype_unknown), args);
+  ASSERT_NE(call, nullptr);
+  exprNode both = withTok(T_PLUS, 3, [&](lltok t) { return exprNode_binaryOp(sum, call, t); });
+  keep(both);
+  std::string before = exprNode_unparse(both);
+  for (int round = 0; round < 2; round++) {
+    exprNode again = exprNode_copyRechecked(both);
+    EXPECT_FALSE(exprNode_isRechecking()) << "the outermost rebuild clears the mark";
+    exprNode_freeShallow(again);
+  }
+  EXPECT_EQ(std::string(exprNode_unparse(both)), before);
+}
+
+}  // namespace
