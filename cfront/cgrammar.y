@@ -380,7 +380,7 @@ fcnMods
    locModifies
    {
      mods_set($3);
-     scope_exitInnerBlock();
+     usymtab_leaveClauseScope();
      context_clearProtectVars();
    }
  ;
@@ -391,7 +391,7 @@ fcnPlainMods
    locPlainModifies
    {
      mods_set($3);
-     scope_exitInnerBlock();
+     usymtab_leaveClauseScope();
      context_clearProtectVars();
    }
  ;
@@ -471,7 +471,7 @@ specialClause
    specClauseList optSemi endSpecialTag IsType
    {
      clauses_addSpecial($1, $4);
-     scope_exitInnerBlock();
+     usymtab_leaveClauseScope();
      context_clearProtectVars();
    }
  | stateSpecialClause NotType specialClauseType
@@ -479,7 +479,7 @@ specialClause
    specClauseList optSemi endStateTag IsType
    {
      clauses_addState($1, $3, $5);
-     scope_exitInnerBlock();
+     usymtab_leaveClauseScope();
      context_clearProtectVars();
    }
  ;

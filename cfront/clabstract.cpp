@@ -8,6 +8,7 @@
 #include "basic.h"
 #include "clabstract.h"
 #include "cgrammar.h"
+#include "cgrammar_tokens.h"
 #include "cscanner.h"
 #include "context.h"
 #include "cstring.h"
@@ -27,6 +28,9 @@
 #include "tagName.h"
 #include "sRef.h"
 #include "sRefSet.h"
+#include "specialClauses.h"
+#include "lltok.h"
+#include <cstring>
 #include "uentry.h"
 #include "uentryList.h"
 #include "usymtab.h"
@@ -53,6 +57,10 @@ struct declState {
 /* The clause state. */
 struct clauseState {
   bool processingGlobMods = false;
+  globSet currentGlobals = nullptr;
+  sRefSet fcnModifies = nullptr;
+  specialClauses pendingStateClauses = nullptr;
+  bool fcnNoGlobals = false;
   qual pendingSpecialCode = QU_UNKNOWN;
   bool argsUsedPending = false;
   bool processingIterVars = false;
@@ -333,6 +341,8 @@ void params_saveOldStyle(uentryList l) {
 /* One declarator                                                   */
 /* ---------------------------------------------------------------- */
 
+static void globals_addTyped(idDecl d);
+
 void decl_namedDecl(idDecl d) {
   if (s_decl.pendingQtype == nullptr) {
     llerror_parseError(message("No type before declaration name: %q", idDecl_unparse(d)));
@@ -341,7 +351,10 @@ void decl_namedDecl(idDecl d) {
   (void)idDecl_buildOnBase(d, s_decl.pendingQtype);
   const char *name = idDecl_getName(d);
 
-  if (s_decl.processingGlobalsList) return;
+  if (s_decl.processingGlobalsList) {
+    globals_addTyped(d);
+    return;
+  }
 
   if (s_decl.processingVarDecls) {
     if (s_decl.oldStyleParamsPending) {
@@ -747,40 +760,435 @@ void globMods_begin(void) { s_clause.processingGlobMods = true; }
 void globMods_end(void) { s_clause.processingGlobMods = false; }
 bool globMods_isProcessing(void) { return s_clause.processingGlobMods; }
 
-void globals_beginList(void) { s_decl.processingGlobalsList = true; }
+void globals_beginList(void) {
+  s_decl.processingGlobalsList = true;
+  llassert(globSet_isUndefined(s_clause.currentGlobals));
+  llassert(sRefSet_isUndefined(s_clause.fcnModifies));
+  globSet_free(s_clause.currentGlobals);
+  s_clause.currentGlobals = globSet_undefined;
+  sRefSet_free(s_clause.fcnModifies);
+  s_clause.fcnModifies = sRefSet_undefined;
+  s_clause.fcnNoGlobals = false;
+}
+
 void globals_endList(void) { s_decl.processingGlobalsList = false; }
-void globals_setNone(void) {}
-void globals_add(sRef s, qualList quals) { qualList_free(quals); }
+
+void globals_setNone(void) {
+  llassert(globSet_isUndefined(s_clause.currentGlobals));
+  globSet_free(s_clause.currentGlobals);
+  s_clause.currentGlobals = globSet_undefined;
+  s_clause.fcnNoGlobals = true;
+}
+
+void globals_add(sRef s, qualList quals) {
+  if (sRef_isValid(s)) {
+    sRef c = sRef_copy(s);
+    globals_applyQuals(c, quals);
+    s_clause.currentGlobals = globSet_insert(s_clause.currentGlobals, c);
+  }
+  qualList_free(quals);
+}
+
+/* The reference of a special name ("nothing", "internalState",
+** "fileSystem", "systemState"), or none. */
+static sRef specialStateRef(const char *name) {
+  if (strcmp(name, "nothing") == 0) return sRef_makeNothing();
+  if (strcmp(name, "internalState") == 0) return sRef_makeInternalState();
+  if (strcmp(name, "fileSystem") == 0 || strcmp(name, "systemState") == 0) return sRef_makeSystemState();
+  return nullptr;
+}
+
+static bool isSpecialStateName(const char *name) {
+  return strcmp(name, "nothing") == 0 || strcmp(name, "internalState") == 0
+         || strcmp(name, "fileSystem") == 0 || strcmp(name, "systemState") == 0;
+}
+
+/* The location of a name just scanned: its own token's start. */
+static fileloc nameLocation(const char *name) {
+  fileloc at = scanner_lastIdentifierLoc();
+  cstring last = scanner_lastIdentifier();
+  if (at != nullptr && last != nullptr && strcmp(last, name) == 0) return fileloc_copy(at);
+  return fileloc_decColumn(g_currentloc, (int)strlen(name));
+}
+
 sRef globals_specialRef(cstring name) {
+  sRef res = specialStateRef(name);
+  if (res == nullptr) {
+    report(FLG_UNRECOG, message("Unrecognized identifier in globals list: %s", name), g_currentloc);
+  }
   cstring_free(name);
-  return nullptr;
+  return res;
 }
-void globals_applyQuals(sRef s, qualList quals) {}
-void mods_set(sRefSet s) { sRefSet_free(s); }
+
+void globals_applyQuals(sRef s, qualList quals) {
+  if (sRef_isInvalid(s)) return;
+  int n = qualList_size(quals);
+  for (int i = 0; i < n; i++) {
+    qual q = qualList_getN(quals, i);
+    switch (q) {
+    case QU_UNDEF:
+    case QU_KILLED: {
+      sstate old = sRef_getDefState(s);
+      sstate st = sstate_fromQual(q);
+      if ((old == SS_UNDEFGLOB && st == SS_KILLED) || (old == SS_KILLED && st == SS_UNDEFGLOB)) {
+        st = SS_UNDEFKILLED;
+      }
+      sRef_setDefState(s, st, fileloc_undefined);
+      break;
+    }
+    case QU_OUT:
+    case QU_IN:
+    case QU_PARTIAL:
+    case QU_SPECIAL:
+    case QU_RELDEF: {
+      ctype t = sRef_getType(s);
+      if (q != QU_RELDEF && !ctype_isUnknown(t) && !ctype_isPointerOrArray(ctype_realType(t))
+          && !ctype_isStructOrUnion(ctype_realType(t)) && !ctype_isAbstract(t)) {
+        reportHint(FLG_SYNTAX,
+                   message("Qualifier %s used on non-pointer or struct: %q", qual_unparse(q), sRef_unparse(s)),
+                   g_currentloc);
+      }
+      sRef_setDefState(s, sstate_fromQual(q), fileloc_undefined);
+      break;
+    }
+    case QU_NULL: sRef_setNullStateN(s, (nstate)5, fileloc_undefined); break;
+    case QU_RELNULL: sRef_setNullStateN(s, (nstate)3, fileloc_undefined); break;
+    case QU_NOTNULL: sRef_setNullStateN(s, (nstate)2, fileloc_undefined); break;
+    case QU_AUTO:
+    case QU_REGISTER:
+    case QU_INLINE:
+    case QU_CONST:
+    case QU_VOLATILE:
+    case QU_SHORT:
+    case QU_LONG:
+    case QU_SIGNED:
+    case QU_UNSIGNED: break;
+    default:
+      reportHint(FLG_SYNTAX, message("Qualifier %s cannot be used in a globals list", qual_unparse(q)),
+                 g_currentloc);
+      break;
+    }
+  }
+}
+
+/* A declarator of a typed globals list: the variable it names. */
+static void globals_addTyped(idDecl d) {
+  const char *name = idDecl_getName(d);
+  if (name == nullptr) return;
+  uentry ue = usymtab_lookupSafe(name);
+  if (!uentry_isValid(ue) || !uentry_isVariable(ue)) {
+    reportHint(FLG_UNRECOG, message("Variable used in globals list is undeclared: %s", name), g_currentloc);
+    return;
+  }
+  ctype listed = idDecl_getCtype(d);
+  if (ctype_match(uentry_getType(ue), listed)) {
+    sRef c = sRef_copy(uentry_getSref(ue));
+    globals_applyQuals(c, idDecl_getQuals(d));
+    s_clause.currentGlobals = globSet_insert(s_clause.currentGlobals, c);
+  } else {
+    report(FLG_INCONDEFS,
+           message("Variable %s used in globals list declared %s, but listed as %s", name,
+                   ctype_unparse(uentry_getType(ue)), ctype_unparse(listed)),
+           g_currentloc);
+  }
+}
+
+void mods_set(sRefSet s) {
+  sRefSet_free(s_clause.fcnModifies);
+  s_clause.fcnModifies = s;
+}
+
+/* The parameter of the function being declared under name, or none. */
+static uentry currentParam(const char *name) {
+  if (s_decl.currentParams == nullptr) return uentry_undefined;
+  int idx = uentryList_lookupRealName(s_decl.currentParams, name);
+  if (idx < 0) return uentry_undefined;
+  return uentryList_getN(s_decl.currentParams, idx);
+}
+
 sRef mods_refOfName(cstring name) {
+  uentry p = currentParam(name);
+  sRef res = nullptr;
+  if (isSpecialStateName(name)) {
+    res = specialStateRef(name);
+    if (uentry_isValid(p)) {
+      report(FLG_SYNTAX,
+             message("Modifies list uses %s which is a parameter and has special meaning in a modifies list.  "
+                     "(Special meaning assumed.)",
+                     name),
+             g_currentloc);
+    }
+  } else if (uentry_isValid(p)) {
+    res = uentry_getSref(p);
+  } else {
+    fileloc loc = nameLocation(name);
+    report(FLG_UNRECOG, message("Unrecognized identifier in modifies comment: %s", name), loc);
+    fileloc_free(loc);
+  }
   cstring_free(name);
-  return nullptr;
+  return res;
 }
-void mods_checkVarName(uentry e) {}
-sRef mods_arrayFetch(sRef s) { return s; }
-sRef mods_deref(sRef s) { return s; }
+
+void mods_checkVarName(uentry e) {
+  if (!uentry_isValid(e) || !uentry_isVariable(e)) return;
+  const char *name = uentry_rawName(e);
+  if (name != nullptr && isSpecialStateName(name)) {
+    if (llerror_optReport(FLG_SYNTAX,
+                          message("Modifies list uses %s which is a variable and has special meaning in a "
+                                  "modifies list.  (Special meaning assumed.)",
+                                  name),
+                          g_currentloc)) {
+      uentry_showWhereDeclared(e);
+    }
+  }
+}
+
+static bool abstractInHeader(ctype t) { return context_inHeader() && ctype_isAbstract(t); }
+
+sRef mods_arrayFetch(sRef s) {
+  if (sRef_isInvalid(s)) return s;
+  ctype t = sRef_getType(s);
+  ctype rt = ctype_realType(t);
+  if (ctype_isPointerOrArray(rt)) {
+    if (abstractInHeader(t)) {
+      report(FLG_ABSTRACT,
+             message("Modifies clause in header file indexes abstract type %s (interface modifies clause "
+                     "should not depend on or expose type representation): %q",
+                     ctype_unparse(t), sRef_unparse(s)),
+             g_currentloc);
+    }
+    return sRef_makeAnyArrayFetch(s);
+  }
+  report(FLG_TYPE,
+         message("Implementation modifies clause uses array fetch on non-array (type %s): %q", ctype_unparse(t),
+                 sRef_unparse(s)),
+         g_currentloc);
+  return s;
+}
+
+sRef mods_deref(sRef s) {
+  if (sRef_isInvalid(s)) return s;
+  ctype t = sRef_getType(s);
+  ctype rt = ctype_realType(t);
+  if (ctype_isPointerOrArray(rt)) {
+    if (abstractInHeader(t)) {
+      report(FLG_ABSTRACT,
+             message("Modifies clause in header file dereferences abstract type %s (interface modifies "
+                     "clause should not depend on or expose type representation): %q",
+                     ctype_unparse(t), sRef_unparse(s)),
+             g_currentloc);
+    }
+    return sRef_getPointer(s);
+  }
+  if (!ctype_isUnknown(t)) {
+    report(FLG_TYPE,
+           message("Implementation modifies clause dereferences non-pointer (type %s): %q", ctype_unparse(t),
+                   sRef_unparse(s)),
+           g_currentloc);
+  }
+  return s;
+}
+
 sRef mods_dotField(sRef s, cstring name) {
+  if (sRef_isInvalid(s)) {
+    cstring_free(name);
+    return s;
+  }
+  ctype t = sRef_getType(s);
+  ctype rt = ctype_realType(t);
+  if (ctype_isStructOrUnion(rt)) {
+    uentry f = uentryList_lookupField(ctype_getFields(rt), name);
+    if (uentry_isValid(f)) {
+      if (abstractInHeader(t)) {
+        report(FLG_ABSTRACT,
+               message("Modifies clause in header file accesses abstract type %s (interface modifies clause "
+                       "should not depend on or expose type representation): %q",
+                       ctype_unparse(t), sRef_unparse(s)),
+               g_currentloc);
+      }
+      sRef res = sRef_buildField(s, name);
+      cstring_free(name);
+      return res;
+    }
+    report(FLG_TYPE,
+           message("Modifies list accesses non-existent field %s of %t: %q", name, t, sRef_unparse(s)),
+           g_currentloc);
+    cstring_free(name);
+    return nullptr;
+  }
+  report(FLG_TYPE,
+         message("Modifies clause dereferences non-pointer (type %s): %q", ctype_unparse(t), sRef_unparse(s)),
+         g_currentloc);
   cstring_free(name);
   return s;
 }
+
 sRef mods_arrowField(sRef s, cstring name) {
+  if (sRef_isInvalid(s)) {
+    cstring_free(name);
+    return s;
+  }
+  ctype t = sRef_getType(s);
+  ctype rt = ctype_realType(t);
+  if (ctype_isPointer(rt)) {
+    ctype target = ctype_baseArrayPtr(rt);
+    ctype rtarget = ctype_realType(target);
+    if (ctype_isStructOrUnion(rtarget)) {
+      uentry f = uentryList_lookupField(ctype_getFields(rtarget), name);
+      if (uentry_isValid(f)) {
+        if (abstractInHeader(target)) {
+          report(FLG_ABSTRACT,
+                 message("Modifies clause in header file arrow accesses abstract type %s (interface modifies "
+                         "clause should not depend on or expose type representation): %q",
+                         ctype_unparse(target), sRef_unparse(s)),
+                 g_currentloc);
+        }
+        sRef res = sRef_makeArrow(s, name);
+        cstring_free(name);
+        return res;
+      }
+      report(FLG_TYPE,
+             message("Modifies list arrow accesses non-existent field %s of %t: %q", name, target,
+                     sRef_unparse(s)),
+             g_currentloc);
+      cstring_free(name);
+      return nullptr;
+    }
+    report(FLG_TYPE,
+           message("Modifies clause arrow accesses pointer to non-structure (type %s): %q", ctype_unparse(t),
+                   sRef_unparse(s)),
+           g_currentloc);
+  } else {
+    report(FLG_TYPE,
+           message("Modifies clause arrow accesses non-pointer (type %s): %q", ctype_unparse(t),
+                   sRef_unparse(s)),
+           g_currentloc);
+  }
   cstring_free(name);
   return s;
 }
-void clauses_addSpecial(lltok tok, sRefSet s) { sRefSet_free(s); }
-void clauses_addState(lltok tok, int kind, sRefSet s) { sRefSet_free(s); }
-sRef stateClause_refOfName(cstring name) {
-  cstring_free(name);
-  return nullptr;
+
+void clauses_addSpecial(lltok tok, sRefSet s) {
+  specialClauseKind kind;
+  switch (lltok_getTok(tok)) {
+  case QDEFINES: kind = SP_DEFINES; break;
+  case QUSES: kind = SP_USES; break;
+  case QALLOCATES: kind = SP_ALLOCATES; break;
+  case QSETS: kind = SP_SETS; break;
+  case QRELEASES: kind = SP_RELEASES; break;
+  default:
+    sRefSet_free(s);
+    llbug(cstring_copy("Bad branch taken!"));
+    return;
+  }
+  s_clause.pendingStateClauses =
+      specialClauses_add(s_clause.pendingStateClauses, specialClause_create(TK_BOTH, kind, s));
 }
-sRef stateClause_refOfEntry(uentry e) { return nullptr; }
-void decl_attachClauses(uentry e) {}
-void clauses_clear(void) { s_decl.processingGlobalsList = false; }
+
+void clauses_addState(lltok tok, int kind, sRefSet s) {
+  stateConstraint st;
+  switch (lltok_getTok(tok)) {
+  case QPRECLAUSE: st = TK_BEFORE; break;
+  case QPOSTCLAUSE: st = TK_AFTER; break;
+  default:
+    sRefSet_free(s);
+    llbug(cstring_copy("Bad branch taken!"));
+    return;
+  }
+  if (kind < 0 || kind > (int)SP_ISEXPOSED) {
+    sRefSet_free(s);
+    llbug(cstring_copy("Bad branch taken!"));
+    return;
+  }
+  s_clause.pendingStateClauses = specialClauses_add(s_clause.pendingStateClauses,
+                                                    specialClause_create(st, (specialClauseKind)kind, s));
+}
+
+static void reportGlobalInClause(const char *name, fileloc loc) {
+  report(FLG_SYNTAX,
+         message("Global variable %s used special clause.  (Global variables are not recognized in special "
+                 "clauses.  If there is sufficient interest in support for this, it may be added to a future "
+                 "release.  Send mail to %s.)",
+                 name, GARVEK_CONTACT_ADDRESS),
+         loc);
+}
+
+sRef stateClause_refOfName(cstring name) {
+  uentry p = currentParam(name);
+  sRef res = nullptr;
+  if (strcmp(name, "result") == 0) {
+    res = sRef_makeResult();
+    if (uentry_isValid(p)) {
+      report(FLG_SYNTAX,
+             message("Special clause uses %s which is a parameter and has special meaning in a special "
+                     "clause.  (Special meaning assumed.)",
+                     name),
+             g_currentloc);
+    }
+  } else if (uentry_isValid(p)) {
+    if (uentry_isGlobalVariable(p)) {
+      reportGlobalInClause(name, g_currentloc);
+    } else {
+      res = uentry_getSref(p);
+    }
+  } else {
+    fileloc loc = nameLocation(name);
+    report(FLG_UNRECOG, message("Unrecognized identifier in special clause: %s", name), loc);
+    fileloc_free(loc);
+  }
+  cstring_free(name);
+  return res;
+}
+
+sRef stateClause_refOfEntry(uentry e) {
+  if (!uentry_isValid(e)) return nullptr;
+  const char *name = uentry_rawName(e);
+  if (uentry_isGlobalVariable(e)) {
+    reportGlobalInClause(name, g_currentloc);
+    return nullptr;
+  }
+  if (name != nullptr && strcmp(name, "result") == 0) {
+    if (llerror_optReport(FLG_SYNTAX,
+                          message("Special clause list uses %s which is a variable and has special meaning in "
+                                  "a modifies list.  (Special meaning assumed.)",
+                                  name),
+                          g_currentloc)) {
+      uentry_showWhereDeclared(e);
+    }
+  }
+  return uentry_getSref(e);
+}
+
+void decl_attachClauses(uentry e) {
+  if (s_clause.fcnNoGlobals) {
+    llassert(globSet_isUndefined(s_clause.currentGlobals));
+    uentry_setGlobalsList(e, globSet_new());
+    s_clause.fcnNoGlobals = false;
+  } else if (!globSet_isUndefined(s_clause.currentGlobals)) {
+    uentry_setGlobalsList(e, s_clause.currentGlobals);
+    s_clause.currentGlobals = globSet_undefined;
+  }
+  if (!sRefSet_isUndefined(s_clause.fcnModifies)) {
+    sRefSet m = s_clause.fcnModifies;
+    s_clause.fcnModifies = sRefSet_undefined;
+    uentry_setModifies(e, m);
+  }
+  if (uentry_isFunction(e) && specialClauses_isDefined(s_clause.pendingStateClauses)) {
+    specialClauses c = s_clause.pendingStateClauses;
+    s_clause.pendingStateClauses = specialClauses_undefined;
+    uentry_setSpecialClauses(e, c);
+  }
+}
+
+void clauses_clear(void) {
+  s_decl.processingGlobalsList = false;
+  globSet_free(s_clause.currentGlobals);
+  s_clause.currentGlobals = globSet_undefined;
+  llassert(sRefSet_isUndefined(s_clause.fcnModifies));
+  sRefSet_free(s_clause.fcnModifies);
+  s_clause.fcnModifies = sRefSet_undefined;
+  s_clause.fcnNoGlobals = false;
+}
 
 void decl_setSpecialCode(qual code) {
   if (s_clause.pendingSpecialCode != QU_UNKNOWN) {

@@ -26,6 +26,8 @@ inline void cscanner_restart(FILE *file) { yyrestart(file); }
 
 /* The text of the identifier classified last (borrowed). */
 cstring scanner_lastIdentifier(void);
+/* Where that identifier starts (borrowed; null before the first). */
+fileloc scanner_lastIdentifierLoc(void);
 /* Adds n (may be negative) to the current column; n becomes the length of
 ** the token being scanned.  Returns n. */
 int scanner_advanceColumn(int n);
