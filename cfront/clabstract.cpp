@@ -1,9 +1,9 @@
 /*
 ** clabstract.cpp: the C grammar's declaration and clause actions.
 **
-** See clabstract.h.  The clause actions (globals, modifies and state
-** clauses, iterators declared in comments) collect nothing yet: they
-** release what they are given, so a clause is accepted and has no effect.
+** See clabstract.h.  The clause actions collect globals, modifies and
+** state clauses while a declarator is parsed and attach them to the
+** function entry; iterators declared in comments are not built yet.
 */
 #include "basic.h"
 #include "clabstract.h"
