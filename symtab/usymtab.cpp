@@ -88,6 +88,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->exitCode = XK_NEVERESCAPE;
   t->entries = dnewArray(uentry, slots);
   t->htable = nullptr;
+  t->names = new std::unordered_map<std::string, int>();
   t->reftable = branch ? dnewArray(struct s_refentry, slots) : nullptr;
   t->guards = guardSet_new();
   t->aliases = nullptr;
@@ -98,6 +99,8 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
 void usymtab_initMod(void) {
   globtab = usymtab_newTable(US_NORMAL, GLOBAL_ENV, globScope, usymtab_globalSize, false);
   globtab->htable = hashTable_create(usymtab_hashSize);
+  delete globtab->names;
+  globtab->names = nullptr;
   utab = globtab;
   filetab = nullptr;
 }
@@ -121,6 +124,7 @@ static void usymtab_freeLevel(usymtab t) {
   sfree(t->reftable);
   guardSet_free(t->guards);
   hashTable_free(t->htable);
+  delete t->names;
   sfree(t);
 }
 
@@ -189,17 +193,41 @@ static bool usymtab_isCopyBranch(usymtab t) {
 
 /* ---- Lookup ---- */
 
+/* The first slot of t whose entry is named name, by a scan. */
+static usymId usymtab_scanIndex(usymtab t, const char *name) {
+  for (int i = 0; i < t->nentries; i++) {
+    uentry e = t->entries[i];
+    if (e != nullptr && e->uname != nullptr && cstring_equal(e->uname, name)) return i;
+  }
+  return NOT_FOUND;
+}
+
+/* Records that slot i of t holds name (the first slot of a name wins). */
+static void usymtab_noteName(usymtab t, const char *name, int i) {
+  if (t == nullptr || t->names == nullptr || name == nullptr) return;
+  auto res = t->names->emplace(name, i);
+  if (!res.second && res.first->second > i) res.first->second = i;
+}
+
 usymId usymtab_getIndex(usymtab t, const char *name) {
   if (t == nullptr || name == nullptr) return NOT_FOUND;
   if (t->htable != nullptr) {
     int i = hashTable_lookup(t->htable, name);
     return (i >= 0 && i < t->nentries && t->entries[i] != nullptr) ? i : NOT_FOUND;
   }
-  for (int i = 0; i < t->nentries; i++) {
-    uentry e = t->entries[i];
-    if (e != nullptr && e->uname != nullptr && cstring_equal(e->uname, name)) return i;
-  }
-  return NOT_FOUND;
+  if (t->names == nullptr) return usymtab_scanIndex(t, name);
+  auto it = t->names->find(name);
+  if (it == t->names->end()) return NOT_FOUND;
+  int i = it->second;
+  if (i >= 0 && i < t->nentries && t->entries[i] != nullptr && t->entries[i]->uname != nullptr &&
+      cstring_equal(t->entries[i]->uname, name))
+    return i;
+  /* The slot was emptied, renamed or replaced since: find the name again
+  ** (once per such change) and keep the index in step. */
+  usymId found = usymtab_scanIndex(t, name);
+  if (found == NOT_FOUND) t->names->erase(it);
+  else it->second = found;
+  return found;
 }
 
 /* Appends e to t without any check of the in-function state. */
@@ -224,6 +252,7 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
   int i = t->nentries;
   t->entries[i] = e;
   if (t->htable != nullptr && e != nullptr && e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
+  if (e != nullptr) usymtab_noteName(t, e->uname, i);
   t->nentries++;
   t->nspace--;
 }
@@ -594,6 +623,7 @@ static void usymtab_replaceAt(usymtab t, int i, uentry e) {
     if (old != nullptr && old->uname != nullptr) hashTable_replaceKey(t->htable, old->uname, e->uname);
     else if (e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
   }
+  if (e != nullptr) usymtab_noteName(t, e->uname, i);
   if (t == globtab || t == filetab) usymtab_releaseEntry(old);
   else uentry_free(old);
 }

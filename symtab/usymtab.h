@@ -15,6 +15,8 @@
 #define GARVEK_USYMTAB_H
 
 #include "basic.h"
+#include <string>
+#include <unordered_map>
 #include "varKinds.h"
 #include "clause.h"
 
@@ -59,6 +61,9 @@ struct s_usymtab {
   uentry *entries;             /* owned array; entries owned (global and file
                                   entries are only released, see usymtab.cpp) */
   hashTable htable;            /* name to index: global table only */
+  std::unordered_map<std::string, int> *names; /* owned: name to the first
+                                  slot holding it, every other table; a stale
+                                  slot is found again on its next lookup */
   struct s_refentry *reftable; /* one per slot: branch tables only */
   guardSet guards;             /* owned: true and false guards of this path */
   aliasTable aliases;          /* owned: may-alias pairs of this path */
