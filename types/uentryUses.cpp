@@ -233,18 +233,29 @@ uentry uentry_makeUnrecognized(cstring name, fileloc loc) {
 
 /* ---- Call results ---- */
 
+/* The function type of fcn: a variable's declared type may name it
+** through a typedef (a typedef of a function pointer). */
+static ctype uentry_callType(uentry fcn) {
+  return ctype_isFunction(fcn->utype) ? fcn->utype : ctype_realType(fcn->utype);
+}
+
 static sRef uentry_newResult(uentry fcn) {
-  ctype t = ctype_isFunction(fcn->utype) ? ctype_baseFunction(fcn->utype) : ctype_unknown;
+  ctype ft = uentry_callType(fcn);
+  ctype t = ctype_isFunction(ft) ? ctype_baseFunction(ft) : ctype_unknown;
   return sRef_makeNew(t, fcn->sref, fcn->uname);
 }
 
 sRef uentry_callResultRef(uentry fcn, exprNodeList args) {
-  llassert(uentry_isRealFunction (fcn));
-  if (!uentry_isRealFunction(fcn)) return sRef_makeUnknown();
+  /* A variable whose type is a typedef of a function pointer is a real
+  ** function too: its type is resolved before the test. */
+  bool real = uentry_isRealFunction(fcn) || (uentry_isVar(fcn) && ctype_isFunction(uentry_callType(fcn)));
+  llassert(real);
+  if (!real) return sRef_makeUnknown();
+  ctype ftype = uentry_callType(fcn);
   fileloc loc = g_currentloc;
   sRef fref = fcn->sref;
 
-  if (ctype_isFunction(fcn->utype) && sRef_getDefState(fref) == SS_SPECIAL) {
+  if (ctype_isFunction(ftype) && sRef_getDefState(fref) == SS_SPECIAL) {
     sRef res = uentry_newResult(fcn);
     sRef_setAllocated(res, loc);
     specialClauses clauses = uentry_isFunction(fcn) && fcn->info != nullptr ? fcn->info->fcn.specclauses : nullptr;
@@ -260,7 +271,7 @@ sRef uentry_callResultRef(uentry fcn, exprNodeList args) {
   }
 
   std::vector<sRef> candidates;
-  uentryList params = ctype_isFunction(fcn->utype) ? ctype_argsFunction(fcn->utype) : nullptr;
+  uentryList params = ctype_isFunction(ftype) ? ctype_argsFunction(ftype) : nullptr;
   int np = uentryList_size(params);
   int nargs = exprNodeList_size(args);
   for (int i = 0; i < np && i < nargs; i++) {
@@ -290,7 +301,7 @@ sRef uentry_callResultRef(uentry fcn, exprNodeList args) {
   }
 
   if (sRef_getNullState(res) == NS_ABSNULL) {
-    ctype rt = ctype_realType(ctype_isFunction(fcn->utype) ? ctype_baseFunction(fcn->utype) : fcn->utype);
+    ctype rt = ctype_realType(ctype_isFunction(ftype) ? ctype_baseFunction(ftype) : fcn->utype);
     if (ctype_isAbstract(rt)) {
       sRef_setNotNull(res, loc);
     } else if (ctype_isUser(rt)) {
