@@ -6,8 +6,16 @@
 separate_arguments(defines UNIX_COMMAND "${DEFINES}")
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# Leaks are the tests' business; in a sanitizer build they must not stop
+# the libraries from being written.
+set(asan "$ENV{ASAN_OPTIONS}")
+if(asan STREQUAL "")
+  set(asan "detect_leaks=0")
+else()
+  set(asan "${asan}:detect_leaks=0")
+endif()
 execute_process(
-  COMMAND ${GARVEK} -nof +nolib ${defines} -dump ${NAME}.kvd ${SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=${asan}" ${GARVEK} -nof +nolib ${defines} -dump ${NAME}.kvd ${SOURCE}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

@@ -27,6 +27,14 @@ namespace {
 class libraryTextTest : public LocatedTest {
  protected:
   libraryTextTest() : LocatedTest("libraryText_test.c") {}
+  void TearDown() override {
+    for (uentry e : made) {
+      if (!uentry_isElipsisMarker(e)) uentry_free(e);
+    }
+    made.clear();
+    LocatedTest::TearDown();
+  }
+  std::vector<uentry> made;
 
   /* The entry of kind read from text, written again. */
   std::string entryRoundTrip(ekind kind, const std::string &text, uentry *out = nullptr) {
@@ -35,6 +43,7 @@ class libraryTextTest : public LocatedTest {
     uentry e = uentry_undump(kind, g_currentloc, &cursor);
     EXPECT_EQ(*cursor, '\0') << text << " left " << cursor;
     if (e == nullptr) return "<none>";
+    made.push_back(e);
     std::string back = take(uentry_dump(e, false));
     if (out != nullptr) *out = e;
     return back;
@@ -239,6 +248,8 @@ TEST_F(libraryTextTest, StringConstantsKeepTheirSeparators) {
   char *cursor = line.data();
   uentry back = uentry_undump(KCONST, g_currentloc, &cursor);
   ASSERT_NE(back, nullptr);
+  made.push_back(back);
+  made.push_back(c);
   EXPECT_STREQ(uentry_rawName(back), "S");
   ASSERT_TRUE(multiVal_isString(back->info->uconst.val));
   EXPECT_EQ(std::string(back->info->uconst.val->value.sval), value);
@@ -247,13 +258,14 @@ TEST_F(libraryTextTest, StringConstantsKeepTheirSeparators) {
 
 TEST_F(libraryTextTest, ParametersAreWrittenWithoutNames) {
   uentry p = uentry_makeVariableParam("n", ctype_int, sRef_makeParam(0, ctype_int));
+  made.push_back(p);
   std::string text = take(uentry_dumpParam(p));
   EXPECT_EQ(text.back(), '#') << text;
   EXPECT_EQ(text.find("@2|"), std::string::npos) << "parameters carry no vkind: " << text;
 }
 
 TEST_F(libraryTextTest, DamagedEntryTextsAreReported) {
-  std::string err = captureErr([] {
+  std::string err = captureErr([this] {
     std::string line = "5|@1|$#x";
     char *cursor = line.data();
     EXPECT_EQ(uentry_undump(KELIPSIS, g_currentloc, &cursor), nullptr);
@@ -261,7 +273,7 @@ TEST_F(libraryTextTest, DamagedEntryTextsAreReported) {
     EXPECT_EQ(uentry_undump(KINVALID, g_currentloc, &cursor), nullptr);
     line = "5|@99|$#x";
     cursor = line.data();
-    (void)uentry_undump(KVAR, g_currentloc, &cursor);
+    made.push_back(uentry_undump(KVAR, g_currentloc, &cursor));
   });
   EXPECT_NE(err.find("uentry_undump: elips marker"), std::string::npos) << err;
   EXPECT_NE(err.find("uentry_undump: invalid"), std::string::npos) << err;
