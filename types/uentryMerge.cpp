@@ -915,6 +915,10 @@ void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool c
   }
 
   bool boolType = old->utype == ctype_bool;
+  /* A struct or union tag declared without its fields stands abstract until
+  ** its definition; a forward tag completed later (or declared again after
+  ** it) is one consistent type, not an abstract and a concrete one. */
+  bool forwardTag = uentry_isAnyTag(old) && uentry_isAnyTag(unew);
   if (nd->abs == MAYBE) {
     if (od->abs == YES) {
       sRef held = old->sref;
@@ -929,14 +933,14 @@ void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool c
         uentry_showPrevious(old);
       }
     }
-  } else if (od->abs == NO && nd->abs == YES && !boolType) {
+  } else if (od->abs == NO && nd->abs == YES && !boolType && !forwardTag) {
     if (mustConform && report(FLG_INCONDEFS,
                               message("Datatype %q inconsistently %rdeclared as abstract type", uentry_getName(unew),
                                       declaredMark(old)),
                               unew->whereDeclared)) {
       uentry_showPrevious(old);
     }
-  } else if (od->abs == YES && nd->abs == NO && !boolType) {
+  } else if (od->abs == YES && nd->abs == NO && !boolType && !forwardTag) {
     if (mustConform && report(FLG_INCONDEFS,
                               message("Datatype %q inconsistently %rdeclared as concrete type", uentry_getName(unew),
                                       declaredMark(old)),
