@@ -215,7 +215,9 @@ usymId usymtab_getIndex(usymtab t, const char *name) {
     int i = hashTable_lookup(t->htable, name);
     return (i >= 0 && i < t->nentries && t->entries[i] != nullptr) ? i : NOT_FOUND;
   }
-  if (t->names == nullptr) return usymtab_scanIndex(t, name);
+  /* Parameter entries take the definition's names when it merges with a
+  ** prototype, after they were added: their (short) table is scanned. */
+  if (t->names == nullptr || t->lexlevel == paramsScope) return usymtab_scanIndex(t, name);
   auto it = t->names->find(name);
   if (it == t->names->end()) return NOT_FOUND;
   int i = it->second;
