@@ -690,8 +690,11 @@ exprNode exprNode_initialization(idDecl t, exprNode e) {
       exprNode el = exprNode_identifierNode(ue);
       if (isStatic && s != NULL) sRef_setDefState(s, SS_PARTIAL, g_currentloc);
       (void)exprNode_checkInitBlock(el, e);
-      if (isStatic && s != NULL) sRef_setDefState(s, SS_DEFINED, g_currentloc);
       exprNode_free(el);
+      /* The block check transferred each element already: the block is
+      ** not transferred a second time.  A braced initializer defines the
+      ** whole object (members it does not name are zero). */
+      if (s != NULL) sRef_setDefined(s, e->loc);
     } else {
       if (!exprNode_fitsType(vt, e) &&
           !(exprNode_isZeroConstant(e) && (ctype_isPointer(ctype_realType(vt)) || ctype_isArray(ctype_realType(vt)))))
