@@ -46,7 +46,7 @@ class exprChecks1Test : public LocatedTest {
 
 TEST_F(exprChecks1Test, SpecifiedDatatypeInCodeIsReportedUnderUnrecogAndCheckingGoesOn) {
   FlagSetting unrecog(FLG_UNRECOG, true);
-  uentry dt = uentry_makeDatatype("spec_t", ctype_int, 0, 1, fileloc_create(fid, 2, 1));
+  uentry dt = uentry_makeDatatype("spec_t", ctype_int, 0, 1, at(2));
   dt->whereSpecified = fileloc_create(fid, 1, 1);
   ASSERT_TRUE(uentry_isSpecified(dt));
   usymtab_supGlobalEntry(dt);
