@@ -130,7 +130,25 @@ void params_declare(uentryList params) {
     uentry_setParamNo(p, i);
     uentry c = uentry_copy(p);
     uentry_setParamNo(c, i);
-    (void)usymtab_supEntrySref(c);
+    /* The table gives the copy a fresh reference for its slot; the states
+    ** the parameter's annotations gave it carry over to that reference,
+    ** so an unannotated parameter is not taken for undefined storage. */
+    sRef declared = uentry_getSref(p);
+    bool hasStates = declared != nullptr;
+    sstate ds = hasStates ? sRef_getDefState(declared) : SS_UNKNOWN;
+    nstate ns = sRef_getNullState(declared);
+    alkind ak = hasStates ? sRef_getAliasKind(declared) : AK_UNKNOWN;
+    exkind ek = hasStates ? sRef_getExKind(declared) : XO_UNKNOWN;
+    sRef now = usymtab_supEntrySref(c);
+    if (hasStates && now != nullptr) {
+      sRef_setDefState(now, ds, nullptr);
+      sRef_setNullState(now, ns, nullptr);
+      if (ak != AK_UNKNOWN) {
+        sRef_setAliasKind(now, ak, nullptr);
+        now->oaliaskind = ak;
+      }
+      if (ek != XO_UNKNOWN) sRef_setExKind(now, ek, nullptr);
+    }
   }
 }
 
