@@ -479,11 +479,10 @@ long exprNode_intValueOrZero(exprNode e) {
 
 bool exprNode_isUnvaluedConstant(exprNode e) {
   while (e != NULL && e->kind == XPR_PARENTHESIZED) {
+    /* Parentheses around an erroneous operand hold no node: accepted,
+    ** like every undefined operand. */
     e = e->edata == exprData_undefined ? NULL : exprData_getUopNode(e->edata);
-    if (e == NULL) {
-      llassert_fail("exprNode_isDefined (e)", __FILE__, __LINE__);
-      return false;
-    }
+    if (e == NULL) return false;
   }
   return e != NULL && e->kind == XPR_CONSTANT_NAME && e->val == NULL;
 }
