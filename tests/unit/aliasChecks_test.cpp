@@ -47,15 +47,7 @@ class TransferTest : public LocatedTest {
 
   /* The body of a function (levels 2 and 3), where the checks run; the
   ** first local opens it, so globals are made before. */
-  void enterBody() {
-    if (context_inFunctionLike()) return;
-    static int bodies = 0;
-    std::string fname = std::string("tr_body") + std::to_string(bodies++);
-    uentry fn = uentry_makeFunction(fname.c_str(), ctype_makeFunction(ctype_void, nullptr), typeIdSet_emptySet(),
-                                    nullptr, nullptr, g_currentloc, false);
-    context_enterFunction(usymtab_supGlobalEntryReturn(fn));
-    usymtab_enterScope();
-  }
+  void enterBody() { enterFunctionBody("tr_body"); }
   void TearDown() override {
     for (exprNode e : nodes) exprNode_free(e);
     nodes.clear();

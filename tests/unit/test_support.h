@@ -29,6 +29,8 @@
 #include "flags.h"
 #include "llmain.h"
 #include "typeIdSet.h"
+#include "uentry.h"
+#include "usymtab.h"
 
 namespace garvek_test {
 
@@ -130,6 +132,18 @@ inline void ensureTypeTables() {
   if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
   if (context_fileTable() == NULL) context_initMod();
   if (cttable_size() == 0) cttable_init();
+}
+
+/* Opens the body of a fresh void function named prefix<n> (levels 2 and
+** 3), where storage checks run; nothing when a function is already open. */
+inline void enterFunctionBody(const char *prefix) {
+  if (context_inFunctionLike()) return;
+  static int bodies = 0;
+  std::string fname = std::string(prefix) + std::to_string(bodies++);
+  uentry fn = uentry_makeFunction(fname.c_str(), ctype_makeFunction(ctype_void, nullptr), typeIdSet_emptySet(),
+                                  nullptr, nullptr, g_currentloc, false);
+  context_enterFunction(usymtab_supGlobalEntryReturn(fn));
+  usymtab_enterScope();
 }
 
 /* The id of name in the context's file table (entered once). */
