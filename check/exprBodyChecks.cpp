@@ -1,5 +1,5 @@
 /*
-** exprBodyChecks.cpp: checks at the end of a function, macro or iterator
+** exprBodyChecks.cpp: checks at the end of a function or iterator
 ** body, the modification checks run for every write of storage, and the
 ** export check of a declaration reaching the global scope.
 */
@@ -46,13 +46,6 @@ void exprNode_checkFunction(uentry header, exprNode body) {
   (void)header;
   exprNode_free(body);
 }
-
-void exprNode_checkMacroBody(exprNode e) {
-  exprNode_free(e);
-  context_exitAllClauses();
-}
-
-void exprNode_checkEmptyMacroBody(void) { context_exitAllClauses(); }
 
 void exprNode_checkIterBody(exprNode body) {
   context_exitClausesToFunction();
