@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Checks one program of the shared test corpus as a whole.
+# Checks one program of the shared test corpus as a whole, in every mode.
 #
 #   run_corpus.sh GARVEK CORPUS_DIR PROJECT SCRATCH_ROOT [FLAG...]
 #
-# The project's .c files are checked together with +nolib and the flags,
-# from a scratch copy (the corpus may be read-only; temporary files go to
-# the scratch folder too).  The run must end with its summary line, with
-# no parse error, internal or fatal error and no crash; the code messages
-# themselves are not compared.  A missing corpus skips the test (77).
+# The project's .c files are checked together, with the flags, from a
+# scratch copy (the corpus may be read-only), once with the default flags
+# and the standard library and once each with +nolib, -weak, -checks and
+# -strict.  Every run must end with its summary line and exit status 0 or
+# 8, with no parse error, internal or fatal error, crash or sanitizer
+# report, and must leave no file in its temporary folder or beside the
+# sources.  The code messages themselves are neither counted nor compared.
+# A missing corpus skips the test (77).
 set -u
 garvek=$1
+case $garvek in /*) ;; *) garvek=$PWD/$garvek ;; esac
 corpus=$2
 project=$3
 scratch_root=$4
@@ -21,36 +25,60 @@ if [ ! -d "$corpus/$project" ]; then
 fi
 scratch="$scratch_root/$project"
 rm -rf "$scratch"
-mkdir -p "$scratch/src" "$scratch/tmp" "$scratch/home"
+mkdir -p "$scratch/src" "$scratch/home"
 cp -R "$corpus/$project/." "$scratch/src/"
 chmod -R u+w "$scratch/src"
-
-envs=(HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C TMP="$scratch/tmp")
-for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-  [ -n "${!var:-}" ] && envs+=("$var=${!var}")
-done
-
-cd "$scratch/src" || exit 1
-files=(*.c)
-env -i "${envs[@]}" "$garvek" +nolib "$@" "${files[@]}" > "$scratch/out" 2> "$scratch/err"
-status=$?
+(cd "$scratch/src" && find . | LC_ALL=C sort) > "$scratch/src.list"
 
 fail=0
-if [ "$status" != 0 ] && [ "$status" != 8 ]; then
-  echo "--- $project: exit status $status"
-  fail=1
-fi
-if ! grep -q '^Finished Garvek checking' "$scratch/out"; then
-  echo "--- $project: no summary line"
-  fail=1
-fi
-if grep -E -n 'Parse Error|Internal Bug|Fatal [Bb]ug|Cannot continue|Segmentation Violation|ERROR: AddressSanitizer|runtime error:' \
-     "$scratch/out" "$scratch/err"; then
-  echo "--- $project: parse, internal or fatal error, or crash"
-  fail=1
-fi
-if [ "$fail" != 0 ]; then
-  echo "--- standard error (first lines):"
-  head -40 "$scratch/err"
-fi
+for mode in default +nolib -weak -checks -strict; do
+  tmp="$scratch/tmp-$mode"
+  out="$scratch/out$mode"
+  err="$scratch/err$mode"
+  mkdir -p "$tmp"
+  envs=(HOME="$scratch/home" PATH=/usr/bin:/bin LC_ALL=C TMP="$tmp")
+  for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!var:-}" ] && envs+=("$var=${!var}")
+  done
+  args=("$@")
+  [ "$mode" != default ] && args=("$mode" "${args[@]}")
+  (
+    cd "$scratch/src" || exit 1
+    files=(*.c)
+    exec env -i "${envs[@]}" "$garvek" "${args[@]}" "${files[@]}"
+  ) > "$out" 2> "$err"
+  status=$?
+
+  bad=0
+  if [ "$status" != 0 ] && [ "$status" != 8 ]; then
+    echo "--- $project $mode: exit status $status"
+    bad=1
+  fi
+  if ! grep -q '^Finished Garvek checking' "$out"; then
+    echo "--- $project $mode: no summary line"
+    bad=1
+  fi
+  if grep -E -n 'Parse Error|Internal Bug|Fatal [Bb]ug|Cannot continue|Segmentation Violation|ERROR: [A-Za-z]*Sanitizer|runtime error:|^SUMMARY: [A-Za-z]*Sanitizer' \
+       "$out" "$err"; then
+    echo "--- $project $mode: parse, internal or fatal error, crash or sanitizer report"
+    bad=1
+  fi
+  if [ -n "$(ls -A "$tmp")" ]; then
+    echo "--- $project $mode: temporary files left behind:"
+    ls -A "$tmp"
+    bad=1
+  fi
+  if ! (cd "$scratch/src" && find . | LC_ALL=C sort) | cmp -s - "$scratch/src.list"; then
+    echo "--- $project $mode: files left beside the sources:"
+    (cd "$scratch/src" && find . | LC_ALL=C sort) | comm -13 "$scratch/src.list" -
+    bad=1
+  fi
+  if [ "$bad" != 0 ]; then
+    echo "--- standard error (first lines):"
+    head -40 "$err"
+    fail=1
+  else
+    echo "$project $mode: $(tail -n 1 "$out")"
+  fi
+done
 exit $fail
