@@ -18,6 +18,7 @@
 #include "uentryList.h"
 #include "flags.h"
 #include "llerror.h"
+#include "varKinds.h"
 
 static bool report(flagcode f, cstring text, fileloc loc) { return llerror_optReport(f, text, loc); }
 static bool maybeOn(flagcode f) { return context_getFlag(f) || context_maybeSet(f); }
@@ -116,13 +117,151 @@ void exprChecks_checkUnusedGlobals(uentry ue, globSet used) {
   }
 }
 
-void exprNode_checkModify(exprNode e, exprNode err) { llassert(exprNode_isDefined(e)); }
-void exprNode_checkModifyVal(exprNode e, exprNode err) { llassert(exprNode_isDefined(e)); }
-bool exprNode_checkModifyReport(sRef s, exprNode e, sRef alias, exprNode err) { return false; }
-bool exprNode_checkModifyCallback(sRef s, exprNode e, sRef alias, exprNode err) { return false; }
-bool exprNode_checkModifyValCallback(sRef s, exprNode e, sRef alias, exprNode err) { return false; }
-void exprNode_checkCallModify(sRef s, exprNodeList args, exprNode f, exprNode err) {}
-bool exprNode_checkCallModifyCallback(sRef s, exprNode e, sRef alias, exprNode err) { return false; }
+/* The flag a modification of s is reported under: mods inside a
+** function with a modifies clause, modnomods in one without; the system
+** state goes under modfilesys (from a function without a clause only
+** while modnomods is on). */
+static flagcode exprNode_modificationFlag(sRef s) {
+  bool hasMods = context_hasMods();
+  flagcode f = hasMods ? FLG_MODS : FLG_MODNOMODS;
+  if (sRef_isSystemState(s) && (hasMods || context_getFlag(FLG_MODNOMODS))) f = FLG_MODFILESYS;
+  return f;
+}
+
+/* A modification is reported at all: mods is on, and the function has a
+** modifies clause or modnomods is on. */
+static bool exprNode_modificationsReported(void) {
+  return context_getFlag(FLG_MODS) && (context_hasMods() || context_getFlag(FLG_MODNOMODS));
+}
+
+static fileloc exprNode_modLoc(exprNode e) {
+  fileloc l = exprNode_isDefined(e) ? exprNode_loc(e) : NULL;
+  return l != NULL ? l : g_currentloc;
+}
+
+/* The alias is reached directly: none, or one of the same name. */
+static bool exprNode_isDirect(sRef s, sRef alias) { return alias == NULL || sRef_sameName(alias, s); }
+
+/* The reference an observer message names: the base of a dereference,
+** the pointed-to storage of an address, else the reference itself. */
+static sRef exprNode_observerTextRef(sRef s) {
+  if (sRef_isPointer(s) || sRef_isAddress(s)) return sRef_getBaseSafe(s);
+  return s;
+}
+
+/* The three observer messages; true when one was shown (its observer's
+** origin is then added). */
+static bool exprNode_reportObserverModify(sRef s, exprNode e, sRef alias, exprNode err) {
+  sRef t = exprNode_observerTextRef(s);
+  fileloc loc = exprNode_modLoc(e);
+  bool shown;
+  if (exprNode_isDirect(s, alias)) {
+    if (t == NULL || sRef_isNew(t) || sRef_isType(t) || sRef_isKindUnknown(t))
+      shown = report(FLG_MODOBSERVER,
+                     message("Suspect modification of observer returned by function call: %s", exprNode_unparse(err)),
+                     loc);
+    else
+      shown = report(FLG_MODOBSERVER,
+                     message("Suspect modification of observer %q: %s", sRef_unparse(t), exprNode_unparse(err)), loc);
+  } else {
+    shown = report(FLG_MODOBSERVER,
+                   message("Suspect modification of observer %q through alias %q: %s", sRef_unparse(t),
+                           sRef_unparse(alias), exprNode_unparse(err)),
+                   loc);
+  }
+  if (shown) sRef_showExpInfo(s);
+  return shown;
+}
+
+bool exprNode_checkModifyReport(sRef s, exprNode e, sRef alias, exprNode err) {
+  flagcode f = exprNode_modificationFlag(s);
+  if (exprNode_isDefined(e)) e->sets = sRefSet_insert(e->sets, s);
+  sRefSet mods = context_getModifies();
+  if (!exprNode_modificationsReported()) {
+    if (maybeOn(FLG_MUSTMOD)) (void)sRef_checkModifyValByFlag(s, mods);
+    if (s != NULL && s->aliaskind == AK_REFS) sRef_setModified(s);
+    return false;
+  }
+  if (sRef_checkModifyValByFlag(s, mods)) return false;
+  sRef root = sRef_getRootBase(s);
+  if (sRef_isGlobal(root) && !context_checkGlobalFlag(root)) return false;
+  fileloc loc = exprNode_modLoc(e);
+  if (exprNode_isDirect(s, alias)) {
+    if (sRef_isLocalVar(root))
+      (void)report(f, message("Undocumented modification of internal state (%q): %s", sRef_unparse(s),
+                              exprNode_unparse(err)),
+                   loc);
+    else
+      (void)report(f, message("Undocumented modification of %q: %s", sRef_unparse(s), exprNode_unparse(err)), loc);
+  } else if (sRef_isPointerOrGlobalPath(s) && !sRef_isAddress(s)) {
+    (void)report(f, message("Possible undocumented modification of %q through alias %q: %s", sRef_unparse(s),
+                            sRef_unparse(alias), exprNode_unparse(err)),
+                 loc);
+  }
+  return true;
+}
+
+bool exprNode_checkModifyCallback(sRef s, exprNode e, sRef alias, exprNode err) {
+  return exprNode_checkModifyReport(s, e, alias, err);
+}
+
+bool exprNode_checkModifyValCallback(sRef s, exprNode e, sRef alias, exprNode err) {
+  if (sRef_isPointerOrGlobalPath(s) && sRef_isObserver(s) && maybeOn(FLG_MODOBSERVER))
+    (void)exprNode_reportObserverModify(s, e, alias, err);
+  return exprNode_checkModifyReport(s, e, alias, err);
+}
+
+void exprNode_checkModify(exprNode e, exprNode err) {
+  llassert(exprNode_isDefined(e));
+  if (!exprNode_isDefined(e) || e->sref == NULL) return;
+  sRef_forEachAliasChecked(exprNode_checkModifyCallback, sRef_isPointerOrGlobalPath, e->sref, e, err);
+}
+
+void exprNode_checkModifyVal(exprNode e, exprNode err) {
+  llassert(exprNode_isDefined(e));
+  if (!exprNode_isDefined(e) || e->sref == NULL) return;
+  sRef_forEachAliasChecked(exprNode_checkModifyValCallback, sRef_isPointerOrGlobalPath, e->sref, e, err);
+}
+
+bool exprNode_checkCallModifyCallback(sRef s, exprNode e, sRef alias, exprNode err) {
+  sRefSet mods = context_getModifies();
+  if (sRef_isObserver(s) && maybeOn(FLG_MODOBSERVER)) {
+    (void)exprNode_reportObserverModify(s, e, alias, err);
+    return true;
+  }
+  flagcode f = exprNode_modificationFlag(s);
+  if (!maybeOn(FLG_MODS)) {
+    if (maybeOn(FLG_MUSTMOD)) (void)sRef_checkModifyByFlag(s, mods);
+    return false;
+  }
+  if (!sRef_checkModifyByFlag(s, mods)) {
+    sRef root = sRef_getRootBase(s);
+    if (sRef_isGlobal(root) && !uentry_isChecked(sRef_getUentry(root))) return false;
+    fileloc loc = exprNode_modLoc(e);
+    if (exprNode_isDirect(s, alias)) {
+      if (sRef_isLocalVar(root))
+        (void)report(f, message("Undocumented modification of internal state (%q) through call to %s: %s",
+                                sRef_unparse(s), exprNode_unparse(e), exprNode_unparse(err)),
+                     loc);
+      else
+        (void)report(f, message("Undocumented modification of %q possible from call to %s: %s", sRef_unparse(s),
+                                exprNode_unparse(e), exprNode_unparse(err)),
+                     loc);
+    } else {
+      (void)report(f, message("Undocumented modification of %q possible from call to %s (through alias %q): %s",
+                              sRef_unparse(s), exprNode_unparse(e), sRef_unparse(alias), exprNode_unparse(err)),
+                   loc);
+    }
+    return true;
+  }
+  return false;
+}
+
+void exprNode_checkCallModify(sRef s, exprNodeList args, exprNode f, exprNode err) {
+  sRef sub = sRef_substituteArgs(s, args);
+  if (sub == NULL) return;
+  sRef_forEachAliasChecked(exprNode_checkCallModifyCallback, NULL, sub, f, err);
+}
 
 bool exprChecks_checkExport(uentry e) {
   if (e == NULL || !context_maybeExport(e)) return false;

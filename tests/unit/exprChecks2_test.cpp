@@ -9,6 +9,7 @@
 
 #include "exprNode.h"
 #include "exprChecks.h"
+#include "cgrammar_tokens.h"
 #include "lltok.h"
 #include "sRef.h"
 #include "uentry.h"
@@ -22,8 +23,9 @@ using namespace garvek_test;
 
 namespace {
 
-enum { T_RETURN = 272, T_SEMI = 273, T_ASSIGN = 278, T_PLUS = 288, T_CASE = 261, T_DEFAULT = 262, T_BREAK = 271,
-       T_INC = 302, T_LPAREN = 275 };
+/* The grammar's own token codes, by name. */
+enum { T_RETURN = RETURN, T_SEMI = TSEMI, T_ASSIGN = TASSIGN, T_PLUS = TPLUS, T_CASE = CASE, T_DEFAULT = DEFAULT,
+       T_BREAK = BREAK, T_INC = INC_OP };
 
 class exprChecks2Test : public LocatedTest {
  public:
