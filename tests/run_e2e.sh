@@ -6,6 +6,8 @@
 # A case folder holds:
 #   args      the command's arguments, one per line
 #   files/    input files, copied into the scratch directory (optional)
+#   generate  a bash script run in the scratch directory before the
+#             program, for inputs too large to keep as fixtures (optional)
 #   env       extra environment, one VAR=value per line (optional)
 #   stdout    expected standard output (missing: empty)
 #   stderr    expected standard error (missing: empty)
@@ -31,6 +33,13 @@ rm -rf "$scratch"
 mkdir -p "$scratch/home" "$scratch/work"
 if [ -d "$case_dir/files" ]; then
   cp -R "$case_dir/files/." "$scratch/work/"
+fi
+if [ -f "$case_dir/generate" ]; then
+  generator="$(cd "$case_dir" && pwd)/generate"
+  if ! (cd "$scratch/work" && env -i PATH=/usr/bin:/bin LC_ALL=C bash "$generator"); then
+    echo "--- $name: its generate script failed"
+    exit 1
+  fi
 fi
 
 args=()

@@ -359,6 +359,16 @@ TEST_F(LlerrorTest, SummaryTableListsCountedFlags)
 
 using LlerrorDeathTest = LlerrorTest;
 
+// Internal errors name the source file of their code point, so where their
+// report wraps depends on the length of the checkout path: between two
+// words there may be a blank or a line break and its indentation.
+static std::string wrappable(const std::string &words)
+{
+  std::string re;
+  for (char c : words) re += c == ' ' ? std::string("[[:space:]]+") : std::string(1, c);
+  return re;
+}
+
 TEST_F(LlerrorDeathTest, InternalErrorsGoOnUntilTheSixthCloseTogether)
 {
   auto fiveThenOneMore = [](int sixthLine) {
@@ -372,8 +382,8 @@ TEST_F(LlerrorDeathTest, InternalErrorsGoOnUntilTheSixthCloseTogether)
     exit(0);
   };
   EXPECT_EXIT(fiveThenOneMore(392), testing::ExitedWithCode(0),
-              "t.c:340: \\*\\*\\* Internal Bug at .*bug 4 \\[errno: [0-9]+\\](.|\n)*"
-              "attempting to continue, results may be incorrect(.|\n)*still running");
+              wrappable("t.c:340: \\*\\*\\* Internal Bug at") + "(.|\n)*" + wrappable("bug 4 \\[errno: [0-9]+\\]") +
+                  "(.|\n)*attempting to continue, results may be incorrect(.|\n)*still running");
   EXPECT_EXIT(fiveThenOneMore(341), testing::ExitedWithCode(8),
               "t.c:341: Cannot recover from last bug\\.\n\\*\\*\\* Cannot continue\\.");
 }
@@ -387,8 +397,9 @@ TEST_F(LlerrorDeathTest, InternalErrorReportNamesTheContact)
         exit(0);
       },
       testing::ExitedWithCode(0),
-      "t.c:400: \\*\\*\\* Internal Bug at .*: something odd \\[errno: [0-9]+\\]\n"
-      "(.|\n)*Possible system error diagnostic: (.|\n)*"
+      wrappable("t.c:400: \\*\\*\\* Internal Bug at") + "(.|\n)*" +
+          wrappable(": something odd \\[errno: [0-9]+\\]") +
+          "\n(.|\n)*Possible system error diagnostic: (.|\n)*"
       "     \\*\\*\\* Please report bug to garvek-bugs@example.org \\*\\*\\*\n"
       "       \\(attempting to continue, results may be incorrect\\)\n");
 }
@@ -496,9 +507,9 @@ TEST_F(LlerrorDeathTest, ParseErrorRecovery)
 
 TEST_F(LlerrorDeathTest, ImpossibleCasesEndAtOnce)
 {
-  EXPECT_EXIT(BADBRANCH, testing::ExitedWithCode(8), "llassert failed: FALSE: Reached dead code!");
+  EXPECT_EXIT(BADBRANCH, testing::ExitedWithCode(8), wrappable("llassert failed: FALSE: Reached dead code!"));
   EXPECT_EXIT(flagcode_stringIndex(FLG_NULLDEREF), testing::ExitedWithCode(8),
-              "Bad string flag: nullderef(.|\n)*Reached dead code!");
+              wrappable("Bad string flag: nullderef") + "(.|\n)*" + wrappable("Reached dead code!"));
 }
 
 TEST_F(LlerrorDeathTest, FatalErrorsEndWithStatus8)

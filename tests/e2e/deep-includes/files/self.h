@@ -1,0 +1,2 @@
+/* Includes itself until the reader has no room left. */
+#include "self.h"

@@ -1,0 +1,248 @@
+/*
+** fuzz_support.h: what the libFuzzer targets share.
+**
+** Each input is one run of the checker: the process-wide modules are made
+** for it as the program's start-up makes them and freed again at its end
+** (temporary files removed, temporary names started afresh), so nothing
+** one input declares, defines or sets reaches the next, and a find
+** reproduces from its input alone.
+**
+** A fatal error ends a run of the program with status 8; here the
+** program's exits (the link wraps llmain_exit and exit) return to the
+** target, so an orderly fatal error is just the end of that input.
+** Internal errors are printed as one line each and the run goes on (their
+** report would otherwise end the process after a few in a row); each is a
+** find, saved without ending the fuzzing.  Crashes, sanitizer reports and
+** hangs are finds too.
+**
+** Included once by each target (each is its own program); built only on
+** request with clang (-DGARVEK_FUZZ=ON), see tools/fuzz.
+*/
+#ifndef GARVEK_FUZZ_SUPPORT_H
+#define GARVEK_FUZZ_SUPPORT_H
+
+#include "basic.h"
+#include "cgrammar.h"
+#include "cmdline.h"
+#include "context.h"
+#include "cppmain.h"
+#include "cscanner.h"
+#include "cstring.h"
+#include "ctype.h"
+#include "exprNode.h"
+#include "fileTable.h"
+#include "fileloc.h"
+#include "flags.h"
+#include "general.h"
+#include "kvilib.h"
+#include "llerror.h"
+#include "llmain.h"
+#include "message.h"
+#include "sRef.h"
+#include "source.h"
+#include "typeIdSet.h"
+#include "uentry.h"
+#include "usymtab.h"
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fuzz {
+
+/* Where the program's exits go while an input runs (innermost first). */
+inline std::jmp_buf *s_exitPoint = NULL;
+
+/* The input being run, for the record of an internal error. */
+inline const uint8_t *s_input = NULL;
+inline size_t s_inputSize = 0;
+
+/* An internal error is a find too, but one that needs no crash: unless
+** GARVEK_FUZZ_INTERNAL_ABORT is set (then it aborts), the input is saved
+** once per distinct text in the directory GARVEK_FUZZ_FINDS (when set) as
+** internal-<hash of the text>, and the run goes on. */
+inline void noteInternalError(const char *file, int line, const char *text) {
+  static std::set<std::string> seen;
+  fprintf(stderr, "internal error at %s:%d: %s\n", file, line, text);
+  if (getenv("GARVEK_FUZZ_INTERNAL_ABORT") != NULL) abort();
+  const char *dir = getenv("GARVEK_FUZZ_FINDS");
+  std::string key = line > 0 ? std::string(file) + ":" + std::to_string(line) : std::string(text).substr(0, 60);
+  if (dir == NULL || s_input == NULL || !seen.insert(key).second) return;
+  char name[64];
+  snprintf(name, sizeof name, "/internal-%016zx", std::hash<std::string>{}(key));
+  FILE *f = fopen((std::string(dir) + name).c_str(), "wb");
+  if (f == NULL) return;
+  if (s_inputSize > 0) (void)fwrite(s_input, 1, s_inputSize, f);
+  fclose(f);
+}
+
+/* Runs body; answers -1 when it returned, else the status the program
+** would have ended with (0 or 8). */
+template <class F> int guarded(F body) {
+  std::jmp_buf here;
+  std::jmp_buf *outer = s_exitPoint;
+  int status = -1;
+  s_exitPoint = &here;
+  int code = setjmp(here);
+  if (code == 0) {
+    body();
+  } else {
+    status = code == 1 ? 0 : 8;
+  }
+  s_exitPoint = outer;
+  return status;
+}
+
+/* This process's own directory under TMPDIR (made on first use). */
+inline const std::string &scratchDir(void) {
+  static std::string dir;
+  if (dir.empty()) {
+    const char *t = getenv("TMPDIR");
+    dir = std::string(t != NULL && *t != '\0' ? t : "/tmp") + "/garvek-fuzz-" + std::to_string((long)getpid());
+    (void)mkdir(dir.c_str(), 0700);
+  }
+  return dir;
+}
+
+inline std::string scratchPath(const char *name) { return scratchDir() + "/" + name; }
+
+inline bool writeFile(const std::string &path, const uint8_t *data, size_t size) {
+  FILE *f = fopen(path.c_str(), "wb");
+  if (f == NULL) return false;
+  bool ok = size == 0 || fwrite(data, 1, size, f) == size;
+  return fclose(f) == 0 && ok;
+}
+
+/* The start of a run, as the program's start-up makes it, up to and in the
+** command-line phase: type-id sets, preprocessor, current location,
+** context.  Temporary files go to the scratch directory. */
+inline void beginRun(void) {
+  static bool once = false;
+  if (!once) {
+    flags_checkTable();
+    once = true;
+  }
+  typeIdSet_initMod();
+  cppmain_init();
+  g_currentloc = fileloc_builtin();
+  context_initMod();
+  context_enterCommandLine();
+  context_setString(FLG_TMPDIR, cstring_copy(scratchDir().c_str()));
+}
+
+/* The rest of the start-up: leaves the command-line phase, makes the
+** built-in types (no library, or the one loaded from loadPath), starts the
+** preprocessor with the pass-through words and saves its definitions. */
+inline void startChecking(const char *loadPath, const std::vector<std::string> &passThrough) {
+  context_resetErrors();
+  context_exitCommandLine();
+  if (loadPath != NULL) {
+    kvilib_loadDump(loadPath);
+    if (!usymtab_existsType(context_getBoolName())) usymtab_initBool();
+  } else {
+    cttable_init();
+    usymtab_initBool();
+  }
+  context_enterCommandLine();
+  cppmain_startup();
+  for (const std::string &w : passThrough) llmain_passThroughOption(w.c_str());
+  llerror_flushSimilar();
+  cppmain_saveDefinitions();
+  context_exitCommandLine();
+  exprNode_initModule();
+}
+
+/* Preprocesses and checks the C file path as the program checks one file,
+** then makes the whole-program checks. */
+inline void checkFile(const char *path) {
+  fileTable ft = context_fileTable();
+  int fid = fileTable_addFile(ft, cstring_copy(path));
+  int tid = fileTable_addTempCFile(ft, fid);
+  context_enterPreprocessing();
+  if (cppmain_preprocessFile(path, fileTable_getName(ft, tid)) != 0) {
+    llerror_fatalError(message("Preprocessing error for file: %s", path));
+  }
+  context_exitPreprocessing();
+
+  tsource src = tsource_create(fileTable_getName(ft, tid), ".c", 0);
+  context_setFileLocation(tid);
+  if (tsource_open(src)) {
+    yyin = src->file;
+    yyrestart(yyin);
+    scanner_reset();
+    context_enterFile();
+    (void)yyparse();
+    context_exitFile();
+    (void)tsource_close(src);
+  }
+  tsource_free(src);
+  yyin = NULL;
+
+  context_processAllMacros();
+  llerror_flushSimilar();
+  if (context_getLinesProcessed() > 0) usymtab_checkSpecDefined();
+  if (context_maybeSet(FLG_EXPORTLOCAL)) usymtab_exportLocal();
+}
+
+/* Frees what the run made, as the end of a run does, and removes its
+** temporary files; the next input starts from nothing.  (The entry module
+** keeps only its one ellipsis marker, made once per process.) */
+inline void endRun(void) {
+  if (yyin != NULL) {
+    fclose(yyin);
+    yyin = NULL;
+  }
+  (void)guarded([] {
+    fileTable_cleanup(context_fileTable());
+    context_destroyMod();
+    exprNode_destroyModule();
+    sRef_freeAllRefs();
+    typeIdSet_destroyMod();
+    cppmain_cleanup();
+  });
+  fileloc_free(g_currentloc);
+  g_currentloc = NULL;
+  fileTable_resetTempNames();
+}
+
+} // namespace fuzz
+
+/* llmain_exit and exit under their linker names (the link wraps them). */
+extern "C" [[noreturn]] void __real__Z11llmain_exiti(int status);
+extern "C" [[noreturn]] void __real_exit(int status);
+
+extern "C" [[noreturn]] void __wrap__Z11llmain_exiti(int status) {
+  if (fuzz::s_exitPoint != NULL) std::longjmp(*fuzz::s_exitPoint, status == 0 ? 1 : 2);
+  __real__Z11llmain_exiti(status);
+}
+
+extern "C" [[noreturn]] void __wrap_exit(int status) {
+  if (fuzz::s_exitPoint != NULL) std::longjmp(*fuzz::s_exitPoint, status == 0 ? 1 : 2);
+  __real_exit(status);
+}
+
+/* Inside a library an internal error is the library's damage, which ends
+** the run as the program ends it; elsewhere it is noted. */
+extern "C" void __wrap__Z19llerror_internalBugPKciPc(const char *file, int line, cstring text) {
+  if (g_currentloc != NULL && fileloc_isLib(g_currentloc)) {
+    cstring report = message("%q: Library file appears to be corrupted.  Error: %s:%d:%s", fileloc_unparse(g_currentloc),
+                             file != NULL ? file : "?", line, text != NULL ? text : "");
+    cstring_free(text);
+    llerror_fatalError(report);
+  }
+  fuzz::noteInternalError(file != NULL ? file : "?", line, text != NULL ? text : "");
+  cstring_free(text);
+}
+
+extern "C" void __wrap__Z24llerror_internalBugNoLocPc(cstring text) {
+  fuzz::noteInternalError("?", 0, text != NULL ? text : "");
+  cstring_free(text);
+}
+
+#endif
