@@ -1,0 +1,17 @@
+int g;
+int h;
+
+int useOne(void) /*@globals g, h@*/
+{
+  return g;
+}
+
+int useBoth(void) /*@globals g, h@*/
+{
+  return g + h;
+}
+
+int useNone(void) /*@globals g@*/
+{
+  return 0;
+}
