@@ -486,8 +486,11 @@ exprNode exprNode_arrowAccess(exprNode e, cstring name) {
   ctype rt = ctype_realType(t);
   if (ctype_isArray(rt)) rt = ctype_arrayToPointer(rt);
   exprNode_checkMacroParens(e);
-  if (ctype_isRealPointer(rt)) {
-    ctype bt = ctype_realType(ctype_baseArrayPtr(rt));
+  /* An abstract type whose representation is a pointer is a pointer here,
+  ** so its arrow access is an access to the abstract type. */
+  bool abstractPtr = ctype_isAbstract(rt) && ctype_isRealPointer(ctype_forceRealType(rt));
+  if (ctype_isRealPointer(rt) || abstractPtr) {
+    ctype bt = abstractPtr ? rt : ctype_realType(ctype_baseArrayPtr(rt));
     if (ctype_isStructOrUnion(bt)) {
       uentry fld = uentryList_lookupField(ctype_getFields(bt), name);
       exprNode_checkNullAccess(e->sref, e->loc, [&] {
@@ -504,11 +507,14 @@ exprNode exprNode_arrowAccess(exprNode e, cstring name) {
         exprNode_checkUseState(r, e->sref, e->loc);
         r->sref = sRef_makeArrow(e->sref, uentry_rawName(fld));
       }
-    } else if (ctype_isAbstract(rt) || ctype_isAbstractDeep(bt)) {
+    } else if (ctype_isAbstract(bt)) {
       exprNode_report(FLG_ABSTRACT,
                       message("Arrow access field of abstract type (%t): %s->%s", t, exprNode_unparse(e), name),
                       e->loc);
-      ctype rep = ctype_realType(ctype_baseArrayPtr(ctype_forceRealType(rt)));
+      /* The field of the representation, when it is a pointer to a
+      ** structure or union. */
+      ctype rep = ctype_forceRealType(abstractPtr ? rt : bt);
+      if (abstractPtr) rep = ctype_forceRealType(ctype_baseArrayPtr(rep));
       uentry fld = ctype_isStructOrUnion(rep) ? uentryList_lookupField(ctype_getFields(rep), name) : NULL;
       if (fld != NULL) {
         r->typ = uentry_getType(fld);

@@ -23,6 +23,7 @@
 #include "uentryList.h"
 #include "aliasChecks.h"
 #include "fileloc.h"
+#include "usymtab.h"
 
 /* ------------------------------------------------------------------ */
 /* Statements                                                          */
@@ -150,22 +151,56 @@ static uentry exprChecks_param(int n) {
   return uentryList_getN(params, n);
 }
 
+/* The number of the parameter that s is itself, or -1.  Besides a
+** parameter reference, the variable by which the parameter table holds a
+** parameter counts: the body's copy of a parameter aliases that one.  Its
+** number is its place among the function's parameters, found by name. */
+static int exprChecks_paramNumber(sRef s) {
+  if (s == NULL) return -1;
+  if (s->kind == SK_PARAM) return s->info->paramno;
+  if (s->kind != SK_CVAR || s->info->cvar.lexlevel != paramsScope) return -1;
+  uentry ue = sRef_getUentry(s);
+  if (ue == NULL || !uentry_isAnyParam(ue)) return -1;
+  uentryList params = context_getParams();
+  for (int i = 0; i < uentryList_size(params); i++) {
+    if (cstring_equal(uentry_rawName(uentryList_getN(params, i)), uentry_rawName(ue))) return i;
+  }
+  return uentryList_size(params);
+}
+
+/* The number of the parameter whose body copy s is, or -1. */
+static int exprChecks_bodyParamNumber(sRef s) {
+  if (s == NULL || s->kind != SK_CVAR || !sRef_isFunctionParamVar(s)) return -1;
+  int n = s->info->cvar.index;
+  return n < uentryList_size(context_getParams()) ? n : -1;
+}
+
+/* Same name, where a parameter and its body copy are one name. */
+static bool exprChecks_sameName(sRef a, sRef b) {
+  if (sRef_sameName(a, b)) return true;
+  int pa = exprChecks_paramNumber(a), pb = exprChecks_paramNumber(b);
+  int ba = exprChecks_bodyParamNumber(a), bb = exprChecks_bodyParamNumber(b);
+  return (pa >= 0 && pa == bb) || (pb >= 0 && pb == ba);
+}
+
+/* The alias visitor calls these first with the returned reference itself
+** (no alias), then with each alias found, as (alias, e, reference). */
 bool exprNode_checkReturnAlias(sRef s, exprNode e, sRef alias, exprNode err) {
   (void)err;
   if (e == NULL || s == NULL) return false;
   ctype t = ctype_isUnknown(e->typ) ? sRef_getType(s) : e->typ;
-  bool mutableType = ctype_isMutableThroughTypedefs(t);
+  if (!ctype_isMutableThroughTypedefs(t)) return false;
   cstring etext = exprNode_unparse(e);
 
-  if (alias == NULL || sRef_sameName(s, alias)) {
-    if (!mutableType) return false;
+  if (alias == NULL || exprChecks_sameName(s, alias)) {
     if (sRef_isGlobal(s)) {
       llerror_optReport(FLG_RETALIAS,
                         message("Function returns reference to global %q: %s", sRef_unparse(s), etext), e->loc);
       return true;
     }
-    if (sRef_isDirectParam(s)) {
-      uentry p = exprChecks_param(sRef_getParam(s));
+    int n = exprChecks_paramNumber(s);
+    if (n >= 0) {
+      uentry p = exprChecks_param(n);
       if (p == NULL) {
         llbug(message("ret alias: bad paramno"));
         return true;
@@ -181,20 +216,21 @@ bool exprNode_checkReturnAlias(sRef s, exprNode e, sRef alias, exprNode err) {
     return false;
   }
 
-  if (!mutableType) return false;
-  if (sRef_isGlobal(alias)) {
+  if (sRef_isGlobal(s)) {
     llerror_optReport(FLG_RETALIAS,
-                      message("Function may return reference to global %q through alias %q: %s",
-                              sRef_unparse(alias), sRef_unparse(s), etext),
+                      message("Function may return reference to global %q through alias %q: %s", sRef_unparse(s),
+                              sRef_unparse(alias), etext),
                       e->loc);
     return true;
   }
-  if (sRef_isDirectParam(alias) && !sRef_isOnly(alias)) {
-    uentry p = exprChecks_param(sRef_getParam(alias));
+  int n = exprChecks_paramNumber(s);
+  if (n < 0) n = exprChecks_bodyParamNumber(s);
+  if (n >= 0 && !sRef_isOnly(s)) {
+    uentry p = exprChecks_param(n);
     if (p == NULL || !uentry_isReturned(p)) {
       llerror_optReport(FLG_RETALIAS,
                         message("Function may return reference to parameter %q through alias %q: %s",
-                                sRef_unparse(alias), sRef_unparse(s), etext),
+                                sRef_unparse(s), sRef_unparse(alias), etext),
                         e->loc);
     }
     return true;
@@ -205,7 +241,7 @@ bool exprNode_checkReturnAlias(sRef s, exprNode e, sRef alias, exprNode err) {
 bool exprNode_checkReturnExpose(sRef s, exprNode e, sRef alias, exprNode err) {
   (void)err;
   if (e == NULL || s == NULL) return false;
-  if (alias == NULL || sRef_sameName(s, alias)) {
+  if (alias == NULL || exprChecks_sameName(s, alias)) {
     ctype t = sRef_getType(s);
     if (ctype_isAbstract(t) && ctype_isMutableThroughTypedefs(t)) {
       llerror_optReport(FLG_RETEXPOSE,
@@ -215,11 +251,11 @@ bool exprNode_checkReturnExpose(sRef s, exprNode e, sRef alias, exprNode err) {
     }
     return false;
   }
-  ctype t = sRef_getType(sRef_getRootBase(alias));
+  ctype t = sRef_getType(sRef_getRootBase(s));
   if (ctype_isAbstract(t) && ctype_isMutableThroughTypedefs(t)) {
     llerror_optReport(FLG_RETEXPOSE,
                       message("Return value may expose rep of %s through alias %q: %s", ctype_unparse(t),
-                              sRef_unparse(alias), exprNode_unparse(e)),
+                              sRef_unparse(s), exprNode_unparse(e)),
                       e->loc);
     return true;
   }
