@@ -485,7 +485,7 @@ specialClause
  ;
 
 modListExpr
- : id { $$ = uentry_getSref($1); mods_checkVarName($1); }
+ : id { $$ = mods_refOfIdentifier($1); }
  | NEW_IDENTIFIER { $$ = mods_refOfName($1); }
  | modListExpr TLSQBR TRSQBR { $$ = mods_arrayFetch($1); }
  | modListExpr TLSQBR mExpr TRSQBR { $$ = mods_arrayFetch($1); }
@@ -1531,7 +1531,9 @@ void yyerror(const char *text) {
       s_hinted = true;
       llerror_msg(cstring_copy("Precede macro definition with /*@notfunction@*/ to suppress checking and force expansion"));
     }
-    macroReader_skipToEnd();
+    /* The rest of the definition is skipped, unless the error stands at
+    ** its end already: the next line is not the macro's. */
+    if (yychar != TENDMACRO) macroReader_skipToEnd();
   } else {
     llerror_parseError(cstring_copy(text));
   }

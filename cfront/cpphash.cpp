@@ -25,11 +25,10 @@
 
 ppKeepState g_cppKeep;
 
-/* Definitions are kept for the checker only once the scanner reads them. */
-static bool s_keepEnabled = false;
-
+/* The scanner reads kept definitions: the keep decision always holds.
+** Left for earlier callers, which have nothing to switch any more. */
 void cpphash_setKeepEnabled(bool on) {
-  s_keepEnabled = on;
+  (void)on;
 }
 
 static ppHashNode *s_table[PP_HASHSIZE];
@@ -655,7 +654,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
       g_cppKeep.notparseable = false;
       return false;
     }
-    return s_keepEnabled;
+    return true;
   }
 
   /* the name: after '#', blanks, "define" and blanks */
@@ -684,9 +683,6 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
     usedef = false;
   } else if (g_cppKeep.notfunction || fileloc_isStdLibKind(g_currentloc)) {
     g_cppKeep.notfunction = false;
-    usedef = false;
-  } else if (!s_keepEnabled) {
-    /* The scanner does not read kept definitions yet. */
     usedef = false;
   } else if (usymtab_existsReal(name) && !madeByPreprocessor(usymtab_lookup(name))) {
     uentry ue = usymtab_lookup(name);

@@ -113,12 +113,10 @@ int cpphash_checkMacroName(const char *text, const char *usage);
 int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation);
 
 /* The keep decision for a #define line (text[0..len) starts at '#'):
-** whether the definition is kept for the checker.  Until the scanner
-** reads kept definitions, every definition is expanded (see
-** cpphash_setKeepEnabled). */
+** whether the definition is kept for the checker. */
 bool cpphash_keepDefinition(const char *text, size_t len);
-/* Turns the keeping of definitions for the checker on or off (off by
-** default). */
+/* No longer switches anything: the keep decision always holds.  Kept
+** until its last callers are gone. */
 void cpphash_setKeepEnabled(bool on);
 
 /* The clean-up of a macro buffer: re-enables the macro being expanded

@@ -52,9 +52,40 @@ int scanner_clauseWordToken(const char *word);
 int scanner_annotationWordToken(const char *word);
 /* The whole text is "modifies", "globals" or "alt". */
 bool scanner_isClauseComment(const char *text);
+/* Reads a stylized comment right after its "%{" and acts on it: flag
+** settings, ignore regions, line suppressions, access lists; a clause
+** word opens a clause scanned as tokens up to QENDMACRO.  Answers the
+** token of the comment, or BADTOK when it gives none. */
+int scanner_stylizedComment(void);
 
-/* Skips the rest of a macro definition (to its unescaped newline). */
+/* Macro definitions */
+
+/* Reads a kept macro's name and parameters after "@@MR@@" or "@QLMR" and
+** its digit, classifies it against the symbol table and enters the
+** context mode its body is checked in; true when a body follows for the
+** grammar. */
+bool scanner_macroHeader(void);
+/* Hands a kept define met in a header or a function to the macro cache
+** instead of parsing it there. */
+void scanner_cacheKeptDefine(void);
+/* The pushed-back character first (its column already counted), else the
+** next input character with the column advanced; -1 at the end of input.
+** A newline read this way is not counted as a line. */
+int scanner_inputChar(void);
+/* Macro text: backslash-newline joins lines; '%' '{' opens a stylized
+** comment (processed, not returned); comments are skipped.  0 at the end
+** of input. */
+char macroReader_nextChar(void);
+/* The same, skipping blanks and tabs. */
+char macroReader_nextNonBlank(void);
+/* The same for a cached line, with '%' an ordinary character. */
+char macroReader_lineChar(void);
+/* Skips the rest of a macro definition (a line holding a backslash goes
+** on to the next); its newline is left for the scanner to scan. */
 void macroReader_skipToEnd(void);
+/* Pushes one character back for the readers ("lmsavechar: override" when
+** one is already held). */
+void lmsavechar(char c);
 
 /* Some file held a preprocessor command the scanner could not handle
 ** (its code was not checked). */
