@@ -1364,6 +1364,32 @@ static void exprNode_voidAbstractReport(bool voidish, cstring text, fileloc loc)
   }
 }
 
+/* Externally visible storage for the cast exposure check: the storage
+** model's answer, or a root (of the storage or of one of its aliases in
+** the current scope) that is a parameter as a function body sees it (its
+** body copy, which the storage model does not take for a parameter). */
+static bool exprNode_isBodyParam(sRef s) {
+  return s != NULL && s->kind == SK_CVAR && s->info->cvar.lexlevel == functionScope && context_inFunctionLike() &&
+         s->info->cvar.index < uentryList_size(context_getParams());
+}
+
+static bool exprNode_isExternallyVisible(sRef s) {
+  if (s == NULL) return false;
+  if (sRef_isExternallyVisible(s) || exprNode_isBodyParam(sRef_getRootBase(s))) return true;
+  bool visible = false;
+  sRefSet aliases = usymtab_allAliases(s);
+  sRefSet_elements(aliases, al) {
+    if (sRef_isExternal(al)) continue;
+    sRef root = sRef_getRootBase(al);
+    if (sRef_isExternallyVisible(al) || exprNode_isBodyParam(root)) {
+      visible = true;
+      break;
+    }
+  }
+  sRefSet_free(aliases);
+  return visible;
+}
+
 exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
   if (e == NULL) {
     qtype_free(q);
@@ -1442,7 +1468,7 @@ exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
   if (ctype_isAbstract(c)) {
     if (sRef_isExposed(e->sref) || sRef_isOnly(e->sref)) {
       sRef_setExKindUnknown(r->sref);
-    } else if (ctype_isMutableThroughTypedefs(t) && sRef_isExternallyVisible(e->sref) &&
+    } else if (ctype_isMutableThroughTypedefs(t) && exprNode_isExternallyVisible(e->sref) &&
                !(ctype_isAbstract(t) && context_couldHaveAccess(ctype_typeId(t)))) {
       exprNode_report(FLG_CASTEXPOSE,
                       message("Cast to abstract type from externally visible mutable storage exposes rep of %s: %s",

@@ -1,0 +1,9 @@
+void lits(void)
+{
+  char *s;
+  s = "abc";
+  s = "abcd";
+  s = "a\n";
+  s = "ab\n";
+  s = "";
+}
