@@ -456,12 +456,23 @@ extern size_t wcstombs(/*@out@*/ char *s, const wchar_t *pwcs, size_t n) /*@modi
 /* <string.h>                                                        */
 /* ---------------------------------------------------------------- */
 
+#ifdef GARVEK_STRICT
 extern void *memcpy(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
 extern void *memmove(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
 extern char *strcpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
 extern char *strncpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
 extern char *strcat(/*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
 extern char *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern void *memset(/*@out@*/ /*@returned@*/ void *s, int c, size_t n) /*@modifies *s@*/;
+#else
+extern void /*@alt void@*/ *memcpy(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
+extern void /*@alt void@*/ *memmove(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strcpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strncpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strcat(/*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern void /*@alt void@*/ *memset(/*@out@*/ /*@returned@*/ void *s, int c, size_t n) /*@modifies *s@*/;
+#endif
 extern int memcmp(const void *s1, const void *s2, size_t n);
 extern int strcmp(const char *s1, const char *s2);
 extern int strcoll(const char *s1, const char *s2);
@@ -482,7 +493,6 @@ extern /*@observer@*/ char *strerror(int errnum) /*@globals internalState@*/;
 extern /*@null@*/ /*@dependent@*/ char *strtok(/*@null@*/ char *s1, const char *s2) /*@modifies *s1@*/;
 extern /*@observer@*/ char *strerror(int errnum);
 #endif
-extern void *memset(/*@out@*/ /*@returned@*/ void *s, int c, size_t n) /*@modifies *s@*/;
 extern size_t strlen(const char *s);
 
 /* ---------------------------------------------------------------- */
@@ -547,35 +557,72 @@ typedef struct { int garvek_state; } mbstate_t;
 /*@constant wchar_t WCHAR_MIN; @*/
 /*@constant wchar_t WCHAR_MAX; @*/
 
-extern wint_t fgetwc(FILE *stream) /*@modifies *stream@*/;
+#ifdef GARVEK_STRICT
+extern wint_t fgetwc(FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern /*@null@*/ wchar_t *fgetws(/*@out@*/ /*@returned@*/ wchar_t *s, int n, FILE *stream)
-  /*@modifies *s, *stream@*/;
-extern wint_t fputwc(wchar_t c, FILE *stream) /*@modifies *stream@*/;
-extern int fputws(const wchar_t *s, FILE *stream) /*@modifies *stream@*/;
+  /*@globals fileSystem@*/ /*@modifies *s, *stream, fileSystem, errno@*/;
+extern wint_t fputwc(wchar_t c, FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
+extern int fputws(const wchar_t *s, FILE *stream)
+  /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern int fwide(FILE *stream, int mode) /*@modifies *stream@*/;
-extern int fwprintf(FILE *stream, const wchar_t *format, ...) /*@modifies *stream@*/;
-extern int fwscanf(FILE *stream, const wchar_t *format, ...) /*@modifies *stream@*/;
-extern wint_t getwc(/*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern wint_t getwchar(void);
-extern wint_t putwc(wchar_t c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern wint_t putwchar(wchar_t c);
+extern int fwprintf(FILE *stream, const wchar_t *format, ...)
+  /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
+extern int fwscanf(FILE *stream, const wchar_t *format, ...)
+  /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
+extern wint_t getwc(/*@sef@*/ FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
+extern wint_t getwchar(void) /*@globals stdin, fileSystem@*/ /*@modifies *stdin, fileSystem, errno@*/;
+extern wint_t putwc(wchar_t c, /*@sef@*/ FILE *stream)
+  /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
+extern wint_t putwchar(wchar_t c) /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
 extern int swprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, ...) /*@modifies *s@*/;
 extern int swscanf(const wchar_t *s, const wchar_t *format, ...);
 extern wint_t ungetwc(wint_t c, FILE *stream) /*@modifies *stream@*/;
-extern int vfwprintf(FILE *stream, const wchar_t *format, va_list arg) /*@modifies *stream, arg@*/;
+extern int vfwprintf(FILE *stream, const wchar_t *format, va_list arg)
+  /*@globals fileSystem@*/ /*@modifies *stream, arg, fileSystem, errno@*/;
 extern int vswprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, va_list arg) /*@modifies *s, arg@*/;
-extern int vwprintf(const wchar_t *format, va_list arg) /*@modifies arg@*/;
-extern int wprintf(const wchar_t *format, ...);
+extern int vwprintf(const wchar_t *format, va_list arg)
+  /*@globals stdout, fileSystem@*/ /*@modifies *stdout, arg, fileSystem, errno@*/;
+extern int wprintf(const wchar_t *format, ...) /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
+extern int wscanf(const wchar_t *format, ...) /*@globals stdin, fileSystem@*/ /*@modifies *stdin, fileSystem, errno@*/;
+#else
+extern wint_t fgetwc(FILE *stream) /*@modifies *stream@*/;
+extern /*@null@*/ wchar_t *fgetws(/*@out@*/ /*@returned@*/ wchar_t *s, int n, FILE *stream)
+  /*@modifies *s, *stream@*/;
+extern wint_t /*@alt void@*/ fputwc(wchar_t c, FILE *stream) /*@modifies *stream@*/;
+extern int /*@alt void@*/ fputws(const wchar_t *s, FILE *stream) /*@modifies *stream@*/;
+extern int fwide(FILE *stream, int mode) /*@modifies *stream@*/;
+extern int /*@alt void@*/ fwprintf(FILE *stream, const wchar_t *format, ...) /*@modifies *stream@*/;
+extern int fwscanf(FILE *stream, const wchar_t *format, ...) /*@modifies *stream@*/;
+extern wint_t getwc(/*@sef@*/ FILE *stream) /*@modifies *stream@*/;
+extern wint_t getwchar(void);
+extern wint_t /*@alt void@*/ putwc(wchar_t c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
+extern wint_t /*@alt void@*/ putwchar(wchar_t c);
+extern int /*@alt void@*/ swprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, ...) /*@modifies *s@*/;
+extern int swscanf(const wchar_t *s, const wchar_t *format, ...);
+extern wint_t /*@alt void@*/ ungetwc(wint_t c, FILE *stream) /*@modifies *stream@*/;
+extern int /*@alt void@*/ vfwprintf(FILE *stream, const wchar_t *format, va_list arg) /*@modifies *stream, arg@*/;
+extern int /*@alt void@*/ vswprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, va_list arg)
+  /*@modifies *s, arg@*/;
+extern int /*@alt void@*/ vwprintf(const wchar_t *format, va_list arg) /*@modifies arg@*/;
+extern int /*@alt void@*/ wprintf(const wchar_t *format, ...);
 extern int wscanf(const wchar_t *format, ...);
+#endif
 extern double wcstod(const wchar_t *nptr, /*@null@*/ /*@out@*/ wchar_t **endptr) /*@modifies *endptr@*/;
 extern long int wcstol(const wchar_t *nptr, /*@null@*/ /*@out@*/ wchar_t **endptr, int base)
   /*@modifies *endptr@*/;
 extern unsigned long int wcstoul(const wchar_t *nptr, /*@null@*/ /*@out@*/ wchar_t **endptr, int base)
   /*@modifies *endptr@*/;
+#ifdef GARVEK_STRICT
 extern wchar_t *wcscpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2) /*@modifies *s1@*/;
 extern wchar_t *wcsncpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
 extern wchar_t *wcscat(/*@returned@*/ wchar_t *s1, const wchar_t *s2) /*@modifies *s1@*/;
 extern wchar_t *wcsncat(/*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
+#else
+extern wchar_t /*@alt void@*/ *wcscpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2) /*@modifies *s1@*/;
+extern wchar_t /*@alt void@*/ *wcsncpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
+extern wchar_t /*@alt void@*/ *wcscat(/*@returned@*/ wchar_t *s1, const wchar_t *s2) /*@modifies *s1@*/;
+extern wchar_t /*@alt void@*/ *wcsncat(/*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
+#endif
 extern int wcscmp(const wchar_t *s1, const wchar_t *s2);
 extern int wcscoll(const wchar_t *s1, const wchar_t *s2);
 extern int wcsncmp(const wchar_t *s1, const wchar_t *s2, size_t n);
@@ -591,9 +638,15 @@ extern /*@null@*/ /*@dependent@*/ wchar_t *wcstok(/*@null@*/ wchar_t *s1, const 
 extern size_t wcslen(const wchar_t *s);
 extern /*@null@*/ /*@dependent@*/ wchar_t *wmemchr(const wchar_t *s, wchar_t c, size_t n);
 extern int wmemcmp(const wchar_t *s1, const wchar_t *s2, size_t n);
+#ifdef GARVEK_STRICT
 extern wchar_t *wmemcpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
 extern wchar_t *wmemmove(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
 extern wchar_t *wmemset(/*@out@*/ /*@returned@*/ wchar_t *s, wchar_t c, size_t n) /*@modifies *s@*/;
+#else
+extern wchar_t /*@alt void@*/ *wmemcpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
+extern wchar_t /*@alt void@*/ *wmemmove(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
+extern wchar_t /*@alt void@*/ *wmemset(/*@out@*/ /*@returned@*/ wchar_t *s, wchar_t c, size_t n) /*@modifies *s@*/;
+#endif
 extern size_t wcsftime(/*@out@*/ wchar_t *s, size_t maxsize, const wchar_t *format, const struct tm *timeptr)
   /*@modifies *s@*/;
 extern wint_t btowc(int c);

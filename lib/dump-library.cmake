@@ -1,6 +1,7 @@
 # Writes one standard library, DIR/NAME.kvd, from SOURCE with DEFINES.
 # garvek runs in the private directory WORK, so that the file names itself
-# by its base name; the finished file is then renamed into DIR.  Anything
+# by its base name; the finished file, once it reads back as written, is
+# then renamed into DIR.  Anything
 # garvek reports (a message, a diagnostic, a failing status) fails the
 # build and leaves no library behind.
 separate_arguments(defines UNIX_COMMAND "${DEFINES}")
@@ -24,6 +25,30 @@ if(NOT status EQUAL 0 OR NOT err STREQUAL ""
    OR NOT out MATCHES "^Garvek [^\n]*\n\nFinished Garvek checking --- no code errors found\n$")
   file(REMOVE_RECURSE ${WORK})
   message(FATAL_ERROR "garvek reported on ${SOURCE} (${NAME}.kvd, status ${status}):\n${out}${err}")
+endif()
+# The library must read back as it was written: loaded and dumped again it
+# gives the same text after its first line (which names the file).
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=${asan}" ${GARVEK} -nof -load ${NAME}.kvd -dump again.kvd
+  WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+set(same FALSE)
+if(status EQUAL 0 AND err STREQUAL "" AND EXISTS ${WORK}/again.kvd)
+  file(READ ${WORK}/${NAME}.kvd written)
+  file(READ ${WORK}/again.kvd reread)
+  string(FIND "${written}" "\n" a)
+  string(FIND "${reread}" "\n" b)
+  string(SUBSTRING "${written}" ${a} -1 written)
+  string(SUBSTRING "${reread}" ${b} -1 reread)
+  if(written STREQUAL reread)
+    set(same TRUE)
+  endif()
+endif()
+if(NOT same)
+  file(REMOVE_RECURSE ${WORK})
+  message(FATAL_ERROR "${NAME}.kvd does not read back as written (status ${status}):\n${out}${err}")
 endif()
 file(MAKE_DIRECTORY ${DIR})
 # A rename within one file system replaces the old file at once; across
