@@ -3,7 +3,9 @@
 **
 ** See clabstract.h.  The clause actions collect globals, modifies and
 ** state clauses while a declarator is parsed and attach them to the
-** function entry; iterators declared in comments are not built yet.
+** function entry; they also declare the iterators of stylized comments and
+** hold the special function code and ARGSUSED marking for the next
+** function.
 */
 #include "basic.h"
 #include "clabstract.h"
@@ -254,8 +256,15 @@ void numFieldsCheck(const char *kind, const char *name, int n, fileloc loc) {
 
 /* Makes the function entry of d (its type already a function type) and
 ** applies the pending special code and ARGSUSED marking. */
+/* The signature checks of main, for a function entry just made from a
+** declaration that is not static. */
+void checkMainEntry(uentry ue) {
+  if (s_decl.pendingStorageClass != SCSTATIC && uentry_isFunction(ue)) uentry_checkMain(ue);
+}
+
 uentry makeFunctionEntry(idDecl d) {
   uentry ue = uentry_makeIdFunction(d);
+  checkMainEntry(ue);
   if (decl_hasSpecialCode()) decl_applySpecialCode(ue);
   decl_applyArgsUsed(ue);
   return ue;
@@ -394,6 +403,7 @@ void decl_namedDecl(idDecl d) {
       ue = makeFunctionEntry(d);
     } else {
       ue = uentry_makeIdVariable(d);
+      checkMainEntry(ue);
     }
     if (uentry_isFunction(ue)) decl_attachClauses(ue);
     if (s_decl.pendingStorageClass == SCSTATIC) uentry_setStatic(ue);
@@ -735,7 +745,7 @@ cstring decl_enumerator(cstring name, exprNode value) {
   return name;
 }
 
-ctype decl_markParenBase(ctype c) { return c; }
+ctype decl_markParenBase(ctype c) { return ctype_makeExpFcn(c); }
 
 uentryList decl_fieldList(idDeclList decls, qtype q) {
   uentryList res = uentryList_new();
@@ -945,6 +955,16 @@ sRef mods_refOfName(cstring name) {
   }
   cstring_free(name);
   return res;
+}
+
+/* A declared name in a modifies list.  A parameter of the function being
+** declared hides any other entry of its name, as in C scope (the clause's
+** parameter scope holds the parameters under their parameter names). */
+sRef mods_refOfIdentifier(uentry e) {
+  const char *name = uentry_rawName(e);
+  if (name != nullptr && uentry_isValid(currentParam(name))) return mods_refOfName(cstring_copy(name));
+  mods_checkVarName(e);
+  return uentry_getSref(e);
 }
 
 void mods_checkVarName(uentry e) {
@@ -1161,6 +1181,8 @@ sRef stateClause_refOfName(cstring name) {
 sRef stateClause_refOfEntry(uentry e) {
   if (!uentry_isValid(e)) return nullptr;
   const char *name = uentry_rawName(e);
+  /* A parameter hides a global of its name. */
+  if (name != nullptr && uentry_isValid(currentParam(name))) return stateClause_refOfName(cstring_copy(name));
   if (uentry_isGlobalVariable(e)) {
     reportGlobalInClause(name, g_currentloc);
     return nullptr;
@@ -1250,9 +1272,21 @@ void decl_applyArgsUsed(uentry e) {
 }
 
 uentry decl_iter(cstring name, uentryList params) {
+  /* The parameters are numbered by position, so an argument of a call can
+  ** be matched with its (yield) parameter. */
+  int n = uentryList_size(params);
+  for (int i = 0; i < n; i++) {
+    uentry p = uentryList_getN(params, i);
+    if (uentry_isValid(p) && !uentry_isElipsisMarker(p)) uentry_setParamNo(p, i);
+  }
+  fileloc loc = fileloc_copy(g_currentloc);
+  uentry ue = uentry_makeIter(name, ctype_makeParamsFunction(ctype_void, params), loc);
+  uentry_checkIterYield(ue);
+  (void)usymtab_supEntry(uentry_makeEndIter(name, loc));
+  fileloc_free(loc);
+  decl_attachClauses(ue);
   cstring_free(name);
-  uentryList_free(params);
-  return uentry_undefined;
+  return usymtab_supGlobalEntryReturn(ue);
 }
 
 void iter_beginArgs(uentry iter) {

@@ -88,6 +88,7 @@ void globals_applyQuals(sRef s, qualList quals);
 void mods_set(sRefSet s);                          /* taken over */
 sRef mods_refOfName(cstring name);
 void mods_checkVarName(uentry e);
+sRef mods_refOfIdentifier(uentry e);               /* a parameter of that name wins */
 sRef mods_arrayFetch(sRef s);
 sRef mods_deref(sRef s);
 sRef mods_dotField(sRef s, cstring name);
