@@ -1606,8 +1606,9 @@ exprNode exprNode_returnValue(exprNode e) {
 
 exprNode exprNode_returnVoid(lltok tok) {
   exprNode r = exprNode_jumpAt(XPR_RETURN_VOID, tok);
-  exprNode_checkEmptyReturn(tok.loc != NULL ? tok.loc : r->loc);
+  /* The storage checks of the return come before the empty-return check. */
   if (context_inFunctionLike()) context_returnFunction();
+  exprNode_checkEmptyReturn(tok.loc != NULL ? tok.loc : r->loc);
   r->exitCode = XK_MUSTRETURN;
   return r;
 }

@@ -15,3 +15,8 @@ int ok(void)
 {
   return 0;
 }
+int ro(/*@only@*/ char *p)
+{
+  *p = 'a';
+  return;
+}
