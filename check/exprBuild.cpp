@@ -1392,8 +1392,8 @@ static bool exprNode_isExternallyVisible(sRef s) {
 
 exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
   if (e == NULL) {
+    /* The token's location stays with the scanner that made it. */
     qtype_free(q);
-    lltok_release(tok);
     return NULL;
   }
   ctype c = qtype_getType(q);
