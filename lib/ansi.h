@@ -21,7 +21,7 @@ typedef long ptrdiff_t;
 typedef unsigned long size_t;
 typedef int wchar_t;
 
-/*@constant null void *NULL; @*/
+/*@constant null anytype NULL = 0; @*/
 
 /* offsetof (type, member) needs a type argument: no declaration. */
 

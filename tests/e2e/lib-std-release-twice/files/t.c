@@ -1,0 +1,9 @@
+#include <stdio.h>
+#include <stdlib.h>
+int main(void) {
+char *p = malloc(4);
+if (p == NULL) return 1;
+free(p);
+free(p);
+return 0;
+}
