@@ -483,7 +483,7 @@ void context_destroyMod(void) {
   gc.ftab = NULL;
   filelocStack_free(gc.locstack);
   gc.locstack = NULL;
-  macrocache_free(gc.mc);
+  macrocache_destroy(gc.mc);
   gc.mc = NULL;
   maccess_destroyMod();
   fileloc_free(gc.saveloc);
@@ -1238,7 +1238,7 @@ void context_processMacros(void) {
   }
   cstring base = cstring_copy(fileloc_getBase(g_currentloc));
   gc.inMacroCache = true;
-  fileloc lastloc = macrocache_processFile(gc.mc, base);
+  fileloc lastloc = macrocache_checkFile(gc.mc, base);
   if (fileloc_isDefined(lastloc)) {
     g_currentloc = fileloc_update(g_currentloc, lastloc);
     llerror_flushSimilar();
@@ -1250,7 +1250,7 @@ void context_processMacros(void) {
 void context_processAllMacros(void) {
   usymtab_enterFile();
   gc.inMacroCache = true;
-  macrocache_finalize(gc.mc);
+  macrocache_checkRemaining(gc.mc);
   llerror_flushSimilar();
   usymtab_exitFile();
   gc.inMacroCache = false;
@@ -1839,11 +1839,11 @@ void context_clearMessageAnnote(void) {
 }
 
 void context_macroCacheAdd(cstring text) {
-  macrocache_addComment(gc.mc, fileloc_copy(g_currentloc), text);
+  macrocache_addCommentText(gc.mc, fileloc_copy(g_currentloc), text);
 }
 
 void context_macroCacheAddAlt(cstring text) {
-  macrocache_addEntry(gc.mc, fileloc_copy(g_currentloc), text);
+  macrocache_addMacroText(gc.mc, fileloc_copy(g_currentloc), text);
 }
 
 /* ------------------------------------------------------------------ */

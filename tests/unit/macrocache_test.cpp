@@ -4,36 +4,56 @@
 #include "macrocache.h"
 #include "fileloc.h"
 #include "cstring.h"
+#include "test_support.h"
+
+using namespace garvek_test;
 
 namespace {
 
-TEST(MacrocacheTest, SameLocationKeepsTheLaterText) {
+class MacrocacheTest : public LocatedTest {
+ protected:
+  MacrocacheTest() : LocatedTest("mc_header.h") {}
+  fileloc loc(int line, int col) { return fileloc_create(fid, line, col); }
+};
+
+/* An equal location replaces the text (the later one wins, an equal text
+** changes nothing); the debug text lists every entry with its mark. */
+TEST_F(MacrocacheTest, SameLocationKeepsTheLaterText) {
   macrocache m = macrocache_new();
-  macrocache_addEntry(m, fileloc_create(3, 10, 1), cstring_copy("A 1"));
-  macrocache_addComment(m, fileloc_create(3, 12, 1), cstring_copy("+boolint"));
-  macrocache_addEntry(m, fileloc_create(3, 10, 1), cstring_copy("A 2"));
-  macrocache_addEntry(m, fileloc_create(3, 10, 1), cstring_copy("A 2"));
-  ASSERT_EQ(m->nentries, 2);
-  EXPECT_STREQ(m->contents[0]->def, "A 2");
+  macrocache_addMacroText(m, loc(10, 1), cstring_copy("A 1"));
+  macrocache_addCommentText(m, loc(12, 1), cstring_copy("+boolint"));
+  macrocache_addMacroText(m, loc(10, 1), cstring_copy("A 2"));
+  macrocache_addMacroText(m, loc(10, 1), cstring_copy("A 2"));
+  macrocache_addMacroText(m, loc(10, 2), cstring_copy("B 1"));
+  ASSERT_EQ(m->nentries, 3);
   EXPECT_FALSE(m->contents[0]->comment);
-  EXPECT_STREQ(m->contents[1]->def, "+boolint");
   EXPECT_TRUE(m->contents[1]->comment);
-  EXPECT_FALSE(m->contents[0]->handled);
-  macrocache_free(m);
+  EXPECT_EQ(take(macrocache_debugText(m)),
+            "mc_header.h:10:1: A 2 [false]\nmc_header.h:12:1: +boolint [false]\nmc_header.h:10:2: B 1 [false]\n");
+  macrocache_destroy(m);
+  macrocache_destroy(nullptr);
+  EXPECT_EQ(take(macrocache_debugText(nullptr)), "");
 }
 
-TEST(MacrocacheTest, GrowsPastItsFirstSlots) {
+/* Thousands of entries keep their order and their locations; each one
+** is still found again by its location after the array has grown. */
+TEST_F(MacrocacheTest, ManyEntriesKeepOrderAndReplaceByLocation) {
   macrocache m = macrocache_new();
-  for (int i = 1; i <= 20; i++) {
-    macrocache_addEntry(m, fileloc_create(1, i, 1), cstring_copy(("M" + std::to_string(i)).c_str()));
+  const int n = 5000;
+  for (int i = 1; i <= n; i++) {
+    macrocache_addMacroText(m, loc(i, 1), cstring_copy(("M" + std::to_string(i)).c_str()));
   }
-  ASSERT_EQ(m->nentries, 20);
-  for (int i = 0; i < 20; i++) {
-    EXPECT_EQ("M" + std::to_string(i + 1), m->contents[i]->def);
+  macrocache_addMacroText(m, loc(7, 1), cstring_copy("late"));
+  macrocache_addMacroText(m, loc(n, 1), cstring_copy("last"));
+  ASSERT_EQ(m->nentries, n);
+  EXPECT_GE(m->nspace, 0);
+  for (int i = 0; i < n; i++) {
     EXPECT_EQ(fileloc_lineno(m->contents[i]->loc), i + 1);
   }
-  macrocache_free(m);
-  macrocache_free(nullptr);
+  EXPECT_STREQ(m->contents[6]->def, "late");
+  EXPECT_STREQ(m->contents[n - 1]->def, "last");
+  EXPECT_STREQ(m->contents[7]->def, "M8");
+  macrocache_destroy(m);
 }
 
 } // namespace
