@@ -3,7 +3,9 @@
 ** and the headers of POSIX.1 (<sys/types.h>, <sys/stat.h>, <dirent.h>,
 ** <fcntl.h>, <grp.h>, <pwd.h>, <sys/times.h>, <sys/utsname.h>,
 ** <sys/wait.h>, <termios.h>, <unistd.h>, <utime.h>), written for Garvek
-** from the text of POSIX.  Macros become declarations as in ansi.h.
+** from the text of POSIX.  Macros become declarations as in ansi.h; with
+** GARVEK_STRICT the functions that reach files name the file system they
+** use and change, and no result is ignorable by design.
 */
 #include "ansi.h"
 
@@ -55,12 +57,23 @@ extern int S_ISBLK(mode_t m);
 extern int S_ISREG(mode_t m);
 extern int S_ISFIFO(mode_t m);
 
-extern int chmod(const char *path, mode_t mode) /*@modifies errno@*/;
+#ifdef GARVEK_STRICT
+extern int chmod(const char *path, mode_t mode) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int fstat(int fildes, /*@out@*/ struct stat *buf)
+  /*@globals fileSystem@*/ /*@modifies *buf, errno, fileSystem@*/;
+extern int mkdir(const char *path, mode_t mode) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int mkfifo(const char *path, mode_t mode) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int stat(const char *path, /*@out@*/ struct stat *buf)
+  /*@globals fileSystem@*/ /*@modifies *buf, errno, fileSystem@*/;
+extern mode_t umask(mode_t cmask);
+#else
+extern int /*@alt void@*/ chmod(const char *path, mode_t mode) /*@modifies errno@*/;
 extern int fstat(int fildes, /*@out@*/ struct stat *buf) /*@modifies *buf, errno@*/;
-extern int mkdir(const char *path, mode_t mode) /*@modifies errno@*/;
+extern int /*@alt void@*/ mkdir(const char *path, mode_t mode) /*@modifies errno@*/;
 extern int mkfifo(const char *path, mode_t mode) /*@modifies errno@*/;
 extern int stat(const char *path, /*@out@*/ struct stat *buf) /*@modifies *buf, errno@*/;
-extern mode_t umask(mode_t cmask);
+extern mode_t /*@alt void@*/ umask(mode_t cmask);
+#endif
 
 /* ---- <dirent.h> ---- */
 
@@ -70,10 +83,19 @@ struct dirent {
   char d_name[256];
 };
 
+#ifdef GARVEK_STRICT
+extern /*@null@*/ /*@only@*/ DIR *opendir(const char *dirname)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern /*@null@*/ /*@dependent@*/ struct dirent *readdir(DIR *dirp)
+  /*@globals fileSystem@*/ /*@modifies *dirp, errno, fileSystem@*/;
+extern void rewinddir(DIR *dirp) /*@globals fileSystem@*/ /*@modifies *dirp, fileSystem@*/;
+extern int closedir(/*@only@*/ DIR *dirp) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+#else
 extern /*@null@*/ /*@only@*/ DIR *opendir(const char *dirname) /*@modifies errno@*/;
 extern /*@null@*/ /*@dependent@*/ struct dirent *readdir(DIR *dirp) /*@modifies *dirp, errno@*/;
 extern void rewinddir(DIR *dirp) /*@modifies *dirp@*/;
-extern int closedir(/*@only@*/ DIR *dirp) /*@modifies errno@*/;
+extern int /*@alt void@*/ closedir(/*@only@*/ DIR *dirp) /*@modifies errno@*/;
+#endif
 
 /* ---- <fcntl.h> ---- */
 
@@ -104,9 +126,15 @@ struct flock {
   pid_t l_pid;
 };
 
+#ifdef GARVEK_STRICT
+extern int creat(const char *path, mode_t mode) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int fcntl(int fildes, int cmd, ...) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int open(const char *path, int oflag, ...) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+#else
 extern int creat(const char *path, mode_t mode) /*@modifies errno@*/;
 extern int fcntl(int fildes, int cmd, ...) /*@modifies errno@*/;
 extern int open(const char *path, int oflag, ...) /*@modifies errno@*/;
+#endif
 
 /* ---- <grp.h> ---- */
 
@@ -212,12 +240,66 @@ extern int tcsendbreak(int fildes, int duration) /*@modifies errno@*/;
 /*@constant int STDOUT_FILENO; @*/
 /*@constant int STDERR_FILENO; @*/
 
+#ifdef GARVEK_STRICT
+extern /*@exits@*/ void _exit(int status);
+extern int access(const char *path, int amode) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern unsigned int alarm(unsigned int seconds);
+extern int chdir(const char *path) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int chown(const char *path, uid_t owner, gid_t group)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int close(int fildes) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern /*@null@*/ char *ctermid(/*@null@*/ /*@out@*/ /*@returned@*/ char *s) /*@modifies *s@*/;
+extern int dup(int fildes) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int dup2(int fildes, int fildes2) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int execl(const char *path, const char *arg, ...) /*@modifies errno@*/;
+extern int execle(const char *path, const char *arg, ...) /*@modifies errno@*/;
+extern int execlp(const char *file, const char *arg, ...) /*@modifies errno@*/;
+extern int execv(const char *path, char *const argv[]) /*@modifies errno@*/;
+extern int execve(const char *path, char *const argv[], char *const envp[]) /*@modifies errno@*/;
+extern int execvp(const char *file, char *const argv[]) /*@modifies errno@*/;
+extern pid_t fork(void) /*@modifies errno@*/;
+extern long fpathconf(int fildes, int name) /*@modifies errno@*/;
+extern /*@null@*/ char *getcwd(/*@out@*/ /*@returned@*/ char *buf, size_t size)
+  /*@globals fileSystem@*/ /*@modifies *buf, errno, fileSystem@*/;
+extern gid_t getegid(void);
+extern uid_t geteuid(void);
+extern gid_t getgid(void);
+extern int getgroups(int gidsetsize, /*@out@*/ gid_t grouplist[]) /*@modifies *grouplist, errno@*/;
+extern /*@null@*/ /*@observer@*/ char *getlogin(void);
+extern pid_t getpgrp(void);
+extern pid_t getpid(void);
+extern pid_t getppid(void);
+extern uid_t getuid(void);
+extern int isatty(int fildes);
+extern int link(const char *path1, const char *path2)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern off_t lseek(int fildes, off_t offset, int whence)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern long pathconf(const char *path, int name) /*@modifies errno@*/;
+extern int pause(void) /*@modifies errno@*/;
+extern int pipe(/*@out@*/ int fildes[]) /*@globals fileSystem@*/ /*@modifies *fildes, errno, fileSystem@*/;
+extern ssize_t read(int fildes, /*@out@*/ void *buf, size_t nbyte)
+  /*@globals fileSystem@*/ /*@modifies *buf, errno, fileSystem@*/;
+extern int rmdir(const char *path) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int setgid(gid_t gid) /*@modifies errno@*/;
+extern int setpgid(pid_t pid, pid_t pgid) /*@modifies errno@*/;
+extern pid_t setsid(void) /*@modifies errno@*/;
+extern int setuid(uid_t uid) /*@modifies errno@*/;
+extern unsigned int sleep(unsigned int seconds);
+extern long sysconf(int name) /*@modifies errno@*/;
+extern pid_t tcgetpgrp(int fildes) /*@modifies errno@*/;
+extern int tcsetpgrp(int fildes, pid_t pgrp_id) /*@modifies errno@*/;
+extern /*@null@*/ /*@observer@*/ char *ttyname(int fildes);
+extern int unlink(const char *path) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern ssize_t write(int fildes, const void *buf, size_t nbyte)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+#else
 extern /*@exits@*/ void _exit(int status);
 extern int access(const char *path, int amode) /*@modifies errno@*/;
-extern unsigned int alarm(unsigned int seconds);
-extern int chdir(const char *path) /*@modifies errno@*/;
-extern int chown(const char *path, uid_t owner, gid_t group) /*@modifies errno@*/;
-extern int close(int fildes) /*@modifies errno@*/;
+extern unsigned int /*@alt void@*/ alarm(unsigned int seconds);
+extern int /*@alt void@*/ chdir(const char *path) /*@modifies errno@*/;
+extern int /*@alt void@*/ chown(const char *path, uid_t owner, gid_t group) /*@modifies errno@*/;
+extern int /*@alt void@*/ close(int fildes) /*@modifies errno@*/;
 extern /*@null@*/ char *ctermid(/*@null@*/ /*@out@*/ /*@returned@*/ char *s) /*@modifies *s@*/;
 extern int dup(int fildes) /*@modifies errno@*/;
 extern int dup2(int fildes, int fildes2) /*@modifies errno@*/;
@@ -240,24 +322,25 @@ extern pid_t getpid(void);
 extern pid_t getppid(void);
 extern uid_t getuid(void);
 extern int isatty(int fildes);
-extern int link(const char *path1, const char *path2) /*@modifies errno@*/;
+extern int /*@alt void@*/ link(const char *path1, const char *path2) /*@modifies errno@*/;
 extern off_t lseek(int fildes, off_t offset, int whence) /*@modifies errno@*/;
 extern long pathconf(const char *path, int name) /*@modifies errno@*/;
 extern int pause(void) /*@modifies errno@*/;
 extern int pipe(/*@out@*/ int fildes[]) /*@modifies *fildes, errno@*/;
 extern ssize_t read(int fildes, /*@out@*/ void *buf, size_t nbyte) /*@modifies *buf, errno@*/;
-extern int rmdir(const char *path) /*@modifies errno@*/;
+extern int /*@alt void@*/ rmdir(const char *path) /*@modifies errno@*/;
 extern int setgid(gid_t gid) /*@modifies errno@*/;
 extern int setpgid(pid_t pid, pid_t pgid) /*@modifies errno@*/;
 extern pid_t setsid(void) /*@modifies errno@*/;
 extern int setuid(uid_t uid) /*@modifies errno@*/;
-extern unsigned int sleep(unsigned int seconds);
+extern unsigned int /*@alt void@*/ sleep(unsigned int seconds);
 extern long sysconf(int name) /*@modifies errno@*/;
 extern pid_t tcgetpgrp(int fildes) /*@modifies errno@*/;
 extern int tcsetpgrp(int fildes, pid_t pgrp_id) /*@modifies errno@*/;
 extern /*@null@*/ /*@observer@*/ char *ttyname(int fildes);
-extern int unlink(const char *path) /*@modifies errno@*/;
-extern ssize_t write(int fildes, const void *buf, size_t nbyte) /*@modifies errno@*/;
+extern int /*@alt void@*/ unlink(const char *path) /*@modifies errno@*/;
+extern ssize_t /*@alt void@*/ write(int fildes, const void *buf, size_t nbyte) /*@modifies errno@*/;
+#endif
 
 /* ---- <utime.h> ---- */
 
@@ -266,7 +349,12 @@ struct utimbuf {
   time_t modtime;
 };
 
+#ifdef GARVEK_STRICT
+extern int utime(const char *path, /*@null@*/ const struct utimbuf *times)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+#else
 extern int utime(const char *path, /*@null@*/ const struct utimbuf *times) /*@modifies errno@*/;
+#endif
 
 /* ---- <signal.h>, <setjmp.h> and <stdio.h> additions of POSIX.1 ---- */
 
@@ -295,6 +383,7 @@ struct sigaction {
 /*@constant int SIGTTIN; @*/
 /*@constant int SIGTTOU; @*/
 
+#ifdef GARVEK_STRICT
 extern int kill(pid_t pid, int sig) /*@modifies errno@*/;
 extern int sigaction(int sig, /*@null@*/ const struct sigaction *act, /*@null@*/ /*@out@*/ struct sigaction *oact)
   /*@modifies *oact, errno@*/;
@@ -307,6 +396,26 @@ extern int sigpending(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
 extern int sigprocmask(int how, /*@null@*/ const sigset_t *set, /*@null@*/ /*@out@*/ sigset_t *oset)
   /*@modifies *oset, errno@*/;
 extern int sigsuspend(const sigset_t *sigmask) /*@modifies errno@*/;
+#else
+extern int /*@alt void@*/ kill(pid_t pid, int sig) /*@modifies errno@*/;
+extern int sigaction(int sig, /*@null@*/ const struct sigaction *act, /*@null@*/ /*@out@*/ struct sigaction *oact)
+  /*@modifies *oact, errno@*/;
+extern int /*@alt void@*/ sigaddset(sigset_t *set, int signo) /*@modifies *set, errno@*/;
+extern int /*@alt void@*/ sigdelset(sigset_t *set, int signo) /*@modifies *set, errno@*/;
+extern int /*@alt void@*/ sigemptyset(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
+extern int /*@alt void@*/ sigfillset(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
+extern int sigismember(const sigset_t *set, int signo) /*@modifies errno@*/;
+extern int sigpending(/*@out@*/ sigset_t *set) /*@modifies *set@*/;
+extern int /*@alt void@*/ sigprocmask(int how, /*@null@*/ const sigset_t *set, /*@null@*/ /*@out@*/ sigset_t *oset)
+  /*@modifies *oset, errno@*/;
+extern int sigsuspend(const sigset_t *sigmask) /*@modifies errno@*/;
+#endif
 
+#ifdef GARVEK_STRICT
+extern int fileno(FILE *stream);
+extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+#else
 extern int fileno(FILE *stream);
 extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type) /*@modifies errno@*/;
+#endif

@@ -1,2 +1,2 @@
 #include <unistd.h>
-int main(void) { return 0; }
+int main(void) { close(3); return 0; }
