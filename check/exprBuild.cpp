@@ -382,6 +382,18 @@ void exprNode_updateAssignedStorage(exprNode target, exprNode value) {
   if (sRef_possiblyNull(ts) && usymtab_checkAllAliases(ts)) usymtab_unguard(ts);
 }
 
+/* A parameter as a function body sees it: the body's copy of the
+** parameter (a program variable of the function's scope whose index is
+** that of a parameter), which the storage model does not take for a
+** parameter reference. */
+static bool exprNode_isBodyParam(sRef s) {
+  return s != NULL && s->kind == SK_CVAR && s->info->cvar.lexlevel == functionScope && context_inFunctionLike() &&
+         s->info->cvar.index < uentryList_size(context_getParams());
+}
+
+/* A parameter itself: its parameter reference or its body copy. */
+static bool exprNode_isParamItself(sRef s) { return sRef_isDirectParam(s) || exprNode_isBodyParam(s); }
+
 void exprNode_checkAliasExposure(sRef alias, sRef aliasRoot, exprNode target, exprNode value,
                                  ctype abstractType, sRef valueRoot) {
   if (sRef_isOnly(alias) || sRef_getAliasKind(alias) == AK_IMPONLY || sRef_isKeep(alias) || sRef_isOwned(alias) ||
@@ -389,7 +401,7 @@ void exprNode_checkAliasExposure(sRef alias, sRef aliasRoot, exprNode target, ex
     return;
   bool same = sRef_sameName(aliasRoot, sRef_getRootBase(value->sref));
   cstring tt = ctype_unparse(abstractType);
-  if (sRef_isDirectParam(aliasRoot) && !sRef_isExposed(aliasRoot)) {
+  if (exprNode_isParamItself(aliasRoot) && !sRef_isExposed(aliasRoot)) {
     bool ref = sRef_isReference(alias);
     cstring text;
     if (ref && same)
@@ -1126,7 +1138,7 @@ bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) {
       if (rroot != NULL && !sRef_similar(rroot, root) && !sRef_isExposed(rroot) && !sRef_isOnly(rroot) &&
           !sRef_isKeep(rroot)) {
         sRefSet aliases = usymtab_aliasedBy(rhs->sref);
-        if (sRef_isDirectParam(rroot) && !sRef_isOwned(rroot)) {
+        if (exprNode_isParamItself(rroot) && !sRef_isOwned(rroot)) {
           exprNode_report(FLG_ASSIGNEXPOSE,
                           rhs->sref == rroot
                               ? message("Assignment of mutable parameter %q to component of abstract type %s exposes "
@@ -1368,10 +1380,6 @@ static void exprNode_voidAbstractReport(bool voidish, cstring text, fileloc loc)
 ** model's answer, or a root (of the storage or of one of its aliases in
 ** the current scope) that is a parameter as a function body sees it (its
 ** body copy, which the storage model does not take for a parameter). */
-static bool exprNode_isBodyParam(sRef s) {
-  return s != NULL && s->kind == SK_CVAR && s->info->cvar.lexlevel == functionScope && context_inFunctionLike() &&
-         s->info->cvar.index < uentryList_size(context_getParams());
-}
 
 static bool exprNode_isExternallyVisible(sRef s) {
   if (s == NULL) return false;

@@ -151,36 +151,33 @@ static uentry exprChecks_param(int n) {
   return uentryList_getN(params, n);
 }
 
-/* The number of the parameter that s is itself, or -1.  Besides a
-** parameter reference, the variable by which the parameter table holds a
-** parameter counts: the body's copy of a parameter aliases that one.  Its
-** number is its place among the function's parameters, found by name. */
+/* The number of the parameter that s is itself, or -1: a parameter
+** reference; the body's copy of a parameter, which is how a function body
+** names it (a variable of the function's scope with a parameter's index);
+** or a variable by which the parameter table holds a parameter (its place
+** among the function's parameters is found by name). */
 static int exprChecks_paramNumber(sRef s) {
   if (s == NULL) return -1;
   if (s->kind == SK_PARAM) return s->info->paramno;
-  if (s->kind != SK_CVAR || s->info->cvar.lexlevel != paramsScope) return -1;
+  if (s->kind != SK_CVAR || !context_inFunctionLike()) return -1;
+  uentryList params = context_getParams();
+  if (s->info->cvar.lexlevel == functionScope) {
+    return s->info->cvar.index < uentryList_size(params) ? s->info->cvar.index : -1;
+  }
+  if (s->info->cvar.lexlevel != paramsScope) return -1;
   uentry ue = sRef_getUentry(s);
   if (ue == NULL || !uentry_isAnyParam(ue)) return -1;
-  uentryList params = context_getParams();
   for (int i = 0; i < uentryList_size(params); i++) {
     if (cstring_equal(uentry_rawName(uentryList_getN(params, i)), uentry_rawName(ue))) return i;
   }
   return uentryList_size(params);
 }
 
-/* The number of the parameter whose body copy s is, or -1. */
-static int exprChecks_bodyParamNumber(sRef s) {
-  if (s == NULL || s->kind != SK_CVAR || !sRef_isFunctionParamVar(s)) return -1;
-  int n = s->info->cvar.index;
-  return n < uentryList_size(context_getParams()) ? n : -1;
-}
-
-/* Same name, where a parameter and its body copy are one name. */
-static bool exprChecks_sameName(sRef a, sRef b) {
-  if (sRef_sameName(a, b)) return true;
-  int pa = exprChecks_paramNumber(a), pb = exprChecks_paramNumber(b);
-  int ba = exprChecks_bodyParamNumber(a), bb = exprChecks_bodyParamNumber(b);
-  return (pa >= 0 && pa == bb) || (pb >= 0 && pb == ba);
+/* An alias that is the same parameter as the reference: the parameter
+** was seen already. */
+static bool exprChecks_sameParam(sRef s, sRef alias) {
+  int n = exprChecks_paramNumber(s);
+  return alias != NULL && n >= 0 && n == exprChecks_paramNumber(alias);
 }
 
 /* The alias visitor calls these first with the returned reference itself
@@ -189,10 +186,10 @@ bool exprNode_checkReturnAlias(sRef s, exprNode e, sRef alias, exprNode err) {
   (void)err;
   if (e == NULL || s == NULL) return false;
   ctype t = ctype_isUnknown(e->typ) ? sRef_getType(s) : e->typ;
-  if (!ctype_isMutableThroughTypedefs(t)) return false;
+  if (!ctype_isMutableThroughTypedefs(t) || exprChecks_sameParam(s, alias)) return false;
   cstring etext = exprNode_unparse(e);
 
-  if (alias == NULL || exprChecks_sameName(s, alias)) {
+  if (alias == NULL || sRef_sameName(s, alias)) {
     if (sRef_isGlobal(s)) {
       llerror_optReport(FLG_RETALIAS,
                         message("Function returns reference to global %q: %s", sRef_unparse(s), etext), e->loc);
@@ -224,7 +221,6 @@ bool exprNode_checkReturnAlias(sRef s, exprNode e, sRef alias, exprNode err) {
     return true;
   }
   int n = exprChecks_paramNumber(s);
-  if (n < 0) n = exprChecks_bodyParamNumber(s);
   if (n >= 0 && !sRef_isOnly(s)) {
     uentry p = exprChecks_param(n);
     if (p == NULL || !uentry_isReturned(p)) {
@@ -240,8 +236,8 @@ bool exprNode_checkReturnAlias(sRef s, exprNode e, sRef alias, exprNode err) {
 
 bool exprNode_checkReturnExpose(sRef s, exprNode e, sRef alias, exprNode err) {
   (void)err;
-  if (e == NULL || s == NULL) return false;
-  if (alias == NULL || exprChecks_sameName(s, alias)) {
+  if (e == NULL || s == NULL || exprChecks_sameParam(s, alias)) return false;
+  if (alias == NULL || sRef_sameName(s, alias)) {
     ctype t = sRef_getType(s);
     if (ctype_isAbstract(t) && ctype_isMutableThroughTypedefs(t)) {
       llerror_optReport(FLG_RETEXPOSE,

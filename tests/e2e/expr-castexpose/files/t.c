@@ -1,6 +1,6 @@
 #include "counter.h"
 struct _stack gs;
-stack conv(struct _stack *p)
+int conv(struct _stack *p)
 {
   struct _stack loc;
   struct _stack *q = p;
@@ -9,5 +9,5 @@ stack conv(struct _stack *p)
   stack c = (stack) q;
   stack d = (stack) &loc;
   loc.top = 0;
-  return a == b ? c : d;
+  return (a == b && c == d) ? 1 : 0;
 }
