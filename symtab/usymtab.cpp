@@ -1124,6 +1124,24 @@ bool usymtab_mustBreak(usymtab s) {
 
 usymtab usymtab_getCurrentTab(void) { return utab; }
 
+void usymtab_setAsideCaseTables(usymtab *top, usymtab *bottom) {
+  *top = nullptr;
+  *bottom = nullptr;
+  while (utab != nullptr && utab->kind == US_CBRANCH) {
+    llassertprint(utab->env != GLOBAL_ENV, ("utab != GLOBAL_ENV"));
+    if (utab->env == nullptr) break;
+    if (*top == nullptr) *top = utab;
+    *bottom = utab;
+    utab = utab->env;
+  }
+}
+
+void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
+  if (top == nullptr || bottom == nullptr) return;
+  bottom->env = utab;
+  utab = top;
+}
+
 /* ---- Guards and aliases ---- */
 
 void usymtab_addGuards(guardSet g) {

@@ -267,5 +267,11 @@ void usymtab_checkGlobReturn(uentry e, sRef glob);
 /* The current table (utab), which the checks walk outward from; kept by
 ** the table core. */
 usymtab usymtab_getCurrentTab(void);
+/* Sets aside the run of case tables on top of utab (a block holding case
+** labels ends inside its switch): the run is unlinked, *top and *bottom
+** name its ends (NULL when there is none) and utab becomes the table below
+** it.  usymtab_restoreCaseTables puts such a run back on top of utab. */
+void usymtab_setAsideCaseTables(usymtab *top, usymtab *bottom);
+void usymtab_restoreCaseTables(usymtab top, usymtab bottom);
 
 #endif

@@ -64,10 +64,15 @@ static void usymtab_fixupFunctionRefs(void) {
 
 void usymtab_exitScope(exprNode expr) {
   bool leaves = exprNode_alwaysLeaves(expr);
-  /* The case tables of a block that holds case labels (table core). */
-  usymtab_quietExitScope();
+  /* The case tables of a block that holds case labels are set aside and
+  ** put back once the block is left, for the enclosing switch to join. */
+  usymtab caseTop, caseBottom;
+  usymtab_setAsideCaseTables(&caseTop, &caseBottom);
   usymtab utab = usymtab_getCurrentTab();
-  if (usymtab_isUndefined(utab) || utab == usymtab_getGlobalTab()) return;
+  if (usymtab_isUndefined(utab) || utab == usymtab_getGlobalTab()) {
+    usymtab_restoreCaseTables(caseTop, caseBottom);
+    return;
+  }
 
   /* Branch tables left open by unbalanced scopes. */
   if (usymtab_isBranch(utab)) {
@@ -97,6 +102,7 @@ void usymtab_exitScope(exprNode expr) {
   if (params && context_inFunctionLike()) usymtab_fixupFunctionRefs();
   usymtab_popScope(exprNode_loc(expr));
   if (params) usymtab_clearFunctionTypes();
+  usymtab_restoreCaseTables(caseTop, caseBottom);
 }
 
 /* ------------------------------------------------------------------ */
