@@ -1531,9 +1531,10 @@ void yyerror(const char *text) {
       s_hinted = true;
       llerror_msg(cstring_copy("Precede macro definition with /*@notfunction@*/ to suppress checking and force expansion"));
     }
-    /* The rest of the definition is skipped, unless the error stands at
-    ** its end already: the next line is not the macro's. */
-    if (yychar != TENDMACRO) macroReader_skipToEnd();
+    /* The rest of the definition is skipped; an error at its end skips
+    ** nothing of the next line. */
+    if (yychar == TENDMACRO) macroReader_restoreEnd();
+    else macroReader_skipToEnd();
   } else {
     llerror_parseError(cstring_copy(text));
   }

@@ -83,6 +83,10 @@ char macroReader_lineChar(void);
 /* Skips the rest of a macro definition (a line holding a backslash goes
 ** on to the next); its newline is left for the scanner to scan. */
 void macroReader_skipToEnd(void);
+/* After a syntax error found at the end of a macro definition: its
+** newline is scanned again, so that the parser's recovery, which drops
+** the token in error, still finds the definition's end there. */
+void macroReader_restoreEnd(void);
 /* Pushes one character back for the readers ("lmsavechar: override" when
 ** one is already held). */
 void lmsavechar(char c);

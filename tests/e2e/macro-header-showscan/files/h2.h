@@ -1,0 +1,2 @@
+int hsq (int a);
+#define hsq(a) ((a) * (a))

@@ -1,0 +1,2 @@
+int hadd (int a, int b);
+#define hadd(a, b) (a + (b))
