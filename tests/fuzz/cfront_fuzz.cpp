@@ -13,13 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!fuzz::writeFile(path, data, size)) return 0;
   fuzz::s_input = data;
   fuzz::s_inputSize = size;
-  fuzz::beginRun();
-  (void)fuzz::guarded([] {
+  int status = fuzz::guarded([] {
+    fuzz::beginRun();
     context_setFlag(FLG_NOLIB, true, false);
     fuzz::startChecking(NULL, {});
     fuzz::checkFile(path.c_str());
   });
-  fuzz::endRun();
+  fuzz::endRun(status >= 0);
   fuzz::s_input = NULL;
   return 0;
 }

@@ -47,6 +47,8 @@
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <functional>
 #include <set>
 #include <string>
@@ -54,7 +56,18 @@
 #include <unistd.h>
 #include <vector>
 
+/* The parse state of declarations and clauses, forgotten between inputs
+** where the declaration module offers it (a run that ended with a fatal
+** error in the middle of a declaration leaves it set). */
+void clabstract_resetState(void) __attribute__((weak));
+
 namespace fuzz {
+
+/* Set once an input of this process ended with a fatal error while the
+** parse state could not be forgotten: later internal errors may come from
+** it, and are saved as suspect-<hash> until a run of the input alone
+** confirms them. */
+inline bool s_suspect = false;
 
 /* Where the program's exits go while an input runs (innermost first). */
 inline std::jmp_buf *s_exitPoint = NULL;
@@ -66,7 +79,8 @@ inline size_t s_inputSize = 0;
 /* An internal error is a find too, but one that needs no crash: unless
 ** GARVEK_FUZZ_INTERNAL_ABORT is set (then it aborts), the input is saved
 ** once per distinct text in the directory GARVEK_FUZZ_FINDS (when set) as
-** internal-<hash of the text>, and the run goes on. */
+** internal-<hash of the text> (with the text beside it in a .txt file),
+** and the run goes on. */
 inline void noteInternalError(const char *file, int line, const char *text) {
   static std::set<std::string> seen;
   fprintf(stderr, "internal error at %s:%d: %s\n", file, line, text);
@@ -75,10 +89,14 @@ inline void noteInternalError(const char *file, int line, const char *text) {
   std::string key = line > 0 ? std::string(file) + ":" + std::to_string(line) : std::string(text).substr(0, 60);
   if (dir == NULL || s_input == NULL || !seen.insert(key).second) return;
   char name[64];
-  snprintf(name, sizeof name, "/internal-%016zx", std::hash<std::string>{}(key));
+  snprintf(name, sizeof name, "/%s-%016zx", s_suspect ? "suspect" : "internal", std::hash<std::string>{}(key));
   FILE *f = fopen((std::string(dir) + name).c_str(), "wb");
   if (f == NULL) return;
   if (s_inputSize > 0) (void)fwrite(s_input, 1, s_inputSize, f);
+  fclose(f);
+  f = fopen((std::string(dir) + name + ".txt").c_str(), "w");
+  if (f == NULL) return;
+  fprintf(f, "%s:%d: %s\n", file, line, text);
   fclose(f);
 }
 
@@ -99,15 +117,32 @@ template <class F> int guarded(F body) {
   return status;
 }
 
-/* This process's own directory under TMPDIR (made on first use). */
-inline const std::string &scratchDir(void) {
-  static std::string dir;
-  if (dir.empty()) {
-    const char *t = getenv("TMPDIR");
-    dir = std::string(t != NULL && *t != '\0' ? t : "/tmp") + "/garvek-fuzz-" + std::to_string((long)getpid());
-    (void)mkdir(dir.c_str(), 0700);
+inline std::string s_scratchDir;
+
+/* Empties and removes the scratch directory (at the process's exit). */
+inline void removeScratchDir(void) {
+  if (s_scratchDir.empty()) return;
+  if (DIR *d = opendir(s_scratchDir.c_str())) {
+    while (struct dirent *ent = readdir(d)) {
+      if (strcmp(ent->d_name, ".") != 0 && strcmp(ent->d_name, "..") != 0) {
+        (void)unlink((s_scratchDir + "/" + ent->d_name).c_str());
+      }
+    }
+    closedir(d);
   }
-  return dir;
+  (void)rmdir(s_scratchDir.c_str());
+}
+
+/* This process's own directory under TMPDIR (made on first use, removed
+** at exit). */
+inline const std::string &scratchDir(void) {
+  if (s_scratchDir.empty()) {
+    const char *t = getenv("TMPDIR");
+    s_scratchDir = std::string(t != NULL && *t != '\0' ? t : "/tmp") + "/garvek-fuzz-" + std::to_string((long)getpid());
+    (void)mkdir(s_scratchDir.c_str(), 0700);
+    atexit(removeScratchDir);
+  }
+  return s_scratchDir;
 }
 
 inline std::string scratchPath(const char *name) { return scratchDir() + "/" + name; }
@@ -193,7 +228,12 @@ inline void checkFile(const char *path) {
 /* Frees what the run made, as the end of a run does, and removes its
 ** temporary files; the next input starts from nothing.  (The entry module
 ** keeps only its one ellipsis marker, made once per process.) */
-inline void endRun(void) {
+inline void endRun(bool endedByExit) {
+  if (clabstract_resetState != NULL) {
+    clabstract_resetState();
+  } else if (endedByExit) {
+    s_suspect = true;
+  }
   if (yyin != NULL) {
     fclose(yyin);
     yyin = NULL;
@@ -217,13 +257,17 @@ inline void endRun(void) {
 extern "C" [[noreturn]] void __real__Z11llmain_exiti(int status);
 extern "C" [[noreturn]] void __real_exit(int status);
 
+/* An exit while an input runs but outside every guarded step is a find
+** (it would end the fuzzing unseen): it aborts, so the input is saved. */
 extern "C" [[noreturn]] void __wrap__Z11llmain_exiti(int status) {
   if (fuzz::s_exitPoint != NULL) std::longjmp(*fuzz::s_exitPoint, status == 0 ? 1 : 2);
+  if (fuzz::s_input != NULL) abort();
   __real__Z11llmain_exiti(status);
 }
 
 extern "C" [[noreturn]] void __wrap_exit(int status) {
   if (fuzz::s_exitPoint != NULL) std::longjmp(*fuzz::s_exitPoint, status == 0 ? 1 : 2);
+  if (fuzz::s_input != NULL) abort();
   __real_exit(status);
 }
 

@@ -34,13 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   fuzz::s_input = data;
   fuzz::s_inputSize = size;
-  fuzz::beginRun();
-  (void)fuzz::guarded([] {
+  int status = fuzz::guarded([] {
+    fuzz::beginRun();
     fuzz::startChecking(libraryPath.c_str(), {});
     fuzz::checkFile(checkedPath.c_str());
     kvilib_dumpState(dumpPath.c_str());
   });
-  fuzz::endRun();
+  fuzz::endRun(status >= 0);
   (void)unlink((dumpPath + ".kvd").c_str());
   (void)unlink(dumpPath.c_str());
   fuzz::s_input = NULL;

@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   fuzz::s_input = data;
   fuzz::s_inputSize = size;
-  fuzz::beginRun();
   cmdline_result res;
-  (void)fuzz::guarded([&] {
+  int status = fuzz::guarded([&] {
+    fuzz::beginRun();
     cmdline_readOptionsFiles(argc, argv.data(), res);
     cmdline_processArgs(argc, argv.data(), res);
     if (res.help) return;
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::checkFile(checkedPath.c_str());
   });
   if (res.initFile != NULL) tsource_free(res.initFile);
-  fuzz::endRun();
+  fuzz::endRun(status >= 0);
   fuzz::s_input = NULL;
   return 0;
 }
