@@ -1893,18 +1893,23 @@ bool context_inSuppressZone(fileloc loc) {
 
 bool context_inSuppressRegion(void) { return gc.insuppressregion; }
 
+/* The preprocessor opens and closes each region of a file before the
+** scanner meets the same comments again: the region's messages are given
+** once, by the scanner. */
 void context_enterSuppressRegion(void) {
   if (gc.insuppressregion) {
     gc.insuppressregion = false;
-    llerror_msg(message("%q: New ignore errors region entered while in ignore errors region",
-                        fileloc_unparse(g_currentloc)));
+    if (!gc.preprocessing) {
+      llerror_msg(message("%q: New ignore errors region entered while in ignore errors region",
+                          fileloc_unparse(g_currentloc)));
+    }
   }
   gc.insuppressregion = true;
   flagMarkerList_add(gc.markers, flagMarker_createIgnoreOn(g_currentloc));
 }
 
 void context_exitSuppressRegion(void) {
-  if (!gc.insuppressregion) {
+  if (!gc.insuppressregion && !gc.preprocessing) {
     llerror_hintError(FLG_SYNTAX, cstring_copy("End ignore errors in region while not ignoring errors"),
                       g_currentloc);
   }

@@ -1,0 +1,4 @@
+int k(int a) {
+  return a;
+  a = 5;
+}
