@@ -38,25 +38,27 @@ extern int errno;
 /* <assert.h>                                                        */
 /* ---------------------------------------------------------------- */
 
-extern void assert(/*@sef@*/ int expression);
+/* The argument is any scalar; when it is false the call does not return. */
+extern /*@falseexit@*/ void assert(/*@sef@*/ int /*@alt lltX_bool, void *@*/ expression);
 
 /* ---------------------------------------------------------------- */
-/* <ctype.h>: each test may evaluate its argument more than once.    */
+/* <ctype.h>: each test may evaluate its argument more than once and  */
+/* answers a truth value.                                            */
 /* ---------------------------------------------------------------- */
 
-extern int isalnum(/*@sef@*/ int c);
-extern int isalpha(/*@sef@*/ int c);
-extern int iscntrl(/*@sef@*/ int c);
-extern int isdigit(/*@sef@*/ int c);
-extern int isgraph(/*@sef@*/ int c);
-extern int islower(/*@sef@*/ int c);
-extern int isprint(/*@sef@*/ int c);
-extern int ispunct(/*@sef@*/ int c);
-extern int isspace(/*@sef@*/ int c);
-extern int isupper(/*@sef@*/ int c);
-extern int isxdigit(/*@sef@*/ int c);
-extern int tolower(/*@sef@*/ int c);
-extern int toupper(/*@sef@*/ int c);
+extern int /*@alt lltX_bool@*/ isalnum(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isalpha(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ iscntrl(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isdigit(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isgraph(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ islower(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isprint(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ ispunct(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isspace(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isupper(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isxdigit(/*@sef@*/ int /*@alt char@*/ c);
+extern int tolower(/*@sef@*/ int /*@alt char@*/ c);
+extern int toupper(/*@sef@*/ int /*@alt char@*/ c);
 
 /* ---------------------------------------------------------------- */
 /* <float.h>                                                         */
@@ -315,18 +317,18 @@ extern int vsprintf(/*@out@*/ char *s, const char *format, va_list arg) /*@modif
 extern int fgetc(FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern /*@null@*/ char *fgets(/*@out@*/ /*@returned@*/ char *s, int n, FILE *stream)
   /*@globals fileSystem@*/ /*@modifies *s, *stream, fileSystem, errno@*/;
-extern int fputc(int c, FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
+extern int fputc(int /*@alt char@*/ c, FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern int fputs(const char *s, FILE *stream)
   /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern int getc(/*@sef@*/ FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern int getchar(void) /*@globals stdin, fileSystem@*/ /*@modifies *stdin, fileSystem, errno@*/;
 extern /*@null@*/ char *gets(/*@out@*/ /*@returned@*/ char *s)
   /*@globals stdin, fileSystem@*/ /*@modifies *s, *stdin, fileSystem, errno@*/;
-extern int putc(int c, /*@sef@*/ FILE *stream)
+extern int putc(int /*@alt char@*/ c, /*@sef@*/ FILE *stream)
   /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
-extern int putchar(int c) /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
+extern int putchar(int /*@alt char@*/ c) /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
 extern int puts(const char *s) /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
-extern int ungetc(int c, FILE *stream) /*@modifies *stream@*/;
+extern int ungetc(int /*@alt char@*/ c, FILE *stream) /*@modifies *stream@*/;
 extern size_t fread(/*@out@*/ void *ptr, size_t size, size_t nmemb, FILE *stream)
   /*@globals fileSystem@*/ /*@modifies *ptr, *stream, fileSystem, errno@*/;
 extern size_t fwrite(const void *ptr, size_t size, size_t nmemb, FILE *stream)
@@ -370,15 +372,15 @@ extern int /*@alt void@*/ vsprintf(/*@out@*/ char *s, const char *format, va_lis
 extern int fgetc(FILE *stream) /*@modifies *stream@*/;
 extern /*@null@*/ char *fgets(/*@out@*/ /*@returned@*/ char *s, int n, FILE *stream)
   /*@modifies *s, *stream@*/;
-extern int /*@alt void@*/ fputc(int c, FILE *stream) /*@modifies *stream@*/;
+extern int /*@alt void@*/ fputc(int /*@alt char@*/ c, FILE *stream) /*@modifies *stream@*/;
 extern int /*@alt void@*/ fputs(const char *s, FILE *stream) /*@modifies *stream@*/;
 extern int getc(/*@sef@*/ FILE *stream) /*@modifies *stream@*/;
 extern int getchar(void);
 extern /*@null@*/ char *gets(/*@out@*/ /*@returned@*/ char *s) /*@modifies *s@*/;
-extern int /*@alt void@*/ putc(int c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern int /*@alt void@*/ putchar(int c);
+extern int /*@alt void@*/ putc(int /*@alt char@*/ c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
+extern int /*@alt void@*/ putchar(int /*@alt char@*/ c);
 extern int /*@alt void@*/ puts(const char *s);
-extern int /*@alt void@*/ ungetc(int c, FILE *stream) /*@modifies *stream@*/;
+extern int /*@alt void@*/ ungetc(int /*@alt char@*/ c, FILE *stream) /*@modifies *stream@*/;
 extern size_t fread(/*@out@*/ void *ptr, size_t size, size_t nmemb, FILE *stream)
   /*@modifies *ptr, *stream@*/;
 extern size_t /*@alt void@*/ fwrite(const void *ptr, size_t size, size_t nmemb, FILE *stream)
@@ -431,7 +433,7 @@ extern void srand(unsigned int seed);
 extern /*@null@*/ /*@observer@*/ char *getenv(const char *name);
 extern int /*@alt void@*/ system(/*@null@*/ const char *string);
 #endif
-extern /*@null@*/ /*@only@*/ /*@out@*/ void *calloc(size_t nmemb, size_t size);
+extern /*@null@*/ /*@only@*/ void *calloc(size_t nmemb, size_t size);
 extern /*@null@*/ /*@only@*/ /*@out@*/ void *malloc(size_t size);
 extern /*@null@*/ /*@only@*/ void *realloc(/*@null@*/ /*@only@*/ void *ptr, size_t size);
 extern void free(/*@null@*/ /*@out@*/ /*@only@*/ void *ptr);
@@ -463,7 +465,7 @@ extern char *strcpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifi
 extern char *strncpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
 extern char *strcat(/*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
 extern char *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
-extern void *memset(/*@out@*/ /*@returned@*/ void *s, int c, size_t n) /*@modifies *s@*/;
+extern void *memset(/*@out@*/ /*@returned@*/ void *s, int /*@alt char@*/ c, size_t n) /*@modifies *s@*/;
 #else
 extern void /*@alt void@*/ *memcpy(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
 extern void /*@alt void@*/ *memmove(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
@@ -471,18 +473,18 @@ extern char /*@alt void@*/ *strcpy(/*@out@*/ /*@returned@*/ char *s1, const char
 extern char /*@alt void@*/ *strncpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
 extern char /*@alt void@*/ *strcat(/*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
 extern char /*@alt void@*/ *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
-extern void /*@alt void@*/ *memset(/*@out@*/ /*@returned@*/ void *s, int c, size_t n) /*@modifies *s@*/;
+extern void /*@alt void@*/ *memset(/*@out@*/ /*@returned@*/ void *s, int /*@alt char@*/ c, size_t n) /*@modifies *s@*/;
 #endif
 extern int memcmp(const void *s1, const void *s2, size_t n);
 extern int strcmp(const char *s1, const char *s2);
 extern int strcoll(const char *s1, const char *s2);
 extern int strncmp(const char *s1, const char *s2, size_t n);
 extern size_t strxfrm(/*@out@*/ /*@null@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
-extern /*@null@*/ /*@dependent@*/ void *memchr(const void *s, int c, size_t n);
-extern /*@null@*/ /*@dependent@*/ char *strchr(const char *s, int c);
+extern /*@null@*/ /*@dependent@*/ void *memchr(const void *s, int /*@alt char@*/ c, size_t n);
+extern /*@null@*/ /*@dependent@*/ char *strchr(const char *s, int /*@alt char@*/ c);
 extern size_t strcspn(const char *s1, const char *s2);
 extern /*@null@*/ /*@dependent@*/ char *strpbrk(const char *s1, const char *s2);
-extern /*@null@*/ /*@dependent@*/ char *strrchr(const char *s, int c);
+extern /*@null@*/ /*@dependent@*/ char *strrchr(const char *s, int /*@alt char@*/ c);
 extern size_t strspn(const char *s1, const char *s2);
 extern /*@null@*/ /*@dependent@*/ char *strstr(const char *s1, const char *s2);
 #ifdef GARVEK_STRICT
