@@ -66,6 +66,9 @@ ppHashNode *cpphash_lookup(const char *name, int len, int bucket) {
 
 ppHashNode *cpphash_lookupExpand(const char *name, int len, int bucket) {
   ppHashNode *hp = cpphash_lookup(name, len, bucket);
+  /* A conditional still takes the value of a kept definition: only the
+  ** text that reaches the scanner keeps its name unexpanded. */
+  if (g_cppState.parsing_if_directive) return hp;
   if (hp != NULL && (hp->type == T_MACRO || hp->type == T_DISABLED)
       && hp->value.defn != NULL && hp->value.defn->noExpand) {
     return NULL;
