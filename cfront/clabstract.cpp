@@ -964,7 +964,11 @@ sRef mods_refOfIdentifier(uentry e) {
   const char *name = uentry_rawName(e);
   if (name != nullptr && uentry_isValid(currentParam(name))) return mods_refOfName(cstring_copy(name));
   mods_checkVarName(e);
-  return uentry_getSref(e);
+  /* Each clause holds its own copy: the body checks mark the members of a
+  ** function's list as modified, and a mark on the variable's own
+  ** reference would reach every other function listing it. */
+  sRef r = uentry_getSref(e);
+  return sRef_isValid(r) ? sRef_copy(r) : r;
 }
 
 void mods_checkVarName(uentry e) {
@@ -1269,6 +1273,11 @@ void decl_applyArgsUsed(uentry e) {
     }
   }
   s_clause.argsUsedPending = false;
+}
+
+void clabstract_resetState(void) {
+  s_decl = declState{};
+  s_clause = clauseState{};
 }
 
 uentry decl_iter(cstring name, uentryList params) {

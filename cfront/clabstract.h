@@ -115,4 +115,9 @@ int iterParamNo(void);
 uentry getCurrentIter(void);
 bool processingIterVars(void);
 
+/* Forgets every pending declaration and clause: the state a run starts
+** with.  What it held is dropped, not freed: a run that ended in the middle
+** of a declaration may have freed it already. */
+void clabstract_resetState(void);
+
 #endif
