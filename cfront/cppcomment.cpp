@@ -160,7 +160,15 @@ void cppcomment_write(const char *text, size_t len, bool countLines) {
     if (!interpret(body + "%}")) {
       cpplib_putc(' ');
       cpplib_puts("%{", 2);
-      for (char ch : body) {
+      for (size_t i = 0; i < body.size(); i++) {
+        char ch = body[i];
+        /* A comment opened inside the stylized one would reach the
+        ** scanner as the start of a comment: it is blanked, with the
+        ** warning a plain comment gives. */
+        if (ch == '/' && i + 1 < body.size() && body[i + 1] == '*') {
+          cppReader_warning(cstring_copy("Start comment inside comment"));
+          ch = ' ';
+        }
         cpplib_putc((ch == '%' || ch == '{' || ch == marker) ? ' ' : ch);
       }
       cpplib_puts("%}", 2);
