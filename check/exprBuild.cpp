@@ -1227,6 +1227,10 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
       if (ctype_isRealPointer(rt)) {
         if (!unknownRef) r->guards = guardSet_addFalseGuard(r->guards, e->sref);
         llerror_optGenErrorUnless(FLG_BOOLOPS, FLG_PTRNEGATE, text, e->loc);
+      } else if (ctype_isUnknown(t)) {
+        /* An operand of unknown type (one already reported as abstract,
+        ** or an unrecognized name) is not reported again as non-boolean. */
+        cstring_free(text);
       } else {
         exprNode_report(FLG_BOOLOPS, text, e->loc);
       }

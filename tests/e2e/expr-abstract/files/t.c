@@ -13,5 +13,7 @@ int use(counter c, counter d, stack s, counter *pc, int i)
   n = pc->top;
   n = (int) (void *) s;
   s = (stack) (void *) 0;
+  if (!c) n = 3;
+  c++;
   return n;
 }
