@@ -1,14 +1,15 @@
 /*
-** exprBuild.cpp: the expression and statement constructors that the
-** grammar calls.
+** exprBuild.cpp: the constructors of identifiers, literals, field and
+** array access, operators, assignments, casts, the sizeof family and
+** returns that the grammar calls.
 **
 ** Each constructor builds its node in full (kind, payload, type,
-** location, storage reference, merged uses and sets, exit kind and
-** flags) and leaves and enters what the control-flow clauses need; the
-** checks that the constructors run are added module by module (uses,
-** calls, formats, transfers, modifications).  A call always records the
-** hidden state of the function it calls as set, so no call looks free of
-** effects.
+** location, storage reference, merged uses and sets) and checks it as it
+** is built: uses before definition and after release, sets of storage,
+** null dereferences, operand types, abstract types, storage transfers of
+** assignments and the exposure of representations.  The call, control,
+** initializer and iterator constructors live in exprCalls.cpp and
+** exprControl.cpp.
 */
 #include "basic.h"
 #include "exprNode.h"
