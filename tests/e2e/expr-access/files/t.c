@@ -9,5 +9,6 @@ int acc(void)
   r = x->a;
   r = sv.b;
   r = sv.a + sp->a;
+  r = (int) x[1];
   return r;
 }
