@@ -266,7 +266,7 @@ void exprNode_checkCallModify(sRef s, exprNodeList args, exprNode f, exprNode er
 bool exprChecks_checkExport(uentry e) {
   if (e == NULL || !context_maybeExport(e)) return false;
   fileloc loc = uentry_whereDeclared(e);
-  if (loc == NULL || !fileloc_isHeader(loc) || fileloc_isLibOrSystem(loc) || fileloc_isSpecOrLib(loc)) return false;
+  if (loc == NULL || !fileloc_isHeader(loc) || fileloc_isLibOrSystem(loc) || loc->kind == FL_IMPORT) return false;
   if (uentry_isStatic(e)) return false;
   if (uentry_isFunction(e) || (uentry_isVariable(e) && ctype_isFunction(ctype_realType(uentry_getType(e)))))
     return report(FLG_EXPORTFCN, message("Function exported, but not specified: %q", uentry_getName(e)), loc);
