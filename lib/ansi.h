@@ -7,6 +7,8 @@
 ** use these headers are not read, so what they define as macros is
 ** declared here: constants, and functions for macros that behave like
 ** functions (an argument that a macro may evaluate twice is sef).
+** Functions that change nothing their caller can see say modifies
+** nothing, so that checks of modifications know them.
 **
 ** With GARVEK_STRICT (the strict libraries) results are never ignorable
 ** by design (no alt void) and functions name the hidden state they use
@@ -39,26 +41,27 @@ extern int errno;
 /* ---------------------------------------------------------------- */
 
 /* The argument is any scalar; when it is false the call does not return. */
-extern /*@falseexit@*/ void assert(/*@sef@*/ int /*@alt lltX_bool, void *@*/ expression);
+extern /*@falseexit@*/ void assert(/*@sef@*/ int /*@alt lltX_bool, void *@*/ expression)
+  /*@modifies nothing@*/;
 
 /* ---------------------------------------------------------------- */
 /* <ctype.h>: each test may evaluate its argument more than once and  */
 /* answers a truth value.                                            */
 /* ---------------------------------------------------------------- */
 
-extern int /*@alt lltX_bool@*/ isalnum(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isalpha(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ iscntrl(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isdigit(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isgraph(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ islower(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isprint(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ ispunct(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isspace(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isupper(/*@sef@*/ int /*@alt char@*/ c);
-extern int /*@alt lltX_bool@*/ isxdigit(/*@sef@*/ int /*@alt char@*/ c);
-extern int tolower(/*@sef@*/ int /*@alt char@*/ c);
-extern int toupper(/*@sef@*/ int /*@alt char@*/ c);
+extern int /*@alt lltX_bool@*/ isalnum(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isalpha(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ iscntrl(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isdigit(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isgraph(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ islower(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isprint(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ ispunct(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isspace(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isupper(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ isxdigit(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int tolower(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern int toupper(/*@sef@*/ int /*@alt char@*/ c) /*@modifies nothing@*/;
 
 /* ---------------------------------------------------------------- */
 /* <float.h>                                                         */
@@ -150,10 +153,10 @@ struct lconv {
 #ifdef GARVEK_STRICT
 extern /*@observer@*/ /*@null@*/ char *setlocale(int category, /*@null@*/ const char *locale)
   /*@globals internalState@*/ /*@modifies internalState@*/;
-extern /*@observer@*/ struct lconv *localeconv(void) /*@globals internalState@*/;
+extern /*@observer@*/ struct lconv *localeconv(void) /*@globals internalState@*/ /*@modifies nothing@*/;
 #else
 extern /*@observer@*/ /*@null@*/ char *setlocale(int category, /*@null@*/ const char *locale);
-extern /*@observer@*/ struct lconv *localeconv(void);
+extern /*@observer@*/ struct lconv *localeconv(void) /*@modifies nothing@*/;
 #endif
 
 /* ---------------------------------------------------------------- */
@@ -165,14 +168,14 @@ extern /*@observer@*/ struct lconv *localeconv(void);
 #ifdef GARVEK_STRICT
 extern double acos(double x) /*@modifies errno@*/;
 extern double asin(double x) /*@modifies errno@*/;
-extern double atan(double x);
+extern double atan(double x) /*@modifies nothing@*/;
 extern double atan2(double y, double x) /*@modifies errno@*/;
-extern double cos(double x);
-extern double sin(double x);
-extern double tan(double x);
+extern double cos(double x) /*@modifies nothing@*/;
+extern double sin(double x) /*@modifies nothing@*/;
+extern double tan(double x) /*@modifies nothing@*/;
 extern double cosh(double x) /*@modifies errno@*/;
 extern double sinh(double x) /*@modifies errno@*/;
-extern double tanh(double x);
+extern double tanh(double x) /*@modifies nothing@*/;
 extern double exp(double x) /*@modifies errno@*/;
 extern double frexp(double value, /*@out@*/ int *exponent) /*@modifies *exponent@*/;
 extern double ldexp(double x, int exp) /*@modifies errno@*/;
@@ -181,33 +184,33 @@ extern double log10(double x) /*@modifies errno@*/;
 extern double modf(double value, /*@out@*/ double *iptr) /*@modifies *iptr@*/;
 extern double pow(double x, double y) /*@modifies errno@*/;
 extern double sqrt(double x) /*@modifies errno@*/;
-extern double ceil(double x);
-extern double fabs(double x);
-extern double floor(double x);
-extern double fmod(double x, double y);
+extern double ceil(double x) /*@modifies nothing@*/;
+extern double fabs(double x) /*@modifies nothing@*/;
+extern double floor(double x) /*@modifies nothing@*/;
+extern double fmod(double x, double y) /*@modifies nothing@*/;
 #else
-extern double acos(double x);
-extern double asin(double x);
-extern double atan(double x);
-extern double atan2(double y, double x);
-extern double cos(double x);
-extern double sin(double x);
-extern double tan(double x);
-extern double cosh(double x);
-extern double sinh(double x);
-extern double tanh(double x);
-extern double exp(double x);
+extern double acos(double x) /*@modifies nothing@*/;
+extern double asin(double x) /*@modifies nothing@*/;
+extern double atan(double x) /*@modifies nothing@*/;
+extern double atan2(double y, double x) /*@modifies nothing@*/;
+extern double cos(double x) /*@modifies nothing@*/;
+extern double sin(double x) /*@modifies nothing@*/;
+extern double tan(double x) /*@modifies nothing@*/;
+extern double cosh(double x) /*@modifies nothing@*/;
+extern double sinh(double x) /*@modifies nothing@*/;
+extern double tanh(double x) /*@modifies nothing@*/;
+extern double exp(double x) /*@modifies nothing@*/;
 extern double frexp(double value, /*@out@*/ int *exponent) /*@modifies *exponent@*/;
-extern double ldexp(double x, int exp);
-extern double log(double x);
-extern double log10(double x);
+extern double ldexp(double x, int exp) /*@modifies nothing@*/;
+extern double log(double x) /*@modifies nothing@*/;
+extern double log10(double x) /*@modifies nothing@*/;
 extern double modf(double value, /*@out@*/ double *iptr) /*@modifies *iptr@*/;
-extern double pow(double x, double y);
-extern double sqrt(double x);
-extern double ceil(double x);
-extern double fabs(double x);
-extern double floor(double x);
-extern double fmod(double x, double y);
+extern double pow(double x, double y) /*@modifies nothing@*/;
+extern double sqrt(double x) /*@modifies nothing@*/;
+extern double ceil(double x) /*@modifies nothing@*/;
+extern double fabs(double x) /*@modifies nothing@*/;
+extern double floor(double x) /*@modifies nothing@*/;
+extern double fmod(double x, double y) /*@modifies nothing@*/;
 #endif
 
 /* ---------------------------------------------------------------- */
@@ -339,8 +342,8 @@ extern int fsetpos(FILE *stream, const fpos_t *pos) /*@modifies *stream, errno@*
 extern long int ftell(FILE *stream) /*@modifies errno@*/;
 extern void rewind(FILE *stream) /*@modifies *stream@*/;
 extern void clearerr(FILE *stream) /*@modifies *stream@*/;
-extern int feof(FILE *stream);
-extern int ferror(FILE *stream);
+extern int feof(FILE *stream) /*@modifies nothing@*/;
+extern int ferror(FILE *stream) /*@modifies nothing@*/;
 extern void perror(/*@null@*/ const char *s)
   /*@globals errno, stderr, fileSystem@*/ /*@modifies *stderr, fileSystem@*/;
 #else
@@ -388,11 +391,11 @@ extern size_t /*@alt void@*/ fwrite(const void *ptr, size_t size, size_t nmemb, 
 extern int fgetpos(FILE *stream, /*@out@*/ fpos_t *pos) /*@modifies *pos@*/;
 extern int /*@alt void@*/ fseek(FILE *stream, long int offset, int whence) /*@modifies *stream@*/;
 extern int /*@alt void@*/ fsetpos(FILE *stream, const fpos_t *pos) /*@modifies *stream@*/;
-extern long int ftell(FILE *stream);
+extern long int ftell(FILE *stream) /*@modifies nothing@*/;
 extern void rewind(FILE *stream) /*@modifies *stream@*/;
 extern void clearerr(FILE *stream) /*@modifies *stream@*/;
-extern int feof(FILE *stream);
-extern int ferror(FILE *stream);
+extern int feof(FILE *stream) /*@modifies nothing@*/;
+extern int ferror(FILE *stream) /*@modifies nothing@*/;
 extern void perror(/*@null@*/ const char *s);
 #endif
 
@@ -408,9 +411,9 @@ typedef struct { long int quot; long int rem; } ldiv_t;
 /*@constant int RAND_MAX; @*/
 /*@constant int MB_CUR_MAX; @*/
 
-extern double atof(const char *nptr);
-extern int atoi(const char *nptr);
-extern long int atol(const char *nptr);
+extern double atof(const char *nptr) /*@modifies nothing@*/;
+extern int atoi(const char *nptr) /*@modifies nothing@*/;
+extern long int atol(const char *nptr) /*@modifies nothing@*/;
 #ifdef GARVEK_STRICT
 extern double strtod(const char *nptr, /*@null@*/ /*@out@*/ char **endptr) /*@modifies *endptr, errno@*/;
 extern long int strtol(const char *nptr, /*@null@*/ /*@out@*/ char **endptr, int base)
@@ -419,7 +422,8 @@ extern unsigned long int strtoul(const char *nptr, /*@null@*/ /*@out@*/ char **e
   /*@modifies *endptr, errno@*/;
 extern int rand(void) /*@globals internalState@*/ /*@modifies internalState@*/;
 extern void srand(unsigned int seed) /*@globals internalState@*/ /*@modifies internalState@*/;
-extern /*@null@*/ /*@observer@*/ char *getenv(const char *name) /*@globals internalState@*/;
+extern /*@null@*/ /*@observer@*/ char *getenv(const char *name) /*@globals internalState@*/
+  /*@modifies nothing@*/;
 extern int system(/*@null@*/ const char *string) /*@globals internalState, fileSystem@*/
   /*@modifies fileSystem, errno@*/;
 #else
@@ -430,24 +434,25 @@ extern unsigned long int strtoul(const char *nptr, /*@null@*/ /*@out@*/ char **e
   /*@modifies *endptr@*/;
 extern int rand(void);
 extern void srand(unsigned int seed);
-extern /*@null@*/ /*@observer@*/ char *getenv(const char *name);
+extern /*@null@*/ /*@observer@*/ char *getenv(const char *name) /*@modifies nothing@*/;
 extern int /*@alt void@*/ system(/*@null@*/ const char *string);
 #endif
-extern /*@null@*/ /*@only@*/ void *calloc(size_t nmemb, size_t size);
-extern /*@null@*/ /*@only@*/ /*@out@*/ void *malloc(size_t size);
-extern /*@null@*/ /*@only@*/ void *realloc(/*@null@*/ /*@only@*/ void *ptr, size_t size);
-extern void free(/*@null@*/ /*@out@*/ /*@only@*/ void *ptr);
+extern /*@null@*/ /*@only@*/ void *calloc(size_t nmemb, size_t size) /*@modifies nothing@*/;
+extern /*@null@*/ /*@only@*/ /*@out@*/ void *malloc(size_t size) /*@modifies nothing@*/;
+extern /*@null@*/ /*@only@*/ void *realloc(/*@null@*/ /*@only@*/ void *ptr, size_t size) /*@modifies *ptr@*/;
+extern void free(/*@null@*/ /*@out@*/ /*@only@*/ void *ptr) /*@modifies *ptr@*/;
 extern /*@exits@*/ void abort(void);
 extern int atexit(void (*func)(void));
 extern /*@exits@*/ void exit(int status);
 extern /*@null@*/ /*@dependent@*/ void *bsearch(const void *key, const void *base, size_t nmemb, size_t size,
-                                               int (*compar)(const void *, const void *));
+                                               int (*compar)(const void *, const void *))
+  /*@modifies nothing@*/;
 extern void qsort(void *base, size_t nmemb, size_t size, int (*compar)(const void *, const void *))
   /*@modifies *base@*/;
-extern int abs(int j);
-extern div_t div(int numer, int denom);
-extern long int labs(long int j);
-extern ldiv_t ldiv(long int numer, long int denom);
+extern int abs(int j) /*@modifies nothing@*/;
+extern div_t div(int numer, int denom) /*@modifies nothing@*/;
+extern long int labs(long int j) /*@modifies nothing@*/;
+extern ldiv_t ldiv(long int numer, long int denom) /*@modifies nothing@*/;
 extern int mblen(/*@null@*/ const char *s, size_t n);
 extern int mbtowc(/*@null@*/ /*@out@*/ wchar_t *pwc, /*@null@*/ const char *s, size_t n) /*@modifies *pwc@*/;
 extern int wctomb(/*@null@*/ /*@out@*/ char *s, wchar_t wchar) /*@modifies *s@*/;
@@ -475,34 +480,35 @@ extern char /*@alt void@*/ *strcat(/*@returned@*/ char *s1, const char *s2) /*@m
 extern char /*@alt void@*/ *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
 extern void /*@alt void@*/ *memset(/*@out@*/ /*@returned@*/ void *s, int /*@alt char@*/ c, size_t n) /*@modifies *s@*/;
 #endif
-extern int memcmp(const void *s1, const void *s2, size_t n);
-extern int strcmp(const char *s1, const char *s2);
-extern int strcoll(const char *s1, const char *s2);
-extern int strncmp(const char *s1, const char *s2, size_t n);
+extern int memcmp(const void *s1, const void *s2, size_t n) /*@modifies nothing@*/;
+extern int strcmp(const char *s1, const char *s2) /*@modifies nothing@*/;
+extern int strcoll(const char *s1, const char *s2) /*@modifies nothing@*/;
+extern int strncmp(const char *s1, const char *s2, size_t n) /*@modifies nothing@*/;
 extern size_t strxfrm(/*@out@*/ /*@null@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
-extern /*@null@*/ /*@dependent@*/ void *memchr(const void *s, int /*@alt char@*/ c, size_t n);
-extern /*@null@*/ /*@dependent@*/ char *strchr(const char *s, int /*@alt char@*/ c);
-extern size_t strcspn(const char *s1, const char *s2);
-extern /*@null@*/ /*@dependent@*/ char *strpbrk(const char *s1, const char *s2);
-extern /*@null@*/ /*@dependent@*/ char *strrchr(const char *s, int /*@alt char@*/ c);
-extern size_t strspn(const char *s1, const char *s2);
-extern /*@null@*/ /*@dependent@*/ char *strstr(const char *s1, const char *s2);
+extern /*@null@*/ /*@dependent@*/ void *memchr(const void *s, int /*@alt char@*/ c, size_t n)
+  /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ char *strchr(const char *s, int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern size_t strcspn(const char *s1, const char *s2) /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ char *strpbrk(const char *s1, const char *s2) /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ char *strrchr(const char *s, int /*@alt char@*/ c) /*@modifies nothing@*/;
+extern size_t strspn(const char *s1, const char *s2) /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ char *strstr(const char *s1, const char *s2) /*@modifies nothing@*/;
 #ifdef GARVEK_STRICT
 extern /*@null@*/ /*@dependent@*/ char *strtok(/*@null@*/ char *s1, const char *s2)
   /*@globals internalState@*/ /*@modifies *s1, internalState@*/;
-extern /*@observer@*/ char *strerror(int errnum) /*@globals internalState@*/;
+extern /*@observer@*/ char *strerror(int errnum) /*@globals internalState@*/ /*@modifies nothing@*/;
 #else
 extern /*@null@*/ /*@dependent@*/ char *strtok(/*@null@*/ char *s1, const char *s2) /*@modifies *s1@*/;
-extern /*@observer@*/ char *strerror(int errnum);
+extern /*@observer@*/ char *strerror(int errnum) /*@modifies nothing@*/;
 #endif
-extern size_t strlen(const char *s);
+extern size_t strlen(const char *s) /*@modifies nothing@*/;
 
 /* ---------------------------------------------------------------- */
 /* <strings.h> (POSIX)                                               */
 /* ---------------------------------------------------------------- */
 
-extern int strcasecmp(const char *s1, const char *s2);
-extern int strncasecmp(const char *s1, const char *s2, size_t n);
+extern int strcasecmp(const char *s1, const char *s2) /*@modifies nothing@*/;
+extern int strncasecmp(const char *s1, const char *s2, size_t n) /*@modifies nothing@*/;
 
 /* ---------------------------------------------------------------- */
 /* <time.h>                                                          */
@@ -526,7 +532,7 @@ struct tm {
 /*@constant int CLOCKS_PER_SEC; @*/
 
 #ifdef GARVEK_STRICT
-extern clock_t clock(void) /*@globals internalState@*/;
+extern clock_t clock(void) /*@globals internalState@*/ /*@modifies nothing@*/;
 extern time_t time(/*@null@*/ /*@out@*/ time_t *timer) /*@globals internalState@*/ /*@modifies *timer@*/;
 extern /*@observer@*/ char *asctime(const struct tm *timeptr) /*@globals internalState@*/
   /*@modifies internalState@*/;
@@ -536,14 +542,14 @@ extern /*@observer@*/ /*@null@*/ struct tm *gmtime(const time_t *timer) /*@globa
 extern /*@observer@*/ /*@null@*/ struct tm *localtime(const time_t *timer) /*@globals internalState@*/
   /*@modifies internalState@*/;
 #else
-extern clock_t clock(void);
+extern clock_t clock(void) /*@modifies nothing@*/;
 extern time_t /*@alt void@*/ time(/*@null@*/ /*@out@*/ time_t *timer) /*@modifies *timer@*/;
 extern /*@observer@*/ char *asctime(const struct tm *timeptr);
 extern /*@observer@*/ char *ctime(const time_t *timer);
 extern /*@observer@*/ /*@null@*/ struct tm *gmtime(const time_t *timer);
 extern /*@observer@*/ /*@null@*/ struct tm *localtime(const time_t *timer);
 #endif
-extern double difftime(time_t time1, time_t time0);
+extern double difftime(time_t time1, time_t time0) /*@modifies nothing@*/;
 extern time_t mktime(struct tm *timeptr) /*@modifies *timeptr@*/;
 extern size_t strftime(/*@out@*/ char *s, size_t maxsize, const char *format, const struct tm *timeptr)
   /*@modifies *s@*/;
@@ -625,21 +631,24 @@ extern wchar_t /*@alt void@*/ *wcsncpy(/*@out@*/ /*@returned@*/ wchar_t *s1, con
 extern wchar_t /*@alt void@*/ *wcscat(/*@returned@*/ wchar_t *s1, const wchar_t *s2) /*@modifies *s1@*/;
 extern wchar_t /*@alt void@*/ *wcsncat(/*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
 #endif
-extern int wcscmp(const wchar_t *s1, const wchar_t *s2);
-extern int wcscoll(const wchar_t *s1, const wchar_t *s2);
-extern int wcsncmp(const wchar_t *s1, const wchar_t *s2, size_t n);
+extern int wcscmp(const wchar_t *s1, const wchar_t *s2) /*@modifies nothing@*/;
+extern int wcscoll(const wchar_t *s1, const wchar_t *s2) /*@modifies nothing@*/;
+extern int wcsncmp(const wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies nothing@*/;
 extern size_t wcsxfrm(/*@out@*/ /*@null@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
-extern /*@null@*/ /*@dependent@*/ wchar_t *wcschr(const wchar_t *s, wchar_t c);
-extern size_t wcscspn(const wchar_t *s1, const wchar_t *s2);
-extern /*@null@*/ /*@dependent@*/ wchar_t *wcspbrk(const wchar_t *s1, const wchar_t *s2);
-extern /*@null@*/ /*@dependent@*/ wchar_t *wcsrchr(const wchar_t *s, wchar_t c);
-extern size_t wcsspn(const wchar_t *s1, const wchar_t *s2);
-extern /*@null@*/ /*@dependent@*/ wchar_t *wcsstr(const wchar_t *s1, const wchar_t *s2);
+extern /*@null@*/ /*@dependent@*/ wchar_t *wcschr(const wchar_t *s, wchar_t c) /*@modifies nothing@*/;
+extern size_t wcscspn(const wchar_t *s1, const wchar_t *s2) /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ wchar_t *wcspbrk(const wchar_t *s1, const wchar_t *s2)
+  /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ wchar_t *wcsrchr(const wchar_t *s, wchar_t c) /*@modifies nothing@*/;
+extern size_t wcsspn(const wchar_t *s1, const wchar_t *s2) /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ wchar_t *wcsstr(const wchar_t *s1, const wchar_t *s2)
+  /*@modifies nothing@*/;
 extern /*@null@*/ /*@dependent@*/ wchar_t *wcstok(/*@null@*/ wchar_t *s1, const wchar_t *s2,
                                                  wchar_t **ptr) /*@modifies *s1, *ptr@*/;
-extern size_t wcslen(const wchar_t *s);
-extern /*@null@*/ /*@dependent@*/ wchar_t *wmemchr(const wchar_t *s, wchar_t c, size_t n);
-extern int wmemcmp(const wchar_t *s1, const wchar_t *s2, size_t n);
+extern size_t wcslen(const wchar_t *s) /*@modifies nothing@*/;
+extern /*@null@*/ /*@dependent@*/ wchar_t *wmemchr(const wchar_t *s, wchar_t c, size_t n)
+  /*@modifies nothing@*/;
+extern int wmemcmp(const wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies nothing@*/;
 #ifdef GARVEK_STRICT
 extern wchar_t *wmemcpy(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
 extern wchar_t *wmemmove(/*@out@*/ /*@returned@*/ wchar_t *s1, const wchar_t *s2, size_t n) /*@modifies *s1@*/;
@@ -651,9 +660,9 @@ extern wchar_t /*@alt void@*/ *wmemset(/*@out@*/ /*@returned@*/ wchar_t *s, wcha
 #endif
 extern size_t wcsftime(/*@out@*/ wchar_t *s, size_t maxsize, const wchar_t *format, const struct tm *timeptr)
   /*@modifies *s@*/;
-extern wint_t btowc(int c);
-extern int wctob(wint_t c);
-extern int mbsinit(/*@null@*/ const mbstate_t *ps);
+extern wint_t btowc(int c) /*@modifies nothing@*/;
+extern int wctob(wint_t c) /*@modifies nothing@*/;
+extern int mbsinit(/*@null@*/ const mbstate_t *ps) /*@modifies nothing@*/;
 extern size_t mbrlen(const char *s, size_t n, /*@null@*/ mbstate_t *ps) /*@modifies *ps@*/;
 extern size_t mbrtowc(/*@null@*/ /*@out@*/ wchar_t *pwc, const char *s, size_t n, /*@null@*/ mbstate_t *ps)
   /*@modifies *pwc, *ps@*/;
