@@ -37,3 +37,9 @@ void noClause(void)
 {
   g = 7;
 }
+
+void viaCallAlias(int *q) /*@modifies *q@*/
+{
+  gp = q;
+  fill(q);
+}
