@@ -98,21 +98,20 @@ exprNode exprNode_fromNewIdentifier(cstring name) {
   exprNode r = exprNode_newAt(ctype_unknown, exprNode_tokenLocation());
   r->kind = XPR_IDENTIFIER;
 
-  if (usymtab_exists(name)) {
+  /* A visible name met here is a type name where a value was expected
+  ** (the scanner gives a declared type name as a new identifier outside
+  ** type positions): it is reported as an unrecognized identifier, but the
+  ** table keeps its entry, so no unrecognized entry of that name is made. */
+  bool visible = usymtab_exists(name);
+  if (visible) {
     uentry ue = usymtab_lookup(name);
     if (uentry_isDatatype(ue) && uentry_isSpecified(ue)) {
-      /* Reported like any unrecognized name, and checking goes on. */
-      llerror_optReport(FLG_UNRECOG,
-                        message("%q: Specified datatype %s used in code, but not defined", fileloc_unparse(r->loc),
-                                name),
-                        r->loc);
-    } else {
+      llerror_optReport(FLG_UNRECOG, message("Specified datatype %s used in code, but not defined", name), r->loc);
+    } else if (!uentry_isDatatype(ue)) {
       llbug(message("%q:%d: llassert failed: FALSE: %q", cstring_copy(__FILE__), __LINE__,
-                  cstring_copy("Bad branch taken!")));
-      if (usymtab_exists(name)) {
-        llbug(message("%q:%d: llassert failed: !usymtab_exists (c): %q", cstring_copy(__FILE__), __LINE__,
-                      message("Entry exists: %s", name)));
-      }
+                    cstring_copy("Bad branch taken!")));
+      llbug(message("%q:%d: llassert failed: !usymtab_exists (c): %q", cstring_copy(__FILE__), __LINE__,
+                    message("Entry exists: %s", name)));
     }
   }
 
@@ -130,6 +129,10 @@ exprNode exprNode_fromNewIdentifier(cstring name) {
     }
   }
 
+  if (visible) {
+    r->edata = exprData_makeLiteral(name);
+    return r;
+  }
   bool repeat = context_getFlag(FLG_REPEATUNRECOG);
   uentry ue = uentry_makeUnrecognized(name, fileloc_copy(r->loc));
   r->edata = exprData_makeLiteral(cstring_copy(uentry_rawName(ue)));
