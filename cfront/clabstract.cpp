@@ -284,7 +284,14 @@ void decl_beginOldStyleBody(void) {
 uentry decl_oldStyleFunction(idDecl d) {
   const char *name = idDecl_getName(d);
   if (name != nullptr && strcmp(name, "main") == 0) context_setFlagDirect(FLG_MAINTYPE, false);
+  /* The parameters the body sees are the saved ones (typed by the
+  ** declarations that follow): an ARGSUSED marking reaches them too. */
+  bool argsUsed = s_clause.argsUsedPending;
   uentry ue = makeFunctionEntry(d);
+  if (argsUsed) {
+    int n = uentryList_size(s_decl.savedParams);
+    for (int i = 0; i < n; i++) uentry_setUsed(uentryList_getN(s_decl.savedParams, i), fileloc_undefined);
+  }
   decl_applyStorageClass(ue);
   uentry_setDeclared(ue, g_currentloc);
   uentry_checkParamArrays(ue);
