@@ -208,7 +208,9 @@ void dumpState(const char *path) { kvilib_dumpState(path); }
 /* Named files                                                         */
 /* ------------------------------------------------------------------ */
 
-void addFile(std::vector<int> &list, cstring name) {
+} // namespace
+
+void llmain_addFile(std::vector<int> &list, cstring name) {
   fileTable ft = context_fileTable();
   if (fileTable_exists(ft, name)) {
     llmain_printBanner();
@@ -218,6 +220,8 @@ void addFile(std::vector<int> &list, cstring name) {
   }
   list.push_back(fileTable_addFile(ft, name));
 }
+
+namespace {
 
 /* The extension of name, taken from its last path component (from the
 ** last '.'), or NULL. */
@@ -235,16 +239,16 @@ void sortFiles(const std::vector<std::string> &names, std::vector<int> &cfiles,
     const char *name = n.c_str();
     const char *ext = fileExtension(name);
     if (ext == NULL) {
-      addFile(cfiles, message("%s.c", name));
-      addFile(specfiles, message("%s.kvi", name));
+      llmain_addFile(cfiles, message("%s.c", name));
+      llmain_addFile(specfiles, message("%s.kvi", name));
     } else if (strcmp(ext, ".kvi") == 0 || strcmp(ext, ".spc") == 0 || strcmp(ext, ".kq") == 0) {
       if (strcmp(ext, ".kvi") != 0) {
         llmain_printBanner();
         llerror_diagMessage(message("Unrecognized file extension: %s (assuming kvi)", ext));
       }
-      addFile(specfiles, cstring_copy(name));
+      llmain_addFile(specfiles, cstring_copy(name));
     } else {
-      addFile(cfiles, cstring_copy(name));
+      llmain_addFile(cfiles, cstring_copy(name));
     }
   }
 }
@@ -293,7 +297,9 @@ void closeInitFile(tsource src) {
   tsource_free(src);
 }
 
-void initSpecs(void) {
+} // namespace
+
+void llmain_initSpecs(void) {
   lsymbol_initMod();
 
   tsource kviInit = openInitFile(s_initFile, "kviinit.kvr", "KVI");
@@ -337,7 +343,11 @@ void initSpecs(void) {
   KVIReportEolTokens(false);
 }
 
-void cleanupSpecs(void) {
+namespace {
+
+} // namespace
+
+void llmain_cleanupSpecs(void) {
   if (s_specsCleanedUp || !s_specsNamed) {
     llbug(message("llmain_cleanupSpecs: called %s",
                   s_specsCleanedUp ? "twice" : "without specification files"));
@@ -358,9 +368,13 @@ void cleanupSpecs(void) {
   s_specsCleanedUp = true;
 }
 
-void processSpecs(const std::vector<int> &specfiles) {
+namespace {
+
+} // namespace
+
+void llmain_processSpecs(const std::vector<int> &specfiles) {
   fileTable ft = context_fileTable();
-  initSpecs();
+  llmain_initSpecs();
   context_resetSpecLines();
 
   for (int id : specfiles) {
@@ -417,14 +431,18 @@ void processSpecs(const std::vector<int> &specfiles) {
     cstring_free(found);
   }
 
-  cleanupSpecs();
+  llmain_cleanupSpecs();
 }
+
+namespace {
 
 /* ------------------------------------------------------------------ */
 /* Preprocessing and checking                                          */
 /* ------------------------------------------------------------------ */
 
-std::vector<int> preprocessFiles(const std::vector<int> &cfiles) {
+} // namespace
+
+std::vector<int> llmain_preprocessFiles(const std::vector<int> &cfiles) {
   fileTable ft = context_fileTable();
   std::vector<int> result;
   bool dots = context_getFlag(FLG_SHOWSCAN) && cfiles.size() > 10;
@@ -459,6 +477,8 @@ std::vector<int> preprocessFiles(const std::vector<int> &cfiles) {
   }
   return result;
 }
+
+namespace {
 
 void checkFiles(const std::vector<int> &files) {
   fileTable ft = context_fileTable();
@@ -779,7 +799,7 @@ int llmain_main(int argc, char **argv) {
   takeMark(MARK_LIBRARY);
 
   /* 11. Specifications, then the definitions passed to the preprocessor. */
-  if (s_specsNamed) processSpecs(specfiles);
+  if (s_specsNamed) llmain_processSpecs(specfiles);
   context_enterCommandLine();
   cppmain_startup();
   for (const std::string &w : res.passThrough) llmain_passThroughOption(w.c_str());
@@ -796,7 +816,7 @@ int llmain_main(int argc, char **argv) {
     if (context_getFlag(FLG_SHOWSCAN)) fputs("< preprocessing", stderr);
     takeMark(MARK_PREPROC);
     context_enterPreprocessing();
-    tfiles = preprocessFiles(cfiles);
+    tfiles = llmain_preprocessFiles(cfiles);
     context_exitPreprocessing();
     cfiles.clear();
     if (context_getFlag(FLG_SHOWSCAN)) {

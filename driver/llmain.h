@@ -9,6 +9,8 @@
 #ifndef GARVEK_LLMAIN_H
 #define GARVEK_LLMAIN_H
 
+#include <vector>
+
 #include "basic.h"
 
 /* The banner printed once per run on the message stream. */
@@ -44,6 +46,26 @@ void llmain_noteTempFile(const char *name);
 const char *llmain_getSpecPath(void);
 /* Appends ";" and dir to the specification search path. */
 void llmain_addSpecDir(const char *dir);
+
+/* Enters name (consumed) in the file table and appends its id to list;
+** a name the file table already knows is reported on standard error
+** ("File listed multiple times: %s", after the banner) and dropped. */
+void llmain_addFile(std::vector<int> &list, cstring name);
+
+/* Preprocesses each C file of the list into its own temporary file and
+** answers the temporary files' ids; a file that does not exist is
+** reported ("Cannot open file: %s") and skipped, a preprocessing failure
+** is fatal. */
+std::vector<int> llmain_preprocessFiles(const std::vector<int> &cfiles);
+
+/* Specifications: the init files and the specification front end's
+** tables (llmain_initSpecs), each named file read and checked in turn and
+** the front end released afterwards (llmain_processSpecs, which calls the
+** other two); llmain_cleanupSpecs once only, and only after specification
+** files were named (else an internal error). */
+void llmain_initSpecs(void);
+void llmain_processSpecs(const std::vector<int> &specfiles);
+void llmain_cleanupSpecs(void);
 
 /* True when specification files were named on the command line. */
 bool llmain_hasSpecFiles(void);

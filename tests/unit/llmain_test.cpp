@@ -7,14 +7,13 @@
 #include "basic.h"
 #include "llmain.h"
 #include "cmdline.h"
+#include "context.h"
+#include "cstring.h"
+#include "fileTable.h"
+#include "test_support.h"
 
 namespace {
-
-std::string take(cstring s) {
-  std::string r = s == nullptr ? "<null>" : s;
-  sfree(s);
-  return r;
-}
+using namespace garvek_test;
 
 TEST(LlmainTest, SummaryForms) {
   struct {
@@ -104,6 +103,31 @@ TEST(LlmainDeathTest, InterruptRemovesNotedTempFiles) {
       ::testing::ExitedWithCode(8), "^\\*\\*\\* Interrupt\n$");
   EXPECT_NE(access(a.c_str(), F_OK), 0);
   EXPECT_NE(access(b.c_str(), F_OK), 0);
+}
+
+/* A name listed twice is entered once: the repeat is reported on standard
+** error and dropped, and a missing C file is reported and gets no
+** temporary file. */
+TEST(LlmainTest, NamedFilesEnteredOnceAndMissingOnesSkipped) {
+  ensureContext();
+  ScratchDir dir("llmain");
+  std::string a = dir.path + "/first.c";
+  std::string missing = dir.path + "/absent.c";
+  std::vector<int> list;
+  std::string err = rawStderr([&] {
+    llmain_addFile(list, cstring_copy(a.c_str()));
+    llmain_addFile(list, cstring_copy(missing.c_str()));
+    llmain_addFile(list, cstring_copy(a.c_str()));
+  });
+  EXPECT_EQ(err, "File listed multiple times: " + a + "\n");
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_STREQ(fileTable_getName(context_fileTable(), list[0]), a.c_str());
+  EXPECT_STREQ(fileTable_getName(context_fileTable(), list[1]), missing.c_str());
+
+  std::vector<int> temps;
+  err = rawStderr([&] { temps = llmain_preprocessFiles({list[1]}); });
+  EXPECT_EQ(err, "Cannot open file: " + missing + "\n");
+  EXPECT_TRUE(temps.empty());
 }
 
 } // namespace
