@@ -630,6 +630,30 @@ TEST_F(contextTest, ClauseQueries) {
   });
 }
 
+/* Code inside a loop or a switch runs any number of times; the branches
+** of an if, ?:, && and || and the body of a do-while are another matter
+** (the branch merges and the single run of a do-while). */
+TEST_F(contextTest, ConditionalClausesAreLoopsAndSwitches) {
+  IN_CHILD([] {
+    const struct {
+      clause c;
+      bool conditional;
+    } rows[] = {
+        {TRUECLAUSE, false}, {FALSECLAUSE, false}, {ANDCLAUSE, false},  {ORCLAUSE, false},
+        {CONDCLAUSE, false}, {CASECLAUSE, false},  {DOWHILECLAUSE, false}, {NOCLAUSE, false},
+        {WHILECLAUSE, true}, {FORCLAUSE, true},    {ITERCLAUSE, true},  {SWITCHCLAUSE, true},
+    };
+    for (const auto &r : rows) {
+      context_pushClause(r.c);
+      CHILD_CHECK(context_inConditionalClause() == r.conditional);
+      context_pushClause(TRUECLAUSE); /* the outer clause still counts */
+      CHILD_CHECK(context_inConditionalClause() == r.conditional);
+      context_exitClauseSimple();
+      context_exitClauseSimple();
+    }
+  });
+}
+
 /* ------------------------------------------------------------------ */
 /* Abstract-type access and the module access table                    */
 /* ------------------------------------------------------------------ */

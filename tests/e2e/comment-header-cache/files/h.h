@@ -1,0 +1,6 @@
+/*@-unreachable@*/
+/*@foo@*/
+/*@only@*/ extern int *gp;
+/*@ignore@*/
+extern int hidden;
+/*@end@*/

@@ -1,0 +1,5 @@
+#include "h.h"
+int f(int a) {
+  return a;
+  a = 1;
+}
