@@ -412,8 +412,8 @@ TEST_F(LlerrorDeathTest, InternalErrorInALibraryIsFatal)
         llbug(text("bad line"));
       },
       testing::ExitedWithCode(8),
-      "load file broken.kvd: Library file appears to be corrupted\\.  Error: .*:bad line\n"
-      "\\*\\*\\* Cannot continue\\.");
+      wrappable("load file broken.kvd: Library file appears to be corrupted\\.  Error:") + "(.|\n)*" +
+          wrappable(":bad line") + "\n\\*\\*\\* Cannot continue\\.");
 }
 
 TEST_F(LlerrorDeathTest, RecursiveInternalErrorEndsTheRun)
