@@ -186,3 +186,39 @@ TEST_F(exprChecks2Test, PostLoopRebuildSharesNothingItReleases) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(exprChecks2Test, IteratorIsBalancedOnlyByItsOwnEnd) {
+  struct Case {
+    const char *end; /* the finalizer's iterator part (its name is end_<end>); nullptr: no end */
+    const char *report; /* nullptr: none */
+  };
+  const Case cases[] = {
+      {"intRange", nullptr},
+      {nullptr, "Iter intRange not balanced with end_intRange"},
+      {"other", "Iter intRange not balanced with end_intRange: end_other"},
+      {"intRangeX", "Iter intRange not balanced with end_intRange: end_intRangeX"},
+      {"intRang", "Iter intRange not balanced with end_intRange: end_intRang"},
+  };
+  for (const Case &c : cases) {
+    uentry it = uentry_makeIter("intRange", ctype_unknown, at(2));
+    entries.push_back(it);
+    uentry end = NULL;
+    if (c.end != nullptr) {
+      end = uentry_makeEndIter(c.end, at(4));
+      entries.push_back(end);
+    }
+    context_enterIterClause();
+    exprNode body = assignStmt("x", 3);
+    std::string out = captureOut([&] { keep(exprNode_iter(it, exprNodeList_new(), body, end)); });
+    if (c.report == nullptr) {
+      EXPECT_EQ(out.find("not balanced"), std::string::npos) << out;
+    } else {
+      EXPECT_NE(out.find(c.report), std::string::npos) << out;
+      EXPECT_EQ(out.find(std::string(c.report) + ": end_intRange"), std::string::npos) << out;
+    }
+  }
+}
+
+}  // namespace
