@@ -909,14 +909,26 @@ exprNode exprNode_iterId(uentry ue) {
     if (!context_inHeader() &&
         report(FLG_ITER, message("Yield parameter shadows local declaration: %q", uentry_getName(ue)), loc))
       uentry_showWhereDeclared(ue);
+    /* The replaced entry may be released with its scope's slot: the
+    ** new variable is found again by its own name. */
+    cstring vname = cstring_copy(uentry_rawName(nv));
     usymtab_replaceEntry(nv);
-    uentry cur = usymtab_lookupSafe(uentry_rawName(r->edata != NULL ? ue : ue));
+    uentry cur = usymtab_lookupSafe(vname);
+    cstring_free(vname);
     r->sref = cur != NULL ? uentry_getSref(cur) : NULL;
+    /* The iterator yields the variable before its body runs: it is
+    ** defined there, as a yield variable named afresh is. */
+    if (r->sref != NULL) {
+      sRef_fillStateFrom(r->sref, uentry_getSref(param));
+      sRef_setDefined(r->sref, r->loc);
+    }
     fileloc_free(loc);
     return r;
   }
   exprNode r = exprNode_identifierNode(ue);
   if (ue != NULL) {
+    /* An argument of an iterator is a use of its variable. */
+    uentry_setUsed(ue, exprNode_loc(r));
     if (uentry_isVar(ue) && sRef_isGlobal(uentry_getSref(ue))) exprNode_checkGlobalUse(ue, false, r);
   }
   return r;

@@ -1,0 +1,2 @@
+/*@iter intRange (int lo, int hi, yield int i)@*/
+int count(void);
