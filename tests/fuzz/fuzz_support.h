@@ -171,8 +171,34 @@ inline void beginRun(void) {
   context_setString(FLG_TMPDIR, cstring_copy(scratchDir().c_str()));
 }
 
+/* The I and D options of the environment (see cfront_fuzz.cpp): adds the
+** include directories and answers the pass-through words. */
+inline std::vector<std::string> environmentWords(void) {
+  std::vector<std::string> words;
+  if (const char *inc = getenv("GARVEK_FUZZ_INCLUDE")) {
+    std::string dirs(inc);
+    for (size_t at = 0; at <= dirs.size();) {
+      size_t end = dirs.find(':', at);
+      if (end == std::string::npos) end = dirs.size();
+      if (end > at) cppmain_addIncludeDir(dirs.substr(at, end - at).c_str());
+      at = end + 1;
+    }
+  }
+  if (const char *defs = getenv("GARVEK_FUZZ_DEFINES")) {
+    std::string text(defs);
+    for (size_t at = 0; at < text.size();) {
+      size_t end = text.find(' ', at);
+      if (end == std::string::npos) end = text.size();
+      if (end > at + 1 && text[at] == 'D') words.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  return words;
+}
+
 /* The rest of the start-up: leaves the command-line phase, makes the
-** built-in types (no library, or the one loaded from loadPath), starts the
+** built-in types (the library loaded from loadPath, else the standard
+** library unless nolib is on, else none), starts the
 ** preprocessor with the pass-through words and saves its definitions. */
 inline void startChecking(const char *loadPath, const std::vector<std::string> &passThrough) {
   context_resetErrors();
@@ -181,7 +207,7 @@ inline void startChecking(const char *loadPath, const std::vector<std::string> &
     kvilib_loadDump(loadPath);
     if (!usymtab_existsType(context_getBoolName())) usymtab_initBool();
   } else {
-    cttable_init();
+    if (context_getFlag(FLG_NOLIB) || !kvilib_loadStandardLibrary()) cttable_init();
     usymtab_initBool();
   }
   context_enterCommandLine();
@@ -239,6 +265,7 @@ inline void endRun(bool endedByExit) {
     yyin = NULL;
   }
   (void)guarded([] {
+    uentry_clearPendingRedeclaration();
     fileTable_cleanup(context_fileTable());
     context_destroyMod();
     exprNode_destroyModule();
