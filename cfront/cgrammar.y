@@ -347,10 +347,18 @@ specialClauses
  | specialClause specialClauses
  ;
 
+/* Both forms of a globals list begin with the same step, so the parser
+** need not choose between them before the list's first token: a list
+** that starts with a qualifier (out g) is read as names, as globQual comes
+** before the type-name steps. */
+globalsBegin
+ : QGLOBALS { globals_beginList(); }
+ ;
+
 optGlobModsAux
- : QGLOBALS { globals_beginList(); } initializerList optSemi QENDMACRO optMods
-   { exprNode_free($3); globals_endList(); }
- | QGLOBALS { globals_beginList(); } globIdList optSemi QENDMACRO optMods
+ : globalsBegin initializerList optSemi QENDMACRO optMods
+   { exprNode_free($2); globals_endList(); }
+ | globalsBegin globIdList optSemi QENDMACRO optMods
    { globals_endList(); }
  | QNOMODS
    { globals_setNone(); mods_set(sRefSet_insert(sRefSet_undefined, sRef_makeNothing())); }
@@ -359,9 +367,9 @@ optGlobModsAux
  ;
 
 optPlainGlobModsAux
- : QGLOBALS { globals_beginList(); } initializerList optSemi optMods
-   { exprNode_free($3); globals_endList(); }
- | QGLOBALS { globals_beginList(); } globIdList optSemi optMods
+ : globalsBegin initializerList optSemi optMods
+   { exprNode_free($2); globals_endList(); }
+ | globalsBegin globIdList optSemi optMods
    { globals_endList(); }
  | QNOMODS
    { globals_setNone(); mods_set(sRefSet_insert(sRefSet_undefined, sRef_makeNothing())); }

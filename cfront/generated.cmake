@@ -10,9 +10,12 @@ file(MAKE_DIRECTORY ${GARVEK_CFRONT_GEN})
 # reduce, the earlier rule among reductions), and the rule order is chosen
 # for that.  An LALR grammar cannot state its reduce/reduce count with
 # %expect-rr, so both counts are pinned here: a changed count stops the
-# configuration until it is looked at.
+# configuration until it is looked at.  (A qualifier that starts a globals
+# list, such as out, in or partial, is read as the qualifier of a listed
+# name, not as the start of a typed declaration: nine of the reduce/reduce
+# conflicts.)
 set(GARVEK_CGRAMMAR_SR 119)
-set(GARVEK_CGRAMMAR_RR 114)
+set(GARVEK_CGRAMMAR_RR 123)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/cfront/cgrammar.y)
 execute_process(COMMAND ${BISON_EXECUTABLE} -Wconflicts-sr -Wconflicts-rr -o ${GARVEK_CFRONT_GEN}/conflict-check.c
                         ${CMAKE_SOURCE_DIR}/cfront/cgrammar.y

@@ -13,3 +13,5 @@ int f7 (void) /*@globals gp@*/
 {
   return g;
 }
+
+void f8 (void) /*@globals out g, in gp, partial sv, out nosuch@*/ ;
