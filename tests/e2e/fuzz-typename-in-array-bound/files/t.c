@@ -1,0 +1,2 @@
+typedef int rec;
+int s[rec (rec *r)];
