@@ -499,6 +499,26 @@ sRef sRef_copyOutsideFunction(sRef s) {
   return res;
 }
 
+void sRef_copyInfoOutside(sRef res, sRef other) {
+  if (res == nullptr || other == nullptr || res == other) return;
+  llassert(res->info == NULL);
+  if (res->info != nullptr || !sRef_kindHasInfo(other->kind)) return;
+  res->info = sRef_newInfo();
+  if (other->info == nullptr) return;
+  /* Sub-references are copied so that they outlive the function. */
+  bool saved = inFunction;
+  std::unordered_map<sRef, sRef> *savedCopies = outsideCopies;
+  std::unordered_map<sRef, sRef> copies;
+  inFunction = false;
+  outsideCopies = res->infunc ? nullptr : &copies;
+  skind k = res->kind;
+  res->kind = SK_UNKNOWN;
+  sRef_copyInfoInto(res, other);
+  res->kind = k;
+  outsideCopies = savedCopies;
+  inFunction = saved;
+}
+
 void sRef_updateFrom(sRef res, sRef other) {
   llassert(sRef_isValid (res));
   llassert(sRef_isValid (other));
@@ -520,23 +540,7 @@ void sRef_updateFrom(sRef res, sRef other) {
     sRef_freeInfo(res);
     res->kind = other->kind;
     res->type = other->type;
-    if (sRef_kindHasInfo(other->kind)) {
-      res->info = sRef_newInfo();
-      if (other->info != nullptr) {
-        /* Sub-references are copied so that they outlive the function. */
-        bool saved = inFunction;
-        std::unordered_map<sRef, sRef> *savedCopies = outsideCopies;
-        std::unordered_map<sRef, sRef> copies;
-        inFunction = false;
-        outsideCopies = res->infunc ? nullptr : &copies;
-        skind k = res->kind;
-        res->kind = SK_UNKNOWN;
-        sRef_copyInfoInto(res, other);
-        res->kind = k;
-        outsideCopies = savedCopies;
-        inFunction = saved;
-      }
-    }
+    sRef_copyInfoOutside(res, other);
   }
 
   res->modified = res->modified || other->modified;
@@ -1546,6 +1550,56 @@ void sRef_clearDerived(sRef s) {
   if (s != nullptr) sRefSet_clear(s->deriv);
 }
 
+void sRef_clearDerivedAndBases(sRef s) {
+  /* Bases are always shallower, so the walk up ends. */
+  for (sRef b = s; b != nullptr; b = sRef_getBase(b)) sRef_clearDerived(b);
+}
+
+/* The reference of s made by the last step of r (same known or unknown
+** index, field name, pointer target or address; both alternatives of a
+** conjunction, joined). */
+static sRef sRef_rebuildStep(sRef s, sRef r) {
+  switch (r->kind) {
+    case SK_ARRAYFETCH:
+      return r->info->arrayfetch.indknown ? sRef_makeArrayFetchKnown(s, r->info->arrayfetch.ind)
+                                          : sRef_makeArrayFetch(s);
+    case SK_FIELD: return sRef_makeField(s, r->info->field.field);
+    case SK_PTR: return sRef_makePointer(s);
+    case SK_ADR: return sRef_makeAddress(s);
+    case SK_CONJ:
+      return sRef_makeConj(sRef_rebuildStep(s, r->info->conj.a), sRef_rebuildStep(s, r->info->conj.b));
+    default:
+      BADDEFAULT;
+      return nullptr;
+  }
+}
+
+void sRef_copyDerivTree(sRef s, sRef other) {
+  if (s == nullptr || other == nullptr || s == other) return;
+  sRef_clearDerived(s);
+  /* The members are taken first: rebuilding a step may add to other's set
+  ** when s and other share storage. */
+  std::vector<sRef> members;
+  sRefSet_elements(other->deriv, r) { members.push_back(r); }
+  sRef sroot = sRef_getRootBase(s);
+  for (sRef r : members) {
+    if (r == nullptr) continue;
+    if (sRef_isIdentical(sRef_getRootBase(r), sroot)) {
+      s->deriv = sRefSet_insert(s->deriv, r);
+      continue;
+    }
+    sRef d = sRef_rebuildStep(s, r);
+    if (d == nullptr || d == r) continue;
+    sRef_copyStates(d, r);
+    sRef_copyDerivTree(d, r);
+    s->deriv = sRefSet_insert(s->deriv, d);
+  }
+}
+
+void sRef_copyDerivTreeComplete(sRef s, sRef other) {
+  sRef_innerComplete([other](sRef x) { sRef_copyDerivTree(x, other); }, s);
+}
+
 sRef sRef_getBaseSafe(sRef s) {
   if (s == nullptr) return nullptr;
   switch (s->kind) {
@@ -2220,7 +2274,7 @@ bool sRef_aliasHasParamOrGlobalRoot(sRef s) {
 bool sRef_isFunctionParamVar(sRef s) {
   return sRef_eitherConj(s, [](sRef x) {
     return x->kind == SK_CVAR && x->info->cvar.lexlevel == functionScope && context_inFunction()
-        && x->info->cvar.index <= uentryList_size(context_getParams());
+        && x->info->cvar.index < uentryList_size(context_getParams());
   });
 }
 

@@ -135,6 +135,10 @@ sRef sRef_copy(sRef s);
 ** the function; sub-references made inside the function are copied too. */
 sRef sRef_copyOutsideFunction(sRef s);
 void sRef_updateFrom(sRef res, sRef other);
+/* res (with no information yet) takes a copy of other's information
+** whose sub-references are copied outside the current function, so that
+** they outlive it. */
+void sRef_copyInfoOutside(sRef res, sRef other);
 /* Fills only the states res lacks (unknown) from other. */
 void sRef_fillStateFrom(sRef res, sRef other);
 /* res takes other's four states with their explanations (overwrites). */
@@ -349,6 +353,16 @@ bool sRef_isZeroIndex(sRef s);
 bool sRef_isUnknownIndex(sRef s);
 sRef sRef_getUnknownElementOrTarget(sRef s, bool anyState);
 void sRef_clearDerived(sRef s);
+/* Empties the deriv sets of s and of every base of s walking up. */
+void sRef_clearDerivedAndBases(sRef s);
+/* s's deriv set becomes a copy of other's tree: a member rooted in s's
+** own root is shared; any other member is rebuilt on s by its last step
+** (index, field, pointer target, address; both alternatives of a
+** conjunction), takes the member's states and gets its tree copied in
+** turn.  The Complete form does the same for s and the references
+** matching it through the aliases of its bases. */
+void sRef_copyDerivTree(sRef s, sRef other);
+void sRef_copyDerivTreeComplete(sRef s, sRef other);
 bool sRef_isRecursiveField(sRef s);
 int sRef_depth(sRef s);
 ctype sRef_deriveType(sRef s, uentryList params);
@@ -464,6 +478,10 @@ void sRef_setAllocatedDeep(sRef s, fileloc loc);
 /* s becomes allocated unless it is already defined in some way. */
 void sRef_setAllocatedIfUndefined(sRef s, fileloc loc);
 /* s takes type t; the references derived from it lose their types. */
+/* s takes type t and everything derived from it the unknown type
+** (sRef_setTypeDeep is the same operation under the name the expression
+** checks use). */
+void sRef_setTypeFull(sRef s, ctype t);
 void sRef_setTypeDeep(sRef s, ctype t);
 void sRef_setExKindUnknown(sRef s);
 /* Storage the caller can see: globals, parameters and what they reach. */

@@ -77,10 +77,12 @@ void sRef_setAllocatedIfUndefined(sRef s, fileloc loc) {
   if (s->defstate == SS_UNDEFINED || s->defstate == SS_UNKNOWN) sRef_setDefState(s, SS_ALLOCATED, loc);
 }
 
-void sRef_setTypeDeep(sRef s, ctype t) {
+void sRef_setTypeFull(sRef s, ctype t) {
   if (s == nullptr) return;
   sRef_eachDerived(s, [t](sRef x, bool top) { x->type = top ? t : ctype_unknown; });
 }
+
+void sRef_setTypeDeep(sRef s, ctype t) { sRef_setTypeFull(s, t); }
 
 void sRef_setExKindUnknown(sRef s) {
   if (s == nullptr) return;

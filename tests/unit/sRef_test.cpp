@@ -552,3 +552,86 @@ TEST_F(sRefStorage, FailedChecksNameTheirCondition) {
   sRefSet_free(set);
   guardSet_free(guards);
 }
+
+/* ---- Derived trees ---- */
+
+/* A tree copied onto another root is rebuilt there with the states of
+** its parts; a part rooted where the copy goes is shared; clearing walks
+** up through the bases; a full type change forgets the parts' types. */
+TEST_F(sRefStorage, DerivedTreesAreCopiedClearedAndRetyped) {
+  openBlock();
+  sRef s = declare("s", ctype_unknown);
+  sRef t = declare("t", ctype_unknown);
+  sRef p = declare("p", intPtr);
+  sRef a = declare("a", intArray);
+  sRef sf = sRef_makeField(s, "f");
+  sRef sfg = sRef_makeField(sf, "g");
+  sRef_setDefNull(sfg, loc);
+  sRef pt = sRef_makePointer(p);
+  sRef a2 = sRef_makeArrayFetchKnown(a, 2);
+  sRef_setDefined(a2, loc);
+
+  sRef_copyDerivTree(t, s);
+  sRef tf = sRef_makeField(t, "f");
+  EXPECT_NE(tf, sf);
+  EXPECT_TRUE(sRefSet_member(sRef_getDerivs(t), tf));
+  sRef tfg = sRef_makeField(tf, "g");
+  EXPECT_NE(tfg, sfg);
+  EXPECT_TRUE(sRef_isDefinitelyNull(tfg)) << "the rebuilt part takes the part's states";
+
+  sRef b = declare("b", intArray);
+  sRef_copyDerivTree(b, a);
+  sRef b2 = sRef_makeArrayFetchKnown(b, 2);
+  EXPECT_EQ(sRef_getIndex(b2), 2);
+  EXPECT_EQ(sRef_getDefState(b2), SS_DEFINED);
+
+  sRef q = declare("q", intPtr);
+  sRef_copyDerivTree(q, p);
+  EXPECT_TRUE(sRef_isPointer(sRef_makePointer(q)));
+  EXPECT_NE(sRef_makePointer(q), pt);
+
+  sRef sh = sRef_makeField(s, "h");
+  sRef_copyDerivTree(sh, sf);
+  EXPECT_TRUE(sRefSet_member(sRef_getDerivs(sh), sfg)) << "same root: the part itself is shared";
+
+  sRef u = declare("u", ctype_unknown);
+  sRef_copyDerivTreeComplete(u, t);
+  EXPECT_TRUE(sRef_isDefinitelyNull(sRef_makeField(sRef_makeField(u, "f"), "g")));
+
+  sRef_clearDerivedAndBases(sfg);
+  EXPECT_FALSE(sRef_hasDerivs(sf));
+  EXPECT_FALSE(sRef_hasDerivs(s));
+  EXPECT_TRUE(sRef_hasDerivs(t)) << "other trees keep their parts";
+
+  sRef_setTypeFull(p, ctype_unknown);
+  EXPECT_EQ(sRef_getType(p), ctype_unknown);
+  sRef_setTypeFull(q, intArray);
+  EXPECT_EQ(sRef_getType(q), intArray);
+  EXPECT_EQ(sRef_getType(sRef_makePointer(q)), ctype_unknown);
+}
+
+/* A reference that takes the shape of a part made inside a function gets
+** its own copies of the part's bases, which outlive the function. */
+TEST_F(sRefStorage, InformationCopiedOutsideTheFunction) {
+  ensureContext();
+  usymtab_enterFile();
+  enterFunctionBody("copyinfo");
+  sRef s = declare("s", ctype_unknown);
+  sRef sf = sRef_makeField(s, "f");
+  sRef res = sRef_copyOutsideFunction(sRef_makeCvar(0, 3, ctype_int));
+  sRef_updateFrom(res, sf);
+  ASSERT_TRUE(sRef_isField(res));
+  EXPECT_STREQ(sRef_getField(res), "f");
+  EXPECT_NE(sRef_getBase(res), s) << "the base is a copy, not the function's own reference";
+  EXPECT_TRUE(sRef_sameName(sRef_getBase(res), s));
+
+  EXPECT_FALSE(sRef_isFunctionParamVar(s)) << "the first local of a function without parameters";
+
+  sRef blank = sRef_makeUnknown();
+  sRef_copyInfoOutside(blank, sRef_makeConst(ctype_int));
+  EXPECT_TRUE(sRef_isKindUnknown(blank)) << "a kind without information copies nothing";
+  testing::internal::CaptureStdout();
+  while (usymtab_getLexLevel() > paramsScope) usymtab_exitScope(nullptr);
+  context_exitFunction();
+  testing::internal::GetCapturedStdout();
+}
