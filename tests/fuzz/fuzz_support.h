@@ -171,6 +171,9 @@ inline void beginRun(void) {
   context_setString(FLG_TMPDIR, cstring_copy(scratchDir().c_str()));
 }
 
+/* The preprocessed file being parsed, while it is. */
+inline tsource s_openSource = NULL;
+
 /* The I and D options of the environment (see cfront_fuzz.cpp): adds the
 ** include directories and answers the pass-through words. */
 inline std::vector<std::string> environmentWords(void) {
@@ -233,6 +236,7 @@ inline void checkFile(const char *path) {
 
   tsource src = tsource_create(fileTable_getName(ft, tid), ".c", 0);
   context_setFileLocation(tid);
+  s_openSource = src;
   if (tsource_open(src)) {
     yyin = src->file;
     yyrestart(yyin);
@@ -242,6 +246,7 @@ inline void checkFile(const char *path) {
     context_exitFile();
     (void)tsource_close(src);
   }
+  s_openSource = NULL;
   tsource_free(src);
   yyin = NULL;
 
@@ -260,10 +265,14 @@ inline void endRun(bool endedByExit) {
   } else if (endedByExit) {
     s_suspect = true;
   }
-  if (yyin != NULL) {
-    fclose(yyin);
-    yyin = NULL;
+  /* A fatal error in the parse left the file open (yyin may be another
+  ** file by then, already closed by its reader). */
+  if (s_openSource != NULL) {
+    (void)tsource_close(s_openSource);
+    tsource_free(s_openSource);
+    s_openSource = NULL;
   }
+  yyin = NULL;
   (void)guarded([] {
     uentry_clearPendingRedeclaration();
     fileTable_cleanup(context_fileTable());
