@@ -79,6 +79,10 @@ inline bool usymtab_isUndefined(usymtab u) { return u == nullptr; }
 void usymtab_initMod(void);
 usymtab usymtab_create(uskind kind, usymtab env, bool nextlevel);
 void usymtab_free(void);
+/* Declares the boolean type named by booltype with its true and false
+** constants, unless a type of that name exists: after +nolib, and also
+** when the standard library could not be loaded or a loaded library does
+** not declare it, so that a run never lacks the type it was told of. */
 void usymtab_initBool(void);
 
 /* ---- Scopes ---- */
