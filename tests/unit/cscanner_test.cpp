@@ -114,9 +114,16 @@ TEST_F(cscannerTest, StylizedCommentsGiveTheirTokens) {
       {" %{foo %} ;", {TSEMI}},
       {" %{-unrecog%} ;", {TSEMI}},
       {" %{printflike %} int", {CINT}},
+      /* GNU words skip their group; a "__asm" line may end its block. */
+      {"int y __attribute__((unused));", {CINT, NEW_IDENTIFIER, TSEMI}},
+      {"__asm mov eax, 1 } ;", {TRBRACE, TSEMI}},
+      {"int _asm(", {CINT}},
   };
   for (const row &r : rows) {
-    EXPECT_EQ(scan(r.text), r.tokens) << r.text;
+    std::vector<int> got;
+    std::string err = captureErr([&] { got = scan(r.text); });
+    EXPECT_EQ(got, r.tokens) << r.text;
+    EXPECT_EQ(err, "") << r.text;
   }
 }
 
