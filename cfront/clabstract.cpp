@@ -256,6 +256,20 @@ void numFieldsCheck(const char *kind, const char *name, int n, fileloc loc) {
 
 /* Makes the function entry of d (its type already a function type) and
 ** applies the pending special code and ARGSUSED marking. */
+/* A pointer to a function: a variable, though the type tests count it
+** among the function types. */
+bool isFunctionPointer(ctype t) { return ctype_isFunction(t) && ctype_isPointer(t); }
+
+/* The variable entry of a declarator of pointer-to-function type. */
+uentry makePointerVariable(idDecl d) {
+  fileloc loc = uentry_currentLoc();
+  uentry ue = uentry_makeVariableLoc(idDecl_getName(d), idDecl_getCtype(d), loc, false);
+  uentry_reflectQualifiers(ue, idDecl_getQuals(d));
+  if (!uentry_isExtern(ue)) uentry_setDefined(ue, loc);
+  fileloc_free(loc);
+  return ue;
+}
+
 /* The signature checks of main, for a function entry just made from a
 ** declaration that is not static. */
 void checkMainEntry(uentry ue) {
@@ -406,8 +420,11 @@ void decl_namedDecl(idDecl d) {
     }
 
     uentry ue;
-    if ((decl_hasSpecialCode() || s_clause.argsUsedPending) && ctype_isFunction(idDecl_getCtype(d))) {
+    if ((decl_hasSpecialCode() || s_clause.argsUsedPending) && ctype_isFunction(idDecl_getCtype(d))
+        && !isFunctionPointer(idDecl_getCtype(d))) {
       ue = makeFunctionEntry(d);
+    } else if (isFunctionPointer(idDecl_getCtype(d))) {
+      ue = makePointerVariable(d);
     } else {
       ue = uentry_makeIdVariable(d);
       checkMainEntry(ue);
@@ -743,7 +760,7 @@ ctype decl_enumTagRef(cstring name) {
 cstring decl_enumerator(cstring name, exprNode value) {
   uentry ue;
   if (value == nullptr) {
-    ue = uentry_makeEnumConstant(name, ctype_unknown, fileloc_copy(g_currentloc));
+    ue = uentry_makeEnumConstant(name, ctype_unknown, g_currentloc);
   } else {
     ue = uentry_makeEnumInitializedConstant(name, ctype_unknown, value);
     exprNode_free(value);
@@ -783,7 +800,8 @@ uentryList decl_fieldList(idDeclList decls, qtype q) {
 uentryList decl_fieldsOfType(qtype q) {
   ctype t = qtype_getType(q);
   if (ctype_isStructOrUnion(t)) return uentryList_copy(ctype_getFields(t));
-  llbug(cstring_copy("Bad branch taken!"));
+  /* A field declaration with a type and no declarator (int ;) declares
+  ** nothing: it is user input, not an impossible case. */
   return uentryList_new();
 }
 
