@@ -623,12 +623,16 @@ void context_userSetFlag(flagcode f, bool value) {
   context_setFlag(f, value, false);
 }
 
-void context_setFlagTemp(flagcode f, ynm setting) {
-  if (!flag_valid(f)) return;
+void context_saveFlagSettings(void) {
   if (!gc.savedFlags) {
     for (int i = 0; i < NUMFLAGS; i++) gc.saveflags[i] = gc.flags[i];
     gc.savedFlags = true;
   }
+}
+
+void context_setFlagTemp(flagcode f, ynm setting) {
+  if (!flag_valid(f)) return;
+  context_saveFlagSettings();
   switch (setting) {
   case YES:
     context_setFlag(f, true, true);

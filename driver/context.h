@@ -85,6 +85,9 @@ void context_setFlagTemp(flagcode f, ynm setting);
 void context_restoreFlag(flagcode f);
 /* End of a file: the flags as they were before the file's comments. */
 void context_restoreFlagSettings(void);
+/* Keeps the flags as they are now for the end of the file, unless a
+** comment of the file already changed some (a mode set in a comment). */
+void context_saveFlagSettings(void);
 void context_showScanOn(void);
 void context_showScanOff(void);
 

@@ -1,0 +1,2 @@
+/*@+weak@*/
+int f(int a) { return a; a = 1; }
