@@ -827,6 +827,15 @@ void expand(std::vector<TextStep> &work, exprNode e) {
   auto piece = [&](std::string s) { parts.push_back(TextStep{TextStep::PIECE, NULL, std::move(s), 0}); };
   auto node = [&](exprNode n) { parts.push_back(TextStep{TextStep::NODE, n, std::string(), 0}); };
   auto entryName = [&](uentry ue) { return ownedText(uentry_getName(ue)); };
+  /* The elements of a list joined by ", ", walked like any other operand
+  ** so that nested lists (initializers of initializers) never recurse. */
+  auto list = [&](exprNodeList l) {
+    if (l == NULL) return;
+    for (int i = 0; i < l->nelements; i++) {
+      if (i > 0) piece(", ");
+      node(l->elements[i]);
+    }
+  };
 
   if (d == exprData_undefined && e->kind != XPR_EMPTY && e->kind != XPR_BODY && e->kind != XPR_NODE) {
     /* A node built without its payload prints what its kind can show
@@ -847,7 +856,7 @@ void expand(std::vector<TextStep> &work, exprNode e) {
     case XPR_BINARY:
       node(d->a); piece(" " + tokText(d->tok) + " "); node(d->b); break;
     case XPR_CALL:
-      node(d->a); piece("(" + ownedText(exprNodeList_unparse(d->args)) + ")"); break;
+      node(d->a); piece("("); list(d->args); piece(")"); break;
     case XPR_EMPTY: break;
     case XPR_IDENTIFIER:
     case XPR_CONSTANT_NAME:
@@ -870,7 +879,9 @@ void expand(std::vector<TextStep> &work, exprNode e) {
     case XPR_INDEX: node(d->a); piece("["); node(d->b); piece("]"); break;
     case XPR_VA_ARG: piece("va_arg("); node(d->a); piece(", " + ownedText(qtype_unparse(d->q)) + ")"); break;
     case XPR_ITERATION:
-      piece(entryName(d->ue) + "(" + ownedText(exprNodeList_unparse(d->args)) + ") ");
+      piece(entryName(d->ue) + "(");
+      list(d->args);
+      piece(") ");
       node(d->a);
       piece(" " + entryName(d->end));
       break;
@@ -896,7 +907,7 @@ void expand(std::vector<TextStep> &work, exprNode e) {
     case XPR_ARROW_FIELD: node(d->a); piece("->" + std::string(textOf(d->name))); break;
     case XPR_BODY: piece("<body>"); break;
     case XPR_NODE: piece("<node>"); break;
-    case XPR_ITER_HEAD: piece(entryName(d->ue) + "(" + ownedText(exprNodeList_unparse(d->args)) + ")"); break;
+    case XPR_ITER_HEAD: piece(entryName(d->ue) + "("); list(d->args); piece(")"); break;
     case XPR_TOKEN: piece(tokText(d->tok)); break;
     case XPR_CASE: case XPR_CASE_FALLTHROUGH: piece("case "); node(d->a); piece(":"); break;
     case XPR_DEFAULT: case XPR_DEFAULT_FALLTHROUGH: piece("default:"); break;
@@ -916,7 +927,7 @@ void expand(std::vector<TextStep> &work, exprNode e) {
       }
       break;
     }
-    case XPR_BRACE_LIST: piece("{ " + ownedText(exprNodeList_unparse(d->args)) + " }"); break;
+    case XPR_BRACE_LIST: piece("{ "); list(d->args); piece(" }"); break;
     case XPR_LABEL: piece(std::string(textOf(d->name)) + ":"); break;
     }
   }
