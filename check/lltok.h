@@ -6,12 +6,13 @@
 ** lltok: the token's code in the C grammar's numbering together with the
 ** place it stood.  An lltok is a small value, copied wherever it goes (in
 ** the parser's value union, in node payloads); it is never allocated on
-** its own.  Its location was made for this token and belongs to the token
-** value: only lltok_release frees it, and whoever keeps a location beyond
-** the token copies it (fileloc_copy / fileloc_update).  The node
-** constructors never take a token's location over (a node payload keeps
-** a copy of its own), so the parser releases the token values it has
-** handed to them.
+** its own.  A token made by the scanner: its location belongs to the
+** scanner, which frees the locations of its tokens together when its
+** input is reset, so nobody releases such a token.  A token made
+** elsewhere with lltok_create is released with lltok_release.  Whoever
+** keeps a location beyond the token copies it (fileloc_copy /
+** fileloc_update); the node constructors never take a token's location
+** over (a node payload keeps a copy of its own).
 */
 #ifndef GARVEK_LLTOK_H
 #define GARVEK_LLTOK_H
