@@ -631,7 +631,16 @@ static exprNode recheck(exprNode e) {
       uentry ue = name != NULL ? usymtab_lookupSafe(name) : NULL;
       if (ue == NULL) return NULL;
       exprNode r = exprNode_fromIdentifier(ue);
-      if (r != NULL) r->loc = fileloc_update(r->loc, e->loc);
+      if (r != NULL) {
+        r->loc = fileloc_update(r->loc, e->loc);
+        /* A rebuilt tree is released shallowly, which leaves names alone:
+        ** the rebuilt identifier borrows the original's name instead of
+        ** keeping a copy of its own. */
+        if (r->edata != exprData_undefined && (r->kind == XPR_IDENTIFIER || r->kind == XPR_CONSTANT_NAME)) {
+          exprData_free(r->edata, r->kind);
+          r->edata = exprData_makeLiteral(name);
+        }
+      }
       return r;
     }
     case XPR_PARENTHESIZED:
@@ -902,7 +911,7 @@ exprNode exprNode_iterId(uentry ue) {
   uentry param = currentIterParam();
   if (param != NULL && uentry_isYield(param) && ue != NULL) {
     fileloc loc = context_takeSavedLocation();
-    uentry nv = uentry_makeVariableLoc(uentry_rawName(ue), uentry_getType(param), fileloc_copy(loc), false);
+    uentry nv = uentry_makeVariableLoc(uentry_rawName(ue), uentry_getType(param), loc, false); /* loc is copied */
     exprNode r = exprNode_newAt(uentry_getType(param), fileloc_copy(loc));
     r->kind = XPR_IDENTIFIER;
     r->edata = exprData_makeLiteral(cstring_copy(uentry_rawName(ue)));
@@ -942,7 +951,7 @@ exprNode exprNode_iterNewId(cstring name) {
   r->kind = XPR_IDENTIFIER;
   r->edata = exprData_makeLiteral(name);
   if (param != NULL && uentry_isYield(param)) {
-    uentry nv = uentry_makeVariableLoc(name, uentry_getType(param), fileloc_copy(r->loc), false);
+    uentry nv = uentry_makeVariableLoc(name, uentry_getType(param), r->loc, false); /* the location is copied */
     sRef ns = usymtab_supEntrySref(nv);
     if (ns != NULL) {
       sRef_fillStateFrom(ns, uentry_getSref(param));
