@@ -14,10 +14,12 @@
 
 static void sRef_copyStateOne(sRef s, sRef other) {
   if (s == nullptr || other == nullptr || s == other) return;
+  /* Only the states are carried: where the target's states were set
+  ** stays recorded unless the source knows where its own were. */
   s->defstate = other->defstate;
-  s->definfo = stateInfo_update(s->definfo, other->definfo);
+  if (other->definfo != nullptr) s->definfo = stateInfo_update(s->definfo, other->definfo);
   s->nullstate = other->nullstate;
-  s->nullinfo = stateInfo_update(s->nullinfo, other->nullinfo);
+  if (other->nullinfo != nullptr) s->nullinfo = stateInfo_update(s->nullinfo, other->nullinfo);
 }
 
 void sRef_copyStateComplete(sRef s, sRef other) {
