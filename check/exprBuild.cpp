@@ -1129,6 +1129,13 @@ bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) {
                             exprNode_unparse(lhs)),
                     lhs->loc);
   }
+  /* A string literal that initializes an array is copied into it: the
+  ** array takes none of the literal's states (it is no observer storage)
+  ** and aliases nothing; it is defined. */
+  if (rhs->kind == XPR_STRING_LITERAL && ctype_isArray(ctype_realType(lhs->typ))) {
+    sRef_setDefined(lhs->sref, rhs->loc);
+    return true;
+  }
   if (context_getFlag(FLG_ASSIGNEXPOSE) && ctype_isMutable(lhs->typ)) {
     sRef root = sRef_getRootBase(lhs->sref);
     ctype rt = sRef_getType(root);
