@@ -322,6 +322,9 @@ void cpplib_unwind(void) {
 ** Reading files
 */
 
+/* The most text read from a file that is not a regular file. */
+static const size_t kMaxStreamText = (size_t)16 << 20;
+
 ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncludeDir *dir) {
   struct stat st;
   if (fstat(fd, &st) != 0) {
@@ -339,6 +342,16 @@ ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncl
   size_t len = 0;
   for (;;) {
     if (len + 2 >= alloc) {
+      /* A file that is not a regular file may never end (a device such
+      ** as /dev/zero): its text is read up to a bound, past which the
+      ** read fails as too large. */
+      if (!S_ISREG(st.st_mode) && len >= kMaxStreamText) {
+        errno = EFBIG;
+        cppReader_perrorWithName(fname);
+        close(fd);
+        sfree(text);
+        return NULL;
+      }
       alloc *= 2;
       text = (char *)drealloc(text, alloc);
     }

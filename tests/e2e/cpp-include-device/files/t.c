@@ -1,0 +1,3 @@
+/* A device whose text never ends: read up to a bound, then refused. */
+#include "/dev/zero"
+int x;
