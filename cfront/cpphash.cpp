@@ -644,6 +644,78 @@ static fileloc preprocLocation(void) {
   return fileloc_lineOnly(g_currentloc);
 }
 
+/* Words that make a replacement declaration syntax rather than a value
+** or a statement: a use of such a macro only parses once expanded. */
+static bool isDeclarationWord(const std::string &w) {
+  static const char *const words[] = {"auto", "char", "const", "double", "enum", "extern", "float", "int",
+                                      "long", "register", "short", "signed", "static", "struct", "typedef",
+                                      "union", "unsigned", "void", "volatile", "inline", "__inline",
+                                      "__inline__", "__attribute__", "__declspec", "__const", "__extension__",
+                                      "_Noreturn", "__restrict", "restrict", NULL};
+  for (const char *const *x = words; *x != NULL; x++) {
+    if (w == *x) return true;
+  }
+  return false;
+}
+
+/* Words after which a name may follow in a value or a statement. */
+static bool takesFollowingName(const std::string &w) {
+  return w == "sizeof" || w == "return" || w == "goto" || w == "case" || w == "else" || w == "do";
+}
+
+/* Whether the replacement text [p, end) (after the name, with the
+** parameter list when hasParams) is declaration syntax: a declaration
+** word, two names in a row, nothing but one name, a "#" or "##", or
+** (without parameters) a string.  Such a definition is expanded: kept, every use of it would be a
+** parse error where the checker reads it. */
+static bool replacementIsSyntax(const char *p, const char *end, bool hasParams) {
+  if (hasParams) {
+    while (p < end && *p != ')') p++;
+    if (p < end) p++;
+  }
+  std::vector<std::string> toks;
+  while (p < end) {
+    unsigned char c = (unsigned char)*p;
+    if (c == '"' || c == '\'') {
+      char q = *p++;
+      while (p < end && *p != q) {
+        if (*p == '\\' && p + 1 < end) p++;
+        p++;
+      }
+      if (p < end) p++;
+      toks.push_back("\"");
+    } else if (is_idstart[c]) {
+      const char *w = p;
+      while (p < end && is_idchar[(unsigned char)*p]) p++;
+      toks.emplace_back(w, (size_t)(p - w));
+    } else if (isWhite(c) || c == '\n') {
+      p++;
+    } else {
+      toks.emplace_back(1, (char)c);
+      p++;
+    }
+  }
+  /* Stringizing and pasting make text, not a value. */
+  for (const std::string &t : toks) {
+    if (t == "#") return true;
+  }
+  /* A string may be joined to its neighbours where the macro is used. */
+  if (!hasParams) {
+    for (const std::string &t : toks) {
+      if (t == "\"") return true;
+    }
+  }
+  /* A lone name may be a type's: "z_off64_t pos;" reads only expanded. */
+  if (toks.size() == 1 && is_idstart[(unsigned char)toks[0][0]]) return true;
+  for (size_t i = 0; i < toks.size(); i++) {
+    const std::string &t = toks[i];
+    if (!is_idstart[(unsigned char)t[0]]) continue;
+    if (isDeclarationWord(t)) return true;
+    if (i + 1 < toks.size() && is_idstart[(unsigned char)toks[i + 1][0]] && !takesFollowingName(t)) return true;
+  }
+  return false;
+}
+
 bool cpphash_keepDefinition(const char *text, size_t len) {
   cpplib_setLocation();
 
@@ -727,6 +799,8 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
       }
     }
   }
+
+  if (usedef && replacementIsSyntax(p, end, hasParams)) usedef = false;
 
   if (usedef && usymtab_existsType(name)) {
     usedef = false;
