@@ -110,6 +110,7 @@ TEST(LlmainDeathTest, InterruptRemovesNotedTempFiles) {
 ** temporary file. */
 TEST(LlmainTest, NamedFilesEnteredOnceAndMissingOnesSkipped) {
   ensureContext();
+  WideLines wide; /* the messages name paths of any length */
   ScratchDir dir("llmain");
   std::string a = dir.path + "/first.c";
   std::string missing = dir.path + "/absent.c";

@@ -152,6 +152,7 @@ TEST_F(sRefStorage, ReferencesMadeInsideAFunctionAreFreedWithIt) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
   nextLine();
+  WideLines wide; /* the report names the checker's source path, of any length */
   testing::internal::CaptureStderr();
   sRef_exitFunctionScope();
   EXPECT_NE(testing::internal::GetCapturedStderr().find("sRef_exitFunctionScope: not in function"),

@@ -11,6 +11,7 @@
 #include "context.h"
 #include "fileTable.h"
 #include "fileloc.h"
+#include "test_support.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ TEST_F(tagNameBugs, DoublePrefixesAreReportedButStillAdded) {
 }
 
 TEST_F(tagNameBugs, FixParamNameOfEmptyAndUnprefixedNames) {
+  garvek_test::WideLines wide; /* the report names the checker's source path, of any length */
   cstring r = nullptr;
   std::string err = captureBug([&] { r = fixParamName(""); });
   EXPECT_EQ(r, nullptr);
