@@ -1090,10 +1090,9 @@ uentry usymtab_getParam(int n) {
 }
 
 int usymtab_getParamIndex(uentry e) {
-  if (!uentry_isVar(e)) return -1;
+  if (!uentry_isVar(e) || !context_inFunctionLike()) return -1;
   sRef s = uentry_getSref(e);
   if (!sRef_isCvar(s) || s->kind != SK_CVAR || s->info->cvar.lexlevel != functionScope) return -1;
-  if (!context_inFunctionLike()) return -1;
   int index = s->info->cvar.index;
   return index < uentryList_size(context_getParams()) ? index : -1;
 }

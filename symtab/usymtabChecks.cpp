@@ -138,7 +138,9 @@ static void usymtab_checkUnusedFields(uentry ce) {
                      ? message("Field %q of unnamed %s declared but not used", uentry_getName(fe), what)
                      : message("Field %q of %s %q declared but not used", uentry_getName(fe), what, uentry_getName(ce));
     (void) llerror_optReport(FLG_FIELDUSE, text, uentry_whereEarliest(fe));
-    uentry_setUsed(fe, fileloc_undefined);
+    /* Only the mark: the storage of a field declared inside a function
+    ** ended with that function. */
+    fe->used = 1;
   }
 }
 
