@@ -5,6 +5,11 @@
 #include "fileloc.h"
 #include "cstring.h"
 #include "test_support.h"
+#include "context.h"
+#include "flags.h"
+#include "usymtab.h"
+#include "uentry.h"
+#include "ynm.h"
 
 using namespace garvek_test;
 
@@ -54,6 +59,39 @@ TEST_F(MacrocacheTest, ManyEntriesKeepOrderAndReplaceByLocation) {
   EXPECT_STREQ(m->contents[n - 1]->def, "last");
   EXPECT_STREQ(m->contents[7]->def, "M8");
   macrocache_destroy(m);
+}
+
+/* Cached definitions are parsed at the end of the run, each at its own
+** location.  A parameterized macro named like a datatype (declared
+** outside the code) reports the type message, skips its line and leaves
+** no scope behind: the file scope stays, the next entry is still checked
+** and its constant is found at file level afterwards. */
+TEST_F(MacrocacheTest, TypeNamedMacroLeavesTheFileScope) {
+  ScratchDir tmp("mc");
+  cstring oldTmp = cstring_copy(context_getTmpDir());
+  context_setString(FLG_TMPDIR, cstring_copy((tmp.path + "/").c_str()));
+  fileloc libLoc = fileloc_createLib("mc_lib");
+  usymtab_supGlobalEntry(uentry_makeDatatype("mcTypeName", ctype_int, NO, NO, libLoc));
+  fileloc_free(libLoc);
+
+  usymtab_enterFile();
+  int level = usymtab_getLexLevel();
+  macrocache m = macrocache_new();
+  macrocache_addMacroText(m, loc(5, 1), cstring_copy(" mcTypeName(x) long"));
+  macrocache_addMacroText(m, loc(6, 1), cstring_copy(" mcAfterK 3"));
+  std::string out = captureOut([&] {
+    macrocache_checkRemaining(m);
+    EXPECT_EQ(usymtab_getLexLevel(), level);
+  });
+  macrocache_closeFile();
+  EXPECT_NE(out.find("mc_header.h:5: Type implemented as macro: mcTypeName"), std::string::npos) << out;
+  EXPECT_NE(out.find("mc_header.h:6: Unexpanded macro mcAfterK"), std::string::npos) << out;
+  EXPECT_TRUE(uentry_isValid(usymtab_lookupSafe("mcAfterK")));
+  EXPECT_EQ(take(macrocache_debugText(m)),
+            "mc_header.h:5:1:  mcTypeName(x) long [true]\nmc_header.h:6:1:  mcAfterK 3 [true]\n");
+  usymtab_exitFile();
+  macrocache_destroy(m);
+  context_setString(FLG_TMPDIR, oldTmp);
 }
 
 } // namespace
