@@ -835,9 +835,9 @@ TEST_F(CppTest, KeptDefinitionsStayForTheScanner) {
   FlagSetting fcn(FLG_FCNMACROS, true);
   cpphash_setKeepEnabled(true);
   startAndSave();
-  Result r = pp("#define kf(x) ((x)+1)\n#  define kg(y) y\n#           define kh(z) z /*@c@*/\nkf(2)\n"
+  Result r = pp("#define kf(x) ((x)+1)\n#  define kg(y) (y)\n#           define kh(z) z /*@c@*/\nkf(2)\n"
                 "/*@notfunction@*/\n#define kn(x) x\nkn(3)\n");
-  EXPECT_EQ(r.out, M + " @QLMR0 kf(x) ((x)+1)\n @QLMR2 kg(y) y\n @QLMR9 kh(z) z  %{c %}\nkf(2)\n" +
+  EXPECT_EQ(r.out, M + " @QLMR0 kf(x) ((x)+1)\n @QLMR2 kg(y) (y)\n @QLMR9 kh(z) z  %{c %}\nkf(2)\n" +
                        std::string(17, ' ') + "\n\n3\n");
   EXPECT_EQ(r.err, "");
 }

@@ -253,7 +253,7 @@ TEST_F(keepDecision, ATypeNameDefinedAsAMacroIsNotKept) {
   FlagSetting fcn(FLG_FCNMACROS, true);
   FlagSetting pre(FLG_PREPROC, true);
   usymtab_supGlobalEntry(uentry_makeDatatype("kd_type", ctype_int, NO, NO, moveOn()));
-  std::string out = pp("#define kd_type(x) x\n");
+  std::string out = pp("#define kd_type(x) ((x) + 1)\n");
   EXPECT_NE(msgs.find("Specified type implemented as macro: kd_type"), std::string::npos) << msgs;
   EXPECT_EQ(out.find("@QLMR"), std::string::npos) << out;
 }
