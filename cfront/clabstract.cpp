@@ -123,7 +123,10 @@ void setImplicitChecked(uentry ue) {
 }
 
 /* Adds the named parameters of params to the current scope with their
-** numbers. */
+** numbers.  Each copy keeps its parameter reference (by number, with the
+** states its annotations gave it): the references a modifies clause or a
+** state clause builds on a parameter, and the body's copy of it (which is
+** tied to this entry's reference), then name the same storage. */
 void params_declare(uentryList params) {
   int n = uentryList_size(params);
   for (int i = 0; i < n; i++) {
@@ -132,25 +135,7 @@ void params_declare(uentryList params) {
     uentry_setParamNo(p, i);
     uentry c = uentry_copy(p);
     uentry_setParamNo(c, i);
-    /* The table gives the copy a fresh reference for its slot; the states
-    ** the parameter's annotations gave it carry over to that reference,
-    ** so an unannotated parameter is not taken for undefined storage. */
-    sRef declared = uentry_getSref(p);
-    bool hasStates = declared != nullptr;
-    sstate ds = hasStates ? sRef_getDefState(declared) : SS_UNKNOWN;
-    nstate ns = sRef_getNullState(declared);
-    alkind ak = hasStates ? sRef_getAliasKind(declared) : AK_UNKNOWN;
-    exkind ek = hasStates ? sRef_getExKind(declared) : XO_UNKNOWN;
-    sRef now = usymtab_supEntrySref(c);
-    if (hasStates && now != nullptr) {
-      sRef_setDefState(now, ds, nullptr);
-      sRef_setNullState(now, ns, nullptr);
-      if (ak != AK_UNKNOWN) {
-        sRef_setAliasKind(now, ak, nullptr);
-        now->oaliaskind = ak;
-      }
-      if (ek != XO_UNKNOWN) sRef_setExKind(now, ek, nullptr);
-    }
+    (void)usymtab_supEntry(c);
   }
 }
 
