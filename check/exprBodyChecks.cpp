@@ -102,20 +102,29 @@ void exprNode_checkAllMods(sRefSet mods, uentry ue) {
   }
 }
 
-void exprChecks_checkUnusedGlobals(uentry ue, globSet used) {
-  if (ue == NULL || !uentry_isFunction(ue)) return;
-  globSet globs = uentry_getGlobs(ue);
-  fileloc loc = uentry_whereSpecified(ue);
-  if (loc == NULL) loc = uentry_whereDeclared(ue);
+/* The globals listed for the function being left (globs) that its body
+** did not use (used), each reported under globuse at the function's
+** specification, or at its declaration when it has none. */
+void exprChecks_checkUnusedGlobals(globSet globs, globSet used) {
+  uentry fn = (context_inFunctionLike() || context_inMacroConstant()) ? context_getHeader() : uentry_undefined;
+  fileloc loc = uentry_whereSpecified(fn);
+  if (loc == NULL) loc = uentry_whereDeclared(fn);
+  if (loc == NULL) loc = g_currentloc;
   globSet_allElements(globs, g) {
-    if (sRef_isInternalState(g) || sRef_isSpecState(g) || sRef_isNothing(g) || sRef_isSystemState(g)) continue;
+    if (g == NULL || sRef_isInternalState(g) || sRef_isSpecState(g) || sRef_isNothing(g)) continue;
     if (globSet_member(used, g)) continue;
-    if (loc != NULL && fileloc_isLibOrSystem(loc))
+    if (fileloc_isLibOrSystem(loc))
       (void)report(FLG_GLOBUSE, message("Global %q listed (%q) but not used", sRef_unparse(g), fileloc_unparse(loc)),
                    loc);
     else
       (void)report(FLG_GLOBUSE, message("Global %q listed but not used", sRef_unparse(g)), loc);
   }
+}
+
+/* The entry form the context still calls: the entry's globals list. */
+void exprChecks_checkUnusedGlobals(uentry ue, globSet used) {
+  if (ue == NULL || !uentry_isFunction(ue)) return;
+  exprChecks_checkUnusedGlobals(uentry_getGlobs(ue), used);
 }
 
 /* The flag a modification of s is reported under: mods inside a

@@ -53,4 +53,8 @@ bool exprNode_checkCallModifyCallback(sRef s, exprNode e, sRef alias, exprNode e
 ** exported but not specified.  True when something was reported. */
 bool exprChecks_checkExport(uentry e);
 
+/* At the end of a function-like body: reports each global of globs (the
+** listed globals) that is not in used (flag globuse). */
+void exprChecks_checkUnusedGlobals(globSet globs, globSet used);
+
 #endif

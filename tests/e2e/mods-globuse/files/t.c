@@ -15,3 +15,14 @@ int useNone(void) /*@globals g@*/
 {
   return 0;
 }
+
+void writes(void) /*@globals fileSystem@*/;
+
+void fsListed(void) /*@globals fileSystem, internalState@*/
+{
+}
+
+void fsUsed(void) /*@globals fileSystem@*/
+{
+  writes();
+}
