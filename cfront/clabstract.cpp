@@ -1041,84 +1041,62 @@ sRef mods_deref(sRef s) {
   return s;
 }
 
-sRef mods_dotField(sRef s, cstring name) {
+/* A field step of a modifies-clause reference: x.f (arrow false) or x->f
+** (arrow true).  rec is the type holding the field (x's type, or the type
+** x points to); the name is consumed.  A missing field gives no
+** reference, a type without fields the reference itself. */
+static sRef mods_fieldStep(sRef s, cstring name, bool arrow) {
   if (sRef_isInvalid(s)) {
     cstring_free(name);
     return s;
   }
   ctype t = sRef_getType(s);
   ctype rt = ctype_realType(t);
-  if (ctype_isStructOrUnion(rt)) {
-    uentry f = uentryList_lookupField(ctype_getFields(rt), name);
-    if (uentry_isValid(f)) {
-      if (abstractInHeader(t)) {
-        report(FLG_ABSTRACT,
-               message("Modifies clause in header file accesses abstract type %s (interface modifies clause "
-                       "should not depend on or expose type representation): %q",
-                       ctype_unparse(t), sRef_unparse(s)),
-               g_currentloc);
-      }
-      sRef res = sRef_buildField(s, name);
-      cstring_free(name);
-      return res;
-    }
+  if (arrow && !ctype_isPointer(rt)) {
     report(FLG_TYPE,
-           message("Modifies list accesses non-existent field %s of %t: %q", name, t, sRef_unparse(s)),
+           message("Modifies clause arrow accesses non-pointer (type %s): %q", ctype_unparse(t), sRef_unparse(s)),
+           g_currentloc);
+    cstring_free(name);
+    return s;
+  }
+  ctype rec = arrow ? ctype_baseArrayPtr(rt) : t;
+  ctype rrec = ctype_realType(rec);
+  const char *how = arrow ? "arrow accesses" : "accesses";
+  if (!ctype_isStructOrUnion(rrec)) {
+    if (arrow)
+      report(FLG_TYPE,
+             message("Modifies clause arrow accesses pointer to non-structure (type %s): %q", ctype_unparse(t),
+                     sRef_unparse(s)),
+             g_currentloc);
+    else
+      report(FLG_TYPE,
+             message("Modifies clause dereferences non-pointer (type %s): %q", ctype_unparse(t), sRef_unparse(s)),
+             g_currentloc);
+    cstring_free(name);
+    return s;
+  }
+  if (!uentry_isValid(uentryList_lookupField(ctype_getFields(rrec), name))) {
+    report(FLG_TYPE,
+           message("Modifies list %s non-existent field %s of %t: %q", how, name, rec, sRef_unparse(s)),
            g_currentloc);
     cstring_free(name);
     return nullptr;
   }
-  report(FLG_TYPE,
-         message("Modifies clause dereferences non-pointer (type %s): %q", ctype_unparse(t), sRef_unparse(s)),
-         g_currentloc);
+  if (abstractInHeader(rec)) {
+    report(FLG_ABSTRACT,
+           message("Modifies clause in header file %s abstract type %s (interface modifies clause should not "
+                   "depend on or expose type representation): %q",
+                   how, ctype_unparse(rec), sRef_unparse(s)),
+           g_currentloc);
+  }
+  sRef res = arrow ? sRef_makeArrow(s, name) : sRef_buildField(s, name);
   cstring_free(name);
-  return s;
+  return res;
 }
 
-sRef mods_arrowField(sRef s, cstring name) {
-  if (sRef_isInvalid(s)) {
-    cstring_free(name);
-    return s;
-  }
-  ctype t = sRef_getType(s);
-  ctype rt = ctype_realType(t);
-  if (ctype_isPointer(rt)) {
-    ctype target = ctype_baseArrayPtr(rt);
-    ctype rtarget = ctype_realType(target);
-    if (ctype_isStructOrUnion(rtarget)) {
-      uentry f = uentryList_lookupField(ctype_getFields(rtarget), name);
-      if (uentry_isValid(f)) {
-        if (abstractInHeader(target)) {
-          report(FLG_ABSTRACT,
-                 message("Modifies clause in header file arrow accesses abstract type %s (interface modifies "
-                         "clause should not depend on or expose type representation): %q",
-                         ctype_unparse(target), sRef_unparse(s)),
-                 g_currentloc);
-        }
-        sRef res = sRef_makeArrow(s, name);
-        cstring_free(name);
-        return res;
-      }
-      report(FLG_TYPE,
-             message("Modifies list arrow accesses non-existent field %s of %t: %q", name, target,
-                     sRef_unparse(s)),
-             g_currentloc);
-      cstring_free(name);
-      return nullptr;
-    }
-    report(FLG_TYPE,
-           message("Modifies clause arrow accesses pointer to non-structure (type %s): %q", ctype_unparse(t),
-                   sRef_unparse(s)),
-           g_currentloc);
-  } else {
-    report(FLG_TYPE,
-           message("Modifies clause arrow accesses non-pointer (type %s): %q", ctype_unparse(t),
-                   sRef_unparse(s)),
-           g_currentloc);
-  }
-  cstring_free(name);
-  return s;
-}
+sRef mods_dotField(sRef s, cstring name) { return mods_fieldStep(s, name, false); }
+
+sRef mods_arrowField(sRef s, cstring name) { return mods_fieldStep(s, name, true); }
 
 void clauses_addSpecial(lltok tok, sRefSet s) {
   specialClauseKind kind;

@@ -11,3 +11,4 @@ void m5 (int x) /*@modifies x->a@*/ ;
 void m6 (void) /*@modifies sv.a, sp->a, sv.a.b@*/ ;
 void m7 (int x) /*@modifies nosuch, x@*/ ;
 void m8 (void) /*@modifies nothing@*/ ;
+void m9 (struct s q) /*@modifies sv.b, q.a@*/ ;
