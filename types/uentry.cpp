@@ -536,8 +536,10 @@ static ctype uentry_realTypeAux(uentry e, bool force) {
   if (e == nullptr) return ctype_unknown;
   if (uentry_isAnyTag(e)) return e->utype;
   if (!uentry_isDatatype(e)) {
-    llbug(message("%s:%d: llassert failed: uentry_isDatatype (e): %q", __FILE__, __LINE__,
-                  message("not datatype: %q", uentry_unparseFull(e))));
+    if (!e->wasDatatype) {
+      llbug(message("%s:%d: llassert failed: uentry_isDatatype (e): %q", __FILE__, __LINE__,
+                    message("not datatype: %q", uentry_unparseFull(e))));
+    }
     return ctype_unknown;
   }
   std::unordered_set<uentry> seen;
@@ -571,8 +573,10 @@ static ctype uentry_realTypeAux(uentry e, bool force) {
     e = next;
     if (uentry_isAnyTag(e)) return e->utype;
     if (!uentry_isDatatype(e)) {
-      llbug(message("%s:%d: llassert failed: uentry_isDatatype (e): %q", __FILE__, __LINE__,
-                    message("not datatype: %q", uentry_unparseFull(e))));
+      if (!e->wasDatatype) {
+        llbug(message("%s:%d: llassert failed: uentry_isDatatype (e): %q", __FILE__, __LINE__,
+                      message("not datatype: %q", uentry_unparseFull(e))));
+      }
       return ctype_unknown;
     }
   }

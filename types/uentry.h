@@ -130,6 +130,10 @@ struct s_uentry {
   unsigned wasSet : 1;
   unsigned isPrivate : 1;
   unsigned hasNameError : 1;
+  /* A datatype that a redeclaration of another kind replaced: the types
+  ** that still name its id have lost their meaning (already reported), so
+  ** they have the unknown type as real type. */
+  unsigned wasDatatype : 1;
   unsigned char storageClass;
   uentryInfo info;         /* owned, NULL for the marker */
 };

@@ -249,7 +249,10 @@ void uentry_checkKindChange(uentry old, uentry unew, bool mustConform) {
     }
     if (printed) uentry_showWhereLastPlain(old);
   }
+  /* Types declared with the datatype's name keep its id after the copy. */
+  bool lostDatatype = uentry_isDatatype(old) && !uentry_isDatatype(unew);
   uentry_copyInto(old, unew);
+  if (lostDatatype) old->wasDatatype = 1;
 }
 
 void uentry_checkConsistency(uentry old, uentry unew, bool mustConform, bool completeConform) {
