@@ -900,9 +900,22 @@ static ppToken handleDirective(void) {
       }
     }
   }
+  int next = cpplib_peek(b);
+  if (kt == NULL && (identLen > 0 || (next >= 0 && next != '\n'))) {
+    /* A word that names no directive, or a '#' followed by something that
+    ** is no word: refused where its '#' stands, and the whole line is
+    ** dropped, so the checker never reads it as C. */
+    std::string word(cpplib_textAt(identStart), identLen);
+    if (identLen == 0 && next > ' ' && next < 0x7f) word.assign(1, (char)next);
+    cpplib_setWritten(start);
+    cpplib_skipRestOfLine();
+    cppReader_errorWithLine(line, col, message("invalid preprocessing directive #%s", word.c_str()));
+    g_cppState.in_directive_line = false;
+    return CPP_DIRECTIVE;
+  }
   if (kt == NULL) {
-    /* A null directive, or no directive: '#' and the word stay and the
-    ** rest of the line is ordinary text. */
+    /* A null directive, or a '#' followed by no word: the '#' stays and
+    ** the rest of the line is ordinary text. */
     g_cppState.in_directive_line = false;
     return CPP_OTHER;
   }
