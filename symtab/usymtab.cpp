@@ -1671,12 +1671,21 @@ void uentry_mergeUses(uentry res, uentry other) {
   other->useLocs = nullptr;
 }
 
+/* A by-reference parameter kind without its sef mark: a macro parameter
+** becomes sef once its use has been reported (so it is reported once), and
+** a branch copy may carry that mark while the outer entry does not. */
+static vkind usymtab_unmarkedKind(vkind k) { return k == VKREFSEFPARAM ? VKREFPARAM : k; }
+
 /* The uses of other are appended to res's, not put in their place: the
 ** earlier paths and files that used res must stay recorded. */
 void uentry_setStateFrom(uentry res, uentry other) {
   if (res == nullptr || other == nullptr || res == other) return;
   llassert(uentry_isVar(res) && uentry_isVar(other) && res->info != nullptr && other->info != nullptr
-           && res->info->var.kind == other->info->var.kind);
+           && usymtab_unmarkedKind(res->info->var.kind) == usymtab_unmarkedKind(other->info->var.kind));
+  /* The mark of a report made on the path carries over. */
+  if (res->info != nullptr && other->info != nullptr && other->info->var.kind == VKREFSEFPARAM
+      && res->info->var.kind == VKREFPARAM)
+    res->info->var.kind = VKREFSEFPARAM;
   if (other->sref != nullptr) {
     bool outer = res->sref == nullptr || !res->sref->infunc;
     res->sref = outer ? sRef_copyOutsideFunction(other->sref) : sRef_copy(other->sref);

@@ -321,3 +321,24 @@ TEST_F(usymtabFlow, MacroParameterUsedInConditionalCode) {
             1)
       << out;
 }
+
+/* A macro parameter whose use was reported on one path carries the sef
+** mark there; taking that path's state keeps the mark and is no internal
+** error, while entries of really different kinds still are. */
+TEST_F(usymtabFlow, StateFromAPathKeepsTheReportMarkOfAMacroParameter) {
+  enter("uf_mark", {{"uf_mk", ctype_int}}, true);
+  uentry outer = uentry_copy(here("uf_mk"));
+  uentry path = uentry_copy(here("uf_mk"));
+  ASSERT_EQ(outer->info->var.kind, VKREFPARAM);
+  path->info->var.kind = VKREFSEFPARAM;
+  std::string err = compactStderr([&] { uentry_setStateFrom(outer, path); });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(outer->info->var.kind, VKREFSEFPARAM);
+  uentry plain = uentry_makeVariableLoc("uf_plain", ctype_int, moveOn(), false);
+  err = compactStderr([&] { uentry_setStateFrom(plain, path); });
+  EXPECT_NE(err.find("llassertfailed"), std::string::npos) << err;
+  uentry_free(plain);
+  uentry_free(path);
+  uentry_free(outer);
+  context_exitAllClauses();
+}
