@@ -132,8 +132,21 @@ static ppBuffer *pushOwned(char *text, size_t len, size_t alloc, ppBufferKind ki
   ppBuffer *cur = g_cppState.buffer;
   ppBuffer *nb = cur != NULL ? cur - 1 : cpplib_stackEnd() - 1;
   if (nb < &g_cppState.buffer_stack[0]) {
-    const char *name = (cur != NULL && cur->fname != NULL) ? cur->fname : "<no name>";
-    cppReader_fatalError(message("%s: macro or `#include' recursion too deep", name));
+    /* Reported once, at the innermost file's line: the #include's line,
+    ** or where the expansion that filled the stack began. */
+    if (!g_cppState.fatal) {
+      ppBuffer *fb = cpplib_fileBuffer();
+      cstring where;
+      if (fb == NULL) {
+        where = cstring_copy("<no name>");
+      } else {
+        int line = 0, col = 0;
+        cpplib_lineAndCol(fb, &line, &col);
+        if (cur != fb && g_cppState.expansion_line > 0) line = g_cppState.expansion_line;
+        where = fileloc_formatLine(fb->nominal_fname != NULL ? fb->nominal_fname : "<no name>", line);
+      }
+      cppReader_fatalError(message("%q: macro or `#include' recursion too deep", where));
+    }
     sfree(text);
     return NULL;
   }

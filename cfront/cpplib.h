@@ -202,6 +202,7 @@ typedef struct ppState {
   bool fatal;            /* a fatal report ended the file's reading */
   int directive_line;    /* line of the '#' of the directive being handled */
   bool directive_at_start; /* that '#' came before any other token of an included file */
+  int expansion_line;    /* line of the innermost file where the open macro expansion began */
 } ppState;
 
 extern ppState g_cppState;

@@ -365,6 +365,7 @@ void expandMacro(ppHashNode *hp) {
   int startLine = 0, startCol = 0;
   ppBuffer *fb = cpplib_fileBuffer();
   if (fb != NULL) cpplib_lineAndCol(fb, &startLine, &startCol);
+  if (fb != NULL && g_cppState.buffer == fb) g_cppState.expansion_line = startLine;
 
   std::vector<MacroArg> args;
   bool restZero = false;
