@@ -1464,7 +1464,7 @@ void context_exitAllClauses(void) {
   if (kind_isFunctionLike(gc.kind) || gc.kind == CX_MACROCONST || gc.kind == CX_ITEREND) {
     if (kind_isMacro(gc.kind) && usymtab_inFunctionScope()) usymtab_exitScope(NULL);
     if (gc.fcn != NULL && uentry_hasGlobs(gc.fcn)) {
-      exprChecks_checkUnusedGlobals(gc.fcn, gc.globs_used);
+      exprChecks_checkUnusedGlobals(uentry_getGlobs(gc.fcn), gc.globs_used);
     }
     if (gc.fcn != NULL && uentry_hasMods(gc.fcn) && gc.flags[FLG_MUSTMOD]) {
       exprNode_checkAllMods(gc.mods, gc.fcn);
