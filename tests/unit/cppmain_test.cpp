@@ -307,7 +307,6 @@ TEST_F(CppTest, OtherDirectiveLines) {
   } cases[] = {
       {"#\nx\n", M + "#\nx\n"},
       {"#  \t\nx\n", M + "#\nx\n"},
-      {"#  foo bar N\n", M + "#foo bar 1\n"},
       {"int a; # define X\n", M + "int a; # define X\n"},
       {"  #ident \"v N\" N\n", M + "  #ident \"v N\" 1\n"},
   };
@@ -315,6 +314,28 @@ TEST_F(CppTest, OtherDirectiveLines) {
     put("t.c", "#define N 1\n" + std::string(c.in));
     Result r = run("t.c");
     EXPECT_EQ(r.out, M + "\n" + c.out.substr(M.size())) << "input: " << c.in;
+  }
+}
+
+/* A '#' line that names no directive is refused where its '#' stands and
+** dropped whole (continuation included); one in a skipped group is not. */
+TEST_F(CppTest, UnknownDirectivesAreRefusedAndDropped) {
+  startAndSave();
+  struct Case {
+    const char *in;
+    std::string out, err;
+  } cases[] = {
+      {"#if 0\n#eefine X\n#endif\nx\n", M + "\n\n\n\nx\n", ""},
+      {"#  foo bar N\nx\n", M + "\n\nx\n", "t.c:2:1: invalid preprocessing directive #foo\n"},
+      {"  #eefine X \\\n  1\nx\n", M + "\n  \n\nx\n", "t.c:2:3: invalid preprocessing directive #eefine\n"},
+      {"#!x\n", M + "\n\n", "t.c:2:1: invalid preprocessing directive #!\n"},
+  };
+  for (const Case &c : cases) {
+    put("t.c", "#define N 1\n" + std::string(c.in));
+    Result r = run("t.c");
+    EXPECT_EQ(r.out, c.out) << "input: " << c.in;
+    EXPECT_EQ(r.err, c.err) << "input: " << c.in;
+    EXPECT_EQ(r.status, c.err.empty() ? 0 : -1) << "input: " << c.in;
   }
 }
 
@@ -677,7 +698,7 @@ TEST_F(CppTest, RecursionTooDeepStopsAtTheLimit) {
   startAndSave();
   put("self.h", "#include \"self.h\"\n#include \"self.h\"\n");
   Result r = pp("#include \"self.h\"\n");
-  EXPECT_EQ(r.err, "preprocessor: self.h: macro or `#include' recursion too deep\n");
+  EXPECT_EQ(r.err, "preprocessor: self.h:1: macro or `#include' recursion too deep\n");
   EXPECT_EQ(r.status, -1);
 }
 
