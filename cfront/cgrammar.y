@@ -23,6 +23,15 @@
 #include "qual.h"
 #include "qualList.h"
 #include "cstring.h"
+
+/* An abstract declarator while its suffixes are collected: group is the
+** type of a parenthesised inner declarator (ctype_undefined when there is
+** none), tail the arrays and functions after it, built on the unknown
+** type.  The whole type is tail at group's innermost base. */
+struct abstractType {
+  ctype group;
+  ctype tail;
+};
 }
 
 %{
@@ -56,6 +65,7 @@
 
 static const char *cgrammar_message(const char *msgid);
 static void typeNames(bool on) { decl_setTypeNamesExpected(on); }
+
 
 /* Variables are protected from use checks in sizeof operands and for
 ** increments.  These nest (a sizeof in an increment, a sizeof in a
@@ -92,6 +102,35 @@ static void protectVarsOff(int was) {
   exprNodeList alist;
   sRefSet srset;
   cstringList cstringlist;
+  struct abstractType abstype;
+}
+
+%code {
+static struct abstractType abstractOf(ctype group, ctype tail) {
+  struct abstractType a;
+  a.group = group;
+  a.tail = tail;
+  return a;
+}
+
+/* A declarator's type has the unknown type at its innermost base until it
+** is joined with a base type; rebuilding on a new base puts a layer there,
+** inside every pointer, array and function result. */
+static ctype innerLayer(ctype t, ctype layer) {
+  if (t == ctype_undefined || t == ctype_unknown) return layer;
+  if (layer == ctype_unknown) return t;
+  return ctype_newBase(t, layer);
+}
+
+static ctype abstractClose(struct abstractType a) { return innerLayer(a.group, a.tail); }
+
+/* n pointer levels at the innermost base: (*)(int) written with a leading
+** star is a pointer to a function returning a pointer. */
+static ctype innerPointers(ctype t, int n) {
+  ctype layer = ctype_unknown;
+  for (int i = 0; i < n; i++) layer = ctype_makePointer(layer);
+  return innerLayer(t, layer);
+}
 }
 
 /* The token numbers are fixed: node payloads and messages print tokens by
@@ -145,7 +184,8 @@ static void protectVarsOff(int was) {
 %type <entrylist> structDeclList structDecl
 %type <qtyp> completeType completeTypeSpecifier completeTypeSpecifierAux optCompleteType
 %type <qtyp> altType typeExpression
-%type <ctyp> typeSpecifier typeName suSpc enumSpc abstractDecl abstractDeclBase optAbstractDeclBase
+%type <ctyp> typeSpecifier typeName suSpc enumSpc abstractDecl
+%type <abstype> abstractDeclBase optAbstractDeclBase
 %type <typequal> storageSpecifier typeQualifier typeModifier globQual
 %type <tquallist> optGlobQuals
 %type <count> pointers specialClauseType
@@ -233,13 +273,13 @@ plainFcn
  ;
 
 plainNamedDecl
- : plainNamedDeclBase
+ : plainNamedDeclBase { $$ = idDecl_closeParens($1); }
  | pointers plainNamedDeclBase { $$ = idDecl_wrapPointers($2, $1); }
  ;
 
 plainNamedDeclBase
  : newId { $$ = idDecl_create($1, qtype_unknown()); }
- | IsType TLPAREN NotType plainNamedDecl IsType TRPAREN { $$ = idDecl_wrapExpectedFunction($4); }
+ | IsType TLPAREN NotType plainNamedDecl IsType TRPAREN { $$ = idDecl_markParens($4); }
  | plainNamedDeclBase TLSQBR TRSQBR
    { $$ = $1; idDecl_setCtype($$, ctype_makeArray(idDecl_getCtype($$))); }
  | plainNamedDeclBase TLSQBR IsType constantExpr TRSQBR NotType
@@ -800,13 +840,13 @@ enumerator
 /* ---------------------------------------------------------------- */
 
 namedDecl
- : namedDeclBase
+ : namedDeclBase { $$ = idDecl_closeParens($1); }
  | pointers namedDeclBase { $$ = idDecl_wrapPointers($2, $1); }
  ;
 
 namedDeclBase
  : newId { $$ = idDecl_create($1, qtype_unknown()); }
- | IsType TLPAREN NotType namedDecl IsType TRPAREN { $$ = idDecl_wrapExpectedFunction($4); }
+ | IsType TLPAREN NotType namedDecl IsType TRPAREN { $$ = idDecl_markParens($4); }
  | namedDeclBase TLSQBR TRSQBR
    { $$ = $1; idDecl_setCtype($$, ctype_makeArray(idDecl_getCtype($$))); }
  | namedDeclBase TLSQBR IsType constantExpr TRSQBR NotType
@@ -831,8 +871,8 @@ namedDeclBase
  ;
 
 optNamedDecl
- : namedDeclBase
- | optAbstractDeclBase { $$ = idDecl_create(NULL, qtype_create($1)); }
+ : namedDeclBase { $$ = idDecl_closeParens($1); }
+ | optAbstractDeclBase { $$ = idDecl_create(NULL, qtype_create(abstractClose($1))); }
  | pointers TYPE_NAME
    {
      $$ = idDecl_create(cstring_copy(scanner_lastIdentifier()), qtype_unknown());
@@ -907,28 +947,40 @@ typeExpression
  ;
 
 abstractDecl
- : pointers { $$ = ctype_addBasePointers($1, ctype_unknown); }
- | abstractDeclBase
- | pointers abstractDeclBase { $$ = ctype_addBasePointers($1, $2); }
+ : pointers { $$ = innerPointers(ctype_unknown, $1); }
+ | abstractDeclBase { $$ = abstractClose($1); }
+ | pointers abstractDeclBase { $$ = innerPointers(abstractClose($2), $1); }
  ;
 
 optAbstractDeclBase
- : %empty { $$ = ctype_unknown; }
+ : %empty { $$ = abstractOf(ctype_undefined, ctype_unknown); }
  | abstractDeclBase
  ;
 
+/* A parenthesised abstract declarator keeps its type apart while the
+** suffixes after it are collected; they belong at its innermost base. */
 abstractDeclBase
- : IsType TLPAREN NotType abstractDecl TRPAREN { $$ = decl_markParenBase($4); }
- | TLSQBR TRSQBR { $$ = ctype_makeArray(ctype_unknown); }
+ : IsType TLPAREN NotType abstractDecl TRPAREN { $$ = abstractOf($4, ctype_unknown); }
+ | TLSQBR TRSQBR { $$ = abstractOf(ctype_undefined, ctype_makeArray(ctype_unknown)); }
  | TLSQBR constantExpr TRSQBR
-   { $$ = ctype_makeFixedArray(ctype_unknown, (int)exprNode_intValueOrZero($2)); exprNode_free($2); }
- | abstractDeclBase TLSQBR TRSQBR { $$ = ctype_makeArray($1); }
+   {
+     $$ = abstractOf(ctype_undefined, ctype_makeFixedArray(ctype_unknown, (int)exprNode_intValueOrZero($2)));
+     exprNode_free($2);
+   }
+ | abstractDeclBase TLSQBR TRSQBR { $$ = abstractOf($1.group, ctype_makeArray($1.tail)); }
  | abstractDeclBase TLSQBR constantExpr TRSQBR
-   { $$ = ctype_makeFixedArray($1, (int)exprNode_intValueOrZero($3)); exprNode_free($3); }
- | IsType TLPAREN TRPAREN { $$ = ctype_makeFunction(ctype_unknown, uentryList_undefined); }
- | IsType TLPAREN paramTypeList TRPAREN { $$ = ctype_makeParamsFunction(ctype_unknown, $3); }
- | abstractDeclBase IsType TLPAREN TRPAREN { $$ = ctype_makeFunction($1, uentryList_undefined); }
- | abstractDeclBase IsType TLPAREN paramTypeList TRPAREN { $$ = ctype_makeParamsFunction($1, $4); }
+   {
+     $$ = abstractOf($1.group, ctype_makeFixedArray($1.tail, (int)exprNode_intValueOrZero($3)));
+     exprNode_free($3);
+   }
+ | IsType TLPAREN TRPAREN
+   { $$ = abstractOf(ctype_undefined, ctype_makeFunction(ctype_unknown, uentryList_undefined)); }
+ | IsType TLPAREN paramTypeList TRPAREN
+   { $$ = abstractOf(ctype_undefined, ctype_makeParamsFunction(ctype_unknown, $3)); }
+ | abstractDeclBase IsType TLPAREN TRPAREN
+   { $$ = abstractOf($1.group, ctype_makeFunction($1.tail, uentryList_undefined)); }
+ | abstractDeclBase IsType TLPAREN paramTypeList TRPAREN
+   { $$ = abstractOf($1.group, ctype_makeParamsFunction($1.tail, $4)); }
  ;
 
 /* ---------------------------------------------------------------- */

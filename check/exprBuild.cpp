@@ -1274,7 +1274,9 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     break;
   }
   case TK_STAR: {
-    if (ctype_isArrayOrPointerDeep(rt) && !ctype_isFunction(rt)) {
+    if (ctype_isArrayOrPointerDeep(rt)) {
+      /* A pointer to a function, named directly or through a typedef,
+      ** gives the function. */
       r->typ = ctype_baseArrayPtr(rt);
     } else if (ctype_isUnknown(t)) {
       r->typ = ctype_unknown;
@@ -1440,7 +1442,9 @@ exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
     if (ctype_isArrayOrPointerDeep(c)) {
       ctype cb = ctype_getBaseType(c), tb = ctype_getBaseType(t);
       bool cf = exprNode_pointsToFunction(c), tf = exprNode_pointsToFunction(t);
-      bool tptr = ctype_isArrayOrPointerDeep(t);
+      /* The null pointer constant is no pointer to anything: casting 0 to
+      ** a function pointer converts nothing. */
+      bool tptr = ctype_isArrayOrPointerDeep(t) && !exprNode_isZeroConstant(e);
       /* The source type is named first, then the cast type. */
       if (tptr && tf && !cf) {
         exprNode_report(FLG_CASTFCNPTR,

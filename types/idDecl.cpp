@@ -33,6 +33,7 @@ idDecl idDecl_create(cstring name, qtype t) {
   idDecl d = dnew(struct s_idDecl);
   d->id = name;
   d->typ = t;
+  d->parenBase = ctype_undefined;
   return d;
 }
 
@@ -73,6 +74,7 @@ void idDecl_setCtype(idDecl d, ctype c) {
 
 idDecl idDecl_buildOnBase(idDecl t, qtype base) {
   llassert(idDecl_isDefined (t));
+  (void)idDecl_closeParens(t);
   if (t != nullptr) t->typ = qtype_newQbase(t->typ, base);
   return t;
 }
@@ -80,6 +82,7 @@ idDecl idDecl_buildOnBase(idDecl t, qtype base) {
 idDecl idDecl_buildParamType(idDecl t, qtype base) {
   llassert(idDecl_isDefined (t));
   if (t == nullptr) return t;
+  (void)idDecl_closeParens(t);
   t->typ = qtype_newQbase(t->typ, base);
   if (t->typ != nullptr) {
     ctype c = qtype_getType(t->typ);
@@ -95,9 +98,42 @@ idDecl idDecl_wrapExpectedFunction(idDecl d) {
   return d;
 }
 
+/* A declarator's type has the unknown type at its innermost base until
+** the declaration specifiers are joined in; rebuilding it on a new base
+** puts a layer there, inside every pointer, array and function result. */
+static ctype idDecl_innerLayer(ctype t, ctype layer) {
+  if (t == ctype_undefined || t == ctype_unknown) return layer;
+  if (layer == ctype_unknown) return t;
+  return ctype_newBase(t, layer);
+}
+
+idDecl idDecl_closeParens(idDecl d) {
+  if (d == nullptr || d->parenBase == ctype_undefined) return d;
+  ctype group = d->parenBase;
+  d->parenBase = ctype_undefined;
+  if (d->typ == nullptr) d->typ = qtype_unknown();
+  qtype_setType(d->typ, idDecl_innerLayer(group, qtype_getType(d->typ)));
+  return d;
+}
+
+idDecl idDecl_markParens(idDecl d) {
+  llassert(idDecl_isDefined (d));
+  if (d == nullptr) return d;
+  (void)idDecl_closeParens(d);
+  if (d->typ == nullptr) d->typ = qtype_unknown();
+  d->parenBase = qtype_getType(d->typ);
+  qtype_setType(d->typ, ctype_unknown);
+  return d;
+}
+
 idDecl idDecl_wrapPointers(idDecl d, int n) {
   llassert(idDecl_isDefined (d));
-  if (d != nullptr && d->typ != nullptr) d->typ = qtype_addPointers(n, d->typ);
+  if (d == nullptr) return d;
+  (void)idDecl_closeParens(d);
+  if (d->typ == nullptr || n <= 0) return d;
+  ctype layer = ctype_unknown;
+  for (int i = 0; i < n; i++) layer = ctype_makePointer(layer);
+  qtype_setType(d->typ, idDecl_innerLayer(qtype_getType(d->typ), layer));
   return d;
 }
 

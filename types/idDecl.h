@@ -20,6 +20,11 @@
 struct s_idDecl {
   cstring id;   /* owned; NULL for an unnamed declarator */
   qtype typ;    /* owned; may be NULL */
+  /* The type of a parenthesised inner declarator whose suffixes are
+  ** still being collected: while it is set, typ holds only the suffixes
+  ** (arrays and functions of the unknown type), which belong at its
+  ** innermost base.  ctype_undefined otherwise. */
+  ctype parenBase;
 };
 
 /* The elements are owned with the list. */
@@ -52,8 +57,20 @@ idDecl idDecl_buildOnBase(idDecl d, qtype base);
 idDecl idDecl_buildParamType(idDecl d, qtype base);
 /* The type is put inside the expected-function placeholder. */
 idDecl idDecl_wrapExpectedFunction(idDecl d);
-/* n pointer levels over the declarator's type. */
+/* n pointer levels at the innermost base of the declarator's type (the
+** pointed-to type is what the declaration specifiers give): *f(int) is a
+** function returning a pointer, *(*g)(int) a pointer to such a function,
+** *a[3] an array of pointers.  Parentheses are closed first. */
 idDecl idDecl_wrapPointers(idDecl d, int n);
+/* A parenthesised declarator: the array and function suffixes that
+** follow it apply at its innermost base, so (*a)[4] is a pointer to an
+** array and (*f)(int) a pointer to a function.  Closes an inner group
+** first. */
+idDecl idDecl_markParens(idDecl d);
+/* Puts the collected suffixes of a parenthesised declarator at its
+** innermost base; nothing for a declarator without one.  The grammar
+** closes every declarator before it is used. */
+idDecl idDecl_closeParens(idDecl d);
 
 /* ---- Lists ---- */
 idDeclList idDeclList_singleton(idDecl d);   /* 4 slots */

@@ -3,6 +3,7 @@
 // pointer levels, the expected-function placeholder, texts, and lists.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "basic.h"
@@ -123,4 +124,65 @@ TEST_F(idDeclTest, ListsGrowAndKeepTheirOrder) {
   for (int i = 0; i < 40; i++) EXPECT_EQ(idDecl_getName(idDeclList_getN(l, i)), "m" + std::to_string(i));
   EXPECT_EQ(idDecl_getCtype(idDeclList_getN(l, 0)), ctype_int);
   idDeclList_free(l);
+}
+
+// The grammar's steps for each declarator form, from the name outwards,
+// then the base type int: the suffixes after a parenthesised declarator
+// belong at its innermost base, and pointer levels go inside arrays,
+// pointers and function results.
+TEST_F(idDeclTest, DeclaratorFormsGiveTheirCTypes) {
+  auto array = [](idDecl d, int n) { idDecl_setCtype(d, ctype_makeFixedArray(idDecl_getCtype(d), n)); };
+  auto function = [](idDecl d) { idDecl_setCtype(d, ctype_makeFunction(idDecl_getCtype(d), nullptr)); };
+  struct Case {
+    const char *form;
+    std::function<void(idDecl)> steps;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"(*a)[4]", [&](idDecl d) { idDecl_wrapPointers(d, 1); idDecl_markParens(d); array(d, 4); },
+       "int [4] *"},
+      {"*(c[2])", [&](idDecl d) { array(d, 2); idDecl_closeParens(idDecl_markParens(d)); idDecl_wrapPointers(d, 1); },
+       "int * [2]"},
+      {"*c[2]", [&](idDecl d) { array(d, 2); idDecl_wrapPointers(d, 1); }, "int * [2]"},
+      {"(*f)()", [&](idDecl d) { idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); }, "[function () returns int] *"},
+      {"*(*g)()", [&](idDecl d) { idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); idDecl_wrapPointers(d, 1); },
+       "[function () returns int *] *"},
+      {"(*s())()", [&](idDecl d) { function(d); idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); },
+       "[function () returns [function () returns int] *]"},
+      {"(*af[3])()", [&](idDecl d) { array(d, 3); idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); },
+       "[function () returns int] * [3]"},
+      {"(*(*pf)())[2]",
+       [&](idDecl d) {
+         idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d);
+         idDecl_wrapPointers(d, 1); idDecl_markParens(d); array(d, 2);
+       },
+       "[function () returns int [2] *] *"},
+      {"((x))", [&](idDecl d) { idDecl_markParens(d); idDecl_markParens(d); idDecl_closeParens(d); }, "int"},
+  };
+  qtype base = qtype_create(ctype_int);
+  for (const Case &c : cases) {
+    idDecl d = named("x", qtype_unknown());
+    c.steps(d);
+    idDecl_buildOnBase(d, base);
+    EXPECT_EQ(std::string(ctype_unparse(idDecl_getCtype(d))), c.expected) << c.form;
+    idDecl_free(d);
+  }
+  qtype_free(base);
+}
+
+// A parameter written as a parenthesised function declarator keeps its
+// pointer: (*cb)(int) is a pointer to function, not a pointer to a pointer.
+TEST_F(idDeclTest, ParenthesisedParameterIsClosedBeforeItsAdjustment) {
+  idDecl d = named("cb", qtype_unknown());
+  idDecl_wrapPointers(d, 1);
+  idDecl_markParens(d);
+  idDecl_setCtype(d, ctype_makeFunction(idDecl_getCtype(d), nullptr));
+  qtype base = qtype_create(ctype_void);
+  idDecl_buildParamType(d, base);
+  ctype t = idDecl_getCtype(d);
+  EXPECT_TRUE(ctype_isPointer(t) && ctype_isFunction(ctype_baseArrayPtr(t)) &&
+              !ctype_isPointer(ctype_baseArrayPtr(t)))
+      << ctype_unparse(t);
+  qtype_free(base);
+  idDecl_free(d);
 }
