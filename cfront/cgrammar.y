@@ -314,10 +314,19 @@ iterDecl
 /* ---------------------------------------------------------------- */
 
 macroDef
- : LLMACRO macroBody TENDMACRO { exprNode_checkMacroBody($2); }
- | LLMACROITER iterBody TENDMACRO { exprNode_checkIterBody($2); }
- | LLMACROEND endBody TENDMACRO { exprNode_checkIterEndBody($2); }
- | LLMACRO TENDMACRO { exprNode_checkEmptyMacroBody(); }
+ : LLMACRO macroBody TENDMACRO
+   {
+     /* a body that failed to parse is no value to check */
+     if (macroReader_abandoning()) {
+       exprNode_free($2);
+       $2 = exprNode_undefined;
+     }
+     macroReader_endDefinition();
+     exprNode_checkMacroBody($2);
+   }
+ | LLMACROITER iterBody TENDMACRO { macroReader_endDefinition(); exprNode_checkIterBody($2); }
+ | LLMACROEND endBody TENDMACRO { macroReader_endDefinition(); exprNode_checkIterEndBody($2); }
+ | LLMACRO TENDMACRO { macroReader_endDefinition(); exprNode_checkEmptyMacroBody(); }
  ;
 
 /* ---------------------------------------------------------------- */
@@ -1583,6 +1592,8 @@ void yyerror(const char *text) {
   } else if (context_inIterEnd()) {
     llerror_hintError(FLG_SYNTAX, message("Iter finalizer syntax not parseable: %s", context_inFunctionName()),
                       g_currentloc);
+  } else if (context_inMacro() && macroReader_abandoning()) {
+    /* a failed definition being closed: reported once already */
   } else if (context_inMacro()) {
     static bool s_hinted = false;
     llerror_hintError(FLG_SYNTAX, message("Macro syntax not parseable: %s", context_inFunctionName()),
@@ -1595,6 +1606,7 @@ void yyerror(const char *text) {
     ** nothing of the next line. */
     if (yychar == TENDMACRO) macroReader_restoreEnd();
     else macroReader_skipToEnd();
+    macroReader_abandonDefinition();
   } else {
     llerror_parseError(cstring_copy(text));
   }

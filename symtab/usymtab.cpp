@@ -1506,12 +1506,12 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
   usymtab_popBranch();
 }
 
-/* The switch (or scope) table a case starts from. */
+/* The switch (or scope) table a case starts from; none when the label
+** is not inside a switch. */
 static usymtab usymtab_caseStart(void) {
   usymtab stab = utab;
   while (stab != nullptr && stab->kind != US_CBRANCH && stab->kind != US_SWITCH) stab = stab->env;
   while (stab != nullptr && stab->kind == US_CBRANCH) stab = stab->env;
-  llassertprint(stab != GLOBAL_ENV, ("stab != GLOBAL_ENV"));
   return stab;
 }
 
@@ -1520,7 +1520,16 @@ bool usymtab_newCase(exprNode ignored, exprNode label) {
   bool broke = usymtab_mustBreak(utab);
   bool escaped = usymtab_mustEscape(utab);
   usymtab stab = usymtab_caseStart();
-  if (stab == nullptr) return false;
+  if (stab == nullptr) {
+    /* A label written outside any switch (the input is not C): reported
+    ** where it stands, and no case is started. */
+    fileloc at = exprNode_isDefined(label) && exprNode_loc(label) != nullptr ? exprNode_loc(label) : g_currentloc;
+    (void)llerror_optReport(FLG_SYNTAX,
+                            cstring_copy(label != nullptr ? "Case label not inside switch statement"
+                                                          : "Default label not inside switch statement"),
+                            at);
+    return false;
+  }
   if (broke || escaped || utab->kind != US_CBRANCH) {
     usymtab_caseBranch();
     utab->aliases = aliasTable_copy(stab->aliases);

@@ -342,3 +342,21 @@ TEST_F(usymtabFlow, StateFromAPathKeepsTheReportMarkOfAMacroParameter) {
   uentry_free(outer);
   context_exitAllClauses();
 }
+
+/* A case or default label outside any switch (input that is not C) is
+** reported under syntax where it stands; no case starts, no internal
+** error. */
+TEST_F(usymtabFlow, LabelsOutsideASwitchAreReportedNotCases) {
+  FlagSetting syntax(FLG_SYNTAX, true);
+  enter("uf_nocase", {{"uf_nc", ctype_int}});
+  context_enterWhileClause(nullptr);
+  std::string err;
+  std::string out = captureOut([&] {
+    err = compactStderr([&] { EXPECT_FALSE(usymtab_newCase(nullptr, nullptr)); });
+  });
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(count(out, "Default label not inside switch statement"), 1) << out;
+  EXPECT_EQ(usymtab_getLexLevel(), functionScope);
+  context_exitWhileClause(nullptr, nullptr);
+  context_exitAllClauses();
+}
