@@ -124,7 +124,7 @@ static ppFileNameMap *readNameMap(const std::string &dir) {
   o->map_list = l;
 
   std::string path = joinName(isCurrentDir(dir) ? "" : dir, "header.gcc");
-  FILE *f = fopen(path.c_str(), "r");
+  FILE *f = osd_openForReading(path.c_str());
   if (f == NULL) return NULL;
   std::string text;
   char chunk[4096];
@@ -221,7 +221,7 @@ static int openCandidate(const std::string &cand, const std::string &asWritten, 
   fileTable ft = context_fileTable();
   if (context_getFlag(FLG_SINGLEINCLUDE) && fileTable_exists(ft, tableName(name).c_str())) return -2;
 
-  int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = osd_openReadOnly(name.c_str());
   if (fd >= 0 && ft != NULL && !fileTable_exists(ft, name.c_str())) {
     (void)fileTable_addHeader(ft, name.c_str());
   }
@@ -288,7 +288,7 @@ void cppinclude_doInclude(void) {
     }
     errno = 0;
     int r = openCandidate(cand, name, haveDir, dir, node, &chosen);
-    if (r == -1 && errno == EACCES) {
+    if (r == -1 && (errno == EACCES || errno == ENXIO)) {
       cppReader_warning(message("Header file %s exists, but is not readable", cand.c_str()));
     }
     return r;

@@ -25,6 +25,7 @@
 #include "cstring.h"
 #include "fileTable.h"
 #include "fileloc.h"
+#include "osd.h"
 #include "flags.h"
 #include "llerror.h"
 #include "message.h"
@@ -408,7 +409,7 @@ bool cpplib_startFile(const char *fname) {
     fd = dup(0);
     fname = "";
   } else {
-    fd = open(fname, O_RDONLY);
+    fd = osd_openReadOnly(fname);
   }
   if (fd < 0) cppReader_pfatalWithName(fname);
   ppBuffer *b = cpplib_readFile(fd, fname, 0, NULL);

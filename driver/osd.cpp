@@ -59,12 +59,48 @@ bool osd_nextPathEntry(const char **cursor, const char **start, size_t *len) {
   return osd_nextEntry(cursor, start, len, ';');
 }
 
-FILE *osd_openForReading(const char *name) {
+bool osd_isStreamFd(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
+}
+
+int osd_openReadOnly(const char *name) {
   if (name == NULL) {
+    errno = ENOENT;
+    return -1;
+  }
+  /* Opening a FIFO without O_NONBLOCK waits until some process opens it
+  ** for writing; with it, the open returns at once. */
+  int fd;
+  do {
+    fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    return -1;
+  }
+  if (osd_isStreamFd(fd)) {
+    (void)close(fd);
+    errno = ENXIO;
+    return -1;
+  }
+  int fl = fcntl(fd, F_GETFL);
+  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) < 0) {
+    int saved = errno;
+    (void)close(fd);
+    errno = saved;
+    return -1;
+  }
+  return fd;
+}
+
+FILE *osd_openForReading(const char *name) {
+  int fd = osd_openReadOnly(name);
+  if (fd < 0) {
     return NULL;
   }
-  FILE *f = fopen(name, "r");
+  FILE *f = fdopen(fd, "r");
   if (f == NULL) {
+    (void)close(fd);
     return NULL;
   }
   struct stat st;

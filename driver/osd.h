@@ -43,8 +43,16 @@ int osd_findOnHorvanPath(const char *name, cstring *out);
 int osd_getExePath(const char *var, const char *name, cstring *out);
 
 /* The file name opened for reading, or NULL when it does not open or is a
-** directory (which opens on this host but holds no lines). */
+** directory (which opens on this host but holds no lines), a pipe or a
+** socket (which could wait for a writer forever). */
 FILE *osd_openForReading(const char *name);
+/* The file name opened read-only (close-on-exec) without ever waiting for
+** a writer: a descriptor, or -1 with errno set.  A pipe (FIFO) or socket
+** is closed again and refused as -1 with errno ENXIO; a directory opens
+** (its caller reports it). */
+int osd_openReadOnly(const char *name);
+/* The descriptor's file is a pipe or a socket. */
+bool osd_isStreamFd(int fd);
 /* The name is a file (not a directory) that opens for reading. */
 bool osd_fileExists(const char *name);
 /* The same, with the close checked. */

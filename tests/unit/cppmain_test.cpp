@@ -694,6 +694,15 @@ TEST_F(CppTest, IncludeChainIsPrintedOncePerPosition) {
             "t.c:4:12: #error back\n");
 }
 
+/* A FIFO named by an #include is refused without waiting for a writer. */
+TEST_F(CppTest, IncludedPipeIsRefused) {
+  startAndSave();
+  ASSERT_EQ(mkfifo("p.h", 0600), 0);
+  Result r = pp("#include \"p.h\"\nint x;\n");
+  EXPECT_EQ(r.err, "t.c:1:15: Header file p.h exists, but is not readable\nt.c:1:15: Cannot find include file p.h\n");
+  EXPECT_EQ(r.status, -1);
+}
+
 TEST_F(CppTest, RecursionTooDeepStopsAtTheLimit) {
   startAndSave();
   put("self.h", "#include \"self.h\"\n#include \"self.h\"\n");

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +106,36 @@ TEST(osdTest, DirectoriesAreNotFiles) {
   EXPECT_FALSE(osd_fileExists(NULL));
   cstring out = NULL;
   EXPECT_EQ(osd_findOnPath(d.path.c_str(), "sub", &out), OSD_FILENOTFOUND);
+}
+
+/* A FIFO with no writer would hold an ordinary open forever: it is refused
+** at once, as is a socket; a regular file opens for blocking reads. */
+TEST(osdTest, PipesAreRefusedWithoutWaiting) {
+  ScratchDir d("osd");
+  std::string fifo = d.path + "/p.h";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(osd_openForReading(fifo.c_str()), nullptr);
+  EXPECT_FALSE(osd_fileExists(fifo.c_str()));
+  EXPECT_FALSE(osd_fileIsReadable(fifo.c_str()));
+  errno = 0;
+  EXPECT_EQ(osd_openReadOnly(fifo.c_str()), -1);
+  EXPECT_EQ(errno, ENXIO);
+
+  d.file("f.c");
+  int fd = osd_openReadOnly((d.path + "/f.c").c_str());
+  ASSERT_GE(fd, 0);
+  EXPECT_FALSE(osd_isStreamFd(fd));
+  EXPECT_EQ(fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+  close(fd);
+  int p[2];
+  ASSERT_EQ(pipe(p), 0);
+  EXPECT_TRUE(osd_isStreamFd(p[0]));
+  close(p[0]);
+  close(p[1]);
+  errno = 0;
+  EXPECT_EQ(osd_openReadOnly((d.path + "/none.c").c_str()), -1);
+  EXPECT_EQ(errno, ENOENT);
 }
 
 TEST(osdTest, ExecutableSearchAlongHostPath) {
