@@ -320,6 +320,8 @@ macroDef
      if (macroReader_abandoning()) {
        exprNode_free($2);
        $2 = exprNode_undefined;
+       /* the clauses its recovery dropped are still open */
+       context_exitClausesToFunction();
      }
      macroReader_endDefinition();
      exprNode_checkMacroBody($2);

@@ -21,6 +21,7 @@
 #include "sRef.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 ppKeepState g_cppKeep;
@@ -660,17 +661,203 @@ static bool isDeclarationWord(const std::string &w) {
 
 /* Words after which a name may follow in a value or a statement. */
 static bool takesFollowingName(const std::string &w) {
-  return w == "sizeof" || w == "return" || w == "goto" || w == "case" || w == "else" || w == "do";
+  return w == "sizeof" || w == "return" || w == "goto" || w == "case" || w == "else" || w == "do" || w == "if"
+         || w == "while" || w == "switch";
+}
+
+/* Whether the replacement toks is the head of a statement whose rest
+** follows the macro's use: a control header without its body
+** ("switch (o)", "for (;;)", "else", "do") or a label ("case l:"). */
+static bool replacementIsStatementHead(const std::vector<std::string> &toks) {
+  if (toks.empty()) return false;
+  const std::string &last = toks.back();
+  if (last == "else" || last == "do" || last == ":") return true;
+  if (last != ")") return false;
+  int level = 0;
+  for (size_t i = toks.size(); i-- > 0;) {
+    if (toks[i] == ")") level++;
+    else if (toks[i] == "(" && --level == 0) {
+      if (i == 0) return false;
+      const std::string &w = toks[i - 1];
+      return w == "if" || w == "while" || w == "switch" || w == "for";
+    }
+  }
+  return false;
+}
+
+/* Whether a defined macro makes text rather than a value: its whole
+** replacement is stringized or pasted parameters ("#x", "a ## b"), or a
+** call of such a macro ("TOSTR(x)" with TOSTR(x) defined as "TOSTRAUX(x)"
+** and that as "#x").  A use of it may be joined to string literals.
+** depth bounds the chain followed. */
+static bool callMakesText(const std::vector<std::string> &toks, int depth);
+
+static bool definitionMakesText(const ppMacroDef *d, int depth) {
+  if (d == NULL || d->expansion == NULL || depth > 8) return false;
+  bool anyRef = false;
+  for (const ppReflist *r = d->pattern; r != NULL; r = r->next) {
+    anyRef = true;
+    if (!r->stringify && !r->raw_before && !r->raw_after) {
+      anyRef = false;
+      break;
+    }
+  }
+  /* the literal text, without the separators ("@ " at the ends, "@@" for '@') */
+  const char *t = d->expansion;
+  const char *tend = t + d->length;
+  std::vector<std::string> toks;
+  while (t < tend) {
+    unsigned char c = (unsigned char)*t;
+    if (c == '@' && t + 1 < tend && t[1] == '@') {
+      toks.emplace_back("@");
+      t += 2;
+    } else if (c == '@' || isWhite(c) || c == '\n') {
+      t++;
+    } else if (c == '"' || c == '\'') {
+      char q = *t++;
+      while (t < tend && *t != q) {
+        if (*t == '\\' && t + 1 < tend) t++;
+        t++;
+      }
+      if (t < tend) t++;
+      toks.emplace_back("\"");
+    } else if (is_idstart[c]) {
+      const char *w = t;
+      while (t < tend && is_idchar[(unsigned char)*t]) t++;
+      toks.emplace_back(w, (size_t)(t - w));
+    } else {
+      toks.emplace_back(1, (char)c);
+      t++;
+    }
+  }
+  if (toks.empty()) return anyRef;
+  return callMakesText(toks, depth + 1);
+}
+
+/* Whether the tokens are wholly one call "NAME ( ... )" of a defined macro
+** that makes text. */
+static bool callMakesText(const std::vector<std::string> &toks, int depth) {
+  if (toks.size() < 3 || !is_idstart[(unsigned char)toks[0][0]] || toks[1] != "(" || toks.back() != ")") {
+    return false;
+  }
+  int level = 0;
+  for (size_t i = 1; i < toks.size(); i++) {
+    if (toks[i] == "(") level++;
+    else if (toks[i] == ")") {
+      level--;
+      if (level == 0 && i + 1 != toks.size()) return false;
+    }
+  }
+  ppHashNode *hp = cpphash_lookup(toks[0].c_str(), (int)toks[0].size(), -1);
+  if (hp == NULL || (hp->type != T_MACRO && hp->type != T_DISABLED)) return false;
+  if (hp->value.defn == NULL || hp->value.defn->nargs < 0) return false;
+  return definitionMakesText(hp->value.defn, depth);
+}
+
+static bool takesFollowingName(const std::string &w);
+
+static bool startsOperand(const std::string &t) {
+  unsigned char c = (unsigned char)t[0];
+  return is_idstart[c] || (c >= '0' && c <= '9') || c == '"' || c == '(';
+}
+
+/* For each function-like macro defined so far, the parameters (bit n
+** for parameter n, the first 64) that its replacement uses as a type or
+** as a statement; a use of the macro passes a type name or code there. */
+static std::unordered_map<std::string, unsigned long long> s_syntaxParams;
+
+/* The parameters (as bits) that the replacement toks uses as a type or
+** as code: a cast "(t) x" or "(t)(x)", a pointer type "t *" closing a
+** cast or an argument ("cast(t *, p)"), "sizeof (t)", a whole statement
+** "{ pre; ... }", or a whole argument in such a place of another macro
+** ("cast(t, x)" with cast's first parameter a type). */
+static unsigned long long syntaxParameters(const std::vector<std::string> &toks,
+                                           const std::vector<std::string> &params) {
+  if (params.empty()) return 0;
+  auto paramIndex = [&](const std::string &t) -> int {
+    for (size_t n = 0; n < params.size(); n++) {
+      if (params[n] == t) return (int)n;
+    }
+    return -1;
+  };
+  unsigned long long mask = 0;
+  /* the macro calls open around the current token: name's parameters
+  ** and the argument number reached */
+  struct Call {
+    const unsigned long long *params;
+    int arg;
+    size_t depth;
+  };
+  std::vector<Call> calls;
+  size_t depth = 0;
+  for (size_t i = 0; i < toks.size(); i++) {
+    const std::string &t = toks[i];
+    if (t == "(") {
+      depth++;
+      if (i > 0 && is_idstart[(unsigned char)toks[i - 1][0]]) {
+        auto found = s_syntaxParams.find(toks[i - 1]);
+        if (found != s_syntaxParams.end() && found->second != 0) calls.push_back({&found->second, 0, depth});
+      }
+      continue;
+    }
+    if (t == ")") {
+      if (!calls.empty() && calls.back().depth == depth) calls.pop_back();
+      if (depth > 0) depth--;
+      continue;
+    }
+    if (t == ",") {
+      if (!calls.empty() && calls.back().depth == depth) calls.back().arg++;
+      continue;
+    }
+    int n = paramIndex(t);
+    if (n < 0 || n >= 64) continue;
+    unsigned long long bit = 1ull << n;
+    const std::string *prev = i > 0 ? &toks[i - 1] : NULL;
+    const std::string *next = i + 1 < toks.size() ? &toks[i + 1] : NULL;
+    if (prev != NULL && *prev == "(" && next != NULL && *next == ")") {
+      /* "(t) x", but not a call "f(t) x" */
+      bool call = i >= 2 && is_idstart[(unsigned char)toks[i - 2][0]] && !takesFollowingName(toks[i - 2]);
+      if (!call && i + 2 < toks.size() && startsOperand(toks[i + 2])) mask |= bit;
+      if (i >= 2 && toks[i - 2] == "sizeof") mask |= bit;
+    }
+    if (next != NULL && *next == "*") {
+      size_t j = i + 1;
+      while (j < toks.size() && toks[j] == "*") j++;
+      if (j < toks.size() && (toks[j] == ")" || toks[j] == ",")) mask |= bit;
+    }
+    if (next != NULL && *next == ";"
+        && (prev == NULL || *prev == "{" || *prev == ";" || *prev == "}" || *prev == "else" || *prev == "do")) {
+      mask |= bit;
+    }
+    /* a whole argument of a macro that takes a type or code there */
+    if (!calls.empty() && calls.back().depth == depth && prev != NULL && (*prev == "(" || *prev == ",")
+        && next != NULL && (*next == ")" || *next == ",")) {
+      int arg = calls.back().arg;
+      if (arg < 64 && (*calls.back().params & (1ull << arg)) != 0) mask |= bit;
+    }
+  }
+  return mask;
 }
 
 /* Whether the replacement text [p, end) (after the name, with the
 ** parameter list when hasParams) is declaration syntax: a declaration
-** word, two names in a row, nothing but one name, a "#" or "##", or
-** (without parameters) a string.  Such a definition is expanded: kept, every use of it would be a
-** parse error where the checker reads it. */
-static bool replacementIsSyntax(const char *p, const char *end, bool hasParams) {
+** word, two names in a row, nothing but one name, a "#" or "##",
+** (without parameters) a string, or a call of a macro that makes text
+** (so that its result may be joined to a string).  Such a definition is
+** expanded: kept, every use of it would be a parse error where the
+** checker reads it. */
+static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, unsigned long long *syntaxMask) {
+  std::vector<std::string> params;
   if (hasParams) {
-    while (p < end && *p != ')') p++;
+    while (p < end && *p != ')') {
+      if (is_idstart[(unsigned char)*p]) {
+        const char *w = p;
+        while (p < end && is_idchar[(unsigned char)*p]) p++;
+        params.emplace_back(w, (size_t)(p - w));
+      } else {
+        p++;
+      }
+    }
     if (p < end) p++;
   }
   std::vector<std::string> toks;
@@ -695,6 +882,7 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams) 
       p++;
     }
   }
+  *syntaxMask = syntaxParameters(toks, params);
   /* Stringizing and pasting make text, not a value. */
   for (const std::string &t : toks) {
     if (t == "#") return true;
@@ -705,6 +893,9 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams) 
       if (t == "\"") return true;
     }
   }
+  if (callMakesText(toks, 0)) return true;
+  if (*syntaxMask != 0) return true;
+  if (replacementIsStatementHead(toks)) return true;
   /* A lone name may be a type's: "z_off64_t pos;" reads only expanded. */
   if (toks.size() == 1 && is_idstart[(unsigned char)toks[0][0]]) return true;
   for (size_t i = 0; i < toks.size(); i++) {
@@ -751,6 +942,17 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
   ** entry is made for it. */
   if (sname.empty() || !is_idstart[(unsigned char)sname[0]]) return false;
 
+  /* Every function-like definition records which parameters take a type
+  ** or code, for the definitions that pass their own parameters on.  A
+  ** replacement that reads only expanded is not kept, and gets no entry
+  ** as a kept macro would. */
+  unsigned long long syntaxMask = 0;
+  bool syntax = replacementIsSyntax(p, end, hasParams, &syntaxMask);
+  if (hasParams) {
+    if (syntaxMask != 0) s_syntaxParams[sname] = syntaxMask;
+    else s_syntaxParams.erase(sname);
+  }
+
   bool usedef = false;
 
   if (g_cppKeep.notparseable) {
@@ -772,7 +974,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
         && context_getFlag(FLG_SYSDIREXPANDMACROS)) {
       usedef = false;
     } else if (hasParams) {
-      usedef = context_getFlag(FLG_FCNMACROS);
+      usedef = context_getFlag(FLG_FCNMACROS) && !syntax;
       if (usedef && !usymtab_exists(name)) {
         LineBefore lb;
         fileloc loc = preprocLocation();
@@ -782,7 +984,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
         usymtab_addGlobalEntry(ue);
       }
     } else {
-      if (context_getFlag(FLG_CONSTMACROS)) {
+      if (context_getFlag(FLG_CONSTMACROS) && !syntax) {
         if (!usymtab_exists(name)) {
           LineBefore lb;
           fileloc loc = preprocLocation();
@@ -800,7 +1002,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
     }
   }
 
-  if (usedef && replacementIsSyntax(p, end, hasParams)) usedef = false;
+  if (usedef && syntax) usedef = false;
 
   if (usedef && usymtab_existsType(name)) {
     usedef = false;
@@ -950,6 +1152,7 @@ void cpphash_clearTable(void) {
   freeTable(s_table);
   freeTable(s_saved);
   s_haveSaved = false;
+  s_syntaxParams.clear();
   memset(&g_cppKeep, 0, sizeof g_cppKeep);
   for (int i = 0; i < PP_FILENAME_HASHSIZE; i++) {
     ppNameNode *n = s_fileNames[i];

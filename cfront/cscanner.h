@@ -87,6 +87,14 @@ void macroReader_skipToEnd(void);
 ** newline is scanned again, so that the parser's recovery, which drops
 ** the token in error, still finds the definition's end there. */
 void macroReader_restoreEnd(void);
+/* After a syntax error in a macro body: the definition still ends at its
+** line's end.  There the scanner hands the parser, without consuming the
+** newline, TENDMACRO and closing tokens in turn until the definition's
+** rule is reduced (macroReader_endDefinition), so that no later line is
+** taken into the failed body. */
+void macroReader_abandonDefinition(void);
+bool macroReader_abandoning(void);
+void macroReader_endDefinition(void);
 /* Pushes one character back for the readers ("lmsavechar: override" when
 ** one is already held). */
 void lmsavechar(char c);
