@@ -9,7 +9,9 @@
 # -strict.  Every run must end with its summary line and exit status 0 or
 # 8, with no parse error, internal or fatal error, crash or sanitizer
 # report, and must leave no file in its temporary folder or beside the
-# sources.  The code messages themselves are neither counted nor compared.
+# sources.  One more run checks the kept macro definitions (+fcnmacros
+# +constmacros, default flags otherwise), which must parse as well.
+# The code messages themselves are neither counted nor compared.
 # A missing corpus skips the test (77).
 set -u
 garvek=$1
@@ -31,7 +33,7 @@ chmod -R u+w "$scratch/src"
 (cd "$scratch/src" && find . | LC_ALL=C sort) > "$scratch/src.list"
 
 fail=0
-for mode in default +nolib -weak -checks -strict; do
+for mode in default +nolib -weak -checks -strict macros; do
   tmp="$scratch/tmp-$mode"
   out="$scratch/out$mode"
   err="$scratch/err$mode"
@@ -41,7 +43,11 @@ for mode in default +nolib -weak -checks -strict; do
     [ -n "${!var:-}" ] && envs+=("$var=${!var}")
   done
   args=("$@")
-  [ "$mode" != default ] && args=("$mode" "${args[@]}")
+  case $mode in
+    default) ;;
+    macros) args=(+fcnmacros +constmacros "${args[@]}") ;;
+    *) args=("$mode" "${args[@]}") ;;
+  esac
   (
     cd "$scratch/src" || exit 1
     files=(*.c)
