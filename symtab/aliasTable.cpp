@@ -154,6 +154,8 @@ static sRefSet aliasTable_orNone(sRefSet s) {
 
 sRefSet aliasTable_canAlias(aliasTable t, sRef sr) { return aliasTable_orNone(aliasTable_canAliasAux(t, sr, 0)); }
 
+static bool aliasTable_isInternal(sRef el) { return !sRef_isExternal(el); }
+
 static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
   static bool reported = false;
   if (sRef_isConj(sr)) {
@@ -171,11 +173,8 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
   for (int i = 0; i < t->nelements; i++) {
     sRef key = t->keys[i];
     if (sRef_isIdentical(key, sr)) continue;
-    sRefSet_elements(t->values[i], el) {
-      if (!sRef_isExternal(el) && sRef_similar(el, sr)) {
-        res = sRefSet_insert(res, sRef_fixOuterRef(key));
-        break;
-      }
+    if (sRefSet_findSimilar(t->values[i], sr, aliasTable_isInternal) != nullptr) {
+      res = sRefSet_insert(res, sRef_fixOuterRef(key));
     }
   }
   return res;
@@ -304,6 +303,7 @@ void aliasTable_fixSrefs(aliasTable t) {
     sRefSet set = t->values[i];
     if (set == nullptr) continue;
     for (int k = 0; k < set->nelements; k++) set->elements[k] = aliasTable_currentRef(set->elements[k]);
+    sRefSet_forgetIndex(set);
   }
 }
 

@@ -94,6 +94,7 @@ static void sRef_cutInFunctionLinks(void) {
       for (int i = kept; i < s->deriv->nelements; i++) s->deriv->elements[i] = nullptr;
       s->deriv->nspace += s->deriv->nelements - kept;
       s->deriv->nelements = kept;
+      sRefSet_forgetIndex(s->deriv);
     }
     stateInfo infos[4] = { s->expinfo, s->aliasinfo, s->definfo, s->nullinfo };
     for (stateInfo info : infos) {
@@ -519,10 +520,14 @@ void sRef_copyInfoOutside(sRef res, sRef other) {
   inFunction = saved;
 }
 
+static unsigned long shapeEpoch = 0;
+unsigned long sRef_shapeEpoch(void) { return shapeEpoch; }
+
 void sRef_updateFrom(sRef res, sRef other) {
   llassert(sRef_isValid (res));
   llassert(sRef_isValid (other));
   if (res == nullptr || other == nullptr || res == other) return;
+  shapeEpoch++;
 
   bool changed = false;
   if (res->kind == other->kind) {
@@ -663,7 +668,10 @@ skind sRef_getKind(sRef s) { return s == nullptr ? SK_UNKNOWN : s->kind; }
 
 void sRef_setParamNo(sRef s, int n) {
   llassert(sRef_isValid (s) && s->kind == SK_PARAM);
-  if (s != nullptr && s->kind == SK_PARAM) s->info->paramno = n;
+  if (s != nullptr && s->kind == SK_PARAM && s->info->paramno != n) {
+    s->info->paramno = n;
+    shapeEpoch++;
+  }
 }
 
 int sRef_getParam(sRef s) {
@@ -2219,7 +2227,7 @@ bool sRef_anyAliasFlagged(sRefTest fn, sRef s) {
 void sRef_forEachAliasChecked(sRefCheck check, sRefTest extra, sRef s, exprNode a, exprNode b) {
   bool first = check(s, a, nullptr, b);
   if (extra != nullptr && extra(s) == false) return;
-  sRefSet aliases = usymtab_aliasedBy(s);
+  sRefSet aliases = usymtab_allAliases(s);
   sRefSet_elements(aliases, al) {
     if (sRef_isExternal(al)) continue;
     if (!sRef_similar(al, s) || (first && sRef_sameName(al, s))) check(al, a, s, b);

@@ -135,6 +135,11 @@ sRef sRef_copy(sRef s);
 ** the function; sub-references made inside the function are copied too. */
 sRef sRef_copyOutsideFunction(sRef s);
 void sRef_updateFrom(sRef res, sRef other);
+/* Counts the changes made to the kind or kind information of references
+** that may already be members of sets (an update from another reference,
+** a new parameter number), so that a set's lookup index knows when to
+** rebuild itself. */
+unsigned long sRef_shapeEpoch(void);
 /* res (with no information yet) takes a copy of other's information
 ** whose sub-references are copied outside the current function, so that
 ** they outlive it. */

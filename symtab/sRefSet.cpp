@@ -9,10 +9,205 @@
 #include "cstring.h"
 #include "message.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 static const int sRefSetBASE = 4;
 static const int sRefSetListBASE = 8;
+
+/*
+** The lookup index of a large set.
+**
+** Every membership question a set answers (sRef_matches, sRef_similar,
+** sRef_isPartOf) can only be true between references with the same root:
+** the storage at the end of the chain of bases (through pointers,
+** addresses, fields, array elements, external and derived references),
+** named by its parameter number, variable level and index, function name,
+** or, for storage without a name, its own address.  A set of
+** sRefSet_indexFrom elements or more keeps the positions of its elements
+** in an open-addressing table keyed by that root, so a question looks only
+** at the elements with the asker's root, plus the few elements whose
+** chain holds a conjunction, a special or an object reference (the odd
+** ones, always looked at).  A question whose chain holds a conjunction
+** looks at every element.  The answers and their order are those of the
+** element-by-element search: the index only leaves out elements that
+** cannot answer.
+**
+** The index covers the first `covered` elements; appended elements are
+** added when the next question comes.  Any other change of the element
+** array drops it (sRefSet_forgetIndex), and so does a change of any
+** reference's shape (sRef_shapeEpoch), since keys are read from the
+** elements themselves.
+*/
+struct sRefSetIndex {
+  unsigned long epoch;
+  int covered;
+  int used;
+  std::vector<int> slots; /* positions; -1 is empty; size a power of two */
+  std::vector<int> odd;   /* positions of the odd elements, ascending */
+};
+
+static const int sRefSetIndexFrom = 16;
+static const int sRefSetMaxChain = 4096;
+
+/* Stands for "no index yet" in a set made here. */
+static sRefSetIndex sRefSet_noIndex;
+
+static uint64_t sRefSet_mix(uint64_t a, uint64_t b) {
+  uint64_t h = a * 0x9e3779b97f4a7c15ULL ^ (b + 0x7f4a7c159e3779b9ULL + (a << 6) + (a >> 2));
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  h ^= h >> 29;
+  return h;
+}
+
+static uint64_t sRefSet_textHash(const char *t) {
+  uint64_t h = 1469598103934665603ULL;
+  if (t == nullptr) return 7;
+  for (const char *p = t; *p != '\0'; p++) h = (h ^ (unsigned char)*p) * 1099511628211ULL;
+  return h;
+}
+
+typedef enum { RK_KEY, RK_ODD, RK_ANY } sRefSet_rootKind;
+
+/* The root key of sr.  As an element (asker false), a chain holding a
+** conjunction, special or object reference is odd; as an asker (asker
+** true), only a conjunction (or a chain too long to follow) makes the
+** question one for every element. */
+static sRefSet_rootKind sRefSet_rootKey(sRef sr, bool asker, uint64_t *key) {
+  sRef s = sr;
+  for (int n = 0; n < sRefSetMaxChain; n++) {
+    if (s == nullptr) {
+      *key = 1;
+      return RK_KEY;
+    }
+    if (s->kind == SK_CONJ) return asker ? RK_ANY : RK_ODD;
+    if (s->info == nullptr && s->kind != SK_CONST && s->kind != SK_TYPE && s->kind != SK_RESULT
+        && s->kind != SK_UNKNOWN && s->kind != SK_NEW && s->kind != SK_OBJECT) {
+      *key = sRefSet_mix(9, (uint64_t)(uintptr_t)s);
+      return asker ? RK_KEY : RK_ODD;
+    }
+    switch (s->kind) {
+      case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED: s = s->info->ref; continue;
+      case SK_FIELD: s = s->info->field.rec; continue;
+      case SK_ARRAYFETCH: s = s->info->arrayfetch.arr; continue;
+      case SK_CVAR:
+        *key = sRefSet_mix(sRefSet_mix(2, (uint64_t)(int64_t)s->info->cvar.lexlevel), (uint64_t)(int64_t)s->info->cvar.index);
+        return RK_KEY;
+      case SK_PARAM: *key = sRefSet_mix(3, (uint64_t)(int64_t)s->info->paramno); return RK_KEY;
+      case SK_UNCONSTRAINED: *key = sRefSet_mix(4, sRefSet_textHash(s->info->fname)); return RK_KEY;
+      case SK_SPECIAL:
+        *key = sRefSet_mix(5, (uint64_t)s->info->spec);
+        return asker ? RK_KEY : RK_ODD;
+      case SK_OBJECT:
+        *key = sRefSet_mix(6, (uint64_t)(uintptr_t)s);
+        return asker ? RK_KEY : RK_ODD;
+      default: *key = sRefSet_mix(8, (uint64_t)(uintptr_t)s); return RK_KEY;
+    }
+  }
+  return asker ? RK_ANY : RK_ODD;
+}
+
+static bool sRefSet_hasIndex(sRefSet s) {
+  return s != nullptr && s->index != nullptr && s->index != &sRefSet_noIndex;
+}
+
+void sRefSet_forgetIndex(sRefSet s) {
+  if (!sRefSet_hasIndex(s)) return;
+  delete s->index;
+  s->index = &sRefSet_noIndex;
+}
+
+static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
+  uint64_t key;
+  if (sRefSet_rootKey(s->elements[pos], false, &key) != RK_KEY) {
+    x->odd.push_back(pos);
+    return;
+  }
+  size_t mask = x->slots.size() - 1;
+  size_t i = (size_t)sRefSet_mix(key, 0) & mask;
+  while (x->slots[i] >= 0) i = (i + 1) & mask;
+  x->slots[i] = pos;
+  x->used++;
+}
+
+static void sRefSet_indexFill(sRefSetIndex *x, sRefSet s, int upto) {
+  size_t want = 16;
+  while (want < (size_t)upto * 2) want *= 2;
+  if (want > x->slots.size()) {
+    x->slots.assign(want, -1);
+    x->used = 0;
+    x->odd.clear();
+    x->covered = 0;
+  }
+  for (int pos = x->covered; pos < upto; pos++) {
+    if ((size_t)(x->used + 1) * 2 > x->slots.size()) {
+      /* Grow, then put every covered element again. */
+      x->covered = pos;
+      sRefSet_indexFill(x, s, upto);
+      return;
+    }
+    sRefSet_indexPut(x, s, pos);
+  }
+  x->covered = upto;
+}
+
+/* The set's index, brought up to date; NULL where the set is searched
+** element by element. */
+static sRefSetIndex *sRefSet_index(sRefSet s) {
+  if (s == nullptr || s->index == nullptr || s->nelements < sRefSetIndexFrom) return nullptr;
+  sRefSetIndex *x = s->index;
+  if (x == &sRefSet_noIndex || x->epoch != sRef_shapeEpoch() || x->covered > s->nelements) {
+    if (x == &sRefSet_noIndex) x = new sRefSetIndex();
+    x->epoch = sRef_shapeEpoch();
+    x->slots.clear();
+    x->odd.clear();
+    x->used = 0;
+    x->covered = 0;
+    s->index = x;
+  }
+  if (x->covered < s->nelements) sRefSet_indexFill(x, s, s->nelements);
+  return x;
+}
+
+/* The positions, ascending, of the elements that may answer a question
+** of sr; false when every element may. */
+static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out) {
+  sRefSetIndex *x = sRefSet_index(s);
+  if (x == nullptr) return false;
+  uint64_t key;
+  if (sRefSet_rootKey(sr, true, &key) != RK_KEY) return false;
+  out.clear();
+  size_t mask = x->slots.size() - 1;
+  for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
+    int pos = x->slots[i];
+    uint64_t k;
+    if (sRefSet_rootKey(s->elements[pos], false, &k) == RK_KEY && k == key) out.push_back(pos);
+  }
+  if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
+  if (out.size() > 1) std::sort(out.begin(), out.end());
+  return true;
+}
+
+/* The first position whose element answers pred, or -1; pred must be
+** false for elements of another root (see above). */
+template <typename P>
+static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred) {
+  if (s == nullptr) return -1;
+  /* One buffer for every question; a predicate never asks a set again
+  ** (it compares references only). */
+  static std::vector<int> cand;
+  if (sRefSet_candidates(s, sr, cand)) {
+    for (int pos : cand)
+      if (pred(s->elements[pos])) return pos;
+    return -1;
+  }
+  for (int i = 0; i < s->nelements; i++)
+    if (pred(s->elements[i])) return i;
+  return -1;
+}
 
 static void sRefSet_append(sRefSet s, sRef sr) {
   gList_append(s, sr, sRefSetBASE);
@@ -24,6 +219,7 @@ static void sRefSet_removeAt(sRefSet s, int i) {
   s->nelements--;
   s->nspace++;
   s->elements[s->nelements] = nullptr;
+  sRefSet_forgetIndex(s);
 }
 
 bool sRefSet_isEmpty(sRefSet s) {
@@ -31,7 +227,9 @@ bool sRefSet_isEmpty(sRefSet s) {
 }
 
 sRefSet sRefSet_new(void) {
-  return gList_create<struct s_sRefSet>(sRefSetBASE);
+  sRefSet s = gList_create<struct s_sRefSet>(sRefSetBASE);
+  s->index = &sRefSet_noIndex;
+  return s;
 }
 
 sRefSet sRefSet_single(sRef sr) {
@@ -45,10 +243,7 @@ int sRefSet_size(sRefSet s) {
 }
 
 bool sRefSet_member(sRefSet s, sRef sr) {
-  sRefSet_elements(s, el) {
-    if (sRef_matches(el, sr)) return true;
-  }
-  return false;
+  return sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); }) >= 0;
 }
 
 sRefSet sRefSet_insert(sRefSet s, sRef sr) {
@@ -62,10 +257,13 @@ bool sRefSet_hasSimilarMember(sRefSet s, sRef sr) {
 }
 
 sRef sRefSet_lookupMember(sRefSet s, sRef sr) {
-  sRefSet_elements(s, el) {
-    if (sRef_similar(el, sr)) return el;
-  }
-  return nullptr;
+  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_similar(el, sr); });
+  return i >= 0 ? s->elements[i] : nullptr;
+}
+
+sRef sRefSet_findSimilar(sRefSet s, sRef sr, bool (*accept)(sRef)) {
+  int i = sRefSet_firstWhere(s, sr, [sr, accept](sRef el) { return accept(el) && sRef_similar(el, sr); });
+  return i >= 0 ? s->elements[i] : nullptr;
 }
 
 bool sRefSet_hasSameNameMember(sRefSet s, sRef sr) {
@@ -76,14 +274,10 @@ bool sRefSet_hasSameNameMember(sRefSet s, sRef sr) {
 }
 
 bool sRefSet_delete(sRefSet s, sRef sr) {
-  if (s == nullptr) return false;
-  for (int i = 0; i < s->nelements; i++) {
-    if (sRef_matches(s->elements[i], sr)) {
-      sRefSet_removeAt(s, i);
-      return true;
-    }
-  }
-  return false;
+  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); });
+  if (i < 0) return false;
+  sRefSet_removeAt(s, i);
+  return true;
 }
 
 /* Keeps, in order, the elements for which drop answers false. */
@@ -99,11 +293,15 @@ static bool sRefSet_removeIf(sRefSet s, F drop) {
   for (int i = kept; i < s->nelements; i++) s->elements[i] = nullptr;
   s->nspace += s->nelements - kept;
   s->nelements = kept;
+  if (removed) sRefSet_forgetIndex(s);
   return removed;
 }
 
 bool sRefSet_clearIncluded(sRefSet s, sRef sr) {
-  return sRefSet_removeIf(s, [sr](sRef el) { return el == sr || sRef_isPartOf(el, sr); });
+  auto included = [sr](sRef el) { return el == sr || sRef_isPartOf(el, sr); };
+  /* Nothing to remove is the common answer: asked through the index. */
+  if (sRefSet_firstWhere(s, sr, included) < 0) return false;
+  return sRefSet_removeIf(s, included);
 }
 
 void sRefSet_removeStatics(sRefSet s) {
@@ -115,10 +313,12 @@ void sRefSet_clear(sRefSet s) {
   for (int i = 0; i < s->nelements; i++) s->elements[i] = nullptr;
   s->nspace += s->nelements;
   s->nelements = 0;
+  sRefSet_forgetIndex(s);
 }
 
 void sRefSet_free(sRefSet s) {
   /* Sets of any size may be freed. */
+  sRefSet_forgetIndex(s);
   gList_free(s);
 }
 
@@ -128,6 +328,10 @@ sRefSet sRefSet_newCopy(sRefSet s) {
   for (int i = 0; i < s->nelements; i++) t->elements[i] = s->elements[i];
   t->nelements = s->nelements;
   t->nspace = s->nspace;
+  t->index = &sRefSet_noIndex;
+  if (sRefSet_hasIndex(s) && s->index->epoch == sRef_shapeEpoch() && s->index->covered <= s->nelements) {
+    t->index = new sRefSetIndex(*s->index);
+  }
   return t;
 }
 
@@ -226,6 +430,7 @@ void sRefSet_levelPrune(sRefSet s, int level) {
     }
   }
   for (int j = n; j < s->nelements; j++) s->elements[j] = nullptr;
+  if (n != s->nelements) sRefSet_forgetIndex(s);
   s->nspace += s->nelements - n;
   s->nelements = n;
 }
@@ -313,6 +518,7 @@ void sRefSet_fixSrefs(sRefSet s) {
       if (uentry_isValid(ue) && uentry_getSref(ue) != nullptr) s->elements[i] = uentry_getSref(ue);
     }
   }
+  sRefSet_forgetIndex(s);
 }
 
 static bool sRefSet_isPointerOrArrayElement(sRef el) {

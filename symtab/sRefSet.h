@@ -12,8 +12,14 @@
 #include "basic.h"
 #include "glist.h"
 
-/* nelements (the element count), nspace (free slots), elements. */
-struct s_sRefSet : gList<sRef> {};
+/* nelements (the element count), nspace (free slots), elements; index
+** is the set's lookup index (see sRefSet.cpp), NULL in a record that is
+** not made by this module (a globals set), which is then always searched
+** element by element. */
+struct sRefSetIndex;
+struct s_sRefSet : gList<sRef> {
+  sRefSetIndex *index;
+};
 
 #define sRefSet_undefined ((sRefSet) nullptr)
 inline bool sRefSet_isDefined(sRefSet s) { return s != nullptr; }
@@ -77,6 +83,13 @@ cstring sRefSet_unparseUnconstrained(sRefSet s);
 cstring sRefSet_dump(sRefSet s);
 sRefSet sRefSet_undump(char **s);
 bool sRefSet_isTerminator(char c);
+
+/* The first element in order that is similar to sr (sRef_similar) and
+** for which accept answers true, or NULL. */
+sRef sRefSet_findSimilar(sRefSet s, sRef sr, bool (*accept)(sRef));
+/* To be called after the elements were changed in place other than by
+** the operations above (the lookup index is rebuilt when next needed). */
+void sRefSet_forgetIndex(sRefSet s);
 
 /* Lists of sets (own neither the sets nor their references). */
 struct s_sRefSetList : gList<sRefSet> {};

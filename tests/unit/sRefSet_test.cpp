@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "basic.h"
 #include "sRef.h"
@@ -193,4 +194,135 @@ TEST_F(sRefSetTest, GuardSetsCombineForAndOrAndNot) {
   guardSet_free(inv);
   guardSet_free(g);
   guardSet_free(h);
+}
+
+namespace {
+
+/* A pool of references of every kind over a few roots: parameters, locals,
+** a global, named unconstrained calls, special states and nameless ones,
+** with pointers, addresses, fields, known and unknown elements, external,
+** derived and conjoined references built on them. */
+std::vector<sRef> referencePool() {
+  std::vector<sRef> roots;
+  for (int k = 0; k < 3; k++) roots.push_back(sRef_makeParam(k, ctype_string));
+  for (int k = 0; k < 6; k++) roots.push_back(sRef_makeCvar(3, k, ctype_string));
+  roots.push_back(sRef_makeCvar(0, 1, ctype_string));
+  roots.push_back(sRef_makeUnconstrained("f"));
+  roots.push_back(sRef_makeUnconstrained("g"));
+  roots.push_back(sRef_makeInternalState());
+  roots.push_back(sRef_makeSystemState());
+  roots.push_back(sRef_makeConst(ctype_string));
+  roots.push_back(sRef_makeResult());
+  roots.push_back(sRef_makeObject(ctype_string));
+  std::vector<sRef> pool;
+  for (sRef r : roots) {
+    pool.push_back(r);
+    pool.push_back(sRef_makePointer(r));
+    pool.push_back(sRef_makeAddress(r));
+    pool.push_back(sRef_makeArrayFetch(r));
+    pool.push_back(sRef_makeArrayFetchKnown(r, 1));
+    pool.push_back(sRef_makeArrayFetchKnown(r, 2));
+    pool.push_back(sRef_makeExternal(r));
+    pool.push_back(sRef_makeDerived(r));
+    sRef f = sRef_makeField(r, "x");
+    if (f != nullptr) pool.push_back(f);
+  }
+  /* Distinct records for storage already in the pool. */
+  pool.push_back(sRef_makeParam(1, ctype_string));
+  pool.push_back(sRef_makeCvar(3, 4, ctype_string));
+  pool.push_back(sRef_makeConj(sRef_makePointer(roots[0]), sRef_makePointer(roots[4])));
+  pool.push_back(sRef_makeConj(roots[5], roots[12]));
+  return pool;
+}
+
+bool notExternal(sRef s) { return !sRef_isExternal(s); }
+
+/* What the element-by-element search answers. */
+std::vector<sRef> expectedInsertions(const std::vector<sRef> &in) {
+  std::vector<sRef> out;
+  for (sRef r : in) {
+    bool found = false;
+    for (sRef el : out) found = found || sRef_matches(el, r);
+    if (!found) out.push_back(r);
+  }
+  return out;
+}
+
+void expectAnswersOfLinearSearch(sRefSet s, const std::vector<sRef> &askers) {
+  for (sRef q : askers) {
+    std::string who = take(sRef_unparseDebugRef(q));
+    bool member = false;
+    sRef similar = nullptr, internal = nullptr;
+    for (int i = 0; i < s->nelements; i++) {
+      sRef el = s->elements[i];
+      member = member || sRef_matches(el, q);
+      if (similar == nullptr && sRef_similar(el, q)) similar = el;
+      if (internal == nullptr && !sRef_isExternal(el) && sRef_similar(el, q)) internal = el;
+    }
+    EXPECT_EQ(sRefSet_member(s, q), member) << who;
+    EXPECT_EQ(sRefSet_lookupMember(s, q), similar) << who;
+    EXPECT_EQ(sRefSet_findSimilar(s, q, notExternal), internal) << who;
+  }
+}
+
+std::vector<sRef> elementsOf(sRefSet s) {
+  std::vector<sRef> v;
+  sRefSet_elements(s, el) { v.push_back(el); }
+  return v;
+}
+
+}  // namespace
+
+/* Large sets answer through a lookup index: every answer, and the order of
+** the elements, must be those of the element-by-element search, through
+** inserts, copies, deletes, clears of included storage, level prunes and a
+** change of a member's parameter number. */
+TEST_F(sRefSetTest, LargeSetsAnswerAsTheLinearSearchDoes) {
+  std::vector<sRef> pool = referencePool();
+  ASSERT_GT(pool.size(), 100u);
+  sRefSet s = nullptr;
+  for (sRef r : pool) s = sRefSet_insert(s, r);
+  std::vector<sRef> expected = expectedInsertions(pool);
+  EXPECT_EQ(elementsOf(s), expected) << "insertion order and duplicates";
+  expectAnswersOfLinearSearch(s, pool);
+
+  sRefSet copy = sRefSet_newCopy(s);
+  EXPECT_EQ(elementsOf(copy), expected);
+  expectAnswersOfLinearSearch(copy, pool);
+
+  /* Deleting and clearing keep the rest in order. */
+  ASSERT_TRUE(sRefSet_delete(s, sRef_makeParam(1, ctype_string)));
+  EXPECT_TRUE(sRefSet_clearIncluded(s, pool[0]));
+  std::vector<sRef> left;
+  bool deleted = false;
+  for (sRef el : expected) {
+    if (!deleted && sRef_matches(el, sRef_makeParam(1, ctype_string))) {
+      deleted = true;
+      continue;
+    }
+    if (el == pool[0] || sRef_isPartOf(el, pool[0])) continue;
+    left.push_back(el);
+  }
+  EXPECT_EQ(elementsOf(s), left);
+  expectAnswersOfLinearSearch(s, pool);
+  EXPECT_FALSE(sRefSet_clearIncluded(s, pool[0])) << "nothing left to clear";
+
+  /* A member's shape changes under the set. */
+  sRef moved = sRef_makeParam(2, ctype_string);
+  s = sRefSet_insert(s, moved);
+  EXPECT_TRUE(sRefSet_member(s, sRef_makeParam(2, ctype_string)));
+  sRef_setParamNo(moved, 40);
+  expectAnswersOfLinearSearch(s, { sRef_makeParam(40, ctype_string), sRef_makeParam(2, ctype_string) });
+
+  /* Elements appended past the index are found. */
+  for (int k = 100; k < 140; k++) s = sRefSet_insert(s, sRef_makeCvar(3, k, ctype_string));
+  EXPECT_TRUE(sRefSet_member(s, sRef_makeCvar(3, 139, ctype_string)));
+  int before = sRefSet_size(s);
+  for (int k = 100; k < 140; k++) s = sRefSet_insert(s, sRef_makeCvar(3, k, ctype_string));
+  EXPECT_EQ(sRefSet_size(s), before) << "no duplicates among appended elements";
+
+  sRefSet_levelPrune(s, 0);
+  expectAnswersOfLinearSearch(s, pool);
+  sRefSet_free(copy);
+  sRefSet_free(s);
 }
