@@ -247,7 +247,7 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
 
 void kvilib_loadDump(const char *path) {
   std::string name = withExtension(path);
-  FILE *f = fopen(name.c_str(), "r");
+  FILE *f = osd_openForReading(name.c_str());
   if (f == NULL) {
     if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
     llerror_fatalError(message("Cannot open dump file for loading: %s", path));
@@ -272,7 +272,7 @@ bool kvilib_loadStandardLibrary(void) {
   }
   cstring_free(libname);
 
-  FILE *f = fopen(found, "r");
+  FILE *f = osd_openForReading(found);
   if (f == NULL) {
     llerror_diagMessage(message("Cannot read standard library: %s", found));
     llerror_diagMessage(cstring_copy("     Check HORVAN_PATH environment variable."));
@@ -292,7 +292,7 @@ bool kvilib_loadStandardLibrary(void) {
       llerror_diagMessage(message("Standard library: %s <cannot read creation information>", found));
     }
     llerror_checkIo(fclose(f) == 0, "fclose (stdlib) == 0", __FILE__, __LINE__);
-    f = fopen(found, "r");
+    f = osd_openForReading(found);
     if (f == NULL) {
       llerror_diagMessage(message("Cannot read standard library: %s", found));
       llerror_diagMessage(cstring_copy("     Check HORVAN_PATH environment variable."));
@@ -316,7 +316,7 @@ bool kvilib_loadStandardLibrary(void) {
 /* An existing file is only replaced when it is a library file itself
 ** (or empty): a mistyped -dump must not destroy a source file. */
 static bool mayOverwrite(const char *name) {
-  FILE *f = fopen(name, "r");
+  FILE *f = osd_openForReading(name);
   if (f == NULL) return true;
   std::string line;
   bool any = kvilib_readLine(f, line);
