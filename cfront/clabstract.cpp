@@ -1264,6 +1264,15 @@ void decl_applyArgsUsed(uentry e) {
 }
 
 void clabstract_resetState(void) {
+  /* Held only here (each is cleared before it is handed on). */
+  qtype_free(s_decl.pendingQtype);
+  fileloc_free(s_decl.savedLocation);
+  fileloc_free(s_decl.savedTypeLocation);
+  globSet_free(s_clause.currentGlobals);
+  sRefSet_free(s_clause.fcnModifies);
+  specialClauses_free(s_clause.pendingStateClauses);
+  /* The old-style parameters and function hold entries whose storage the
+  ** run's tables may share: they are dropped. */
   s_decl = declState{};
   s_clause = clauseState{};
 }

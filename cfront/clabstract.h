@@ -116,8 +116,9 @@ uentry getCurrentIter(void);
 bool processingIterVars(void);
 
 /* Forgets every pending declaration and clause: the state a run starts
-** with.  What it held is dropped, not freed: a run that ended in the middle
-** of a declaration may have freed it already. */
+** with (call it before a run that follows another in the same process).
+** The pending type, locations and clause sets are freed; the entries of a
+** pending old-style header are dropped, since the tables may share them. */
 void clabstract_resetState(void);
 
 #endif

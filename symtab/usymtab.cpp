@@ -103,6 +103,12 @@ void usymtab_initMod(void) {
   globtab->names = nullptr;
   utab = globtab;
   filetab = nullptr;
+  /* A run starts as the process does, also after an earlier run in the
+  ** same process ended in the middle of a function or a library load. */
+  inLoad = true;
+  freeingTables = false;
+  noShadow = false;
+  functionTypes().clear();
 }
 
 usymtab usymtab_create(uskind kind, usymtab env, bool nextlevel) {
