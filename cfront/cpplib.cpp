@@ -798,6 +798,12 @@ static void do_line(int kind, const char *args, size_t len) {
     value = value * 10 + (num[i] - '0');
     if (value > INT_MAX) value = INT_MAX;
   }
+  /* Lines are counted from 1: a line 0 would give a marker for line -1. */
+  if (value < 1) {
+    cppReader_error(cstring_copy("invalid format `#line' command"));
+    cpplib_skipRestOfLine();
+    return;
+  }
 
   cstring newName = NULL;
   int fileChange = 0;

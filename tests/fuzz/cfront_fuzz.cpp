@@ -8,6 +8,10 @@
 ** GARVEK_FUZZ_DEFINES (D words separated by blanks) are the run's I and D
 ** options, so that seeds taken from real programs find their headers.
 ** Every input is a run of its own (fuzz_support.h).
+** Built with GARVEK_FUZZ_KEPT_MACROS (the target garvek_fuzz_macros), the
+** run is one with +fcnmacros +constmacros: the definitions the checker can
+** parse are kept and checked as functions and constants, and their uses
+** as calls and names.
 */
 #include "fuzz_support.h"
 
@@ -18,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz::s_inputSize = size;
   int status = fuzz::guarded([] {
     fuzz::beginRun();
+#ifdef GARVEK_FUZZ_KEPT_MACROS
+    context_setFlag(FLG_FCNMACROS, true, false);
+    context_setFlag(FLG_CONSTMACROS, true, false);
+#endif
     fuzz::startChecking(NULL, fuzz::environmentWords());
     fuzz::checkFile(path.c_str());
   });
