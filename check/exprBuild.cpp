@@ -822,6 +822,14 @@ static bool exprNode_isEpsilon(exprNode e) {
 
 static bool exprNode_isFloating(ctype r) { return ctype_isRealPrim(r) && !ctype_isRealInt(r); }
 
+/* The storage of a pointer moved by an offset: a copy of the pointer's
+** whose null state is unknown, depending on the pointer's owner. */
+static void exprNode_offsetStorage(exprNode r, exprNode p) {
+  r->sref = sRef_copy(p->sref);
+  sRef_setNullUnknown(r->sref);
+  if (sRef_isOnly(r->sref) || sRef_isFresh(r->sref)) sRef_setAliasKind(r->sref, AK_DEPENDENT, r->loc);
+}
+
 /* Pointer plus integer: the messages and the result's storage. */
 static void exprNode_pointerArith(exprNode r, exprNode p, exprNode e1, ctype t1, ctype t2) {
   if (context_flagPtrArith()) {
@@ -833,9 +841,7 @@ static void exprNode_pointerArith(exprNode r, exprNode p, exprNode e1, ctype t1,
                             exprNode_unparse(r)),
                     p->loc);
   }
-  r->sref = sRef_copy(p->sref);
-  sRef_setNullUnknown(r->sref);
-  if (sRef_isOnly(r->sref) || sRef_isFresh(r->sref)) sRef_setAliasKind(r->sref, AK_DEPENDENT, r->loc);
+  exprNode_offsetStorage(r, p);
 }
 
 exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
@@ -883,7 +889,20 @@ exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
       checkTypes = false;
     }
   }
-  if (checkTypes && (ctype_isUnknown(t1) || ctype_isUnknown(t2))) checkTypes = false;
+  if (checkTypes && (ctype_isUnknown(t1) || ctype_isUnknown(t2))) {
+    checkTypes = false;
+    /* A pointer moved by an offset of unknown type (such as i - 1 with i
+    ** unsigned) still points into the pointer's storage, so that an
+    ** assignment through the result sets it. */
+    if (tk == TK_PLUS || tk == TK_MINUS) {
+      if (ctype_isPointer(ctype_arrayToPointer(r1)) && !ctype_isPointer(r2) && !exprNode_isConstantZero(e1)) {
+        exprNode_offsetStorage(r, e1);
+      } else if (tk == TK_PLUS && ctype_isPointer(ctype_arrayToPointer(r2)) && !ctype_isPointer(r1) &&
+                 !exprNode_isConstantZero(e2)) {
+        exprNode_offsetStorage(r, e2);
+      }
+    }
+  }
 
   if (checkTypes) {
     const char *ops = lltok_unparse(op);
