@@ -19,7 +19,6 @@
 #include "flags.h"
 #include "llerror.h"
 #include "varKinds.h"
-#include "usymtab.h"
 
 static bool report(flagcode f, cstring text, fileloc loc) { return llerror_optReport(f, text, loc); }
 static bool maybeOn(flagcode f) { return context_getFlag(f) || context_maybeSet(f); }
@@ -221,30 +220,16 @@ bool exprNode_checkModifyValCallback(sRef s, exprNode e, sRef alias, exprNode er
   return exprNode_checkModifyReport(s, e, alias, err);
 }
 
-/* The alias visitor over every alias of s (what s may alias and what may
-** alias it), so a write through a parameter's body copy also meets the
-** parameter's own reference. */
-static void exprNode_forEachAlias(sRefCheck check, sRefTest extra, sRef s, exprNode a, exprNode b) {
-  bool first = check(s, a, nullptr, b);
-  if (extra != nullptr && !extra(s)) return;
-  sRefSet aliases = usymtab_allAliases(s);
-  sRefSet_elements(aliases, al) {
-    if (sRef_isExternal(al)) continue;
-    if (!sRef_similar(al, s) || (first && sRef_sameName(al, s))) check(al, a, s, b);
-  }
-  sRefSet_free(aliases);
-}
-
 void exprNode_checkModify(exprNode e, exprNode err) {
   llassert(exprNode_isDefined(e));
   if (!exprNode_isDefined(e) || e->sref == NULL) return;
-  exprNode_forEachAlias(exprNode_checkModifyCallback, sRef_isPointerOrGlobalPath, e->sref, e, err);
+  sRef_forEachAliasChecked(exprNode_checkModifyCallback, sRef_isPointerOrGlobalPath, e->sref, e, err);
 }
 
 void exprNode_checkModifyVal(exprNode e, exprNode err) {
   llassert(exprNode_isDefined(e));
   if (!exprNode_isDefined(e) || e->sref == NULL) return;
-  exprNode_forEachAlias(exprNode_checkModifyValCallback, sRef_isPointerOrGlobalPath, e->sref, e, err);
+  sRef_forEachAliasChecked(exprNode_checkModifyValCallback, sRef_isPointerOrGlobalPath, e->sref, e, err);
 }
 
 bool exprNode_checkCallModifyCallback(sRef s, exprNode e, sRef alias, exprNode err) {
@@ -284,7 +269,7 @@ bool exprNode_checkCallModifyCallback(sRef s, exprNode e, sRef alias, exprNode e
 void exprNode_checkCallModify(sRef s, exprNodeList args, exprNode f, exprNode err) {
   sRef sub = sRef_substituteArgs(s, args);
   if (sub == NULL) return;
-  exprNode_forEachAlias(exprNode_checkCallModifyCallback, NULL, sub, f, err);
+  sRef_forEachAliasChecked(exprNode_checkCallModifyCallback, NULL, sub, f, err);
 }
 
 bool exprChecks_checkExport(uentry e) {
