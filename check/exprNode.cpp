@@ -65,38 +65,8 @@ static uentry exprData_keepEntry(uentry ue, bool *owned) {
 ** grammar's token values and the payload each release their own. */
 static lltok exprData_keepTok(lltok t) { return lltok_create(t.tok, fileloc_copy(t.loc)); }
 
-exprData exprData_makeSingle(exprNode a) {
-  exprData d = exprData_new();
-  d->a = a;
-  return d;
-}
-
-exprData exprData_makeLiteral(cstring s) {
-  exprData d = exprData_new();
-  d->name = s;
-  return d;
-}
-
-exprData exprData_makeType(qtype q) {
-  exprData d = exprData_new();
-  d->q = q;
-  return d;
-}
-
-exprData exprData_makeTok(lltok t) {
-  exprData d = exprData_new();
-  d->tok = exprData_keepTok(t);
-  return d;
-}
-
-exprData exprData_makePair(exprNode a, exprNode b) {
-  exprData d = exprData_new();
-  d->a = a;
-  d->b = b;
-  return d;
-}
-
-exprData exprData_makeTriple(exprNode a, exprNode b, exprNode c) {
+/* Every payload shape is one of these nodes with its other parts set. */
+static exprData exprData_withNodes(exprNode a, exprNode b, exprNode c) {
   exprData d = exprData_new();
   d->a = a;
   d->b = b;
@@ -104,63 +74,39 @@ exprData exprData_makeTriple(exprNode a, exprNode b, exprNode c) {
   return d;
 }
 
+exprData exprData_makeSingle(exprNode a) { return exprData_withNodes(a, NULL, NULL); }
+
+exprData exprData_makePair(exprNode a, exprNode b) { return exprData_withNodes(a, b, NULL); }
+
+exprData exprData_makeTriple(exprNode a, exprNode b, exprNode c) { return exprData_withNodes(a, b, c); }
+
 exprData exprData_makeOp(exprNode a, exprNode b, lltok op) {
-  exprData d = exprData_new();
-  d->a = a;
-  d->b = b;
+  exprData d = exprData_withNodes(a, b, NULL);
   d->tok = exprData_keepTok(op);
   return d;
 }
 
-exprData exprData_makeUop(exprNode a, lltok op) {
-  exprData d = exprData_new();
-  d->a = a;
-  d->tok = exprData_keepTok(op);
-  return d;
-}
+exprData exprData_makeUop(exprNode a, lltok op) { return exprData_makeOp(a, NULL, op); }
+
+exprData exprData_makeTok(lltok t) { return exprData_makeOp(NULL, NULL, t); }
 
 exprData exprData_makeCast(lltok tok, exprNode e, qtype q) {
-  exprData d = exprData_new();
-  d->a = e;
-  d->tok = exprData_keepTok(tok);
+  exprData d = exprData_makeOp(e, NULL, tok);
   d->q = q;
   return d;
 }
 
-exprData exprData_makeCall(exprNode fcn, exprNodeList args) {
-  exprData d = exprData_new();
-  d->a = fcn;
-  d->args = args;
+exprData exprData_makeField(exprNode rec, cstring field) {
+  exprData d = exprData_withNodes(rec, NULL, NULL);
+  d->name = field;
   return d;
 }
 
-exprData exprData_makeIter(uentry sname, exprNodeList args, exprNode body, uentry ename) {
-  exprData d = exprData_new();
-  d->ue = exprData_keepEntry(sname, &d->ownsUe);
-  d->args = args;
-  d->a = body;
-  d->end = exprData_keepEntry(ename, &d->ownsEnd);
-  return d;
-}
-
-exprData exprData_makeIterCall(uentry iter, exprNodeList args) {
-  exprData d = exprData_new();
-  d->ue = exprData_keepEntry(iter, &d->ownsUe);
-  d->args = args;
-  return d;
-}
+exprData exprData_makeLiteral(cstring s) { return exprData_makeField(NULL, s); }
 
 exprData exprData_makeInit(idDecl t, exprNode e) {
-  exprData d = exprData_new();
+  exprData d = exprData_withNodes(e, NULL, NULL);
   d->id = t;
-  d->a = e;
-  return d;
-}
-
-exprData exprData_makeField(exprNode rec, cstring field) {
-  exprData d = exprData_new();
-  d->a = rec;
-  d->name = field;
   return d;
 }
 
@@ -168,6 +114,27 @@ exprData exprData_makeOffsetof(qtype q, cstringList fields) {
   exprData d = exprData_new();
   d->q = q;
   d->fields = fields;
+  return d;
+}
+
+exprData exprData_makeType(qtype q) { return exprData_makeOffsetof(q, NULL); }
+
+exprData exprData_makeCall(exprNode fcn, exprNodeList args) {
+  exprData d = exprData_withNodes(fcn, NULL, NULL);
+  d->args = args;
+  return d;
+}
+
+exprData exprData_makeIterCall(uentry iter, exprNodeList args) {
+  exprData d = exprData_makeCall(NULL, args);
+  d->ue = exprData_keepEntry(iter, &d->ownsUe);
+  return d;
+}
+
+exprData exprData_makeIter(uentry sname, exprNodeList args, exprNode body, uentry ename) {
+  exprData d = exprData_makeIterCall(sname, args);
+  d->a = body;
+  d->end = exprData_keepEntry(ename, &d->ownsEnd);
   return d;
 }
 
@@ -656,55 +623,11 @@ static void exprData_reportBadFree(exprNodeKind kind) {
   }
 }
 
-/* Frees a whole tree from e without recursion. */
-static void exprNode_freeTree(exprNode root) {
-  std::vector<exprNode> work;
-  work.push_back(root);
-  while (!work.empty()) {
-    exprNode e = work.back();
-    work.pop_back();
-    if (e == NULL || exprNode_isShared(e)) continue;
-    if (e->edata != exprData_undefined) {
-      if (e->kind == XPR_EMPTY || e->kind == XPR_BODY || e->kind == XPR_NODE) {
-        exprData_reportBadFree(e->kind);
-        exprData_releaseOwnParts(e->edata, e->kind, true);
-      } else {
-        exprNode_ownedChildren(e, work);
-        exprData_releaseOwnParts(e->edata, e->kind, false);
-      }
-    }
-    exprNode_freeRecordParts(e, true);
-  }
-}
-
-static void exprNode_freeRecord(exprNode e) { exprNode_freeTree(e); }
-
-void exprNode_free(exprNode e) {
-  if (e == NULL || s_mod.recheck) return;
-  exprNode_freeTree(e);
-}
-
-void exprData_free(exprData data, exprNodeKind kind) {
-  if (data == exprData_undefined) return;
-  if (kind == XPR_EMPTY || kind == XPR_BODY || kind == XPR_NODE) {
-    exprData_reportBadFree(kind);
-    exprData_releaseOwnParts(data, kind, true);
-    return;
-  }
-  struct s_exprNode holder = {};
-  holder.kind = kind;
-  holder.edata = data;
-  std::vector<exprNode> children;
-  exprNode_ownedChildren(&holder, children);
-  exprData_releaseOwnParts(data, kind, false);
-  for (exprNode c : children) exprNode_free(c);
-}
-
 /* Kinds the loop rebuild hands back as they are: a shallow free leaves
 ** them alone. */
 static bool exprNode_isSharedByRebuild(exprNodeKind k) {
   return k == XPR_EMPTY || (k >= XPR_SIZEOF_TYPE && k <= XPR_OFFSETOF) ||
-         (k >= XPR_STRING_LITERAL && k <= XPR_NODE);
+         (k >= XPR_STRING_LITERAL && k <= XPR_NODE) || k == XPR_LABEL;
 }
 
 /* The child nodes a shallow free releases, by kind. */
@@ -738,50 +661,70 @@ static void exprNode_shallowChildren(exprNode e, std::vector<exprNode> &out) {
   }
 }
 
-static void exprNode_freeShallowTree(exprNode root) {
+/* Releases a payload of this kind: pushes the child nodes to release
+** onto work (all it owns, or only those a shallow free takes) and frees
+** the payload's own parts (a shallow free keeps names and types). */
+static void exprData_release(exprData d, exprNodeKind kind, bool shallow, std::vector<exprNode> &work) {
+  struct s_exprNode holder = {};
+  holder.kind = kind;
+  holder.edata = d;
+  if (kind == XPR_EMPTY || kind == XPR_BODY || kind == XPR_NODE) {
+    exprData_reportBadFree(kind);
+    shallow = true;
+  } else if (shallow && (kind == XPR_STRING_LITERAL || kind == XPR_NUMBER_LITERAL)) {
+    llbug(cstring_copy("exprData_freeShallow: not shallow!"));
+  } else if (shallow) {
+    exprNode_shallowChildren(&holder, work);
+  } else {
+    exprNode_ownedChildren(&holder, work);
+  }
+  exprData_releaseOwnParts(d, kind, shallow);
+}
+
+/* Frees the tree from root without recursion: deeply (every node its
+** payloads own), or shallowly (a rebuilt tree, whose leaves and names
+** belong to the tree it was rebuilt from). */
+static void exprNode_releaseTree(exprNode root, bool shallow) {
   std::vector<exprNode> work;
   work.push_back(root);
   while (!work.empty()) {
     exprNode e = work.back();
     work.pop_back();
-    if (e == NULL || exprNode_isShared(e) || exprNode_isSharedByRebuild(e->kind)) continue;
-    if (e->edata != exprData_undefined) {
-      if (e->kind == XPR_STRING_LITERAL || e->kind == XPR_NUMBER_LITERAL) {
-        llbug(cstring_copy("exprData_freeShallow: not shallow!"));
-      } else {
-        exprNode_shallowChildren(e, work);
-      }
-      exprData_releaseOwnParts(e->edata, e->kind, true);
-    }
-    exprNode_freeRecordParts(e, false);
+    if (e == NULL || exprNode_isShared(e) || (shallow && exprNode_isSharedByRebuild(e->kind))) continue;
+    if (e->edata != exprData_undefined) exprData_release(e->edata, e->kind, shallow, work);
+    exprNode_freeRecordParts(e, !shallow);
   }
+}
+
+static void exprNode_freeRecord(exprNode e) { exprNode_releaseTree(e, false); }
+
+/* While the re-check mark is set, the nodes a constructor lets go of are
+** rebuilt ones, or leaves the rebuild handed back from the tree it was
+** rebuilt from: they are released shallowly, which leaves those leaves,
+** and the names and types they share, to that tree. */
+void exprNode_free(exprNode e) {
+  if (e == NULL) return;
+  exprNode_releaseTree(e, s_mod.recheck);
 }
 
 void exprNode_freeShallow(exprNode e) {
   if (e == NULL || s_mod.recheck) return;
-  exprNode_freeShallowTree(e);
+  exprNode_releaseTree(e, true);
 }
 
-void exprData_freeShallow(exprData data, exprNodeKind kind) {
+static void exprData_releaseWithChildren(exprData data, exprNodeKind kind, bool shallow) {
   if (data == exprData_undefined) return;
-  if (kind == XPR_STRING_LITERAL || kind == XPR_NUMBER_LITERAL) {
-    llbug(cstring_copy("exprData_freeShallow: not shallow!"));
-    exprData_releaseOwnParts(data, kind, true);
-    return;
-  }
-  if (kind == XPR_EMPTY || kind == XPR_BODY || kind == XPR_NODE) {
-    exprData_reportBadFree(kind);
-    exprData_releaseOwnParts(data, kind, true);
-    return;
-  }
-  struct s_exprNode holder = {};
-  holder.kind = kind;
-  holder.edata = data;
   std::vector<exprNode> children;
-  exprNode_shallowChildren(&holder, children);
-  exprData_releaseOwnParts(data, kind, true);
-  for (exprNode c : children) exprNode_freeShallow(c);
+  exprData_release(data, kind, shallow, children);
+  for (exprNode c : children) {
+    if (shallow) exprNode_freeShallow(c);
+    else exprNode_free(c);
+  }
 }
+
+void exprData_free(exprData data, exprNodeKind kind) { exprData_releaseWithChildren(data, kind, false); }
+
+void exprData_freeShallow(exprData data, exprNodeKind kind) { exprData_releaseWithChildren(data, kind, true); }
 
 /* ------------------------------------------------------------------ */
 /* Texts                                                               */

@@ -159,7 +159,8 @@ uentry exprNode_onlyNullCstringParam(void);
 uentry exprNode_nullCstringParam(void);
 
 /* The re-check mark: while set (a for loop's increment and test being
-** rebuilt and checked again) freeing nodes does nothing. */
+** rebuilt and checked again) freeing a node releases it shallowly, so
+** the leaves the rebuild shares with the old tree stay intact. */
 void exprNode_setRecheck(bool on);
 bool exprNode_isRechecking(void);
 
@@ -230,7 +231,8 @@ void exprNode_combineBranchExits(exprNode res, exprNode a, exprNode b);
 cstring exprNode_unparse(exprNode e);
 cstring exprNode_buildText(exprNode e);   /* new */
 
-/* Freeing (nothing while the re-check mark is set). */
+/* Freeing (shallow while the re-check mark is set; the shallow free does
+** nothing then). */
 void exprNode_free(exprNode e);
 void exprNode_freeShallow(exprNode e);
 
