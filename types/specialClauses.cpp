@@ -206,6 +206,53 @@ static void setExposed(sRef s, fileloc loc) { sRef_setExKind(s, XO_EXPOSED, loc)
 static void checkPreState(specialClause cl) { llassert(cl->state == TK_BOTH || cl->state == TK_BEFORE); }
 static void checkPostState(specialClause cl) { llassert(cl->state == TK_BOTH || cl->state == TK_AFTER); }
 
+/* The state kinds (null, notnull and the alias and exposure kinds) test,
+** set and report alike before and after the call; NULL for the other
+** kinds, which each table answers itself. */
+static sRefTest stateKindTest(specialClauseKind kind) {
+  switch (kind) {
+    case SP_ISNULL: return sRef_isDefinitelyNull;
+    case SP_ISNOTNULL: return sRef_isNotNull;
+    case SP_ISONLY: return sRef_isOnly;
+    case SP_ISSHARED: return sRef_isShared;
+    case SP_ISDEPENDENT: return sRef_isDependent;
+    case SP_ISOWNED: return sRef_isOwned;
+    case SP_ISOBSERVER: return sRef_isObserver;
+    case SP_ISEXPOSED: return sRef_isExposed;
+    default: return nullptr;
+  }
+}
+
+static sRefMod stateKindEffect(specialClauseKind kind) {
+  switch (kind) {
+    case SP_ISNULL: return sRef_setDefNull;
+    case SP_ISNOTNULL: return sRef_setNotNull;
+    case SP_ISONLY: return sRef_setOnly;
+    case SP_ISSHARED: return sRef_setShared;
+    case SP_ISDEPENDENT: return sRef_setDependent;
+    case SP_ISOWNED: return sRef_setOwned;
+    case SP_ISOBSERVER: return setObserver;
+    case SP_ISEXPOSED: return setExposed;
+    default: return nullptr;
+  }
+}
+
+static flagcode stateKindErrorCode(specialClauseKind kind) {
+  switch (kind) {
+    case SP_ISNULL:
+    case SP_ISNOTNULL: return FLG_NULLSTATE;
+    case SP_ISONLY: return FLG_ONLYTRANS;
+    case SP_ISSHARED: return FLG_SHAREDTRANS;
+    case SP_ISDEPENDENT: return FLG_DEPENDENTTRANS;
+    case SP_ISOWNED: return FLG_OWNEDTRANS;
+    case SP_ISOBSERVER: return FLG_OBSERVERTRANS;
+    case SP_ISEXPOSED: return FLG_EXPOSETRANS;
+    default: return INVALID_FLAG;
+  }
+}
+
+static bool isStateKind(specialClauseKind kind) { return kind >= SP_ISNULL && kind <= SP_ISEXPOSED; }
+
 sRefTest specialClause_getPreTestFunction(specialClause cl) {
   if (cl == nullptr) return nullptr;
   checkPreState(cl);
@@ -215,14 +262,9 @@ sRefTest specialClause_getPreTestFunction(specialClause cl) {
     case SP_ALLOCATES: return sRef_isNotUsableMutableOrNull;
     case SP_RELEASES:
     case SP_SETS: return sRef_isNotDeadOrUndefined;
-    case SP_ISNULL: return sRef_isDefinitelyNull;
-    case SP_ISNOTNULL: return sRef_isNotNull;
-    case SP_ISONLY: return sRef_isOnly;
-    case SP_ISSHARED: return sRef_isShared;
-    case SP_ISDEPENDENT: return sRef_isDependent;
-    case SP_ISOWNED: return sRef_isOwned;
-    case SP_ISOBSERVER: return sRef_isObserver;
-    case SP_ISEXPOSED: return sRef_isExposed;
+    default:
+      if (isStateKind(cl->kind)) return stateKindTest(cl->kind);
+      break;
   }
   BADBRANCH;
 }
@@ -235,14 +277,9 @@ flagcode specialClause_preErrorCode(specialClause cl) {
     case SP_DEFINES:
     case SP_ALLOCATES:
     case SP_SETS: return FLG_MUSTFREE;
-    case SP_ISNULL:
-    case SP_ISNOTNULL: return FLG_NULLSTATE;
-    case SP_ISONLY: return FLG_ONLYTRANS;
-    case SP_ISSHARED: return FLG_SHAREDTRANS;
-    case SP_ISDEPENDENT: return FLG_DEPENDENTTRANS;
-    case SP_ISOWNED: return FLG_OWNEDTRANS;
-    case SP_ISOBSERVER: return FLG_OBSERVERTRANS;
-    case SP_ISEXPOSED: return FLG_EXPOSETRANS;
+    default:
+      if (isStateKind(cl->kind)) return stateKindErrorCode(cl->kind);
+      break;
   }
   BADBRANCH;
 }
@@ -287,14 +324,9 @@ sRefMod specialClause_getEntryEffectFunction(specialClause cl) {
     case SP_DEFINES:
     case SP_ALLOCATES: return nullptr;
     case SP_SETS: return sRef_setAllocatedComplete;
-    case SP_ISNULL: return sRef_setDefNull;
-    case SP_ISNOTNULL: return sRef_setNotNull;
-    case SP_ISONLY: return sRef_setOnly;
-    case SP_ISSHARED: return sRef_setShared;
-    case SP_ISDEPENDENT: return sRef_setDependent;
-    case SP_ISOWNED: return sRef_setOwned;
-    case SP_ISOBSERVER: return setObserver;
-    case SP_ISEXPOSED: return setExposed;
+    default:
+      if (isStateKind(cl->kind)) return stateKindEffect(cl->kind);
+      break;
   }
   llcontbug(cstring_copy("Bad branch taken!"));
   return nullptr;
@@ -309,14 +341,9 @@ sRefTest specialClause_getPostTestFunction(specialClause cl) {
     case SP_SETS: return sRef_isCompletelyDefined;
     case SP_ALLOCATES: return sRef_isAllocated;
     case SP_RELEASES: return sRef_isDeadOrUndefinedOrNull;
-    case SP_ISNULL: return sRef_isDefinitelyNull;
-    case SP_ISNOTNULL: return sRef_isNotNull;
-    case SP_ISONLY: return sRef_isOnly;
-    case SP_ISSHARED: return sRef_isShared;
-    case SP_ISDEPENDENT: return sRef_isDependent;
-    case SP_ISOWNED: return sRef_isOwned;
-    case SP_ISOBSERVER: return sRef_isObserver;
-    case SP_ISEXPOSED: return sRef_isExposed;
+    default:
+      if (isStateKind(cl->kind)) return stateKindTest(cl->kind);
+      break;
   }
   BADBRANCH;
 }
@@ -331,14 +358,9 @@ flagcode specialClause_postErrorCode(specialClause cl) {
     case SP_ALLOCATES:
     case SP_SETS: return FLG_COMPDEF;
     case SP_RELEASES: return FLG_MUSTFREE;
-    case SP_ISNULL:
-    case SP_ISNOTNULL: return FLG_NULLSTATE;
-    case SP_ISONLY: return FLG_ONLYTRANS;
-    case SP_ISSHARED: return FLG_SHAREDTRANS;
-    case SP_ISDEPENDENT: return FLG_DEPENDENTTRANS;
-    case SP_ISOWNED: return FLG_OWNEDTRANS;
-    case SP_ISOBSERVER: return FLG_OBSERVERTRANS;
-    case SP_ISEXPOSED: return FLG_EXPOSETRANS;
+    default:
+      if (isStateKind(cl->kind)) return stateKindErrorCode(cl->kind);
+      break;
   }
   BADBRANCH;
 }
@@ -365,14 +387,9 @@ sRefMod specialClause_getCallEffectFunction(specialClause cl) {
     case SP_SETS: return sRef_setDefinedNoClearComplete;
     case SP_ALLOCATES: return sRef_setAllocatedComplete;
     case SP_RELEASES: return sRef_setDeadComplete;
-    case SP_ISNULL: return sRef_setDefNull;
-    case SP_ISNOTNULL: return sRef_setNotNull;
-    case SP_ISONLY: return sRef_setOnly;
-    case SP_ISSHARED: return sRef_setShared;
-    case SP_ISDEPENDENT: return sRef_setDependent;
-    case SP_ISOWNED: return sRef_setOwned;
-    case SP_ISOBSERVER: return setObserver;
-    case SP_ISEXPOSED: return setExposed;
+    default:
+      if (isStateKind(cl->kind)) return stateKindEffect(cl->kind);
+      break;
   }
   llcontbug(cstring_copy("Bad branch taken!"));
   return nullptr;
