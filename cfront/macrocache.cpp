@@ -203,8 +203,11 @@ static void macrocache_checkEntry(macrocache m, int i) {
     if (macrocache_scanText(message("@@MR@@ %s", e->def))) {
       macrocache_parse();
       if (context_inSuppressRegion() && !insup) {
-        (void)llerror_optGenHintError(FLG_SYNTAX, message("Macro ends in ignore region"),
-                                      message("Probably missing end comment."), e->loc);
+        /* The region ends with the definition's text: left open, it would
+        ** hide every message of the entries and checks that follow, and
+        ** this one too. */
+        context_exitSuppressRegion();
+        (void)llerror_hintError(FLG_SYNTAX, message("Macro ends in ignore region"), g_currentloc);
       }
     }
   }

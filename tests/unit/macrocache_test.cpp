@@ -9,6 +9,7 @@
 #include "flags.h"
 #include "usymtab.h"
 #include "uentry.h"
+#include "sRef.h"
 #include "ynm.h"
 
 using namespace garvek_test;
@@ -64,8 +65,9 @@ TEST_F(MacrocacheTest, ManyEntriesKeepOrderAndReplaceByLocation) {
 /* Cached definitions are parsed at the end of the run, each at its own
 ** location.  A parameterized macro named like a datatype (declared
 ** outside the code) reports the type message, skips its line and leaves
-** no scope behind: the file scope stays, the next entry is still checked
-** and its constant is found at file level afterwards. */
+** no scope behind: the file scope stays the current one (its declaration
+** is in it and resolves in the next entry), the next entry is still
+** checked and its constant is found afterwards. */
 TEST_F(MacrocacheTest, TypeNamedMacroLeavesTheFileScope) {
   ScratchDir tmp("mc");
   cstring oldTmp = cstring_copy(context_getTmpDir());
@@ -76,9 +78,15 @@ TEST_F(MacrocacheTest, TypeNamedMacroLeavesTheFileScope) {
 
   usymtab_enterFile();
   int level = usymtab_getLexLevel();
+  /* a static of the file scope, used by the entry after the macro */
+  fileloc varLoc = loc(2, 1);
+  uentry fileVar = uentry_makeVariable("mcFileVar", ctype_int, varLoc, sRef_undefined, false, VKNORMAL);
+  uentry_setStatic(fileVar);
+  (void)usymtab_supEntry(fileVar);
+  fileloc_free(varLoc);
   macrocache m = macrocache_new();
   macrocache_addMacroText(m, loc(5, 1), cstring_copy(" mcTypeName(x) long"));
-  macrocache_addMacroText(m, loc(6, 1), cstring_copy(" mcAfterK 3"));
+  macrocache_addMacroText(m, loc(6, 1), cstring_copy(" mcAfterK (mcFileVar + 3)"));
   std::string out = captureOut([&] {
     macrocache_checkRemaining(m);
     EXPECT_EQ(usymtab_getLexLevel(), level);
@@ -86,9 +94,18 @@ TEST_F(MacrocacheTest, TypeNamedMacroLeavesTheFileScope) {
   macrocache_closeFile();
   EXPECT_NE(out.find("mc_header.h:5: Type implemented as macro: mcTypeName"), std::string::npos) << out;
   EXPECT_NE(out.find("mc_header.h:6: Unexpanded macro mcAfterK"), std::string::npos) << out;
+  EXPECT_EQ(out.find("mcFileVar"), std::string::npos) << out;
+  /* the file scope is still the current one: its declaration is there */
+  usymtab cur = usymtab_getCurrentTab();
+  ASSERT_NE(cur, nullptr);
+  bool inCurrent = false;
+  for (int i = 0; i < cur->nentries; i++) {
+    if (cur->entries[i] != nullptr && cstring_equal(uentry_rawName(cur->entries[i]), "mcFileVar")) inCurrent = true;
+  }
+  EXPECT_TRUE(inCurrent);
   EXPECT_TRUE(uentry_isValid(usymtab_lookupSafe("mcAfterK")));
   EXPECT_EQ(take(macrocache_debugText(m)),
-            "mc_header.h:5:1:  mcTypeName(x) long [true]\nmc_header.h:6:1:  mcAfterK 3 [true]\n");
+            "mc_header.h:5:1:  mcTypeName(x) long [true]\nmc_header.h:6:1:  mcAfterK (mcFileVar + 3) [true]\n");
   usymtab_exitFile();
   macrocache_destroy(m);
   context_setString(FLG_TMPDIR, oldTmp);

@@ -1,0 +1,1 @@
+#define M(a) /*@ignore@*/ ((a) + 1)

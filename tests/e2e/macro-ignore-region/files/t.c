@@ -1,0 +1,3 @@
+#include "h.h"
+#include "g.h"
+int use (void) { int *p = 0; return *p; }
