@@ -256,8 +256,11 @@ extern int raise(int sig);
 
 typedef /*@abstract@*/ char *va_list;
 
-/* va_start, va_arg and va_end take a type or an lvalue: the checker
-** knows them itself. */
+/* va_arg takes a type: the checker knows it itself.  va_start defines
+** the list it is given and va_end ends it; both are macros in every
+** implementation, described here as the functions they act as. */
+extern void va_start(/*@out@*/ va_list ap, ...) /*@modifies ap@*/;
+extern void va_end(va_list ap) /*@modifies ap@*/;
 
 /* ---------------------------------------------------------------- */
 /* <stdio.h>                                                         */
