@@ -41,11 +41,14 @@ struct s_ctentry {
   cstring scratch;
 };
 
+/* capacity is the length of the entries array: at least size + nspace,
+** grown by doubling so that making n entries copies O(n) of them. */
 static struct {
   int size;
   int nspace;
   ctentry *entries;
-} cttab = {0, 0, nullptr};
+  int capacity;
+} cttab = {0, 0, nullptr, 0};
 
 static ctentry s_emptyEntry = nullptr;
 
@@ -119,10 +122,15 @@ int cttable_size(void)
 
 void cttable_grow(void)
 {
-  ctentry *fresh = dnewArray(ctentry, cttab.size + 256);
-  for (int i = 0; i < cttab.size; i++) fresh[i] = cttab.entries[i];
-  sfree(cttab.entries);
-  cttab.entries = fresh;
+  if (cttab.capacity < cttab.size + 256) {
+    int total = cttab.size + 256;
+    if (total < 2 * cttab.capacity) total = 2 * cttab.capacity;
+    ctentry *fresh = dnewArray(ctentry, total);
+    for (int i = 0; i < cttab.size; i++) fresh[i] = cttab.entries[i];
+    sfree(cttab.entries);
+    cttab.entries = fresh;
+    cttab.capacity = total;
+  }
   cttab.nspace = 256;
 }
 
@@ -169,6 +177,7 @@ void cttable_reset(void)
   cttab.entries = nullptr;
   cttab.size = 0;
   cttab.nspace = 0;
+  cttab.capacity = 0;
 
   /* Memo slots name indices of the old table. */
   s_ic = s_ib = s_ifl = s_iv = s_ibf = s_ibc = s_ivb = s_ivf = s_ivbf = s_cuc = ctype_unknown;

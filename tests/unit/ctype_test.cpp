@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "basic.h"
 #include "cstring.h"
@@ -1154,3 +1155,20 @@ TEST_F(ctypeTest, ForwardStructsAndUnions) {
 }
 
 }  // namespace
+
+// The table grows past many reallocations of its array: every entry keeps
+// its index and its structure, and each new entry takes the next index.
+TEST_F(ctypeTest, LongTablesKeepTheirEntriesWhileGrowing) {
+  int start = cttable_size();
+  std::vector<ctype> made;
+  for (int i = 0; i < 5000; i++) {
+    ctype a = ctype_makeFixedArray(ctype_int, i);
+    ASSERT_EQ(a, start + i);
+    made.push_back(a);
+  }
+  EXPECT_EQ(cttable_size(), start + 5000);
+  for (int i : { 0, 1, 255, 256, 257, 1000, 4999 }) {
+    EXPECT_EQ(text(made[i]), "int [" + std::to_string(i) + "]");
+    EXPECT_EQ(ctype_baseArrayPtr(made[i]), ctype_int);
+  }
+}
