@@ -474,7 +474,8 @@ static sRef sRef_copyAux(sRef s) {
       if (info != nullptr && info->ref != nullptr && info->ref->infunc) info->ref = nullptr;
   }
   sRef_copyInfo(t, s);
-  if (s->deriv != nullptr) {
+  if (!sRefSet_isEmpty(s->deriv)) {
+    /* An empty set of derived references is no set. */
     t->deriv = sRefSet_new();
     for (int i = 0; i < s->deriv->nelements; i++) {
       sRef d = sRef_copyAux(s->deriv->elements[i]);
