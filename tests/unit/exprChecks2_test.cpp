@@ -16,86 +16,23 @@
 #include "usymtab.h"
 #include "varKinds.h"
 
-#include <deque>
 #include <functional>
 
 using namespace garvek_test;
 
 namespace {
 
-/* The grammar's own token codes, by name. */
-enum { T_RETURN = RETURN, T_SEMI = TSEMI, T_ASSIGN = TASSIGN, T_PLUS = TPLUS, T_CASE = CASE, T_DEFAULT = DEFAULT,
-       T_BREAK = BREAK, T_INC = INC_OP };
+/* The fixture's token codes are the grammar's. */
+constexpr bool sameCode(int fixture, int grammar) { return fixture == grammar; }
+static_assert(sameCode(ExprTreeTest::T_RETURN, RETURN) && sameCode(ExprTreeTest::T_SEMI, TSEMI) &&
+              sameCode(ExprTreeTest::T_ASSIGN, TASSIGN) && sameCode(ExprTreeTest::T_PLUS, TPLUS) &&
+              sameCode(ExprTreeTest::T_CASE, CASE) && sameCode(ExprTreeTest::T_DEFAULT, DEFAULT) &&
+              sameCode(ExprTreeTest::T_BREAK, BREAK) && sameCode(ExprTreeTest::T_INC, INC_OP) &&
+              sameCode(ExprTreeTest::T_LBRACE, TLBRACE) && sameCode(ExprTreeTest::T_LPAREN, TLPAREN));
 
-class exprChecks2Test : public LocatedTest {
+class exprChecks2Test : public ExprTreeTest {
  public:
-  exprChecks2Test() : LocatedTest("checks2_test.c") {}
-  void SetUp() override {
-    LocatedTest::SetUp();
-    usymtab_enterFile();
-    usymtab_enterScope();
-    usymtab_enterScope();
-  }
-  void TearDown() override {
-    for (exprNode e : trees) exprNode_free(e);
-    trees.clear();
-    usymtab_exitScope(nullptr);
-    usymtab_exitScope(nullptr);
-    usymtab_exitFile();
-    for (uentry e : entries) uentry_free(e);
-    entries.clear();
-    LocatedTest::TearDown();
-  }
-  template <typename F>
-  exprNode withTok(int code, int line, F make) {
-    lltok t = lltok_create(code, fileloc_create(fid, line, 7));
-    exprNode e = make(t);
-    lltok_release(t);
-    return e;
-  }
-  exprNode var(const char *name, int line, ctype t = ctype_int) {
-    uentry ue = uentry_makeVariableLoc(name, t, at(line), false);
-    entries.push_back(ue);
-    return exprNode_setLocation(exprNode_identifierNode(ue), at(line));
-  }
-  exprNode num(int v, int line) {
-    return exprNode_numLiteral(ctype_int, texts.emplace_back(std::to_string(v)).c_str(), fileloc_create(fid, line, 1), v);
-  }
-  exprNode assignStmt(const char *name, int line) {
-    exprNode a = withTok(T_ASSIGN, line, [&](lltok t) { return exprNode_assign(var(name, line), num(1, line), t); });
-    return withTok(T_SEMI, line, [&](lltok t) { return exprNode_expressionStatement(a, t); });
-  }
-  exprNode returnStmt(int line) {
-    return withTok(T_RETURN, line, [](lltok t) { return exprNode_returnVoid(t); });
-  }
-  exprNode caseLabel(int v, int line) {
-    return withTok(T_CASE, line, [&](lltok t) { return exprNode_caseLabel(num(v, line), t, false); });
-  }
-  exprNode defaultLabel(int line) {
-    return withTok(T_DEFAULT, line, [](lltok t) { return exprNode_defaultLabel(t, false); });
-  }
-  exprNode breakStmt(int line) {
-    return withTok(T_BREAK, line, [](lltok t) { return exprNode_break(t, LLTOK_SAFEBREAK_OR_NONE); });
-  }
-  exprNode exitStmt(int line) {
-    exprNode e = exprNode_newAt(ctype_unknown, fileloc_create(fid, line, 1));
-    e->exitCode = XK_MUSTEXIT;
-    return e;
-  }
-  exprNode seq(std::vector<exprNode> stmts) {
-    exprNode r = NULL;
-    for (size_t i = 0; i < stmts.size(); i++) r = i == 0 ? stmts[i] : exprNode_sequence(r, stmts[i]);
-    return r;
-  }
-  exprNode keep(exprNode e) {
-    trees.push_back(e);
-    return e;
-  }
-  static constexpr int LLTOK_SAFEBREAK_OR_NONE = LLTOK_QSAFEBREAK;
-
-  std::vector<exprNode> trees;
-  std::vector<uentry> entries;
-  std::deque<std::string> texts; /* literal texts are borrowed by their nodes */
+  exprChecks2Test() : ExprTreeTest("checks2_test.c") {}
 };
 
 TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
@@ -113,13 +50,14 @@ TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
        true, true},
       {"a segment falling into a returning one",
        [](exprChecks2Test &t) {
-         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 2), t.caseLabel(2, 3), t.returnStmt(3),
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 1, 2), t.caseLabel(2, 3), t.returnStmt(3),
                                       t.defaultLabel(4), t.returnStmt(4)};
        },
        true, true},
       {"a segment ending in break",
        [](exprChecks2Test &t) {
-         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 2), t.breakStmt(2), t.caseLabel(2, 3),
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 1, 2), t.breakStmt(2, LLTOK_QSAFEBREAK),
+                                      t.caseLabel(2, 3),
                                       t.returnStmt(3), t.defaultLabel(4), t.returnStmt(4)};
        },
        false, true},
@@ -131,7 +69,7 @@ TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
   };
   for (const Case &c : cases) {
     exprNode body = NULL;
-    (void)captureOut([&] { body = keep(seq(c.body(*this))); });
+    (void)captureOut([&] { body = keep(sequence(c.body(*this))); });
     exprNode e = keep(var("n", 1));
     bool allPaths = !c.allPaths;
     bool leaves = false;
@@ -143,8 +81,8 @@ TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
 
 TEST_F(exprChecks2Test, FlatStatementListIsLinearInALongBody) {
   std::vector<exprNode> stmts;
-  for (int i = 0; i < 3000; i++) stmts.push_back(assignStmt("x", 2 + i % 50));
-  exprNode body = keep(seq(stmts));
+  for (int i = 0; i < 3000; i++) stmts.push_back(assignStmt("x", 1, 2 + i % 50));
+  exprNode body = keep(sequence(stmts));
   exprNodeSList flat = exprNode_flattenStatements(body);
   EXPECT_EQ(exprNodeSList_size(flat), 3000);
   exprNodeSList_free(flat);
@@ -210,7 +148,7 @@ TEST_F(exprChecks2Test, IteratorIsBalancedOnlyByItsOwnEnd) {
       entries.push_back(end);
     }
     context_enterIterClause();
-    exprNode body = assignStmt("x", 3);
+    exprNode body = assignStmt("x", 1, 3);
     std::string out = captureOut([&] { keep(exprNode_iter(it, exprNodeList_new(), body, end)); });
     if (c.report == nullptr) {
       EXPECT_EQ(out.find("not balanced"), std::string::npos) << out;

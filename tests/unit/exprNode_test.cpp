@@ -20,94 +20,19 @@ using namespace garvek_test;
 
 namespace {
 
-/* Token codes of the grammar used below. */
-enum { T_RETURN = 272, T_SEMI = 273, T_LBRACE = 274, T_ASSIGN = 278, T_PLUS = 288, T_CASE = 261,
-       T_DEFAULT = 262, T_BREAK = 271 };
-
-class exprNodeTest : public LocatedTest {
+class exprNodeTest : public ExprTreeTest {
  protected:
-  exprNodeTest() : LocatedTest("expr_test.c") {}
-  void SetUp() override {
-    LocatedTest::SetUp();
-    usymtab_enterFile();
-    usymtab_enterScope();
-    usymtab_enterScope();
-  }
-  void TearDown() override {
-    for (exprNode e : trees) exprNode_free(e);
-    trees.clear();
-    usymtab_exitScope(nullptr);
-    usymtab_exitScope(nullptr);
-    usymtab_exitFile();
-    for (uentry e : entries) uentry_free(e);
-    entries.clear();
-    LocatedTest::TearDown();
-  }
+  exprNodeTest() : ExprTreeTest("expr_test.c") {}
 
-  /* A token at a location of its own, released at once by the caller's
-  ** side (as the grammar does): nodes keep copies of what they need. */
-  exprNode withTok(int code, int line, const std::function<exprNode(lltok)> &make) {
-    lltok t = lltok_create(code, fileloc_create(fid, line, 7));
-    exprNode e = make(t);
-    lltok_release(t);
-    return e;
-  }
-  exprNode keep(exprNode e) {
-    trees.push_back(e);
-    return e;
-  }
-  exprNode var(const char *name, int line, ctype t = ctype_int) {
-    uentry ue = uentry_makeVariableLoc(name, t, at(line), false);
-    entries.push_back(ue);
-    return exprNode_setLocation(exprNode_identifierNode(ue), at(line));
-  }
-  exprNode num(int v, int line) {
-    return exprNode_numLiteral(ctype_int, std::to_string(v).c_str(), fileloc_create(fid, line, 1), v);
-  }
-  /* "name = v;" at line */
-  exprNode assignStmt(const char *name, int v, int line) {
-    exprNode a = withTok(T_ASSIGN, line, [&](lltok t) { return exprNode_assign(var(name, line), num(v, line), t); });
-    return withTok(T_SEMI, line, [&](lltok t) { return exprNode_expressionStatement(a, t); });
-  }
-  exprNode returnStmt(int line) {
-    return withTok(T_RETURN, line, [](lltok t) { return exprNode_returnVoid(t); });
-  }
   exprNode emptyStmt() {
     return withTok(T_SEMI, 1, [](lltok t) { return exprNode_token(t); });
   }
-  exprNode caseLabel(int v, int line, bool fallthrough = false) {
-    return withTok(T_CASE, line, [&](lltok t) { return exprNode_caseLabel(num(v, line), t, fallthrough); });
-  }
-  exprNode defaultLabel(int line) {
-    exprNode d = withTok(T_DEFAULT, line, [](lltok t) { return exprNode_defaultLabel(t, false); });
-    return exprNode_setLocation(d, at(line));
-  }
-  exprNode breakStmt(int line) {
-    return withTok(T_BREAK, line, [](lltok t) { return exprNode_break(t, LLTOK_BADTOK); });
-  }
-  /* A statement that exits (a call of a function declared to exit). */
-  exprNode exitStmt(int line) {
-    exprNode e = exprNode_newAt(ctype_unknown, fileloc_create(fid, line, 1));
-    e->exitCode = XK_MUSTEXIT;
-    return e;
-  }
-  /* The statements in order, as the grammar sequences them. */
-  exprNode seq(std::initializer_list<exprNode> stmts) {
-    exprNode r = NULL;
-    bool first = true;
-    for (exprNode s : stmts) {
-      r = first ? s : exprNode_sequence(r, s);
-      first = false;
-    }
-    return keep(r);
-  }
+  /* The statements in order, as the grammar sequences them (kept). */
+  exprNode seq(std::initializer_list<exprNode> stmts) { return keep(sequence(stmts)); }
   std::string at(int line, const char *text) {
     return std::string("expr_test.c:") + std::to_string(line) + ":1: " + text;
   }
-  using LocatedTest::at;
-
-  std::vector<exprNode> trees;
-  std::vector<uentry> entries;
+  using ExprTreeTest::at;
 };
 
 /* ---- texts ---- */
@@ -118,7 +43,7 @@ TEST_F(exprNodeTest, TextsOfTheErrorNodeEmptyNodeAndOperators) {
   EXPECT_EQ(exprNode_unparse(empty), nullptr);
   exprNode sum = keep(withTok(T_PLUS, 4, [&](lltok t) { return exprNode_binaryOp(var("a", 4), num(2, 4), t); }));
   EXPECT_STREQ(exprNode_unparse(sum), "a + 2");
-  exprNode paren = keep(withTok(279, 4, [&](lltok t) { return exprNode_addParens(t, var("b", 4)); }));
+  exprNode paren = keep(withTok(T_LPAREN, 4, [&](lltok t) { return exprNode_addParens(t, var("b", 4)); }));
   EXPECT_STREQ(exprNode_unparse(paren), "(b)");
   EXPECT_EQ(fileloc_column(exprNode_loc(paren)), 7) << "at the opening parenthesis";
   exprNode call = keep(exprNode_functionCall(var("f", 5, ctype_unknown), exprNodeList_new()));

@@ -260,4 +260,98 @@ class LocatedTest : public ::testing::Test {
 #define EXPECT_IN_CHILD(...) \
   EXPECT_EXIT(_exit((__VA_ARGS__)() ? 0 : 1), ::testing::ExitedWithCode(0), "")
 
+/* ---- expression trees ---- */
+
+#include "exprNode.h"
+#include "lltok.h"
+
+namespace garvek_test {
+
+/* A fixture for tests that build expression trees by the constructors,
+** inside a file and two scopes: small statements, variables and
+** literals at lines of a test file of its own.  Tokens are released
+** right after their constructor ran (as the grammar does), so nodes
+** keep copies of what they need.  Trees kept and entries made are
+** freed at the end. */
+class ExprTreeTest : public LocatedTest {
+ public:
+  /* The grammar's token codes (it numbers its tokens explicitly). */
+  enum { T_CASE = 261, T_DEFAULT = 262, T_BREAK = 271, T_RETURN = 272, T_SEMI = 273, T_LBRACE = 274,
+         T_ASSIGN = 278, T_LPAREN = 279, T_PLUS = 288, T_INC = 302 };
+
+  explicit ExprTreeTest(const char *file) : LocatedTest(file) {}
+  void SetUp() override {
+    LocatedTest::SetUp();
+    usymtab_enterFile();
+    usymtab_enterScope();
+    usymtab_enterScope();
+  }
+  void TearDown() override {
+    for (exprNode e : trees) exprNode_free(e);
+    trees.clear();
+    usymtab_exitScope(nullptr);
+    usymtab_exitScope(nullptr);
+    usymtab_exitFile();
+    for (uentry e : entries) uentry_free(e);
+    entries.clear();
+    LocatedTest::TearDown();
+  }
+
+  exprNode withTok(int code, int line, const std::function<exprNode(lltok)> &make) {
+    lltok t = lltok_create(code, fileloc_create(fid, line, 7));
+    exprNode e = make(t);
+    lltok_release(t);
+    return e;
+  }
+  exprNode keep(exprNode e) {
+    trees.push_back(e);
+    return e;
+  }
+  /* A variable of its own entry (in no table). */
+  exprNode var(const char *name, int line, ctype t = ctype_int) {
+    uentry ue = uentry_makeVariableLoc(name, t, at(line), false);
+    entries.push_back(ue);
+    return exprNode_setLocation(exprNode_identifierNode(ue), at(line));
+  }
+  exprNode num(int v, int line) {
+    return exprNode_numLiteral(ctype_int, std::to_string(v).c_str(), fileloc_create(fid, line, 1), v);
+  }
+  /* "name = v;" at line */
+  exprNode assignStmt(const char *name, int v, int line) {
+    exprNode a = withTok(T_ASSIGN, line, [&](lltok t) { return exprNode_assign(var(name, line), num(v, line), t); });
+    return withTok(T_SEMI, line, [&](lltok t) { return exprNode_expressionStatement(a, t); });
+  }
+  exprNode returnStmt(int line) {
+    return withTok(T_RETURN, line, [](lltok t) { return exprNode_returnVoid(t); });
+  }
+  exprNode caseLabel(int v, int line, bool fallthrough = false) {
+    return withTok(T_CASE, line, [&](lltok t) { return exprNode_caseLabel(num(v, line), t, fallthrough); });
+  }
+  exprNode defaultLabel(int line) {
+    exprNode d = withTok(T_DEFAULT, line, [](lltok t) { return exprNode_defaultLabel(t, false); });
+    return exprNode_setLocation(d, at(line));
+  }
+  exprNode breakStmt(int line, int annotation = LLTOK_BADTOK) {
+    return withTok(T_BREAK, line, [&](lltok t) { return exprNode_break(t, annotation); });
+  }
+  /* A statement that exits (a call of a function declared to exit). */
+  exprNode exitStmt(int line) {
+    exprNode e = exprNode_newAt(ctype_unknown, fileloc_create(fid, line, 1));
+    e->exitCode = XK_MUSTEXIT;
+    return e;
+  }
+  /* The statements in order, as the grammar sequences them (not kept). */
+  exprNode sequence(const std::vector<exprNode> &stmts) {
+    exprNode r = NULL;
+    for (size_t i = 0; i < stmts.size(); i++) r = i == 0 ? stmts[i] : exprNode_sequence(r, stmts[i]);
+    return r;
+  }
+  using LocatedTest::at;
+
+  std::vector<exprNode> trees;
+  std::vector<uentry> entries;
+};
+
+}  // namespace garvek_test
+
 #endif
