@@ -273,15 +273,15 @@ inline void endRun(bool endedByExit) {
     s_openSource = NULL;
   }
   yyin = NULL;
-  (void)guarded([] {
-    uentry_clearPendingRedeclaration();
-    fileTable_cleanup(context_fileTable());
-    context_destroyMod();
-    exprNode_destroyModule();
-    sRef_freeAllRefs();
-    typeIdSet_destroyMod();
-    cppmain_cleanup();
-  });
+  /* Each step on its own, so that an exit in one (an internal error made
+  ** fatal) still leaves the later modules reset for the next input. */
+  (void)guarded([] { uentry_clearPendingRedeclaration(); });
+  (void)guarded([] { fileTable_cleanup(context_fileTable()); });
+  (void)guarded([] { context_destroyMod(); });
+  (void)guarded([] { exprNode_destroyModule(); });
+  (void)guarded([] { sRef_freeAllRefs(); });
+  (void)guarded([] { typeIdSet_destroyMod(); });
+  (void)guarded([] { cppmain_cleanup(); });
   fileloc_free(g_currentloc);
   g_currentloc = NULL;
   fileTable_resetTempNames();
