@@ -149,6 +149,8 @@ bool skipSet(FormatWalk &w, size_t pct, size_t *p) {
   return true;
 }
 
+/* Starts the walk; false (with nothing to release) when there is no
+** literal format to read. */
 bool startWalk(FormatWalk &w, FormatKind kind, exprNode f, uentry fcn, exprNodeList args, exprNode res, int argno) {
   w.kind = kind;
   w.f = f;
@@ -189,20 +191,31 @@ void endWalk(FormatWalk &w) {
   w.floc = NULL;
 }
 
-}  // namespace
-
-void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int argno) {
-  FormatWalk w;
-  if (!startWalk(w, FMT_PRINTF, f, fcn, args, res, argno)) {
-    fileloc_free(w.floc);
-    return;
-  }
-  uentry param = exprNode_unknownParam();
+/* Runs conv on every conversion of the format, from its '%' at index pct
+** (p starts just after it and is left at the conversion's last
+** character), then ends the walk.  conv answers false when the format
+** ends inside the conversion: the walk stops there. */
+template <typename Conv>
+void forEachConversion(FormatWalk &w, Conv conv) {
   const char *fmt = w.fmt;
   const char *pc = strchr(fmt, '%');
   while (pc != NULL) {
     size_t pct = (size_t)(pc - fmt);
     size_t p = pct + 1;
+    if (!conv(pct, p)) break;
+    pc = strchr(fmt + p + 1, '%');
+  }
+  endWalk(w);
+}
+
+}  // namespace
+
+void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int argno) {
+  FormatWalk w;
+  if (!startWalk(w, FMT_PRINTF, f, fcn, args, res, argno)) return;
+  uentry param = exprNode_unknownParam();
+  const char *fmt = w.fmt;
+  forEachConversion(w, [&](size_t pct, size_t &p) {
     bool more = true;
     while (more) {
       more = false;
@@ -220,10 +233,7 @@ void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNod
       }
       char c = fmt[p];
       setPos(w, p);
-      if (c == '\0') {
-        endWalk(w);
-        return;
-      }
+      if (c == '\0') return false;
       if (c == '%' || c == 'm') break;
       bool missing;
       exprNode e = takeArg(w, c, &missing);
@@ -238,10 +248,7 @@ void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNod
         case 's': t = ctype_string; break;
         case '[':
           t = ctype_string;
-          if (!skipSet(w, pct, &p)) {
-            endWalk(w);
-            return;
-          }
+          if (!skipSet(w, pct, &p)) return false;
           break;
         case 'p': t = ctype_voidPointer; break;
         case 'n': t = ctype_makePointer(combined(ctype_int, mod)); isN = true; break;
@@ -257,23 +264,16 @@ void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNod
       }
       if (more) p++;
     }
-    pc = strchr(fmt + p + 1, '%');
-  }
-  endWalk(w);
+    return true;
+  });
 }
 
 void exprNode_checkScanfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int argno) {
   FormatWalk w;
-  if (!startWalk(w, FMT_SCANF, f, fcn, args, res, argno)) {
-    fileloc_free(w.floc);
-    return;
-  }
+  if (!startWalk(w, FMT_SCANF, f, fcn, args, res, argno)) return;
   uentry param = exprNode_outUnknownParam();
   const char *fmt = w.fmt;
-  const char *pc = strchr(fmt, '%');
-  while (pc != NULL) {
-    size_t pct = (size_t)(pc - fmt);
-    size_t p = pct + 1;
+  forEachConversion(w, [&](size_t pct, size_t &p) {
     bool suppressed = false;
     if (fmt[p] == '*') {
       suppressed = true;
@@ -284,7 +284,7 @@ void exprNode_checkScanfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode
     ctype mod = readLength(fmt, &p, &first);
     char c = fmt[p];
     setPos(w, p);
-    if (c == '\0') break;
+    if (c == '\0') return false;
     if (c != '%' && !suppressed) {
       bool missing;
       exprNode e = takeArg(w, c, &missing);
@@ -300,10 +300,7 @@ void exprNode_checkScanfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode
         case 's': t = ctype_string; break;
         case '[':
           t = ctype_string;
-          if (!skipSet(w, pct, &p)) {
-            endWalk(w);
-            return;
-          }
+          if (!skipSet(w, pct, &p)) return false;
           break;
         case 'p': t = ctype_unknown; break;
         case 'n': case '*': t = ctype_makePointer(ctype_int); break;
@@ -314,22 +311,15 @@ void exprNode_checkScanfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode
         if (e->sref != NULL) exprNode_checkCallModify(e->sref, args, f, res);
       }
     } else if (c == '[') {
-      if (!skipSet(w, pct, &p)) {
-        endWalk(w);
-        return;
-      }
+      if (!skipSet(w, pct, &p)) return false;
     }
-    pc = strchr(fmt + p + 1, '%');
-  }
-  endWalk(w);
+    return true;
+  });
 }
 
 void exprNode_checkMessageArgs(exprNode f, uentry fcn, exprNodeList args, int argno) {
   FormatWalk w;
-  if (!startWalk(w, FMT_MESSAGE, f, fcn, args, exprNode_undefined, argno)) {
-    fileloc_free(w.floc);
-    return;
-  }
+  if (!startWalk(w, FMT_MESSAGE, f, fcn, args, exprNode_undefined, argno)) return;
   ctype cstr = exprNode_cstringType();
   if (ctype_isUnknown(cstr) && usymtab_existsType("cstring")) cstr = usymtab_lookupType("cstring");
   ctype cty = exprNode_ctypeType();
@@ -338,22 +328,15 @@ void exprNode_checkMessageArgs(exprNode f, uentry fcn, exprNodeList args, int ar
   if (ctype_isUnknown(floc) && usymtab_existsType("fileloc")) floc = usymtab_lookupType("fileloc");
   const char *fmt = w.fmt;
   exprNode prev = exprNodeList_getN(args, argno - 1);
-  const char *pc = strchr(fmt, '%');
-  while (pc != NULL) {
-    size_t pct = (size_t)(pc - fmt);
-    size_t p = pct + 1;
+  forEachConversion(w, [&](size_t pct, size_t &p) {
     while (fmt[p] >= '0' && fmt[p] <= '9') p++;
     char c = fmt[p];
     setPos(w, p);
-    if (c == '\0') break;
-    if (c == '%') {
-      pc = strchr(fmt + p + 1, '%');
-      continue;
-    }
+    if (c == '\0') return false;
+    if (c == '%') return true;
     if (c == 'p') {
       if (prev != NULL) checkArg(w, prev, ctype_int, c, '\0', NULL, false);
-      pc = strchr(fmt + p + 1, '%');
-      continue;
+      return true;
     }
     bool missing;
     exprNode e = takeArg(w, c, &missing);
@@ -378,7 +361,6 @@ void exprNode_checkMessageArgs(exprNode f, uentry fcn, exprNodeList args, int ar
       checkArg(w, e, known ? t : ctype_unknown, c, '\0', param, false);
       prev = e;
     }
-    pc = strchr(fmt + p + 1, '%');
-  }
-  endWalk(w);
+    return true;
+  });
 }
