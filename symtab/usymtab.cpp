@@ -573,9 +573,18 @@ static ctype usymtab_srefType(uentry e) {
 }
 
 /* The entry's reference becomes the program variable (level, index); it
-** keeps the states its declaration gave it. */
+** keeps the states its declaration gave it.  A static whose new reference is
+** stack or local storage (a function's static variable) is unqualified
+** static storage, defined from its declaration on: the new reference is
+** asked, since the entry's own may already carry the static kind. */
 static void usymtab_giveSref(usymtab t, uentry e, int index) {
-  uentry_setSref(e, sRef_makeCvar(t->lexlevel, index, usymtab_srefType(e)));
+  sRef fresh = sRef_makeCvar(t->lexlevel, index, usymtab_srefType(e));
+  bool local = sRef_isStack(fresh) || sRef_isLocalAlias(fresh);
+  uentry_setSref(e, fresh);
+  if (uentry_isStatic(e) && local) {
+    sRef_setAliasKind(e->sref, AK_STATIC, uentry_whereLast(e));
+    sRef_setDefined(e->sref, uentry_whereLast(e));
+  }
 }
 
 /* The table an entry added to t lands in: file-level non-statics and
@@ -595,13 +604,7 @@ usymId usymtab_addEntryBase(usymtab t, uentry e, bool isSref) {
   }
   /* The index is the one the entry gets in the table it lands in. */
   int index = t->nentries;
-  if (isSref) {
-    usymtab_giveSref(t, e, index);
-    if (uentry_isStatic(e) && (sRef_isStack(e->sref) || sRef_isLocalAlias(e->sref))) {
-      sRef_setAliasKind(e->sref, AK_STATIC, uentry_whereLast(e));
-      sRef_setDefined(e->sref, uentry_whereLast(e));
-    }
-  }
+  if (isSref) usymtab_giveSref(t, e, index);
   if (uentry_isDatatype(e) && !uentry_isAnyTag(e)) uentry_setAbstractType(e, index);
   if (uentry_isFunction(e)) {
     ctype ft = uentry_getType(e);
