@@ -113,23 +113,14 @@ static struct abstractType abstractOf(ctype group, ctype tail) {
   return a;
 }
 
-/* A declarator's type has the unknown type at its innermost base until it
-** is joined with a base type; rebuilding on a new base puts a layer there,
-** inside every pointer, array and function result. */
-static ctype innerLayer(ctype t, ctype layer) {
-  if (t == ctype_undefined || t == ctype_unknown) return layer;
-  if (layer == ctype_unknown) return t;
-  return ctype_newBase(t, layer);
-}
-
-static ctype abstractClose(struct abstractType a) { return innerLayer(a.group, a.tail); }
+static ctype abstractClose(struct abstractType a) { return idDecl_buildInner(a.group, a.tail); }
 
 /* n pointer levels at the innermost base: (*)(int) written with a leading
 ** star is a pointer to a function returning a pointer. */
 static ctype innerPointers(ctype t, int n) {
   ctype layer = ctype_unknown;
   for (int i = 0; i < n; i++) layer = ctype_makePointer(layer);
-  return innerLayer(t, layer);
+  return idDecl_buildInner(t, layer);
 }
 }
 

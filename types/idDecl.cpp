@@ -7,6 +7,9 @@
 #include "ctype.h"
 #include "cstring.h"
 #include "message.h"
+#include "ctbase.h"
+
+#include <vector>
 
 static const int kIdDeclListStep = 4;
 
@@ -72,10 +75,25 @@ void idDecl_setCtype(idDecl d, ctype c) {
   if (d != nullptr && d->typ != nullptr) qtype_setType(d->typ, c);
 }
 
+/* The declarator's type rebuilt on the base and base's words appended.  A
+** base that is not an alternative type goes in at the innermost base in
+** one pass over the declarator's layers, so a declarator of any depth is
+** joined in time linear in its depth. */
+static void idDecl_joinBase(idDecl t, qtype base) {
+  if (t->typ == nullptr || base == nullptr || ctype_isConj(qtype_getType(base))) {
+    t->typ = qtype_newQbase(t->typ, base);
+    return;
+  }
+  ctype declared = qtype_getType(t->typ);
+  qtype_setType(t->typ, ctype_unknown);
+  t->typ = qtype_newQbase(t->typ, base);
+  qtype_setType(t->typ, idDecl_buildInner(declared, qtype_getType(t->typ)));
+}
+
 idDecl idDecl_buildOnBase(idDecl t, qtype base) {
   llassert(idDecl_isDefined (t));
   (void)idDecl_closeParens(t);
-  if (t != nullptr) t->typ = qtype_newQbase(t->typ, base);
+  if (t != nullptr) idDecl_joinBase(t, base);
   return t;
 }
 
@@ -83,7 +101,7 @@ idDecl idDecl_buildParamType(idDecl t, qtype base) {
   llassert(idDecl_isDefined (t));
   if (t == nullptr) return t;
   (void)idDecl_closeParens(t);
-  t->typ = qtype_newQbase(t->typ, base);
+  idDecl_joinBase(t, base);
   if (t->typ != nullptr) {
     ctype c = qtype_getType(t->typ);
     /* A parameter declared as a function is a pointer to one. */
@@ -98,13 +116,44 @@ idDecl idDecl_wrapExpectedFunction(idDecl d) {
   return d;
 }
 
-/* A declarator's type has the unknown type at its innermost base until
-** the declaration specifiers are joined in; rebuilding it on a new base
-** puts a layer there, inside every pointer, array and function result. */
-static ctype idDecl_innerLayer(ctype t, ctype layer) {
+/* The layers of a declarator's type, from the outside in: pointers, open
+** and fixed arrays, function results.  Its innermost base (the unknown
+** type until the declaration specifiers are joined in) is replaced by
+** layer, and the layers are rebuilt over it one by one, so the cost is
+** the depth of t whatever it holds. */
+ctype idDecl_buildInner(ctype t, ctype layer) {
   if (t == ctype_undefined || t == ctype_unknown) return layer;
   if (layer == ctype_unknown) return t;
-  return ctype_newBase(t, layer);
+  std::vector<ctype> chain;
+  ctype c = t;
+  for (;;) {
+    if (c < 0 || c >= cttable_size()) break;
+    ctbase cb = ctype_getCtbase(c);
+    if (cb == nullptr) break;
+    if (cb->type == CT_PTR || cb->type == CT_ARRAY) {
+      chain.push_back(c);
+      c = cb->contents.base;
+    } else if (cb->type == CT_FIXEDARRAY) {
+      chain.push_back(c);
+      c = cb->contents.farray.base;
+    } else if (cb->type == CT_FCN) {
+      chain.push_back(c);
+      c = cb->contents.fcn.rettype;
+    } else {
+      break;
+    }
+  }
+  ctype r = layer;
+  for (size_t i = chain.size(); i-- > 0;) {
+    ctbase cb = ctype_getCtbase(chain[i]);
+    switch (cb->type) {
+      case CT_PTR: r = ctype_makePointer(r); break;
+      case CT_ARRAY: r = ctype_makeArray(r); break;
+      case CT_FIXEDARRAY: r = ctype_makeFixedArray(r, cb->contents.farray.size); break;
+      default: r = cttable_addComplex(ctbase_makeSharedFunction(r, cb->contents.fcn.params)); break;
+    }
+  }
+  return r;
 }
 
 idDecl idDecl_closeParens(idDecl d) {
@@ -112,7 +161,7 @@ idDecl idDecl_closeParens(idDecl d) {
   ctype group = d->parenBase;
   d->parenBase = ctype_undefined;
   if (d->typ == nullptr) d->typ = qtype_unknown();
-  qtype_setType(d->typ, idDecl_innerLayer(group, qtype_getType(d->typ)));
+  qtype_setType(d->typ, idDecl_buildInner(group, qtype_getType(d->typ)));
   return d;
 }
 
@@ -133,7 +182,7 @@ idDecl idDecl_wrapPointers(idDecl d, int n) {
   if (d->typ == nullptr || n <= 0) return d;
   ctype layer = ctype_unknown;
   for (int i = 0; i < n; i++) layer = ctype_makePointer(layer);
-  qtype_setType(d->typ, idDecl_innerLayer(qtype_getType(d->typ), layer));
+  qtype_setType(d->typ, idDecl_buildInner(qtype_getType(d->typ), layer));
   return d;
 }
 

@@ -72,6 +72,11 @@ idDecl idDecl_markParens(idDecl d);
 ** closes every declarator before it is used. */
 idDecl idDecl_closeParens(idDecl d);
 
+/* t with its innermost base replaced by layer, inside every pointer,
+** array and function result: a declarator's type (built on the unknown
+** type) completed by what comes after it. */
+ctype idDecl_buildInner(ctype t, ctype layer);
+
 /* ---- Lists ---- */
 idDeclList idDeclList_singleton(idDecl d);   /* 4 slots */
 idDeclList idDeclList_add(idDeclList s, idDecl d);

@@ -186,3 +186,25 @@ TEST_F(idDeclTest, ParenthesisedParameterIsClosedBeforeItsAdjustment) {
   qtype_free(base);
   idDecl_free(d);
 }
+
+// A declarator of many array levels is joined with its base in one pass
+// (no recursion per level): every level keeps its size and the base is
+// the specifier's type.
+TEST_F(idDeclTest, DeepDeclaratorsJoinTheirBase) {
+  const int depth = 50000;
+  idDecl d = named("deep", qtype_unknown());
+  for (int i = 0; i < depth; i++) idDecl_setCtype(d, ctype_makeFixedArray(idDecl_getCtype(d), 1 + i % 3));
+  idDecl_wrapPointers(d, 1);
+  qtype base = qtype_create(ctype_char);
+  idDecl_buildOnBase(d, base);
+  ctype t = idDecl_getCtype(d);
+  int levels = 0;
+  while (ctype_isFixedArray(t)) {
+    t = ctype_baseArrayPtr(t);
+    levels++;
+  }
+  EXPECT_EQ(levels, depth);
+  EXPECT_EQ(t, ctype_makePointer(ctype_char));
+  qtype_free(base);
+  idDecl_free(d);
+}
