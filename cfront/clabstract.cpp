@@ -818,8 +818,17 @@ void globals_setNone(void) {
   s_clause.fcnNoGlobals = true;
 }
 
+/* A globals list names only globals and special states: a local variable
+** (a declaration inside a function) is reported where it is named and
+** left out of the list. */
+static bool globals_isListable(sRef s) {
+  if (sRef_isGlobal(s) || sRef_isKindSpecial(s)) return true;
+  report(FLG_SYNTAX, message("Variable %q used in globals list is not a global", sRef_unparse(s)), g_currentloc);
+  return false;
+}
+
 void globals_add(sRef s, qualList quals) {
-  if (sRef_isValid(s)) {
+  if (sRef_isValid(s) && globals_isListable(s)) {
     sRef c = sRef_copy(s);
     globals_applyQuals(c, quals);
     s_clause.currentGlobals = globSet_insert(s_clause.currentGlobals, c);
@@ -920,6 +929,7 @@ static void globals_addTyped(idDecl d) {
   }
   ctype listed = idDecl_getCtype(d);
   if (ctype_match(uentry_getType(ue), listed)) {
+    if (!globals_isListable(uentry_getSref(ue))) return;
     sRef c = sRef_copy(uentry_getSref(ue));
     globals_applyQuals(c, idDecl_getQuals(d));
     s_clause.currentGlobals = globSet_insert(s_clause.currentGlobals, c);

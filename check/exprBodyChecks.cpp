@@ -120,12 +120,6 @@ void exprChecks_checkUnusedGlobals(globSet globs, globSet used) {
   }
 }
 
-/* The entry form the context still calls: the entry's globals list. */
-void exprChecks_checkUnusedGlobals(uentry ue, globSet used) {
-  if (ue == NULL || !uentry_isFunction(ue)) return;
-  exprChecks_checkUnusedGlobals(uentry_getGlobs(ue), used);
-}
-
 /* The flag a modification of s is reported under: mods inside a
 ** function with a modifies clause, modnomods in one without; the system
 ** state goes under modfilesys (from a function without a clause only

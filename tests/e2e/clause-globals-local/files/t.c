@@ -1,0 +1,4 @@
+void f(void) {
+ int g;
+ extern int u(void) /*@globals g@*/;
+}
