@@ -611,8 +611,12 @@ int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand,
 ** The keep decision
 */
 
-/* While an entry is made for a definition, the current location stands
-** one line earlier at column 1. */
+/* While an entry is made for a definition (or a message given), the
+** current location stands at column 1 of the line where the definition
+** starts.  The reader stands on the definition's last line, before its
+** newline: the lines joined by backslashes are counted back. */
+static int s_definitionLines = 0;
+
 namespace {
 struct LineBefore {
   int oldLine = 0, oldCol = 0;
@@ -621,7 +625,7 @@ struct LineBefore {
     if (g_currentloc != NULL && !fileloc_isBuiltin(g_currentloc)) {
       oldLine = g_currentloc->lineno;
       oldCol = g_currentloc->column;
-      g_currentloc->lineno = oldLine > 1 ? oldLine - 1 : oldLine;
+      g_currentloc->lineno = oldLine > s_definitionLines ? oldLine - s_definitionLines : 1;
       g_currentloc->column = 1;
       active = true;
     }
@@ -909,6 +913,10 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
 
 bool cpphash_keepDefinition(const char *text, size_t len) {
   cpplib_setLocation();
+  s_definitionLines = 0;
+  for (size_t i = 0; i < len; i++) {
+    if (text[i] == '\n') s_definitionLines++;
+  }
 
   if (g_cppKeep.expectiter || g_cppKeep.expectconstant || g_cppKeep.expectenditer) {
     bool wasIter = g_cppKeep.expectiter;
