@@ -650,7 +650,7 @@ void decl_vaDcl(void) {
     ue = uentry_makeVariableParam("va_alist", ctype_unknown, sRef_makeParam(idx, ctype_unknown));
   } else {
     reportHint(FLG_SYNTAX, cstring_copy("va_dcl used outside of function declaration"), g_currentloc);
-    ue = uentry_makeVariableLoc("va_alist", ctype_unknown, fileloc_copy(g_currentloc), false);
+    ue = uentry_makeVariableLoc("va_alist", ctype_unknown, g_currentloc, false);
   }
   uentry_setUsed(ue, fileloc_undefined);
   if (usymtab_existsVar("va_alist")) usymtab_replaceEntry(ue);
