@@ -35,9 +35,6 @@ void exprNode_checkIterEndBody(exprNode body);
 /* At the end of a body with a modifies clause (while mustmod is on):
 ** reports each listed object that the body never modified. */
 void exprNode_checkAllMods(sRefSet mods, uentry ue);
-/* At the end of a function-like body whose entry has a globals list:
-** reports each listed global the body did not use (flag globuse). */
-void exprChecks_checkUnusedGlobals(uentry ue, globSet used);
 
 /* Modification of storage: the alias visitor over e's storage. */
 void exprNode_checkModify(exprNode e, exprNode err);
