@@ -17,6 +17,10 @@
 #include "llerror.h"
 #include "flags.h"
 
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #define NOALIAS(a, b) ((a) != (b))
 
 static const int aliasTable_step = 8;
@@ -248,12 +252,33 @@ static aliasTable aliasTable_levelUnionAux(aliasTable t1, aliasTable t2, int lev
   /* Only t2's own entries are matched against t1 below, so the entries
   ** appended by this union are never searched again. */
   int base = aliasTable_size(t1);
+  /* t1's entries by the root storage of their keys (identical keys share
+  ** it), each list in table order; keys without a root key are always
+  ** candidates. */
+  std::unordered_map<unsigned long long, std::vector<int>> byRoot;
+  std::vector<int> odd;
+  for (int k = 0; k < base; k++) {
+    unsigned long long rk;
+    if (sRefSet_rootKey(t1->keys[k], &rk)) byRoot[rk].push_back(k);
+    else odd.push_back(k);
+  }
+  std::vector<int> cand;
   for (int j = 0; j < t2->nelements; j++) {
     sRef key = t2->keys[j];
     if (sRef_lexLevel(key) > level) continue;
     sRefSet pruned = sRefSet_levelCopy(t2->values[j], level);
     int i = -1;
-    for (int k = 0; k < base; k++) {
+    unsigned long long rk;
+    if (sRefSet_rootKey(key, &rk)) {
+      cand = odd;
+      auto found = byRoot.find(rk);
+      if (found != byRoot.end()) cand.insert(cand.end(), found->second.begin(), found->second.end());
+      std::sort(cand.begin(), cand.end());
+    } else {
+      cand.resize((size_t)base);
+      for (int k = 0; k < base; k++) cand[(size_t)k] = k;
+    }
+    for (int k : cand) {
       if (sRef_isIdentical(t1->keys[k], key)) {
         i = k;
         break;

@@ -76,7 +76,7 @@ typedef enum { RK_KEY, RK_ODD, RK_ANY } sRefSet_rootKind;
 ** conjunction, special or object reference is odd; as an asker (asker
 ** true), only a conjunction (or a chain too long to follow) makes the
 ** question one for every element. */
-static sRefSet_rootKind sRefSet_rootKey(sRef sr, bool asker, uint64_t *key) {
+static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key) {
   sRef s = sr;
   for (int n = 0; n < sRefSetMaxChain; n++) {
     if (s == nullptr) {
@@ -110,6 +110,13 @@ static sRefSet_rootKind sRefSet_rootKey(sRef sr, bool asker, uint64_t *key) {
   return asker ? RK_ANY : RK_ODD;
 }
 
+bool sRefSet_rootKey(sRef s, unsigned long long *key) {
+  uint64_t k;
+  if (sRefSet_rootOf(s, false, &k) != RK_KEY) return false;
+  *key = k;
+  return true;
+}
+
 static bool sRefSet_hasIndex(sRefSet s) {
   return s != nullptr && s->index != nullptr && s->index != &sRefSet_noIndex;
 }
@@ -122,7 +129,7 @@ void sRefSet_forgetIndex(sRefSet s) {
 
 static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
   uint64_t key;
-  if (sRefSet_rootKey(s->elements[pos], false, &key) != RK_KEY) {
+  if (sRefSet_rootOf(s->elements[pos], false, &key) != RK_KEY) {
     x->odd.push_back(pos);
     return;
   }
@@ -178,13 +185,13 @@ static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out) {
   sRefSetIndex *x = sRefSet_index(s);
   if (x == nullptr) return false;
   uint64_t key;
-  if (sRefSet_rootKey(sr, true, &key) != RK_KEY) return false;
+  if (sRefSet_rootOf(sr, true, &key) != RK_KEY) return false;
   out.clear();
   size_t mask = x->slots.size() - 1;
   for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
     int pos = x->slots[i];
     uint64_t k;
-    if (sRefSet_rootKey(s->elements[pos], false, &k) == RK_KEY && k == key) out.push_back(pos);
+    if (sRefSet_rootOf(s->elements[pos], false, &k) == RK_KEY && k == key) out.push_back(pos);
   }
   if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
   if (out.size() > 1) std::sort(out.begin(), out.end());
@@ -359,9 +366,19 @@ sRefSet sRefSet_copyInto(sRefSet s, sRefSet t) {
   return s;
 }
 
+/* s holds t's elements, in order, as its first ones. */
+static bool sRefSet_startsWith(sRefSet s, sRefSet t) {
+  if (t->nelements > s->nelements) return false;
+  for (int i = 0; i < t->nelements; i++)
+    if (s->elements[i] != t->elements[i]) return false;
+  return true;
+}
+
 sRefSet sRefSet_union(sRefSet s, sRefSet t) {
   if (s == t) return s;
   if (sRefSet_isEmpty(s)) return sRefSet_copyInto(s, t);
+  /* Nothing to add (joins of branches that left a set as it was). */
+  if (t == nullptr || sRefSet_startsWith(s, t)) return s;
   sRefSet_elements(t, el) {
     s = sRefSet_insert(s, el);
   }

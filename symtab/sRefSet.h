@@ -90,6 +90,10 @@ sRef sRefSet_findSimilar(sRefSet s, sRef sr, bool (*accept)(sRef));
 /* To be called after the elements were changed in place other than by
 ** the operations above (the lookup index is rebuilt when next needed). */
 void sRefSet_forgetIndex(sRefSet s);
+/* The key of sr's root storage: two references that are the same, similar
+** or part of one another have the same key, unless this answers false
+** (a chain through a conjunction, special or object reference). */
+bool sRefSet_rootKey(sRef sr, unsigned long long *key);
 
 /* Lists of sets (own neither the sets nor their references). */
 struct s_sRefSetList : gList<sRefSet> {};
