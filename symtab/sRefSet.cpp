@@ -370,7 +370,7 @@ sRefSet sRefSet_copyInto(sRefSet s, sRefSet t) {
 static bool sRefSet_startsWith(sRefSet s, sRefSet t) {
   if (t->nelements > s->nelements) return false;
   for (int i = 0; i < t->nelements; i++)
-    if (s->elements[i] != t->elements[i]) return false;
+    if (s->elements[i] != t->elements[i] || t->elements[i] == nullptr) return false;
   return true;
 }
 
