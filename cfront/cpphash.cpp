@@ -689,33 +689,18 @@ static bool replacementIsStatementHead(const std::vector<std::string> &toks) {
   return false;
 }
 
-/* Whether a defined macro makes text rather than a value: its whole
-** replacement is stringized or pasted parameters ("#x", "a ## b"), or a
-** call of such a macro ("TOSTR(x)" with TOSTR(x) defined as "TOSTRAUX(x)"
-** and that as "#x").  A use of it may be joined to string literals.
-** depth bounds the chain followed. */
-static bool callMakesText(const std::vector<std::string> &toks, int depth);
-
-static bool definitionMakesText(const ppMacroDef *d, int depth) {
-  if (d == NULL || d->expansion == NULL || depth > 8) return false;
-  bool anyRef = false;
-  for (const ppReflist *r = d->pattern; r != NULL; r = r->next) {
-    anyRef = true;
-    if (!r->stringify && !r->raw_before && !r->raw_after) {
-      anyRef = false;
-      break;
-    }
-  }
-  /* the literal text, without the separators ("@ " at the ends, "@@" for '@') */
-  const char *t = d->expansion;
-  const char *tend = t + d->length;
+/* The words of replacement text [t, tend): names, one "\"" for each
+** string or character literal, and every other character alone; blanks
+** and newlines part them.  With separators, the text is a stored
+** expansion, whose "@" marks are dropped and whose "@@" is one '@'. */
+static std::vector<std::string> replacementTokens(const char *t, const char *tend, bool separators) {
   std::vector<std::string> toks;
   while (t < tend) {
     unsigned char c = (unsigned char)*t;
-    if (c == '@' && t + 1 < tend && t[1] == '@') {
+    if (separators && c == '@' && t + 1 < tend && t[1] == '@') {
       toks.emplace_back("@");
       t += 2;
-    } else if (c == '@' || isWhite(c) || c == '\n') {
+    } else if ((separators && c == '@') || isWhite(c) || c == '\n') {
       t++;
     } else if (c == '"' || c == '\'') {
       char q = *t++;
@@ -734,6 +719,27 @@ static bool definitionMakesText(const ppMacroDef *d, int depth) {
       t++;
     }
   }
+  return toks;
+}
+
+/* Whether a defined macro makes text rather than a value: its whole
+** replacement is stringized or pasted parameters ("#x", "a ## b"), or a
+** call of such a macro ("TOSTR(x)" with TOSTR(x) defined as "TOSTRAUX(x)"
+** and that as "#x").  A use of it may be joined to string literals.
+** depth bounds the chain followed. */
+static bool callMakesText(const std::vector<std::string> &toks, int depth);
+
+static bool definitionMakesText(const ppMacroDef *d, int depth) {
+  if (d == NULL || d->expansion == NULL || depth > 8) return false;
+  bool anyRef = false;
+  for (const ppReflist *r = d->pattern; r != NULL; r = r->next) {
+    anyRef = true;
+    if (!r->stringify && !r->raw_before && !r->raw_after) {
+      anyRef = false;
+      break;
+    }
+  }
+  std::vector<std::string> toks = replacementTokens(d->expansion, d->expansion + d->length, true);
   if (toks.empty()) return anyRef;
   return callMakesText(toks, depth + 1);
 }
@@ -864,28 +870,7 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
     }
     if (p < end) p++;
   }
-  std::vector<std::string> toks;
-  while (p < end) {
-    unsigned char c = (unsigned char)*p;
-    if (c == '"' || c == '\'') {
-      char q = *p++;
-      while (p < end && *p != q) {
-        if (*p == '\\' && p + 1 < end) p++;
-        p++;
-      }
-      if (p < end) p++;
-      toks.push_back("\"");
-    } else if (is_idstart[c]) {
-      const char *w = p;
-      while (p < end && is_idchar[(unsigned char)*p]) p++;
-      toks.emplace_back(w, (size_t)(p - w));
-    } else if (isWhite(c) || c == '\n') {
-      p++;
-    } else {
-      toks.emplace_back(1, (char)c);
-      p++;
-    }
-  }
+  std::vector<std::string> toks = replacementTokens(p, end, false);
   *syntaxMask = syntaxParameters(toks, params);
   /* Stringizing and pasting make text, not a value. */
   for (const std::string &t : toks) {

@@ -2077,12 +2077,7 @@ uentry sRef_getBaseUentry(sRef s) {
 /* Rebuilds s's last step on a new base. */
 static sRef sRef_rebuildOn(sRef s, sRef base) {
   switch (s->kind) {
-    case SK_ARRAYFETCH:
-      return s->info->arrayfetch.indknown ? sRef_makeArrayFetchKnown(base, s->info->arrayfetch.ind)
-                                          : sRef_makeArrayFetch(base);
-    case SK_FIELD: return sRef_makeField(base, s->info->field.field);
-    case SK_PTR: return sRef_makePointer(base);
-    case SK_ADR: return sRef_makeAddress(base);
+    case SK_ARRAYFETCH: case SK_FIELD: case SK_PTR: case SK_ADR: return sRef_rebuildStep(base, s);
     default: return s;
   }
 }
