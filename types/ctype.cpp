@@ -1209,7 +1209,12 @@ bool ctype_isAbstract(ctype c)
   if (ctype_isConj(c)) return ctype_isAbstract(ctype_getConjA(c)) || ctype_isAbstract(ctype_getConjB(c));
   if (c < 0 || c >= cttab.size) return false;
   ctentry e = cttab.entries[c];
-  return e->kind == CTK_PLAIN && e->cb != nullptr && e->cb->type == CT_ABST;
+  if (e->kind != CTK_PLAIN || e->cb == nullptr || e->cb->type != CT_ABST) return false;
+  /* A struct or union tag used before its definition is abstract only
+  ** while its fields are unknown: once the tag is defined, the types
+  ** that named it early are its plain struct or union. */
+  uentry te = usymtab_getGlobalEntrySafe(e->cb->contents.tid);
+  return !(uentry_isAnyTag(te) && ctype_isStructOrUnion(uentry_getType(te)));
 }
 
 bool ctype_isVoidPointer(ctype c)

@@ -1152,6 +1152,12 @@ TEST_F(ctypeTest, ForwardStructsAndUnions) {
   EXPECT_TRUE(ctype_match(ctype_makePointer(full), ps));
   EXPECT_FALSE(ctype_match(fs, ctype_int));
   EXPECT_EQ(text(fs), "struct fw_s");
+  // Defined, the struct is no longer abstract (only a pointer type
+  // declared abstract is); the union tag of that name is not defined yet.
+  EXPECT_FALSE(ctype_isAbstract(fs));
+  EXPECT_FALSE(ctype_isAbstractDeep(ctype_makePointer(fs)));
+  EXPECT_TRUE(ctype_isAbstract(ptrT));
+  EXPECT_TRUE(ctype_isAbstract(fu));
 }
 
 }  // namespace
