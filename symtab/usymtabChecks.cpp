@@ -182,7 +182,10 @@ static bool usymtab_reportUnused(uentry ce, bool inFile, fileloc loc, bool *isMa
     return false;
   }
   if (!code) return false;
-  if (ctype_isFunction(uentry_getType(ce))) {
+  /* Only a variable of function type itself takes the function wording: a
+  ** variable holding a pointer to a function is a variable. */
+  ctype vt = uentry_getType(ce);
+  if (ctype_isFunction(vt) && !ctype_isPointer(vt)) {
     return llerror_optReport(FLG_FCNUSE,
                              message("%s %q declared but not used", inFile ? "File static function" : "Function",
                                      uentry_getName(ce)),
