@@ -1625,6 +1625,47 @@ void context_enterFalseClause(exprNode e) {
   clauseStack_switchTop(gc.clauses, FALSECLAUSE);
 }
 
+/* A macro body whose parse failed (reported as not parseable) has had
+** constructs thrown away by the parser's recovery after their clauses were
+** entered, so a later exit may find them still above its own clause.
+** Inside a macro they are left as at a return, up to the clause c being
+** left; answers whether c is then the current clause (false when it is on
+** the stack nowhere: there is nothing to leave).  Outside a macro nothing
+** changes and the caller's check reports the inconsistency. */
+static bool context_recoverMacroClause(clause c) {
+  if (gc.inclause == c || !kind_isMacro(gc.kind)) return gc.inclause == c;
+  bool held = false;
+  for (int i = clauseStack_size(gc.clauses) - 1; i >= 0 && !held; i--) {
+    held = clauseStack_elementAt(gc.clauses, i) == c;
+  }
+  if (!held) return false;
+  /* Each is left as its own end leaves it: a block its scope, a case and
+  ** a switch their tables, a do loop nothing, a branch its tables. */
+  while (!clauseStack_isEmpty(gc.clauses) && clauseStack_top(gc.clauses) != c) {
+    int before = clauseStack_size(gc.clauses);
+    switch (clauseStack_top(gc.clauses)) {
+    case NOCLAUSE:
+      usymtab_popScope(g_currentloc);
+      context_popClause();
+      break;
+    case DOWHILECLAUSE:
+      context_exitClauseSimple();
+      break;
+    case CASECLAUSE:
+      context_exitCaseClause();
+      break;
+    case SWITCHCLAUSE:
+      context_exitSwitch(NULL, false);
+      break;
+    default:
+      context_exitClauseAny();
+      break;
+    }
+    if (clauseStack_size(gc.clauses) >= before) context_popClause(); /* always progress */
+  }
+  return gc.inclause == c;
+}
+
 void context_exitTrueClause(exprNode pred, exprNode branch) {
   gc.justpopped = true;
   if (gc.inclause != TRUECLAUSE) {
@@ -1652,6 +1693,7 @@ void context_exitWhileClause(exprNode pred, exprNode body) {
     usymtab_popCaseBranch();
     context_popClause();
   }
+  if (!context_recoverMacroClause(WHILECLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == WHILECLAUSE);
   if (gc.flags[FLG_LOOPEXEC]) {
     usymtab_popTrueExecBranch(pred, body, WHILECLAUSE);
@@ -1667,6 +1709,10 @@ void context_exitWhileClause(exprNode pred, exprNode body) {
 void context_exitForClause(exprNode forpred, exprNode body) {
   gc.justpopped = true;
   guardSet inverted = guardSet_invertCopy(forpred == NULL ? NULL : exprNode_forTestGuards(forpred));
+  if (!context_recoverMacroClause(FORCLAUSE) && kind_isMacro(gc.kind)) {
+    guardSet_free(inverted);
+    return;
+  }
   llassert(gc.inclause == FORCLAUSE);
   if (gc.flags[FLG_LOOPEXEC]) {
     usymtab_popTrueExecBranch(forpred, body, FORCLAUSE);
@@ -1680,6 +1726,7 @@ void context_exitForClause(exprNode forpred, exprNode body) {
 
 void context_exitIterClause(exprNode body) {
   gc.justpopped = true;
+  if (!context_recoverMacroClause(ITERCLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == ITERCLAUSE);
   if (gc.flags[FLG_LOOPEXEC]) {
     usymtab_popTrueExecBranch(NULL, body, ITERCLAUSE);
@@ -1692,6 +1739,7 @@ void context_exitIterClause(exprNode body) {
 void context_exitDoWhileClause(exprNode test) {
   gc.justpopped = true;
   if (clauseStack_top(gc.clauses) == CASECLAUSE) context_popClause();
+  if (!context_recoverMacroClause(DOWHILECLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == DOWHILECLAUSE);
   guardSet inverted = guardSet_invertCopy(context_guardsOf(test));
   usymtab_addGuards(inverted);
@@ -1701,6 +1749,7 @@ void context_exitDoWhileClause(exprNode test) {
 
 void context_exitAndClause(exprNode pred, exprNode e) {
   gc.justpopped = true;
+  if (!context_recoverMacroClause(ANDCLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == ANDCLAUSE);
   usymtab_popAndBranch(pred, e);
   context_popClause();
@@ -1708,6 +1757,7 @@ void context_exitAndClause(exprNode pred, exprNode e) {
 
 void context_exitOrClause(exprNode pred, exprNode e) {
   gc.justpopped = true;
+  if (!context_recoverMacroClause(ORCLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == ORCLAUSE);
   usymtab_popOrBranch(pred, e);
   context_popClause();

@@ -1,0 +1,9 @@
+/* Macro bodies that fail to parse inside a loop body: the line after each
+** one ends the loop the definition opened. */
+#define P(h, s) do { if (h) { s));
+} while (0);
+#define Q(h, s) do { switch (h) { case 1: s));
+} while (0);
+#define R(h, s) do { while (h) { h && (s));
+} } while (0);
+int x;
