@@ -289,6 +289,7 @@ exprNode exprNode_newOfType(ctype t) {
   e->isJumpPoint = false;
   e->canBreak = false;
   e->mustBreak = false;
+  e->isReleased = false;
   return e;
 }
 
@@ -1106,21 +1107,91 @@ cstring exprNodeSList_unparse(exprNodeSList s) {
 /* Statement sequences, blocks, labels and exit kinds                  */
 /* ------------------------------------------------------------------ */
 
-/* The first operand of a sequence gives up its sets to the sequence (a
-** statement's own sets are not read once it stands in a sequence), so a
-** long body is not copied over and over. */
+/* The first operand of a sequence gives up its value, guards and sets to
+** the sequence (a statement's own are not read once it stands in a
+** sequence), so a long body is not copied over and over. */
 static exprNode exprNode_sequenceCopy(exprNode e1) {
   if (e1 == NULL) return exprNode_partialCopy(e1);
   exprNode r = exprNode_newAt(e1->typ, fileloc_copy(e1->loc));
-  r->val = multiVal_copy(e1->val);
-  r->guards = guardSet_copy(e1->guards);
+  r->val = e1->val;
+  r->guards = e1->guards;
   r->uses = e1->uses;
   r->sets = e1->sets;
   r->msets = e1->msets;
+  e1->val = NULL;
+  e1->guards = NULL;
   e1->uses = NULL;
   e1->sets = NULL;
   e1->msets = NULL;
   return r;
+}
+
+/*
+** Statements a later statement follows.  Once a statement of a function
+** body is followed by another, what reads it again is known: the
+** fall-through test of the next label reads the last statement before it,
+** the switch case analysis reads the kind, flags, exit kind and location
+** of every statement of its body (through lists and blocks), and the
+** first statement of a list gives the text of its block and the
+** statement after a switch.  So when a statement stops being the last of
+** its list and is not the first, its tree is let go of: a list or block
+** keeps its statements (released in turn), a label keeps its payload (the
+** case analysis reads a case's expression), and any other statement keeps
+** only its record.  Only in functions: the text of a macro or iterator
+** body prints its whole statement list.
+*/
+static bool exprNode_releasesStatements(void) {
+  return context_inRealFunction() && !context_inMacro() && !s_mod.recheck;
+}
+
+static bool exprNode_isLabelKind(exprNodeKind k) {
+  return k == XPR_CASE || k == XPR_CASE_FALLTHROUGH || k == XPR_DEFAULT || k == XPR_DEFAULT_FALLTHROUGH ||
+         k == XPR_LABEL || k == XPR_TOKEN;
+}
+
+static void exprNode_releaseStatement(exprNode root) {
+  std::vector<exprNode> work;
+  work.push_back(root);
+  while (!work.empty()) {
+    exprNode n = work.back();
+    work.pop_back();
+    if (n == NULL || n->isReleased || exprNode_isShared(n) || exprNode_isLabelKind(n->kind)) continue;
+    n->isReleased = true;
+    multiVal_free(n->val);
+    n->val = NULL;
+    cstring_free(n->etext);
+    n->etext = NULL;
+    sRefSet_free(n->uses);
+    sRefSet_free(n->sets);
+    sRefSet_free(n->msets);
+    n->uses = n->sets = n->msets = NULL;
+    guardSet_free(n->guards);
+    n->guards = NULL;
+    if (n->edata == exprData_undefined) continue;
+    if (n->kind == XPR_SEQUENCE) {
+      work.push_back(n->edata->a);
+      work.push_back(n->edata->b);
+    } else if (n->kind == XPR_COMPOUND) {
+      work.push_back(n->edata->a);
+    } else {
+      exprData_free(n->edata, n->kind);
+      n->edata = exprData_undefined;
+    }
+  }
+}
+
+/* After e1 was followed by a statement: releases the statement that was
+** the last of e1 (behind any undefined ones), unless it is the first,
+** which a list whose first operand is undefined steps to. */
+static void exprNode_releaseFollowed(exprNode e1) {
+  exprNode n = e1;
+  while (n != NULL && n->kind == XPR_SEQUENCE && n->edata != exprData_undefined && !n->isReleased) {
+    if (n->edata->b != NULL) {
+      if (n->edata->a != NULL) exprNode_releaseStatement(n->edata->b);
+      return;
+    }
+    n = n->edata->a;
+  }
 }
 
 exprNode exprNode_expressionStatement(exprNode e, lltok tok) {
@@ -1216,6 +1287,7 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
 
   usymtab_setExitCode(r->exitCode);
   if (r->mustBreak) usymtab_setMustBreak();
+  if (e2 != NULL && exprNode_releasesStatements()) exprNode_releaseFollowed(e1);
   return r;
 }
 

@@ -44,6 +44,11 @@ struct s_exprNode {
   bool isJumpPoint : 1; /* control may arrive here from elsewhere */
   bool canBreak : 1;    /* some path leaves by break */
   bool mustBreak : 1;   /* every path ends in break */
+  /* A statement of a function body that a later statement follows: its
+  ** expression tree, value, sets, guards and text were let go of (see
+  ** exprNode_sequence); kind, flags, exit kind, type and location stay,
+  ** and a list or block keeps its statements. */
+  bool isReleased : 1;
   ctype typ;
   exitkind exitCode;    /* XK_NEVERESCAPE when made */
   multiVal val;         /* owned; NULL: no known constant */
