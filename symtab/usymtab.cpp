@@ -679,10 +679,15 @@ static void usymtab_checkShadowOuter(usymtab st, uentry e) {
 }
 
 /* A global or file entry superseded while references are made for a
-** function: the new entry's reference must outlive the function. */
+** function: the new entry's reference must outlive the function.  A
+** datatype, tag or enum member declared inside a function is global by
+** nature (a struct completed after a typedef named it, in a body), so
+** only the other kinds are inconsistent. */
 static void usymtab_checkOutsideState(usymtab st, uentry e, bool merge) {
   if (st->lexlevel > fileScope || !sRef_modInFunction()) return;
-  llassert((st->lexlevel > fileScope || !sRef_modInFunction ()));
+  if (!merge && !usymtab_isTypeLikeEntry(e)) {
+    llassert((st->lexlevel > fileScope || !sRef_modInFunction ()));
+  }
   if (merge && !usymtab_isTypeLikeEntry(e)) {
     llbug(message("usymtab_supEntryAux: inconsistent state (lexlevel = %d, modFunction = %s) adding: %q",
                   st->lexlevel, sRef_modInFunction() ? "true" : "false", uentry_unparse(e)));
@@ -1189,10 +1194,11 @@ bool usymtab_checkAllAliases(sRef s) {
   return res;
 }
 
-/* The false guards from tab outwards within the level of s. */
-static bool usymtab_isProbableNullFrom(usymtab tab, sRef s) {
+/* The false guards from utab outwards within the level of s: case tables
+** are passed over, and from a false table its true table. */
+bool usymtab_isProbableNullAux(sRef s) {
   int level = usymtab_guardLevel(s);
-  for (usymtab t = tab; t != nullptr && t->lexlevel >= level;) {
+  for (usymtab t = utab; t != nullptr && t->lexlevel >= level;) {
     if (t->kind == US_CBRANCH) {
       t = t->env;
       continue;
@@ -1209,12 +1215,12 @@ static bool usymtab_isProbableNullFrom(usymtab tab, sRef s) {
   return false;
 }
 
-static bool usymtab_isProbableNullAlias(sRef s) {
-  if (usymtab_isProbableNullFrom(utab, s)) return true;
+bool usymtab_isProbableNullAlias(sRef s) {
+  if (usymtab_isProbableNullAux(s)) return true;
   sRefSet al = usymtab_allAliases(s);
   bool res = false;
   sRefSet_elements(al, a) {
-    if (!sRef_isExternal(a) && usymtab_isProbableNullFrom(utab, a)) {
+    if (!sRef_isExternal(a) && usymtab_isProbableNullAux(a)) {
       res = true;
       break;
     }
@@ -1842,6 +1848,12 @@ static const char *uskind_unparse(uskind k) {
   BADBRANCH;
 }
 
+/* An entry's name for the dumps; an emptied slot has none. */
+static const char *usymtab_entryName(uentry e) {
+  const char *n = e == nullptr ? nullptr : uentry_rawName(e);
+  return n == nullptr ? "<undefined>" : n;
+}
+
 cstring usymtab_unparseStackTop(void) {
   cstring res = cstring_copy("[");
   bool first = true;
@@ -1857,7 +1869,82 @@ void usymtab_printAll(void) {
   fprintf(f, "<<< [symbol table] >>>\n");
   for (usymtab t = utab; t != nullptr && t != globtab; t = t->env) {
     fprintf(f, "level: %d (%s)\n", t->lexlevel, uskind_unparse(t->kind));
-    for (int i = 0; i < t->nentries; i++) fprintf(f, "%s\n", uentry_rawName(t->entries[i]));
+    for (int i = 0; i < t->nentries; i++) fprintf(f, "%s\n", usymtab_entryName(t->entries[i]));
+    if (t->reftable != nullptr) {
+      fprintf(f, "\t<< Ref table >>\n");
+      for (int i = 0; i < t->nentries; i++) {
+        fprintf(f, "\t%s %3d: %d, %d\n", usymtab_entryName(t->entries[i]), i, t->reftable[i].level,
+                t->reftable[i].index);
+      }
+    }
   }
   fprintf(f, "<<< end usymtab >>>\n");
+}
+
+/* Writes text to standard output and frees it. */
+static void usymtab_putText(cstring text) {
+  fputs(text == nullptr ? "" : text, stdout);
+  cstring_free(text);
+}
+
+void usymtab_printLocal(void) {
+  if (utab == nullptr) return;
+  printf("lexlevel: %d\n", utab->lexlevel);
+  for (int i = 0; i < utab->nentries; i++) {
+    usymtab_putText(uentry_unparseFull(utab->entries[i]));
+    fputc('\n', stdout);
+  }
+  usymtab p = utab;
+  while (p != nullptr && p->lexlevel > paramsScope) p = p->env;
+  printf("Params:\n");
+  for (int i = 0; p != nullptr && i < p->nentries; i++) {
+    printf("%d: ", i);
+    usymtab_putText(uentry_unparse(p->entries[i]));
+    fputc('\n', stdout);
+  }
+}
+
+/* The indent of the depth-th table of a dump: three blanks a level for
+** the first five, then fifteen. */
+static std::string usymtab_dumpIndent(int depth) {
+  return std::string(depth < 5 ? (size_t)(1 + 3 * depth) : 15, ' ');
+}
+
+void usymtab_printOut(void) {
+  int depth = 0;
+  for (usymtab t = utab; t != nullptr; t = t->env, depth++) {
+    std::string indent = usymtab_dumpIndent(depth);
+    printf("level: %d\n", t->lexlevel);
+    for (int i = 0; i < t->nentries; i++) {
+      printf("%s%3d ", indent.c_str(), i);
+      usymtab_putText(uentry_unparse(t->entries[i]));
+      fputc('\n', stdout);
+    }
+  }
+  printf("----------\n");
+}
+
+void usymtab_printTable(usymtab from) {
+  printf("[[[ usymtab ]]]\n");
+  int depth = 0;
+  for (usymtab t = from; t != nullptr; t = t->env, depth++) {
+    std::string indent = usymtab_dumpIndent(depth);
+    printf("level: %d / break: %s / exit: %s\n", t->lexlevel, t->mustBreak ? "true" : "false",
+           exitkind_unparse(t->exitCode));
+    for (int i = 0; i < t->nentries; i++) {
+      printf(t == globtab ? "%s%3d. " : "%s%3d ", indent.c_str(), i);
+      usymtab_putText(uentry_unparse(t->entries[i]));
+      fputc('\n', stdout);
+    }
+  }
+  printf("----------\n");
+}
+
+void usymtab_printCurrent(void) { usymtab_printTable(utab); }
+void usymtab_printGlobal(void) { usymtab_printTable(globtab); }
+
+void usymtab_printGuards(void) {
+  for (usymtab t = utab; t != nullptr && t != globtab; t = t->env) {
+    llerror_msg(message("Guards [%d]: %q", t->lexlevel, guardSet_unparse(t->guards)));
+  }
 }

@@ -219,6 +219,11 @@ void usymtab_addGuards(guardSet g);
 bool usymtab_isGuardedAux(sRef s);
 bool usymtab_checkAllAliases(sRef s);
 bool usymtab_isProbableNull(sRef s);
+/* s in the false guards from the current table out to its level (case
+** tables passed over, a false table's true table skipped). */
+bool usymtab_isProbableNullAux(sRef s);
+/* The same for s or any of its aliases that is not external. */
+bool usymtab_isProbableNullAlias(sRef s);
 /* The same with the guards of the current table and its env exchanged. */
 bool usymtab_isProbableNullAltBranch(sRef s);
 /* Removes s from the guards from the current table out to its level. */
@@ -246,6 +251,14 @@ usymId convertId(usymId id);
 /* ---- Inspection ---- */
 cstring usymtab_unparseStackTop(void);
 void usymtab_printAll(void);
+/* Debugging dumps on standard output (printAll: on the message stream;
+** printGuards: one message per table). */
+void usymtab_printLocal(void);
+void usymtab_printOut(void);
+void usymtab_printTable(usymtab from);
+void usymtab_printCurrent(void);
+void usymtab_printGlobal(void);
+void usymtab_printGuards(void);
 
 /* ---- Library file ---- */
 /* The global table and the in-load flag, for the library reader and

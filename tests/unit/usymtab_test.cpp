@@ -356,3 +356,33 @@ TEST_F(usymtabDecls, IncompatibleAliasKindsAtAJoin) {
     EXPECT_EQ(sRef_getAliasKind(uentry_getSref(outer)), c.after) << c.name;
   }
 }
+
+/* The debugging dumps of the chain: the table headers, the indent of each
+** level of the chain and the stack-top kinds. */
+TEST_F(usymtabDecls, DebuggingDumpsShowEachTableOfTheChain) {
+  usymtab_enterScope();
+  usymtab_supEntrySref(var("ud_dump", ctype_int));
+  usymtab_trueBranch(nullptr);
+  auto raw = [](void (*f)(void)) {
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    f();
+    fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+  };
+  std::string table = raw(usymtab_printCurrent);
+  EXPECT_EQ(table.rfind("[[[ usymtab ]]]\nlevel: 2 / break: false / exit: never escape\nlevel: 2 / break: false / "
+                        "exit: never escape\n      0 int ud_dump",
+                        0),
+            0u)
+      << table;
+  EXPECT_NE(table.find("\n----------\n"), std::string::npos);
+  std::string out = raw(usymtab_printOut);
+  EXPECT_EQ(out.rfind("level: 2\nlevel: 2\n      0 int ud_dump", 0), 0u) << out;
+  std::string local = raw(usymtab_printLocal);
+  EXPECT_EQ(local, "lexlevel: 2\nParams:\n") << "the true table is the first at level 2, and it is empty";
+  cstring top = usymtab_unparseStackTop();
+  EXPECT_EQ(std::string(top).rfind("[ true, normal, normal", 0), 0u) << top;
+  cstring_free(top);
+  usymtab_popBranch();
+}
