@@ -565,6 +565,13 @@ uentryList params_fixOldStyle(uentryList l) {
   return l;
 }
 
+/* The old-style function takes its full type; its storage stays of its
+** result type, as for a function declared with a prototype. */
+static void decl_setOldStyleType(uentry fcn, ctype t) {
+  uentry_setType(fcn, t);
+  sRef_setType(uentry_getSref(fcn), ctype_baseFunction(t));
+}
+
 void params_finishOldStyle(void) {
   if (s_decl.savedFunction == nullptr) return;
   uentry fcn = s_decl.savedFunction;
@@ -574,7 +581,7 @@ void params_finishOldStyle(void) {
     if (ctype_isUnknown(uentry_getType(p))) uentry_setType(p, ctype_int);
   }
   ctype rt = ctype_baseFunction(uentry_getType(fcn));
-  uentry_setType(fcn, ctype_makeParamsFunction(rt, uentryList_copy(s_decl.savedParams)));
+  decl_setOldStyleType(fcn, ctype_makeParamsFunction(rt, uentryList_copy(s_decl.savedParams)));
   s_decl.oldStyleParamsPending = false;
   decl_beginOldStyleBody();
   s_decl.savedFunction = nullptr;
@@ -594,7 +601,7 @@ void unsetProcessingVars(void) {
       if (ctype_isUnknown(uentry_getType(p))) uentry_setType(p, ctype_int);
     }
     ctype rt = ctype_baseFunction(uentry_getType(fcn));
-    uentry_setType(fcn, ctype_makeFunction(rt, uentryList_copy(s_decl.savedParams)));
+    decl_setOldStyleType(fcn, ctype_makeFunction(rt, uentryList_copy(s_decl.savedParams)));
     s_decl.oldStyleParamsPending = false;
     decl_attachClauses(fcn);
     decl_beginOldStyleBody();

@@ -339,28 +339,11 @@ ctype ctype_makeFixedArray(ctype c, int size)
   return cttable_addDerived(CTK_ARRAY, ctbase_makeFixedArray(c, size), c);
 }
 
+/* A function returning result, whatever result is: a function returning
+** a pointer to a function keeps that pointer as its result. */
 ctype ctype_makeFunction(ctype result, uentryList params)
 {
-  ctbase cb;
-
-  if (!ct_isMarker(result) && ct_base(result) != nullptr && ctype_isFunction(result)) {
-    ctbase ctb = ct_base(result);
-    if (ctb != nullptr && ctb->type == CT_PTR) ctb = ct_base(ctb->contents.base);
-
-    if (ctb == nullptr) {
-      llassert_fail("ctbase_isDefined (ctb)", __FILE__, __LINE__);
-      cb = ctbase_makeFunction(result, params);
-    } else if (ctb->type != CT_FCN) {
-      llassert_fail("ctb->type == CT_FCN", __FILE__, __LINE__);
-      cb = ctbase_makeFunction(result, params);
-    } else {
-      ctype inner = ctype_makeFunction(ctb->contents.fcn.rettype, params);
-      cb = ctbase_makeSharedFunction(inner, ctb->contents.fcn.params);
-    }
-  } else {
-    cb = ctbase_makeFunction(result, params);
-  }
-  return cttable_addComplex(cb);
+  return cttable_addComplex(ctbase_makeFunction(result, params));
 }
 
 ctype ctype_makeParamsFunction(ctype result, uentryList params)

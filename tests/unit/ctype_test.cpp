@@ -1012,13 +1012,13 @@ TEST_F(ctypeTest, FunctionTypesWithParameters) {
   ctype fc = ctype_makeFunction(ctype_int, paramList({ctype_int, ctype_makePointer(ctype_uchar)}));
   EXPECT_FALSE(ctype_match(f1, fc));
 
-  // A function whose result is itself a function type keeps the inner
-  // parameter list outside: the new list goes to the rebuilt result.
+  // A function returning a pointer to a function keeps that result and
+  // takes its own parameter list (int (*pick(double))(char)).
   ctype fr = ctype_makeFunction(ctype_int, paramList({ctype_char}));
   ctype g = ctype_makeFunction(ctype_makePointer(fr), paramList({ctype_double}));
-  EXPECT_EQ(text(g), "[function (char) returns [function (double) returns int]]");
-  EXPECT_EQ(ctype_argsFunction(g), ctype_argsFunction(fr)) << "shared, not copied";
-  EXPECT_EQ(text(ctype_baseFunction(g)), "[function (double) returns int]");
+  EXPECT_EQ(text(g), "[function (double) returns [function (char) returns int] *]");
+  EXPECT_EQ(ctype_baseFunction(g), ctype_makePointer(fr));
+  EXPECT_EQ(text(uentry_getType(uentryList_getN(ctype_argsFunction(g), 0))), "double");
 
   // Parameters of a function made from a parameter list get the implicit
   // temp annotation only under paramimptemp.
