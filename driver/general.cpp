@@ -14,6 +14,9 @@
 
 #include <cctype>
 #include <new>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 /*
@@ -67,8 +70,135 @@ void mem_installNewHandler(void) {
   std::set_new_handler(mem_newHandler);
 }
 
+/*
+** Small blocks.  Most of what the checker allocates is small records
+** (locations, storage references, sets, state records, strings) that live
+** briefly and come and go by the hundred thousand.  Blocks of up to 256
+** bytes are served from free lists of 16 size classes, carved from 64 KiB
+** pages that each hold one class; a table by page address tells whether a
+** block is a pool block and of which class.  A freed block goes back to
+** its class's list and is handed out again zero-filled; pages are never
+** given back, so a run reuses its own storage instead of growing.  Larger
+** requests, and every request once no page can be had, go to the C
+** library, and a block from the C library is released by it.  Builds with
+** an address sanitizer use the C library for every block, so that its
+** checks see each one.
+*/
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GARVEK_SMALL_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define GARVEK_SMALL_BLOCKS 0
+#endif
+#endif
+#ifndef GARVEK_SMALL_BLOCKS
+#define GARVEK_SMALL_BLOCKS 1
+#endif
+
+namespace {
+
+const size_t SMALL_STEP = 16;
+const size_t SMALL_CLASSES = 16;                /* blocks of 16 to 256 bytes */
+const size_t SMALL_MAX = SMALL_STEP * SMALL_CLASSES;
+const unsigned PAGE_SHIFT = 16;                 /* 64 KiB pages */
+const size_t PAGE_SIZE = (size_t)1 << PAGE_SHIFT;
+const size_t PAGES_PER_CHUNK = 16;              /* taken from the C library 1 MiB at a time */
+/* Page numbers below 2^32 (addresses below 2^48) are known to the table:
+** 2^16 leaves of 2^16 page classes, a leaf made when a page in it is. */
+const unsigned LEAF_SHIFT = 16;
+const size_t LEAF_SIZE = (size_t)1 << LEAF_SHIFT;
+const size_t TOP_SIZE = (size_t)1 << 16;
+
+struct smallPool {
+  bool failed = false;                  /* no more pages: the C library serves */
+  void *freeList[SMALL_CLASSES + 1] = {};
+  char *next[SMALL_CLASSES + 1] = {};   /* carving point in the class's page */
+  char *end[SMALL_CLASSES + 1] = {};
+  char *spare = NULL;                   /* pages of the last chunk not yet given out */
+  size_t spareCount = 0;
+  unsigned char *leaves[TOP_SIZE] = {}; /* class of each page; 0: not a pool page */
+};
+
+smallPool s_pool;
+
+/* The class of the pool page holding p, 0 when p is not in a pool page. */
+inline size_t pool_classOf(const void *p) {
+  uintptr_t page = (uintptr_t)p >> PAGE_SHIFT;
+  if ((page >> (2 * LEAF_SHIFT)) != 0) return 0;
+  const unsigned char *leaf = s_pool.leaves[page >> LEAF_SHIFT];
+  return leaf == NULL ? 0 : leaf[page & (LEAF_SIZE - 1)];
+}
+
+#if GARVEK_SMALL_BLOCKS
+/* Gives class c a fresh page, or answers false when none can be had. */
+bool pool_newPage(size_t c) {
+  if (s_pool.failed) return false;
+  if (s_pool.spareCount == 0) {
+    void *chunk = aligned_alloc(PAGE_SIZE, PAGE_SIZE * PAGES_PER_CHUNK);
+    uintptr_t last = (uintptr_t)chunk + PAGE_SIZE * PAGES_PER_CHUNK - 1;
+    if (chunk == NULL || ((last >> PAGE_SHIFT) >> (2 * LEAF_SHIFT)) != 0) {
+      free(chunk);
+      s_pool.failed = true;
+      return false;
+    }
+    s_pool.spare = (char *)chunk;
+    s_pool.spareCount = PAGES_PER_CHUNK;
+  }
+  char *page = s_pool.spare;
+  uintptr_t number = (uintptr_t)page >> PAGE_SHIFT;
+  unsigned char *&leaf = s_pool.leaves[number >> LEAF_SHIFT];
+  if (leaf == NULL) {
+    leaf = (unsigned char *)calloc(LEAF_SIZE, 1);
+    if (leaf == NULL) {
+      s_pool.failed = true;
+      return false;
+    }
+  }
+  leaf[number & (LEAF_SIZE - 1)] = (unsigned char)c;
+  s_pool.spare += PAGE_SIZE;
+  s_pool.spareCount--;
+  s_pool.next[c] = page;
+  s_pool.end[c] = page + PAGE_SIZE;
+  return true;
+}
+#endif
+
+/* A zero-filled block of at least n bytes (1 <= n <= SMALL_MAX) from the
+** pool, or NULL when the pool has none to give. */
+void *pool_alloc(size_t n) {
+#if GARVEK_SMALL_BLOCKS
+  size_t c = (n + SMALL_STEP - 1) / SMALL_STEP;
+  size_t size = c * SMALL_STEP;
+  void *p = s_pool.freeList[c];
+  if (p != NULL) {
+    s_pool.freeList[c] = *(void **)p;
+  } else {
+    if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
+    p = s_pool.next[c];
+    s_pool.next[c] += size;
+  }
+  memset(p, 0, size);
+  return p;
+#else
+  (void)n;
+  return NULL;
+#endif
+}
+
+void pool_free(void *p, size_t c) {
+  *(void **)p = s_pool.freeList[c];
+  s_pool.freeList[c] = p;
+}
+
+} // namespace
+
 void *mem_allocZeroed(size_t n, const char *file, int line) {
   /* A zero-byte request gets one byte, so storage always comes back. */
+  if (n <= SMALL_MAX) {
+    void *q = pool_alloc(n == 0 ? 1 : n);
+    if (q != NULL) return q;
+  }
   void *p = calloc(1, n == 0 ? 1 : n);
   if (p == NULL) {
     if (n == 0) {
@@ -82,6 +212,16 @@ void *mem_allocZeroed(size_t n, const char *file, int line) {
 
 void *mem_realloc(void *p, size_t n, const char *file, int line) {
   if (p == NULL) return mem_allocZeroed(n, file, line);
+  size_t c = pool_classOf(p);
+  if (c > 0) {
+    /* A pool block keeps its place while the new size fits its class. */
+    size_t size = c * SMALL_STEP;
+    if (n <= size) return p;
+    void *q = mem_allocZeroed(n, file, line);
+    memcpy(q, p, size);
+    pool_free(p, c);
+    return q;
+  }
   /* realloc to 0 bytes may release p and answer NULL: keep one byte. */
   void *q = realloc(p, n == 0 ? 1 : n);
   if (q == NULL) mem_outOfMemory(n, file, line);
@@ -89,7 +229,13 @@ void *mem_realloc(void *p, size_t n, const char *file, int line) {
 }
 
 void mem_free(void *p) {
-  if (p != NULL) free(p);
+  if (p == NULL) return;
+  size_t c = pool_classOf(p);
+  if (c > 0) {
+    pool_free(p, c);
+  } else {
+    free(p);
+  }
 }
 
 /*

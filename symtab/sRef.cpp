@@ -23,7 +23,6 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #if __has_include("uentryList.h")
@@ -54,11 +53,31 @@ static sRefTable allRefs = nullptr;
 static bool freeingAllRefs = false;
 static sRef specialRefs[4] = { nullptr, nullptr, nullptr, nullptr };
 
-/* References made outside a function that live to the end of the run. */
-static std::unordered_set<sRef> &outerRefs() {
-  /* Never destroyed: the references stay reachable until the process ends. */
-  static std::unordered_set<sRef> *refs = new std::unordered_set<sRef>();
+/*
+** References made outside a function, which live to the end of the run
+** (kept reachable here until the process ends).  Each knows its slot, so
+** that freeing one takes constant time: the last one moves into its slot.
+*/
+static std::vector<sRef> &outerRefs() {
+  static std::vector<sRef> *refs = new std::vector<sRef>();
   return *refs;
+}
+
+static void sRef_addOuter(sRef s) {
+  std::vector<sRef> &refs = outerRefs();
+  s->outerslot = (int) refs.size();
+  refs.push_back(s);
+}
+
+static void sRef_removeOuter(sRef s) {
+  std::vector<sRef> &refs = outerRefs();
+  size_t slot = (size_t) s->outerslot;
+  llassert(slot < refs.size() && refs[slot] == s);
+  if (slot >= refs.size() || refs[slot] != s) return;
+  sRef last = refs.back();
+  refs[slot] = last;
+  last->outerslot = (int) slot;
+  refs.pop_back();
 }
 
 /*
@@ -77,13 +96,25 @@ static void sRef_noteLink(sRef owner, sRef target) {
   if (owner->infunc || !target->infunc) return;
   if (!owner->outertouched) {
     owner->outertouched = 1;
+    owner->touchslot = (int) touchedOuterRefs().size();
     touchedOuterRefs().push_back(owner);
   }
 }
 
+/* An outside reference freed while it is in the touched list leaves its
+** slot empty, so the list never names freed storage. */
+static void sRef_forgetTouched(sRef s) {
+  if (!s->outertouched) return;
+  std::vector<sRef> &refs = touchedOuterRefs();
+  size_t slot = (size_t) s->touchslot;
+  llassert(slot < refs.size() && refs[slot] == s);
+  if (slot < refs.size() && refs[slot] == s) refs[slot] = nullptr;
+  s->outertouched = 0;
+}
+
 static void sRef_cutInFunctionLinks(void) {
   for (sRef s : touchedOuterRefs()) {
-    if (outerRefs().count(s) == 0) continue;  /* freed since */
+    if (s == nullptr) continue;  /* freed since */
     s->outertouched = 0;
     if (s->deriv != nullptr) {
       int kept = 0;
@@ -157,7 +188,7 @@ static sRef sRef_alloc(void) {
     allRefs = sRefTable_add(allRefs, s);
     s->infunc = 1;
   } else {
-    outerRefs().insert(s);
+    sRef_addOuter(s);
   }
   return s;
 }
@@ -340,7 +371,7 @@ sRef sRef_makeSpecial(speckind k) {
     inFunction = false;
     sRef s = sRef_new();
     inFunction = saved;
-    outerRefs().erase(s);
+    sRef_removeOuter(s);
     s->kind = SK_SPECIAL;
     s->info = sRef_newInfo();
     s->info->spec = (speckind) i;
@@ -646,7 +677,8 @@ void sRef_free(sRef s) {
     sRef_release(s);
     return;
   }
-  outerRefs().erase(s);
+  sRef_forgetTouched(s);
+  sRef_removeOuter(s);
   sRef_release(s);
 }
 

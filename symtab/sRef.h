@@ -87,6 +87,8 @@ struct s_sRef {
   unsigned infunc : 1;    /* registered in the per-function table */
   unsigned outertouched : 1; /* outside reference that gained in-function links */
   skind kind;
+  int touchslot;          /* while outertouched: its place in the touched list */
+  int outerslot;          /* made outside a function: its place in the outside list */
   ctype type;
   sstate defstate;
   nstate nullstate;

@@ -2,7 +2,11 @@
 // and file names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "basic.h"
@@ -45,6 +49,81 @@ TEST(GeneralAlloc, ZeroFilledAndNeverNull) {
   EXPECT_EQ(x->a, 0);
   EXPECT_EQ(x->b, nullptr);
   sfree(x);
+}
+
+/*
+** Blocks of every size class and above: each live block is distinct from
+** every other, a block handed out after others were freed is zero-filled
+** and never one still in use, and freed storage is used again.
+*/
+TEST(GeneralAlloc, FreedBlocksComeBackZeroedNeverLive) {
+  const size_t sizes[] = {1, 15, 16, 17, 72, 80, 255, 256, 257, 1000};
+  struct block { unsigned char *p; size_t n; };
+  std::vector<block> live;
+  for (int round = 0; round < 40; round++) {
+    for (size_t n : sizes) {
+      unsigned char *p = (unsigned char *)dmalloc(n);
+      ASSERT_NE(p, nullptr);
+      live.push_back({p, n});
+      memset(p, 0xA5, n);
+    }
+  }
+  std::set<unsigned char *> freed;
+  std::vector<block> kept;
+  for (size_t i = 0; i < live.size(); i++) {
+    if (i % 2 == 0) {
+      freed.insert(live[i].p);
+      sfree(live[i].p);
+    } else {
+      kept.push_back(live[i]);
+    }
+  }
+  size_t reused = 0;
+  for (int round = 0; round < 20; round++) {
+    for (size_t n : sizes) {
+      unsigned char *p = (unsigned char *)dmalloc(n);
+      for (size_t j = 0; j < n; j++) ASSERT_EQ(p[j], 0) << "size " << n << " byte " << j;
+      if (freed.count(p) > 0) reused++;
+      kept.push_back({p, n});
+      memset(p, 0x5A, n);
+    }
+  }
+  /* No two live blocks overlap. */
+  std::sort(kept.begin(), kept.end(), [](const block &a, const block &b) { return a.p < b.p; });
+  for (size_t i = 1; i < kept.size(); i++) {
+    EXPECT_LE(kept[i - 1].p + kept[i - 1].n, kept[i].p) << "blocks " << i - 1 << " and " << i;
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_GT(reused, 0u);  /* a sanitizer build keeps freed blocks apart */
+#endif
+  (void) reused;
+  for (const block &b : kept) sfree(b.p);
+}
+
+/* Growing and shrinking keeps the contents, within the small sizes, across
+** into the large ones and back; a block the C library made itself is
+** released and resized by the same calls. */
+TEST(GeneralAlloc, ReallocKeepsContentsAcrossSizes) {
+  const size_t steps[] = {10, 16, 17, 250, 300, 4000, 20, 8, 100};
+  size_t have = 1;
+  unsigned char *p = (unsigned char *)dmalloc(have);
+  p[0] = 1;
+  for (size_t n : steps) {
+    p = (unsigned char *)drealloc(p, n);
+    ASSERT_NE(p, nullptr);
+    for (size_t j = 0; j < std::min(have, n); j++) ASSERT_EQ(p[j], (unsigned char)(j + 1)) << n;
+    for (size_t j = 0; j < n; j++) p[j] = (unsigned char)(j + 1);
+    have = n;
+  }
+  sfree(p);
+
+  char *c = (char *)malloc(8);
+  ASSERT_NE(c, nullptr);
+  memcpy(c, "library", 8);
+  c = (char *)drealloc(c, 64);
+  EXPECT_STREQ(c, "library");
+  sfree(c);
+  sfree(strdup("released by the C library"));
 }
 
 TEST(GeneralAlloc, NewHandlerIsInstalled) {

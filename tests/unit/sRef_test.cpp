@@ -189,6 +189,34 @@ TEST_F(sRefStorage, DerivedReferencesOfGlobalsDoNotOutliveTheFunction) {
   (void) seen;
 }
 
+/*
+** References made outside a function may be freed in any order, also
+** while a function is checked after one of them gained a link to the
+** function's storage; each is forgotten exactly once, and the links of
+** the survivors are still cut when the function ends.
+*/
+TEST_F(sRefStorage, OutsideReferencesFreedInAnyOrder) {
+  usymtab_enterFile();
+  std::vector<sRef> outer;
+  for (int i = 0; i < 6; i++) outer.push_back(sRef_makeConst(ctype_int));
+  testing::internal::CaptureStderr();
+  sRef_free(outer[1]);
+  sRef_free(outer[5]);  /* the last one moved into the freed slot */
+
+  uentry fn = uentry_makeFunction("sref_test_outer", ctype_unknown, typeIdSet_emptySet(), nullptr, nullptr, loc, false);
+  usymtab_supGlobalEntry(fn);
+  context_enterFunction(fn);
+  sRef local = sRef_makeConst(ctype_int);
+  for (int i : {0, 2, 3, 4}) sRef_setAliasKindFromRef(outer[i], local, loc);
+  sRef_free(outer[2]);  /* touched, then freed inside the function */
+  sRef_free(outer[0]);
+  context_exitFunction();
+  for (int i : {3, 4}) EXPECT_EQ(sRef_getAliasInfoRef(outer[i]), nullptr) << i;
+  sRef_free(outer[4]);
+  sRef_free(outer[3]);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(sRefStorage, GlobalDerivationsAreSharedOnlyForUsedGlobals) {
   sRef g = declare("sref_test_unused", ctype_int);
   usymtab_enterFile();
