@@ -295,6 +295,9 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   o->in_fname = (cstring)source;
   o->out_fname = (cstring)target;
   if (g_cppState.errors >= PP_MAXERRORS) llmain_exit(8);
+  /* Each file answers for its own errors: those counted before it (a
+  ** malformed D or U word, an earlier file) are not its failure. */
+  int before = g_cppState.errors;
   g_cppState.show_column = 1;
   g_cppState.fatal = false;
   g_cppState.lineno = 1;
@@ -333,7 +336,7 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   llerror_checkIo(ok, "fclose (ofile) == 0", __FILE__, __LINE__);
 
   if (!context_getFlag(FLG_SINGLEINCLUDE)) cpphash_restoreTable();
-  return g_cppState.errors == 0 ? 0 : -1;
+  return g_cppState.errors > before ? -1 : 0;
 }
 
 void cppmain_cleanup(void) {

@@ -36,8 +36,9 @@ void cppmain_undefine(const char *name);
 void cppmain_saveDefinitions(void);
 
 /* Preprocesses the C file source into the file target (created
-** exclusively, or the empty private file the file table made for it).  Answers 0 on success and -1 when the preprocessor has
-** reported an error (in this or an earlier file). */
+** exclusively, or the empty private file the file table made for it).
+** Answers 0 on success and -1 when the preprocessor reported an error
+** while reading this file (errors counted before it are not its own). */
 int cppmain_preprocessFile(const char *source, const char *target);
 
 /* Releases every part of the preprocessor's state (the end of a run);

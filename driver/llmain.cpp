@@ -24,6 +24,7 @@
 #include "source.h"
 #include "osd.h"
 #include "lsymbol.h"
+#include "cpperror.h"
 #include "cppmain.h"
 #include "cscanner.h"
 #include "cgrammar.h"
@@ -804,6 +805,9 @@ int llmain_main(int argc, char **argv) {
   cppmain_startup();
   for (const std::string &w : res.passThrough) llmain_passThroughOption(w.c_str());
   res.passThrough.clear();
+  /* A malformed D or U word was reported on the command line: the run
+  ** fails, though no file is to blame for it. */
+  if (cppReader_errorCount() > 0) s_runFailed = true;
   llerror_flushSimilar();
   cppmain_saveDefinitions();
   context_exitCommandLine();

@@ -6,6 +6,7 @@
 
 #include "basic.h"
 #include "context.h"
+#include "cpperror.h"
 #include "cpphash.h"
 #include "cpplib.h"
 #include "cppmain.h"
@@ -544,11 +545,32 @@ TEST_F(CppTest, CommandLineDefinitions) {
   put("t.c", "ONE <EMPTY> V F(2) GONE __FILE__\n#define LOCAL 1\n");
   Result r = run("t.c");
   EXPECT_EQ(r.out, M + "1 < > ab  [2] GONE __FILE__\n\n");
-  EXPECT_EQ(r.status, -1); // the errors above are counted
+  // the errors above are the command line's, not the file's
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(cppReader_errorCount(), 5);
   // the next file starts from the definitions after the options
   put("u.c", "ONE LOCAL\n");
   r = run("u.c");
   EXPECT_EQ(r.out, "# 1 \"u.c\"\n1 LOCAL\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(CppTest, EachFileAnswersForItsOwnErrors) {
+  startAndSave();
+  struct Case {
+    const char *name, *text;
+    int status;
+  } cases[] = {
+      {"a.c", "#error first\nint a;\n", -1},
+      {"b.c", "int b;\n", 0}, // the error of a.c stays behind
+      {"c.c", "#if 1\nint c;\n", -1},
+      {"d.c", "#endif\nint d;\n", -1}, // c.c's open #if is out of its reach
+      {"e.c", "int e;\n", 0},
+  };
+  for (const Case &c : cases) {
+    put(c.name, c.text);
+    EXPECT_EQ(run(c.name).status, c.status) << c.name;
+  }
 }
 
 TEST_F(CppTest, SingleIncludeCarriesDefinitionsAndSkipsHeadersReadBefore) {
