@@ -294,6 +294,17 @@ void cppinclude_doInclude(void) {
     return r;
   };
 
+  /* A file name ends at its first NUL, so a name holding one names no
+  ** file (the part before it is another file); it is reported as not
+  ** found, the NUL written as a line marker writes it. */
+  size_t nul = name.find('\0');
+  if (nul != std::string::npos) {
+    std::string shown;
+    for (char c : name) shown += c == '\0' ? std::string("\\000") : std::string(1, c);
+    cppReader_error(message("Cannot find include file %s", shown.c_str()));
+    return;
+  }
+
   if (absolute) {
     int r = tryOne(name, false, "", NULL);
     if (r == -2) return;

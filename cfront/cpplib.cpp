@@ -826,6 +826,13 @@ static void do_line(int kind, const char *args, size_t len) {
         name += *p++;
       }
     }
+    /* A file name ends at its first NUL: a name holding one (written or
+    ** by an escape) would name another file, so the line is refused. */
+    if (name.find('\0') != std::string::npos) {
+      cppReader_error(cstring_copy("invalid format `#line' command"));
+      cpplib_skipRestOfLine();
+      return;
+    }
     newName = cpphash_internFileName(name.data(), name.size());
     tok = cpplib_getDirectiveToken();
     for (int nflags = 0; tok != CPP_VSPACE && !bad; nflags++) {
