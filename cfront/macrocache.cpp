@@ -59,7 +59,10 @@ macrocache macrocache_new(void) {
   m->nentries = 0;
   m->contents = dnewArray(mcEntry, MCEBASESIZE);
   m->index = new s_mcIndex();
+  /* A new cache starts a new run: one that ended by a fatal error while a
+  ** definition was parsed left the parse mark set. */
   s_processing = false;
+  s_parsing = false;
   return m;
 }
 

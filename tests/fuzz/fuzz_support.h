@@ -37,6 +37,7 @@
 #include "kvilib.h"
 #include "llerror.h"
 #include "llmain.h"
+#include "macrocache.h"
 #include "message.h"
 #include "sRef.h"
 #include "source.h"
@@ -276,6 +277,9 @@ inline void endRun(bool endedByExit) {
   /* Each step on its own, so that an exit in one (an internal error made
   ** fatal) still leaves the later modules reset for the next input. */
   (void)guarded([] { uentry_clearPendingRedeclaration(); });
+  /* A fatal error while cached definitions were checked left the macro
+  ** file open (the end of a run closes it before the cache goes). */
+  (void)guarded([] { macrocache_closeFile(); });
   (void)guarded([] { fileTable_cleanup(context_fileTable()); });
   (void)guarded([] { context_destroyMod(); });
   (void)guarded([] { exprNode_destroyModule(); });
