@@ -205,6 +205,15 @@ static ctype innerPointers(ctype t, int n) {
 
 %start file
 
+/* Values the parser throws away while it recovers from a parse error are
+** released here: expression trees and argument lists (no other record keeps
+** a node the parser still holds) and names.  Tokens carry locations the
+** scanner owns, entries belong to the symbol table, and the declaration
+** values may be held by the declaration state, so they have no destructor. */
+%destructor { exprNode_free($$); } <expr>
+%destructor { exprNodeList_free($$); } <alist>
+%destructor { cstring_free($$); } <cname>
+
 /* The conflict counts are pinned by cfront/generated.cmake: an LALR
 ** parser takes no %expect-rr, and these conflicts are resolved by rule
 ** order on purpose. */

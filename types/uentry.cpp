@@ -328,25 +328,30 @@ void uentry_destroyMod(void) {
   }
 }
 
+/* Frees a kind record with what it owns (the value, the globals and
+** modifies lists, the special clauses). */
+static void uentry_freeInfo(uentryInfo info, ekind kind) {
+  if (info == nullptr) return;
+  switch (kind) {
+    case KCONST: case KENUMMEMBER: multiVal_free(info->uconst.val); break;
+    case KFCN:
+      globSet_free(info->fcn.globs);
+      sRefSet_free(info->fcn.mods);
+      specialClauses_free(info->fcn.specclauses);
+      break;
+    case KITER:
+      globSet_free(info->iter.globs);
+      sRefSet_free(info->iter.mods);
+      break;
+    default: break;
+  }
+  sfree(info);
+}
+
 static void uentry_freeAux(uentry e, bool withRef) {
   if (e == nullptr || e == elipsisMarker) return;
   cstring_free(e->uname);
-  if (e->info != nullptr) {
-    switch (e->ukind) {
-      case KCONST: case KENUMMEMBER: multiVal_free(e->info->uconst.val); break;
-      case KFCN:
-        globSet_free(e->info->fcn.globs);
-        sRefSet_free(e->info->fcn.mods);
-        specialClauses_free(e->info->fcn.specclauses);
-        break;
-      case KITER:
-        globSet_free(e->info->iter.globs);
-        sRefSet_free(e->info->iter.mods);
-        break;
-      default: break;
-    }
-    sfree(e->info);
-  }
+  uentry_freeInfo(e->info, e->ukind);
   filelocList_free(e->useLocs);
   fileloc_free(e->whereSpecified);
   fileloc_free(e->whereDefined);
@@ -391,12 +396,35 @@ void uentry_copyInto(uentry old, uentry unew) {
   llassert(uentry_isValid(unew));
   if (old == nullptr || unew == nullptr || old == unew) return;
 
+  /* The copies are taken before old's own fields go, in case unew shares
+  ** any of them. */
+  cstring name = old->uname;
+  bool sameName = name != nullptr && unew->uname != nullptr && cstring_equal(name, unew->uname);
+  if (!sameName) name = cstring_copy(unew->uname);
+  fileloc spec = fileloc_copy(unew->whereSpecified);
+  fileloc def = fileloc_copy(unew->whereDefined);
+  fileloc decl = fileloc_copy(unew->whereDeclared);
+  uentryInfo info = uentry_copyInfo(unew->info, unew->ukind);
+
+  /* What old held is released, except what other records still refer
+  ** to: a symbol table's index keeps old's name as its key (an equal name
+  ** stays, and a different one is left to the index), and the checks of
+  ** the function being defined keep its globals and modifies lists, so
+  ** that function's kind record is left as it is.  The storage reference
+  ** belongs to the reference records and is not released here either. */
+  fileloc_free(old->whereSpecified);
+  fileloc_free(old->whereDefined);
+  fileloc_free(old->whereDeclared);
+  filelocList_free(old->useLocs);
+  bool currentFunction = context_inFunctionLike() && context_getHeader() == old;
+  if (!currentFunction) uentry_freeInfo(old->info, old->ukind);
+
   old->ukind = unew->ukind;
-  old->uname = cstring_copy(unew->uname);
+  old->uname = name;
   old->utype = unew->utype;
-  old->whereSpecified = fileloc_copy(unew->whereSpecified);
-  old->whereDefined = fileloc_copy(unew->whereDefined);
-  old->whereDeclared = fileloc_copy(unew->whereDeclared);
+  old->whereSpecified = spec;
+  old->whereDefined = def;
+  old->whereDeclared = decl;
   old->sref = sRef_copyOutsideFunction(unew->sref);
   old->useLocs = nullptr;
   old->used = unew->used;
@@ -404,7 +432,7 @@ void uentry_copyInto(uentry old, uentry unew) {
   old->isPrivate = unew->isPrivate;
   old->hasNameError = unew->hasNameError;
   old->storageClass = unew->storageClass;
-  old->info = uentry_copyInfo(unew->info, unew->ukind);
+  old->info = info;
 }
 
 uentry uentry_copy(uentry e) {

@@ -225,8 +225,11 @@ void uentry_freeComplete(uentry e);  /* with the storage reference */
 ** None for the marker and invalid kinds. */
 uentryInfo uentry_copyInfo(uentryInfo info, ekind kind);
 /* old takes a copy of every field of unew (name, locations, storage
-** reference made outside any function, kind record); old's earlier field
-** values are dropped, not released (they may still be referred to).  The
+** reference made outside any function, kind record).  old's earlier
+** locations, use list and kind record are released; its name stays when
+** unew's is the same text (a symbol table's index keys on it), its storage
+** reference is left to the reference records, and the kind record of the
+** function being checked is left to the checks that read its lists.  The
 ** used, private and name-error bits are copied, wasSet is cleared and
 ** the use list starts empty.  unew is left unchanged. */
 void uentry_copyInto(uentry old, uentry unew);

@@ -205,20 +205,18 @@ TEST_F(uentryMergeTest, VariablesAndKindChanges) {
 
   uentry v = keep(uentry_makeVariableLoc("v", ctype_int, at(1), false));
   uentry t = uentry_makeDatatype("v", ctype_int, NO, NO, at(2));
-  /* The kind change drops v's earlier parts for whoever still refers to
-  ** them; nothing does here. */
+  /* The kind change releases v's earlier locations and kind record (a
+  ** leak under the sanitizer build otherwise) and keeps its name, which a
+  ** table's index may hold as its key. */
   cstring oldName = v->uname;
-  fileloc oldDecl = v->whereDeclared;
-  uentryInfo oldInfo = v->info;
   out = captureOut([&] {
     uentry_checkKindChange(v, t, true);
     uentry_free(t);
   });
-  cstring_free(oldName);
-  fileloc_free(oldDecl);
-  sfree(oldInfo);
   EXPECT_EQ(out, "t.c:2: Variable v inconsistently redeclared as datatype t.c:1: Previous declaration of v: int");
   EXPECT_TRUE(uentry_isDatatype(v));
+  EXPECT_EQ(v->uname, oldName);
+  EXPECT_EQ(fileloc_lineno(v->whereDeclared), 2);
 }
 
 /* Null states of variables, in the order of the rules. */

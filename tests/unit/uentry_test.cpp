@@ -132,6 +132,27 @@ TEST_F(uentryTest, CopiesOfConstantsAndVariablesOwnTheirParts) {
   EXPECT_EQ(uentry_copy(uentry_undefined), uentry_undefined);
 }
 
+// An entry overwritten by a copy (an expanded macro that a declaration
+// replaces) releases the locations, uses and kind record it held: the
+// sanitizer build reports a leak otherwise.  Its name stays when the text is
+// the same, since a table's index may hold it as its key; the new kind
+// record is a copy of the other entry's.
+TEST_F(uentryTest, CopyIntoReleasesWhatTheOldEntryHeld) {
+  uentry old = keep(uentry_makeExpandedMacro("uentry_test_m", g_currentloc));
+  old->useLocs = filelocList_add(old->useLocs, fileloc_copy(g_currentloc));
+  cstring name = old->uname;
+  globSet globs = globSet_insert(globSet_new(), sRef_makeGlobal(7, ctype_int));
+  uentry f = keep(uentry_makeFunction("uentry_test_m", ctype_unknown, typeIdSet_emptySet(), globs, nullptr,
+                                      g_currentloc, false));
+  uentry_copyInto(old, f);
+  EXPECT_TRUE(uentry_isFunction(old));
+  EXPECT_EQ(old->uname, name);
+  EXPECT_EQ(old->useLocs, nullptr);
+  EXPECT_NE(uentry_getGlobs(old), uentry_getGlobs(f));
+  EXPECT_EQ(globSet_size(uentry_getGlobs(old)), 1);
+  EXPECT_NE(uentry_whereDeclared(old), uentry_whereDeclared(f));
+}
+
 // The order of entries: kind, type, privacy, storage reference, then the
 // fields of the kind; names never count.  Each case is checked both ways.
 TEST_F(uentryTest, OrderOfEntries) {
