@@ -24,15 +24,14 @@
 #include "qualList.h"
 #include "cstring.h"
 
-/* An abstract declarator while its suffixes are collected: group is the
-** type of a parenthesised inner declarator (ctype_undefined when there is
-** none), tail the arrays and functions after it, built on the unknown
-** type.  The whole type is tail at group's innermost base. */
+/* An abstract declarator while it is read: its layers (pointers, arrays,
+** functions) in reverse, over the unknown type.  Each layer read goes in
+** at the innermost base, below those read before it; kept reversed, it
+** is added in one step, and the whole is turned round once, when the
+** type is complete (see idDecl's pending layers). */
 struct abstractType {
-  ctype group;
-  ctype tail;
-};
-}
+  ctype layers;
+};}
 
 %{
 #include "basic.h"
@@ -106,21 +105,18 @@ static void protectVarsOff(int was) {
 }
 
 %code {
-static struct abstractType abstractOf(ctype group, ctype tail) {
+static struct abstractType abstractOf(ctype layers) {
   struct abstractType a;
-  a.group = group;
-  a.tail = tail;
+  a.layers = layers;
   return a;
 }
 
-static ctype abstractClose(struct abstractType a) { return idDecl_buildInner(a.group, a.tail); }
+static ctype abstractClose(struct abstractType a) { return idDecl_reverseLayers(a.layers); }
 
-/* n pointer levels at the innermost base: (*)(int) written with a leading
-** star is a pointer to a function returning a pointer. */
-static ctype innerPointers(ctype t, int n) {
-  ctype layer = ctype_unknown;
-  for (int i = 0; i < n; i++) layer = ctype_makePointer(layer);
-  return idDecl_buildInner(t, layer);
+/* n pointer levels below the layers of a. */
+static struct abstractType abstractPointers(struct abstractType a, int n) {
+  for (int i = 0; i < n; i++) a.layers = ctype_makePointer(a.layers);
+  return a;
 }
 }
 
@@ -175,8 +171,8 @@ static ctype innerPointers(ctype t, int n) {
 %type <entrylist> structDeclList structDecl
 %type <qtyp> completeType completeTypeSpecifier completeTypeSpecifierAux optCompleteType
 %type <qtyp> altType typeExpression
-%type <ctyp> typeSpecifier typeName suSpc enumSpc abstractDecl
-%type <abstype> abstractDeclBase optAbstractDeclBase
+%type <ctyp> typeSpecifier typeName suSpc enumSpc
+%type <abstype> abstractDecl abstractDeclBase optAbstractDeclBase
 %type <typequal> storageSpecifier typeQualifier typeModifier globQual
 %type <tquallist> optGlobQuals
 %type <count> pointers specialClauseType
@@ -273,7 +269,7 @@ plainFcn
  ;
 
 plainNamedDecl
- : plainNamedDeclBase { $$ = idDecl_closeParens($1); }
+ : plainNamedDeclBase
  | pointers plainNamedDeclBase { $$ = idDecl_wrapPointers($2, $1); }
  ;
 
@@ -281,23 +277,20 @@ plainNamedDeclBase
  : newId { $$ = idDecl_create($1, qtype_unknown()); }
  | IsType TLPAREN NotType plainNamedDecl IsType TRPAREN { $$ = idDecl_markParens($4); }
  | plainNamedDeclBase TLSQBR TRSQBR
-   { $$ = $1; idDecl_setCtype($$, ctype_makeArray(idDecl_getCtype($$))); }
+   { $$ = idDecl_addArray($1); }
  | plainNamedDeclBase TLSQBR IsType constantExpr TRSQBR NotType
    {
-     $$ = $1;
-     idDecl_setCtype($$, ctype_makeFixedArray(idDecl_getCtype($$), (int)exprNode_intValueOrZero($4)));
+     $$ = idDecl_addFixedArray($1, (int)exprNode_intValueOrZero($4));
      exprNode_free($4);
    }
  | plainNamedDeclBase PushType TLPAREN TRPAREN { params_set(uentryList_undefined); } optPlainGlobMods
    {
-     $$ = $1;
-     idDecl_setCtype($$, ctype_makeFunction(idDecl_getCtype($$), uentryList_undefined));
+     $$ = idDecl_addFunction($1, uentryList_undefined);
      decl_restoreTypeLocation();
    }
  | plainNamedDeclBase PushType TLPAREN genericParamList TRPAREN { params_set($4); } optPlainGlobMods
    {
-     $$ = $1;
-     idDecl_setCtype($$, ctype_makeParamsFunction(idDecl_getCtype($$), $4));
+     $$ = idDecl_addParamsFunction($1, $4);
      params_clear();
      decl_restoreTypeLocation();
    }
@@ -851,7 +844,7 @@ enumerator
 /* ---------------------------------------------------------------- */
 
 namedDecl
- : namedDeclBase { $$ = idDecl_closeParens($1); }
+ : namedDeclBase
  | pointers namedDeclBase { $$ = idDecl_wrapPointers($2, $1); }
  ;
 
@@ -859,30 +852,27 @@ namedDeclBase
  : newId { $$ = idDecl_create($1, qtype_unknown()); }
  | IsType TLPAREN NotType namedDecl IsType TRPAREN { $$ = idDecl_markParens($4); }
  | namedDeclBase TLSQBR TRSQBR
-   { $$ = $1; idDecl_setCtype($$, ctype_makeArray(idDecl_getCtype($$))); }
+   { $$ = idDecl_addArray($1); }
  | namedDeclBase TLSQBR IsType constantExpr TRSQBR NotType
    {
-     $$ = $1;
-     idDecl_setCtype($$, ctype_makeFixedArray(idDecl_getCtype($$), (int)exprNode_intValueOrZero($4)));
+     $$ = idDecl_addFixedArray($1, (int)exprNode_intValueOrZero($4));
      exprNode_free($4);
    }
  | namedDeclBase PushType TLPAREN TRPAREN { params_set(uentryList_undefined); } optGlobMods
    {
-     $$ = $1;
-     idDecl_setCtype($$, ctype_makeFunction(idDecl_getCtype($$), uentryList_undefined));
+     $$ = idDecl_addFunction($1, uentryList_undefined);
      decl_restoreTypeLocation();
    }
  | namedDeclBase PushType TLPAREN genericParamList TRPAREN { params_set($4); } optGlobMods
    {
-     $$ = $1;
-     idDecl_setCtype($$, ctype_makeParamsFunction(idDecl_getCtype($$), $4));
+     $$ = idDecl_addParamsFunction($1, $4);
      params_clear();
      decl_restoreTypeLocation();
    }
  ;
 
 optNamedDecl
- : namedDeclBase { $$ = idDecl_closeParens($1); }
+ : namedDeclBase
  | optAbstractDeclBase { $$ = idDecl_create(NULL, qtype_create(abstractClose($1))); }
  | pointers TYPE_NAME
    {
@@ -954,44 +944,44 @@ paramDecl
 
 typeExpression
  : completeType
- | completeType abstractDecl { $$ = qtype_newBase($1, $2); }
+ | completeType abstractDecl { $$ = qtype_newBase($1, abstractClose($2)); }
  ;
 
 abstractDecl
- : pointers { $$ = innerPointers(ctype_unknown, $1); }
- | abstractDeclBase { $$ = abstractClose($1); }
- | pointers abstractDeclBase { $$ = innerPointers(abstractClose($2), $1); }
+ : pointers { $$ = abstractPointers(abstractOf(ctype_unknown), $1); }
+ | abstractDeclBase
+ | pointers abstractDeclBase { $$ = abstractPointers($2, $1); }
  ;
 
 optAbstractDeclBase
- : %empty { $$ = abstractOf(ctype_undefined, ctype_unknown); }
+ : %empty { $$ = abstractOf(ctype_unknown); }
  | abstractDeclBase
  ;
 
-/* A parenthesised abstract declarator keeps its type apart while the
-** suffixes after it are collected; they belong at its innermost base. */
+/* The layers after a parenthesised abstract declarator go in below its
+** own, as every layer does. */
 abstractDeclBase
- : IsType TLPAREN NotType abstractDecl TRPAREN { $$ = abstractOf($4, ctype_unknown); }
- | TLSQBR TRSQBR { $$ = abstractOf(ctype_undefined, ctype_makeArray(ctype_unknown)); }
+ : IsType TLPAREN NotType abstractDecl TRPAREN { $$ = $4; }
+ | TLSQBR TRSQBR { $$ = abstractOf(ctype_makeArray(ctype_unknown)); }
  | TLSQBR constantExpr TRSQBR
    {
-     $$ = abstractOf(ctype_undefined, ctype_makeFixedArray(ctype_unknown, (int)exprNode_intValueOrZero($2)));
+     $$ = abstractOf(ctype_makeFixedArray(ctype_unknown, (int)exprNode_intValueOrZero($2)));
      exprNode_free($2);
    }
- | abstractDeclBase TLSQBR TRSQBR { $$ = abstractOf($1.group, ctype_makeArray($1.tail)); }
+ | abstractDeclBase TLSQBR TRSQBR { $$ = abstractOf(ctype_makeArray($1.layers)); }
  | abstractDeclBase TLSQBR constantExpr TRSQBR
    {
-     $$ = abstractOf($1.group, ctype_makeFixedArray($1.tail, (int)exprNode_intValueOrZero($3)));
+     $$ = abstractOf(ctype_makeFixedArray($1.layers, (int)exprNode_intValueOrZero($3)));
      exprNode_free($3);
    }
  | IsType TLPAREN TRPAREN
-   { $$ = abstractOf(ctype_undefined, ctype_makeFunction(ctype_unknown, uentryList_undefined)); }
+   { $$ = abstractOf(ctype_makeFunction(ctype_unknown, uentryList_undefined)); }
  | IsType TLPAREN paramTypeList TRPAREN
-   { $$ = abstractOf(ctype_undefined, ctype_makeParamsFunction(ctype_unknown, $3)); }
+   { $$ = abstractOf(ctype_makeParamsFunction(ctype_unknown, $3)); }
  | abstractDeclBase IsType TLPAREN TRPAREN
-   { $$ = abstractOf($1.group, ctype_makeFunction($1.tail, uentryList_undefined)); }
+   { $$ = abstractOf(ctype_makeFunction($1.layers, uentryList_undefined)); }
  | abstractDeclBase IsType TLPAREN paramTypeList TRPAREN
-   { $$ = abstractOf($1.group, ctype_makeParamsFunction($1.tail, $4)); }
+   { $$ = abstractOf(ctype_makeParamsFunction($1.layers, $4)); }
  ;
 
 /* ---------------------------------------------------------------- */

@@ -8,6 +8,7 @@
 #include "cstring.h"
 #include "message.h"
 #include "ctbase.h"
+#include "uentryList.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ static const int kIdDeclListStep = 4;
 const char *idDecl_getName(idDecl d) { return d == nullptr ? nullptr : d->id; }
 
 ctype idDecl_getCtype(idDecl d) {
+  (void)idDecl_closeParens(d);
   return (d == nullptr || d->typ == nullptr) ? ctype_unknown : qtype_getType(d->typ);
 }
 
@@ -27,6 +29,7 @@ qualList idDecl_getQuals(idDecl d) {
 
 cstring idDecl_unparse(idDecl d) {
   if (d == nullptr) return cstring_copy("<undefined id>");
+  (void)idDecl_closeParens(d);
   return message("%s : %q", d->id, qtype_unparse(d->typ));
 }
 
@@ -36,12 +39,15 @@ idDecl idDecl_create(cstring name, qtype t) {
   idDecl d = dnew(struct s_idDecl);
   d->id = name;
   d->typ = t;
-  d->parenBase = ctype_undefined;
+  d->pending = nullptr;
   return d;
 }
 
+static void idDecl_dropLayers(idDecl d);
+
 void idDecl_free(idDecl d) {
   if (d == nullptr) return;
+  idDecl_dropLayers(d);
   cstring_free(d->id);
   qtype_free(d->typ);
   sfree(d);
@@ -72,6 +78,8 @@ void idDecl_addQual(idDecl d, qual q) {
 
 void idDecl_setCtype(idDecl d, ctype c) {
   llassert(idDecl_isDefined (d));
+  /* The layers read so far are part of the type being replaced. */
+  if (d != nullptr) idDecl_dropLayers(d);
   if (d != nullptr && d->typ != nullptr) qtype_setType(d->typ, c);
 }
 
@@ -116,15 +124,9 @@ idDecl idDecl_wrapExpectedFunction(idDecl d) {
   return d;
 }
 
-/* The layers of a declarator's type, from the outside in: pointers, open
-** and fixed arrays, function results.  Its innermost base (the unknown
-** type until the declaration specifiers are joined in) is replaced by
-** layer, and the layers are rebuilt over it one by one, so the cost is
-** the depth of t whatever it holds. */
-ctype idDecl_buildInner(ctype t, ctype layer) {
-  if (t == ctype_undefined || t == ctype_unknown) return layer;
-  if (layer == ctype_unknown) return t;
-  std::vector<ctype> chain;
+/* The layers of t from the outside in (pointers, open and fixed arrays,
+** function results), down to its innermost base. */
+static ctype idDecl_layers(ctype t, std::vector<ctype> &chain) {
   ctype c = t;
   for (;;) {
     if (c < 0 || c >= cttable_size()) break;
@@ -143,47 +145,129 @@ ctype idDecl_buildInner(ctype t, ctype layer) {
       break;
     }
   }
-  ctype r = layer;
-  for (size_t i = chain.size(); i-- > 0;) {
-    ctbase cb = ctype_getCtbase(chain[i]);
-    switch (cb->type) {
-      case CT_PTR: r = ctype_makePointer(r); break;
-      case CT_ARRAY: r = ctype_makeArray(r); break;
-      case CT_FIXEDARRAY: r = ctype_makeFixedArray(r, cb->contents.farray.size); break;
-      default: r = cttable_addComplex(ctbase_makeSharedFunction(r, cb->contents.fcn.params)); break;
-    }
+  return c;
+}
+
+/* The layer that type l is, over r (a function shares l's parameters). */
+static ctype idDecl_applyLayer(ctype l, ctype r) {
+  ctbase cb = ctype_getCtbase(l);
+  switch (cb->type) {
+    case CT_PTR: return ctype_makePointer(r);
+    case CT_ARRAY: return ctype_makeArray(r);
+    case CT_FIXEDARRAY: return ctype_makeFixedArray(r, cb->contents.farray.size);
+    default: return cttable_addComplex(ctbase_makeSharedFunction(r, cb->contents.fcn.params));
   }
+}
+
+/* Its innermost base (the unknown type until the declaration specifiers
+** are joined in) is replaced by layer, and the layers are rebuilt over
+** it one by one, so the cost is the depth of t whatever it holds. */
+ctype idDecl_buildInner(ctype t, ctype layer) {
+  if (t == ctype_undefined || t == ctype_unknown) return layer;
+  if (layer == ctype_unknown) return t;
+  std::vector<ctype> chain;
+  (void)idDecl_layers(t, chain);
+  ctype r = layer;
+  for (size_t i = chain.size(); i-- > 0;) r = idDecl_applyLayer(chain[i], r);
   return r;
 }
 
+ctype idDecl_reverseLayers(ctype rev) {
+  if (rev == ctype_undefined) return ctype_unknown;
+  std::vector<ctype> chain;
+  ctype base = idDecl_layers(rev, chain);
+  /* One layer reads the same both ways. */
+  if (chain.size() <= 1) return rev;
+  ctype r = base;
+  for (ctype l : chain) r = idDecl_applyLayer(l, r);
+  return r;
+}
+
+/* One layer read: a pointer, an open array, an array of size elements or
+** a function of params (owned until the layer is joined). */
+struct idDeclLayer {
+  enum Kind { POINTER, ARRAY, FIXEDARRAY, FUNCTION } kind;
+  int size;
+  uentryList params;
+};
+
+struct idDeclLayers {
+  std::vector<idDeclLayer> layers;
+};
+
+static void idDecl_dropLayers(idDecl d) {
+  if (d->pending == nullptr) return;
+  for (idDeclLayer &l : d->pending->layers) {
+    if (l.kind == idDeclLayer::FUNCTION) uentryList_free(l.params);
+  }
+  delete d->pending;
+  d->pending = nullptr;
+}
+
+static void idDecl_addLayer(idDecl d, idDeclLayer::Kind kind, int size, uentryList params) {
+  if (d->pending == nullptr) d->pending = new idDeclLayers;
+  d->pending->layers.push_back(idDeclLayer{kind, size, params});
+}
+
 idDecl idDecl_closeParens(idDecl d) {
-  if (d == nullptr || d->parenBase == ctype_undefined) return d;
-  ctype group = d->parenBase;
-  d->parenBase = ctype_undefined;
+  if (d == nullptr || d->pending == nullptr) return d;
+  idDeclLayers *p = d->pending;
+  d->pending = nullptr;
+  /* The last layer read is the innermost: build from it outwards. */
+  ctype r = ctype_unknown;
+  for (size_t i = p->layers.size(); i-- > 0;) {
+    idDeclLayer &l = p->layers[i];
+    switch (l.kind) {
+      case idDeclLayer::POINTER: r = ctype_makePointer(r); break;
+      case idDeclLayer::ARRAY: r = ctype_makeArray(r); break;
+      case idDeclLayer::FIXEDARRAY: r = ctype_makeFixedArray(r, l.size); break;
+      case idDeclLayer::FUNCTION: r = ctype_makeFunction(r, l.params); break;
+    }
+  }
+  delete p;
   if (d->typ == nullptr) d->typ = qtype_unknown();
-  qtype_setType(d->typ, idDecl_buildInner(group, qtype_getType(d->typ)));
+  qtype_setType(d->typ, idDecl_buildInner(qtype_getType(d->typ), r));
   return d;
 }
 
 idDecl idDecl_markParens(idDecl d) {
   llassert(idDecl_isDefined (d));
-  if (d == nullptr) return d;
-  (void)idDecl_closeParens(d);
-  if (d->typ == nullptr) d->typ = qtype_unknown();
-  d->parenBase = qtype_getType(d->typ);
-  qtype_setType(d->typ, ctype_unknown);
   return d;
 }
 
 idDecl idDecl_wrapPointers(idDecl d, int n) {
   llassert(idDecl_isDefined (d));
   if (d == nullptr) return d;
-  (void)idDecl_closeParens(d);
-  if (d->typ == nullptr || n <= 0) return d;
-  ctype layer = ctype_unknown;
-  for (int i = 0; i < n; i++) layer = ctype_makePointer(layer);
-  qtype_setType(d->typ, idDecl_buildInner(qtype_getType(d->typ), layer));
+  for (int i = 0; i < n; i++) idDecl_addLayer(d, idDeclLayer::POINTER, 0, nullptr);
   return d;
+}
+
+idDecl idDecl_addArray(idDecl d) {
+  llassert(idDecl_isDefined (d));
+  if (d != nullptr) idDecl_addLayer(d, idDeclLayer::ARRAY, 0, nullptr);
+  return d;
+}
+
+idDecl idDecl_addFixedArray(idDecl d, int n) {
+  llassert(idDecl_isDefined (d));
+  if (d != nullptr) idDecl_addLayer(d, idDeclLayer::FIXEDARRAY, n, nullptr);
+  return d;
+}
+
+idDecl idDecl_addFunction(idDecl d, uentryList params) {
+  llassert(idDecl_isDefined (d));
+  if (d == nullptr) {
+    uentryList_free(params);
+    return d;
+  }
+  idDecl_addLayer(d, idDeclLayer::FUNCTION, 0, params);
+  return d;
+}
+
+idDecl idDecl_addParamsFunction(idDecl d, uentryList params) {
+  /* The implicit annotations are those of the flags as the list is read. */
+  ctbase_fixImpParams(params);
+  return idDecl_addFunction(d, params);
 }
 
 /* ---- Lists ---- */

@@ -20,11 +20,12 @@
 struct s_idDecl {
   cstring id;   /* owned; NULL for an unnamed declarator */
   qtype typ;    /* owned; may be NULL */
-  /* The type of a parenthesised inner declarator whose suffixes are
-  ** still being collected: while it is set, typ holds only the suffixes
-  ** (arrays and functions of the unknown type), which belong at its
-  ** innermost base.  ctype_undefined otherwise. */
-  ctype parenBase;
+  /* The layers (pointers, arrays, functions) read since the type was
+  ** last joined, in the order read: each goes in at the innermost base,
+  ** below those read before it.  Kept apart, adding one is a single
+  ** step; they are joined into typ when the declarator is closed.  NULL
+  ** when there are none; owned, with the parameter lists it holds. */
+  struct idDeclLayers *pending;
 };
 
 /* The elements are owned with the list. */
@@ -57,25 +58,38 @@ idDecl idDecl_buildOnBase(idDecl d, qtype base);
 idDecl idDecl_buildParamType(idDecl d, qtype base);
 /* The type is put inside the expected-function placeholder. */
 idDecl idDecl_wrapExpectedFunction(idDecl d);
-/* n pointer levels at the innermost base of the declarator's type (the
-** pointed-to type is what the declaration specifiers give): *f(int) is a
-** function returning a pointer, *(*g)(int) a pointer to such a function,
-** *a[3] an array of pointers.  Parentheses are closed first. */
+/* The layers of a declarator, each at its innermost base (below every
+** layer read before it), so a declarator reads as C reads it: x[2][3] is
+** an array of 2 arrays of 3, *x[3] an array of pointers, (*f)(int) a
+** pointer to a function, *f(int) a function returning a pointer.  Adding
+** a layer takes constant time, whatever the declarator's depth. */
+/* n pointer levels. */
 idDecl idDecl_wrapPointers(idDecl d, int n);
-/* A parenthesised declarator: the array and function suffixes that
-** follow it apply at its innermost base, so (*a)[4] is a pointer to an
-** array and (*f)(int) a pointer to a function.  Closes an inner group
-** first. */
+/* An open array, an array of n elements. */
+idDecl idDecl_addArray(idDecl d);
+idDecl idDecl_addFixedArray(idDecl d, int n);
+/* A function with the parameter list (taken over; NULL for none), as
+** ctype_makeFunction makes it; the Params form as
+** ctype_makeParamsFunction does (implicit parameter annotations). */
+idDecl idDecl_addFunction(idDecl d, uentryList params);
+idDecl idDecl_addParamsFunction(idDecl d, uentryList params);
+/* A parenthesised declarator: the layers after it go in below the
+** layers inside it, as every layer does, so nothing changes here. */
 idDecl idDecl_markParens(idDecl d);
-/* Puts the collected suffixes of a parenthesised declarator at its
-** innermost base; nothing for a declarator without one.  The grammar
-** closes every declarator before it is used. */
+/* Joins the layers added since the last join into the declarator's type
+** (in linear time); nothing when there are none.  The base operations,
+** idDecl_getCtype and idDecl_unparse join first. */
 idDecl idDecl_closeParens(idDecl d);
 
 /* t with its innermost base replaced by layer, inside every pointer,
 ** array and function result: a declarator's type (built on the unknown
 ** type) completed by what comes after it. */
 ctype idDecl_buildInner(ctype t, ctype layer);
+/* The layers of rev (pointers, arrays and functions over the unknown
+** type) in reverse order, over the unknown type: an abstract declarator
+** whose layers were kept reversed, each added outside those before it,
+** as read in C's order. */
+ctype idDecl_reverseLayers(ctype rev);
 
 /* ---- Lists ---- */
 idDeclList idDeclList_singleton(idDecl d);   /* 4 slots */

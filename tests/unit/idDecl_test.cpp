@@ -12,6 +12,10 @@
 #include "qualList.h"
 #include "ctype.h"
 #include "cstring.h"
+#include "ctbase.h"
+#include "uentry.h"
+#include "uentryList.h"
+#include "sRef.h"
 #include "test_support.h"
 
 using namespace garvek_test;
@@ -127,37 +131,45 @@ TEST_F(idDeclTest, ListsGrowAndKeepTheirOrder) {
 }
 
 // The grammar's steps for each declarator form, from the name outwards,
-// then the base type int: the suffixes after a parenthesised declarator
-// belong at its innermost base, and pointer levels go inside arrays,
-// pointers and function results.
+// then the base type int: every layer goes in at the innermost base, below
+// those read before it, so parentheses group and suffixes read in C's
+// order.
 TEST_F(idDeclTest, DeclaratorFormsGiveTheirCTypes) {
-  auto array = [](idDecl d, int n) { idDecl_setCtype(d, ctype_makeFixedArray(idDecl_getCtype(d), n)); };
-  auto function = [](idDecl d) { idDecl_setCtype(d, ctype_makeFunction(idDecl_getCtype(d), nullptr)); };
+  auto array = [](idDecl d, int n) { idDecl_addFixedArray(d, n); };
+  auto function = [](idDecl d) { idDecl_addFunction(d, nullptr); };
+  auto parens = [](idDecl d) { idDecl_markParens(d); };
+  auto ptr = [](idDecl d) { idDecl_wrapPointers(d, 1); };
   struct Case {
     const char *form;
     std::function<void(idDecl)> steps;
     const char *expected;
   };
   const Case cases[] = {
-      {"(*a)[4]", [&](idDecl d) { idDecl_wrapPointers(d, 1); idDecl_markParens(d); array(d, 4); },
-       "int [4] *"},
-      {"*(c[2])", [&](idDecl d) { array(d, 2); idDecl_closeParens(idDecl_markParens(d)); idDecl_wrapPointers(d, 1); },
-       "int * [2]"},
-      {"*c[2]", [&](idDecl d) { array(d, 2); idDecl_wrapPointers(d, 1); }, "int * [2]"},
-      {"(*f)()", [&](idDecl d) { idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); }, "[function () returns int] *"},
-      {"*(*g)()", [&](idDecl d) { idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); idDecl_wrapPointers(d, 1); },
-       "[function () returns int *] *"},
-      {"(*s())()", [&](idDecl d) { function(d); idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); },
+      {"x", [&](idDecl) {}, "int"},
+      {"(*a)[4]", [&](idDecl d) { ptr(d); parens(d); array(d, 4); }, "int [4] *"},
+      {"*(c[2])", [&](idDecl d) { array(d, 2); parens(d); ptr(d); }, "int * [2]"},
+      {"*c[2]", [&](idDecl d) { array(d, 2); ptr(d); }, "int * [2]"},
+      {"m[2][3]: an array of 2 arrays of 3", [&](idDecl d) { array(d, 2); array(d, 3); }, "int [3] [2]"},
+      {"(m[2])[3]", [&](idDecl d) { array(d, 2); parens(d); array(d, 3); }, "int [3] [2]"},
+      {"m[2][3][4]", [&](idDecl d) { array(d, 2); array(d, 3); array(d, 4); }, "int [4] [3] [2]"},
+      {"*m[2][3]", [&](idDecl d) { array(d, 2); array(d, 3); ptr(d); }, "int * [3] [2]"},
+      {"(*pm)[2][3]", [&](idDecl d) { ptr(d); parens(d); array(d, 2); array(d, 3); }, "int [3] [2] *"},
+      {"u[]", [&](idDecl d) { idDecl_addArray(d); }, "int []"},
+      {"(*f)()", [&](idDecl d) { ptr(d); parens(d); function(d); }, "[function () returns int] *"},
+      {"*f()", [&](idDecl d) { function(d); ptr(d); }, "[function () returns int *]"},
+      {"*(*g)()", [&](idDecl d) { ptr(d); parens(d); function(d); ptr(d); }, "[function () returns int *] *"},
+      {"(*s())()", [&](idDecl d) { function(d); ptr(d); parens(d); function(d); },
        "[function () returns [function () returns int] *]"},
-      {"(*af[3])()", [&](idDecl d) { array(d, 3); idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d); },
+      {"(*af[3])()", [&](idDecl d) { array(d, 3); ptr(d); parens(d); function(d); },
        "[function () returns int] * [3]"},
       {"(*(*pf)())[2]",
        [&](idDecl d) {
-         idDecl_wrapPointers(d, 1); idDecl_markParens(d); function(d);
-         idDecl_wrapPointers(d, 1); idDecl_markParens(d); array(d, 2);
+         ptr(d); parens(d); function(d);
+         ptr(d); parens(d); array(d, 2);
        },
        "[function () returns int [2] *] *"},
-      {"((x))", [&](idDecl d) { idDecl_markParens(d); idDecl_markParens(d); idDecl_closeParens(d); }, "int"},
+      {"((x))", [&](idDecl d) { parens(d); parens(d); idDecl_closeParens(d); }, "int"},
+      {"a[2] closed, then [3]", [&](idDecl d) { array(d, 2); idDecl_closeParens(d); array(d, 3); }, "int [3] [2]"},
   };
   qtype base = qtype_create(ctype_int);
   for (const Case &c : cases) {
@@ -170,13 +182,34 @@ TEST_F(idDeclTest, DeclaratorFormsGiveTheirCTypes) {
   qtype_free(base);
 }
 
+// A function layer takes the parameter list it is given, and the list is
+// the one of the finished type (pick(double) returning a pointer to a
+// function of char).
+TEST_F(idDeclTest, FunctionLayersKeepTheirParameters) {
+  idDecl d = named("pick", qtype_unknown());
+  uentryList outer = uentryList_single(uentry_makeVariableParam("k", ctype_double, sRef_makeParam(0, ctype_double)));
+  uentryList inner = uentryList_single(uentry_makeVariableParam("c", ctype_char, sRef_makeParam(0, ctype_char)));
+  idDecl_addParamsFunction(d, outer);
+  idDecl_wrapPointers(d, 1);
+  idDecl_markParens(d);
+  idDecl_addParamsFunction(d, inner);
+  qtype base = qtype_create(ctype_int);
+  idDecl_buildOnBase(d, base);
+  ctype t = idDecl_getCtype(d);
+  EXPECT_EQ(std::string(ctype_unparse(t)), "[function (double) returns [function (char) returns int] *]");
+  EXPECT_EQ(ctype_argsFunction(t), outer);
+  EXPECT_EQ(ctype_argsFunction(ctype_baseArrayPtr(ctype_baseFunction(t))), inner);
+  qtype_free(base);
+  idDecl_free(d);
+}
+
 // A parameter written as a parenthesised function declarator keeps its
 // pointer: (*cb)(int) is a pointer to function, not a pointer to a pointer.
 TEST_F(idDeclTest, ParenthesisedParameterIsClosedBeforeItsAdjustment) {
   idDecl d = named("cb", qtype_unknown());
   idDecl_wrapPointers(d, 1);
   idDecl_markParens(d);
-  idDecl_setCtype(d, ctype_makeFunction(idDecl_getCtype(d), nullptr));
+  idDecl_addFunction(d, nullptr);
   qtype base = qtype_create(ctype_void);
   idDecl_buildParamType(d, base);
   ctype t = idDecl_getCtype(d);
@@ -193,17 +226,20 @@ TEST_F(idDeclTest, ParenthesisedParameterIsClosedBeforeItsAdjustment) {
 TEST_F(idDeclTest, DeepDeclaratorsJoinTheirBase) {
   const int depth = 50000;
   idDecl d = named("deep", qtype_unknown());
-  for (int i = 0; i < depth; i++) idDecl_setCtype(d, ctype_makeFixedArray(idDecl_getCtype(d), 1 + i % 3));
+  for (int i = 0; i < depth; i++) idDecl_addFixedArray(d, 1 + i % 3);
   idDecl_wrapPointers(d, 1);
   qtype base = qtype_create(ctype_char);
   idDecl_buildOnBase(d, base);
   ctype t = idDecl_getCtype(d);
-  int levels = 0;
+  int levels = 0, misplaced = 0;
   while (ctype_isFixedArray(t)) {
+    // the first level read is the outermost
+    if (ctype_getCtbase(t)->contents.farray.size != 1 + levels % 3) misplaced++;
     t = ctype_baseArrayPtr(t);
     levels++;
   }
   EXPECT_EQ(levels, depth);
+  EXPECT_EQ(misplaced, 0);
   EXPECT_EQ(t, ctype_makePointer(ctype_char));
   qtype_free(base);
   idDecl_free(d);
