@@ -132,7 +132,7 @@ inline size_t pool_classOf(const void *p) {
 
 #if GARVEK_SMALL_BLOCKS
 /* Gives class c a fresh page, or answers false when none can be had. */
-bool pool_newPage(size_t c) {
+[[gnu::noinline]] bool pool_newPage(size_t c) {
   if (s_pool.failed) return false;
   if (s_pool.spareCount == 0) {
     void *chunk = aligned_alloc(PAGE_SIZE, PAGE_SIZE * PAGES_PER_CHUNK);
@@ -164,24 +164,42 @@ bool pool_newPage(size_t c) {
 }
 #endif
 
-/* A zero-filled block of at least n bytes (1 <= n <= SMALL_MAX) from the
-** pool, or NULL when the pool has none to give. */
-void *pool_alloc(size_t n) {
-#if GARVEK_SMALL_BLOCKS
-  size_t c = (n + SMALL_STEP - 1) / SMALL_STEP;
-  size_t size = c * SMALL_STEP;
-  void *p = s_pool.freeList[c];
-  if (p != NULL) {
-    s_pool.freeList[c] = *(void **)p;
-  } else {
-    if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
-    p = s_pool.next[c];
-    s_pool.next[c] += size;
+/* Zeroes block p of class c in whole 16-byte steps, which beats a general
+** fill for blocks this small. */
+inline void pool_zero(void *p, size_t c) {
+  uint64_t *w = (uint64_t *)p;
+  for (size_t i = 0; i < c; i++) {
+    w[2 * i] = 0;
+    w[2 * i + 1] = 0;
   }
-  memset(p, 0, size);
+}
+
+/* The class of a request of n bytes (1 <= n <= SMALL_MAX). */
+inline size_t pool_classFor(size_t n) {
+  return (n + SMALL_STEP - 1) / SMALL_STEP;
+}
+
+/* A zero-filled freed block of class c, or NULL when its list is empty. */
+inline void *pool_reuse(size_t c) {
+  void *p = s_pool.freeList[c];
+  if (p == NULL) return NULL;
+  s_pool.freeList[c] = *(void **)p;
+  pool_zero(p, c);
+  return p;
+}
+
+/* A zero-filled block of class c carved from the class's page, or NULL
+** when the pool has none to give. */
+void *pool_carve(size_t c) {
+#if GARVEK_SMALL_BLOCKS
+  size_t size = c * SMALL_STEP;
+  if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
+  void *p = s_pool.next[c];
+  s_pool.next[c] += size;
+  pool_zero(p, c);
   return p;
 #else
-  (void)n;
+  (void)c;
   return NULL;
 #endif
 }
@@ -193,10 +211,10 @@ void pool_free(void *p, size_t c) {
 
 } // namespace
 
-void *mem_allocZeroed(size_t n, const char *file, int line) {
-  /* A zero-byte request gets one byte, so storage always comes back. */
+/* A block no freed one serves: carved from a page, else from the C library. */
+[[gnu::noinline]] static void *mem_allocFresh(size_t n, const char *file, int line) {
   if (n <= SMALL_MAX) {
-    void *q = pool_alloc(n == 0 ? 1 : n);
+    void *q = pool_carve(pool_classFor(n == 0 ? 1 : n));
     if (q != NULL) return q;
   }
   void *p = calloc(1, n == 0 ? 1 : n);
@@ -208,6 +226,15 @@ void *mem_allocZeroed(size_t n, const char *file, int line) {
     mem_outOfMemory(n, file, line);
   }
   return p;
+}
+
+void *mem_allocZeroed(size_t n, const char *file, int line) {
+  /* A zero-byte request gets one byte, so storage always comes back. */
+  if (n - 1 < SMALL_MAX) {  /* 1 to SMALL_MAX bytes */
+    void *q = pool_reuse(pool_classFor(n));
+    if (q != NULL) return q;
+  }
+  return mem_allocFresh(n, file, line);
 }
 
 void *mem_realloc(void *p, size_t n, const char *file, int line) {
