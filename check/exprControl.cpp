@@ -32,8 +32,6 @@
 #include <vector>
 #include "exprInternal.h"
 
-#include <vector>
-
 static bool report(flagcode f, cstring text, fileloc loc) { return llerror_optReport(f, text, loc); }
 
 static bool maybeOn(flagcode f) { return context_getFlag(f) || context_maybeSet(f); }
@@ -617,6 +615,26 @@ exprNode exprNode_copyRechecked(exprNode e) {
   return r;
 }
 
+namespace {
+/* The value of a node shared with the tree being rebuilt: a constructor
+** may release the value of its operand, so it gets a copy, and the node
+** has its own value back afterwards. */
+struct KeptValue {
+  exprNode node;
+  multiVal value;
+  explicit KeptValue(exprNode e) : node(e), value(e != NULL ? e->val : NULL) {
+    if (node != NULL) node->val = multiVal_copy(value);
+  }
+  ~KeptValue() {
+    if (node == NULL) return;
+    multiVal_free(node->val);
+    node->val = value;
+  }
+  KeptValue(const KeptValue &) = delete;
+  KeptValue &operator=(const KeptValue &) = delete;
+};
+} // namespace
+
 /* Builds e again from rebuilt children so every constructor check runs
 ** in the current state.  The constructors copy the tokens and locations
 ** they keep, so the rebuilt tree shares none of them with e; kinds that
@@ -660,8 +678,14 @@ static exprNode recheck(exprNode e) {
     case XPR_CONDITIONAL:
       return exprNode_cond(recheck(exprData_getTriplePred(d)), recheck(exprData_getTripleTrue(d)),
                            recheck(exprData_getTripleFalse(d)));
-    case XPR_INDEX:
-      return exprNode_arrayFetch(recheck(exprData_getPairA(d)), recheck(exprData_getPairB(d)));
+    case XPR_INDEX: {
+      /* A leaf the rebuild hands back is the old tree's own node, and the
+      ** fetch drops the value of a non-integer index: it drops a copy. */
+      exprNode olda = exprData_getPairA(d), oldb = exprData_getPairB(d);
+      exprNode a = recheck(olda), b = recheck(oldb);
+      KeptValue keepA(a == olda ? a : NULL), keepB(b == oldb ? b : NULL);
+      return exprNode_arrayFetch(a, b);
+    }
     case XPR_BREAK:
       return exprNode_break(exprData_getTok(d), LLTOK_QSAFEBREAK);
     case XPR_CONTINUE:

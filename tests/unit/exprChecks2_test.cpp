@@ -11,6 +11,7 @@
 #include "exprChecks.h"
 #include "cgrammar_tokens.h"
 #include "lltok.h"
+#include "multiVal.h"
 #include "sRef.h"
 #include "uentry.h"
 #include "usymtab.h"
@@ -33,9 +34,38 @@ static_assert(sameCode(ExprTreeTest::T_RETURN, RETURN) && sameCode(ExprTreeTest:
 class exprChecks2Test : public ExprTreeTest {
  public:
   exprChecks2Test() : ExprTreeTest("checks2_test.c") {}
+  using LocatedTest::captureOut;
 };
 
-TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
+/* A function body, where a statement followed by another lets go of its
+** tree: the fixture frees the trees before the body is left. */
+class functionBodyTest : public exprChecks2Test {
+ public:
+  void SetUp() override {
+    exprChecks2Test::SetUp();
+    /* a function scope opens at file level */
+    usymtab_exitScope(nullptr);
+    usymtab_exitScope(nullptr);
+    enterFunctionBody("released");
+  }
+  void TearDown() override {
+    for (exprNode e : trees) exprNode_free(e);
+    trees.clear();
+    captureOut([] {
+      if (context_inFunctionLike()) {
+        while (usymtab_getLexLevel() > paramsScope) usymtab_exitScope(nullptr);
+        context_exitFunction();
+      }
+    });
+    usymtab_enterScope();
+    usymtab_enterScope();
+    exprChecks2Test::TearDown();
+  }
+};
+
+/* The case analysis over a switch body: whether every path leaves, and
+** whether every case is handled. */
+void checkCaseAnalysis(exprChecks2Test &t, const char *where) {
   struct Case {
     const char *what;
     std::function<std::vector<exprNode>(exprChecks2Test &)> body;
@@ -61,6 +91,13 @@ TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
                                       t.returnStmt(3), t.defaultLabel(4), t.returnStmt(4)};
        },
        false, true},
+      {"a segment whose return is followed by more statements",
+       [](exprChecks2Test &t) {
+         return std::vector<exprNode>{t.caseLabel(1, 2), t.assignStmt("x", 1, 2), t.assignStmt("y", 1, 2),
+                                      t.returnStmt(3), t.defaultLabel(4), t.assignStmt("z", 1, 4),
+                                      t.returnStmt(4)};
+       },
+       true, true},
       {"no default",
        [](exprChecks2Test &t) {
          return std::vector<exprNode>{t.caseLabel(1, 2), t.returnStmt(2), t.caseLabel(2, 3), t.returnStmt(3)};
@@ -69,14 +106,70 @@ TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) {
   };
   for (const Case &c : cases) {
     exprNode body = NULL;
-    (void)captureOut([&] { body = keep(sequence(c.body(*this))); });
-    exprNode e = keep(var("n", 1));
+    (void)t.captureOut([&] { body = t.keep(t.sequence(c.body(t))); });
+    exprNode e = t.keep(t.var("n", 1));
     bool allPaths = !c.allPaths;
     bool leaves = false;
-    (void)captureOut([&] { leaves = exprNode_checkSwitchCases(e, body, &allPaths); });
-    EXPECT_EQ(leaves, c.leaves) << c.what;
-    EXPECT_EQ(allPaths, c.allPaths) << c.what;
+    (void)t.captureOut([&] { leaves = exprNode_checkSwitchCases(e, body, &allPaths); });
+    EXPECT_EQ(leaves, c.leaves) << c.what << where;
+    EXPECT_EQ(allPaths, c.allPaths) << c.what << where;
   }
+}
+
+TEST_F(exprChecks2Test, CaseAnalysisCountsFallThroughWithTheNextSegment) { checkCaseAnalysis(*this, ""); }
+
+TEST_F(functionBodyTest, CaseAnalysisReadsTheStatementsAFunctionBodyReleased) {
+  checkCaseAnalysis(*this, " (in a function body)");
+}
+
+TEST_F(functionBodyTest, AFollowedStatementKeepsWhatLaterChecksRead) {
+  exprNode first = assignStmt("a", 1, 2);
+  exprNode middle = assignStmt("b", 2, 3);
+  exprNode ret = returnStmt(4);
+  exprNode label = caseLabel(7, 5);
+  exprNode inner1 = assignStmt("c", 3, 6);
+  exprNode inner2 = assignStmt("d", 4, 7);
+  exprNode block = withTok(T_LBRACE, 6, [&](lltok t) { return exprNode_block(t, exprNode_sequence(inner1, inner2)); });
+  exprNode last = assignStmt("e", 5, 8);
+  exprNode body = NULL;
+  (void)captureOut([&] { body = keep(sequence({first, middle, ret, label, block, last})); });
+
+  for (exprNode gone : {middle, ret, inner1, inner2}) {
+    EXPECT_TRUE(gone->isReleased);
+    EXPECT_EQ(gone->edata, exprData_undefined) << "its tree is released";
+    EXPECT_EQ(gone->uses, nullptr);
+    EXPECT_EQ(gone->sets, nullptr);
+    EXPECT_EQ(gone->kind, gone == ret ? XPR_RETURN_VOID : XPR_STATEMENT) << "its kind stays";
+    EXPECT_NE(gone->loc, nullptr) << "its location stays";
+  }
+  EXPECT_TRUE(exprNode_alwaysLeaves(ret)) << "the exit kind stays";
+  EXPECT_TRUE(block->isReleased);
+  EXPECT_NE(block->edata, exprData_undefined) << "a block keeps its statements";
+  EXPECT_FALSE(label->isReleased);
+  EXPECT_NE(label->edata, exprData_undefined) << "a case label keeps its expression";
+  EXPECT_FALSE(first->isReleased) << "the first statement gives its block's text";
+  EXPECT_STREQ(exprNode_unparse(first), "a = 1");
+  EXPECT_FALSE(last->isReleased) << "the last statement is read by the next label";
+  exprNodeSList flat = exprNode_flattenStatements(body);
+  EXPECT_EQ(exprNodeSList_size(flat), 7) << "a block keeps its statements for the case analysis";
+  exprNodeSList_free(flat);
+}
+
+TEST_F(functionBodyTest, AStatementAfterAnUndefinedFirstStaysWhole) {
+  /* A list whose first statement is undefined steps to its second for
+  ** the statement after a switch, so that one keeps its text. */
+  exprNode second = assignStmt("x", 1, 3);
+  exprNode body = NULL;
+  (void)captureOut([&] { body = keep(sequence({exprNode_sequence(NULL, second), assignStmt("y", 2, 4), assignStmt("z", 3, 5)})); });
+  EXPECT_FALSE(second->isReleased);
+  EXPECT_EQ(exprNode_firstStatement(body), second);
+  EXPECT_STREQ(exprNode_unparse(second), "x = 1");
+}
+
+TEST_F(exprChecks2Test, OutsideAFunctionAListKeepsEveryStatement) {
+  /* A macro body prints its whole statement list. */
+  exprNode body = keep(sequence({assignStmt("x", 1, 2), assignStmt("y", 2, 3), assignStmt("z", 3, 4)}));
+  EXPECT_STREQ(exprNode_unparse(body), "x = 1; y = 2; z = 3");
 }
 
 TEST_F(exprChecks2Test, FlatStatementListIsLinearInALongBody) {
@@ -121,6 +214,28 @@ TEST_F(exprChecks2Test, PostLoopRebuildSharesNothingItReleases) {
     exprNode_freeShallow(again);
   }
   EXPECT_EQ(std::string(exprNode_unparse(both)), before);
+}
+
+TEST_F(exprChecks2Test, PostLoopRebuildLeavesTheValueOfASharedIndexAlone) {
+  /* "abc"[1.5] with the index's value still set: the rebuild hands both
+  ** literals back as they are, and the fetch it builds again drops the
+  ** value of its non-integer index: that must not be the old tree's. */
+  exprNode str = exprNode_stringLiteral(cstring_copy("\"abc\""), at(3));
+  exprNode idx = exprNode_floatLiteral(1.5, ctype_double, "1.5", at(3));
+  ASSERT_TRUE(multiVal_isDouble(exprNode_constantValue(idx)));
+  exprNode fetch = keep(exprNode_newAt(ctype_char, at(3)));
+  fetch->kind = XPR_INDEX;
+  fetch->edata = exprData_makePair(str, idx);
+  std::string out = captureOut([&] {
+    exprNode again = exprNode_copyRechecked(fetch);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(exprNode_constantValue(idx), idx->val);
+    exprNode_freeShallow(again);
+  });
+  EXPECT_NE(out.find("Array fetch using non-integer, double: \"abc\"[1.5]"), std::string::npos)
+      << "the rebuilt fetch is checked again: " << out;
+  EXPECT_TRUE(multiVal_isDouble(exprNode_constantValue(idx))) << "the old tree's index keeps its value";
+  EXPECT_TRUE(multiVal_isString(exprNode_constantValue(str)));
 }
 
 }  // namespace
