@@ -3,6 +3,17 @@
 **
 ** Entries are searched linearly: a table holds the pointers assigned in
 ** one function body, and every search is bounded by its size.
+**
+** A copy shares its sets with the table it was made from: each set goes
+** with a share record counting its holders, and a table writes only to a
+** set it holds alone (it copies a shared one first).  So a branch costs
+** the sets it changes, not every set of its env.  The record also keeps,
+** built once per contents, the deepest level of the set's elements (a
+** prune passes a set with nothing deeper), the root storage of its
+** elements (a clear passes a set with nothing rooted there) and where
+** each local variable stands in it; and when its references were last
+** refreshed (aliasTable_fixSrefs), so that a join refreshes only the
+** variables the symbol table reported as changed since then.
 */
 #include "basic.h"
 #include "aliasTable.h"
@@ -19,6 +30,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #define NOALIAS(a, b) ((a) != (b))
@@ -26,12 +38,142 @@
 static const int aliasTable_step = 8;
 static const int aliasTable_maxDepth = 8;
 
+/* What is known of one set's contents, shared by every table holding the
+** set.  built: the fields below it describe the contents (rebuilt after a
+** write). */
+struct aliasShare {
+  int refs = 1;
+  /* The element references were current (aliasTable_fixSrefs) when the
+  ** change log held fixedAt changes; dirty: written since, not known. */
+  size_t fixedAt = 0;
+  bool dirty = true;
+  /* Each part below is made when first asked for, and forgotten when the
+  ** set is written. */
+  bool levelBuilt = false;
+  int maxLevel = 0;
+  bool rootsBuilt = false;
+  bool odd = false;                         /* an element without a root key */
+  std::unordered_set<unsigned long long> roots;
+  bool varsBuilt = false;
+  std::unordered_map<unsigned long long, std::vector<int>> vars; /* local variables */
+};
+
+/* The local variables whose entries or references may have changed, in
+** the order reported (aliasTable_noteRefChange). */
+static std::vector<unsigned long long> &aliasTable_changes() {
+  static std::vector<unsigned long long> *log = new std::vector<unsigned long long>();
+  return *log;
+}
+
+static unsigned long long aliasTable_varCode(int level, int index) {
+  return ((unsigned long long)(unsigned int)level << 32) | (unsigned long long)(unsigned int)index;
+}
+
+void aliasTable_noteRefChange(int level, int index) {
+  if (level <= 1) return; /* globals and file statics are never refreshed */
+  aliasTable_changes().push_back(aliasTable_varCode(level, index));
+}
+
+/* A local variable's own reference (not one derived from it): the
+** references a refresh replaces. */
+static bool aliasTable_isLocalVarRef(sRef s) { return sRef_isLocalVar(s) && sRef_isCvar(s); }
+
+static int aliasShare_maxLevel(aliasShare *x, sRefSet set) {
+  if (!x->levelBuilt) {
+    x->maxLevel = 0;
+    sRefSet_elements(set, el) {
+      int l = sRef_lexLevel(el);
+      if (l > x->maxLevel) x->maxLevel = l;
+    }
+    x->levelBuilt = true;
+  }
+  return x->maxLevel;
+}
+
+static void aliasShare_buildRoots(aliasShare *x, sRefSet set) {
+  if (x->rootsBuilt) return;
+  x->odd = false;
+  x->roots.clear();
+  sRefSet_elements(set, el) {
+    unsigned long long rk;
+    if (sRefSet_rootKey(el, &rk)) x->roots.insert(rk);
+    else x->odd = true;
+  }
+  x->rootsBuilt = true;
+}
+
+static void aliasShare_buildVars(aliasShare *x, sRefSet set) {
+  if (x->varsBuilt) return;
+  x->vars.clear();
+  sRefSet_elements(set, el) {
+    if (aliasTable_isLocalVarRef(el)) {
+      x->vars[aliasTable_varCode(el->info->cvar.lexlevel, el->info->cvar.index)].push_back(el_i);
+    }
+  }
+  x->varsBuilt = true;
+}
+
+static aliasShare *aliasShare_new(void) { return new aliasShare(); }
+
+/* Gives up t's hold on the set of entry i. */
+static void aliasTable_releaseAt(aliasTable t, int i) {
+  aliasShare *x = t->shares[i];
+  if (x != nullptr && x->refs > 1) {
+    x->refs--;
+  } else {
+    sRefSet_free(t->values[i]);
+    delete x;
+  }
+  t->values[i] = nullptr;
+  t->shares[i] = nullptr;
+}
+
+/* Makes the set of entry i t's own, copying it when it is shared; with
+** keep, what is known of it stays (the copy has the same contents), else
+** the caller is about to write it. */
+static void aliasTable_ownAt(aliasTable t, int i, bool keep = false) {
+  aliasShare *x = t->shares[i];
+  if (x == nullptr) {
+    t->shares[i] = aliasShare_new();
+    return;
+  }
+  if (x->refs <= 1) return;
+  x->refs--;
+  aliasShare *y;
+  if (keep) {
+    y = new aliasShare(*x);
+  } else {
+    y = aliasShare_new();
+    y->fixedAt = x->fixedAt;
+    y->dirty = x->dirty;
+  }
+  y->refs = 1;
+  t->shares[i] = y;
+  t->values[i] = sRefSet_newCopy(t->values[i]);
+}
+
+/* The set of entry i was written: nothing is known of it now. */
+static void aliasTable_wroteAt(aliasTable t, int i) {
+  aliasShare *x = t->shares[i];
+  x->dirty = true;
+  x->levelBuilt = false;
+  if (x->rootsBuilt) {
+    x->rootsBuilt = false;
+    x->roots.clear();
+  }
+  if (x->varsBuilt) {
+    x->varsBuilt = false;
+    x->vars.clear();
+  }
+}
+
 aliasTable aliasTable_new(void) {
   aliasTable t = dnew(struct s_aliasTable);
   t->nelements = 0;
   t->nspace = aliasTable_step;
   t->keys = dnewArray(sRef, aliasTable_step);
   t->values = dnewArray(sRefSet, aliasTable_step);
+  t->shares = dnewArray(aliasShare *, aliasTable_step);
   return t;
 }
 
@@ -39,15 +181,20 @@ static void aliasTable_grow(aliasTable t) {
   int total = t->nelements + aliasTable_step;
   sRef *keys = dnewArray(sRef, total);
   sRefSet *values = dnewArray(sRefSet, total);
-  if (keys == nullptr || values == nullptr) llerror_fatalError(cstring_copy("aliasTable_grow: out of memory!"));
+  aliasShare **shares = dnewArray(aliasShare *, total);
+  if (keys == nullptr || values == nullptr || shares == nullptr)
+    llerror_fatalError(cstring_copy("aliasTable_grow: out of memory!"));
   for (int i = 0; i < t->nelements; i++) {
     keys[i] = t->keys[i];
     values[i] = t->values[i];
+    shares[i] = t->shares[i];
   }
   sfree(t->keys);
   sfree(t->values);
+  sfree(t->shares);
   t->keys = keys;
   t->values = values;
+  t->shares = shares;
   t->nspace = aliasTable_step;
 }
 
@@ -68,6 +215,20 @@ aliasTable aliasTable_addEntry(aliasTable t, sRef sr, sRefSet set) {
   if (t->nspace <= 0) aliasTable_grow(t);
   t->keys[t->nelements] = sr;
   t->values[t->nelements] = set;
+  t->shares[t->nelements] = aliasShare_new();
+  t->nelements++;
+  t->nspace--;
+  return t;
+}
+
+/* Appends (sr, the set of entry j of u), shared with u. */
+static aliasTable aliasTable_addShared(aliasTable t, sRef sr, aliasTable u, int j) {
+  if (t == nullptr) t = aliasTable_new();
+  if (t->nspace <= 0) aliasTable_grow(t);
+  t->keys[t->nelements] = sr;
+  t->values[t->nelements] = u->values[j];
+  t->shares[t->nelements] = u->shares[j];
+  u->shares[j]->refs++;
   t->nelements++;
   t->nspace--;
   return t;
@@ -79,12 +240,14 @@ aliasTable aliasTable_addMustAlias(aliasTable t, sRef sr, sRef al) {
   int i = aliasTable_lookup(t, sr);
   sRefSet s = aliasTable_canAlias(t, al);
   if (i >= 0) {
+    aliasTable_ownAt(t, i);
     t->values[i] = sRefSet_insert(t->values[i], al);
   } else {
     t = aliasTable_addEntry(t, sr, sRefSet_single(al));
     i = t->nelements - 1;
   }
   t->values[i] = sRefSet_unionExcept(t->values[i], s, sr);
+  aliasTable_wroteAt(t, i);
   sRefSet_free(s);
   return t;
 }
@@ -201,10 +364,30 @@ static void aliasTable_clearAliasesAux(aliasTable t, sRef sr, int depth) {
       sRefSet_free(params);
     }
   }
+  unsigned long long rk = 0;
+  bool keyed = sRefSet_rootKey(sr, &rk);
   for (int i = 0; i < t->nelements; i++) {
     sRef key = t->keys[i];
-    if (sRef_isIdentical(key, sr) || sRef_isPartOf(key, sr)) sRefSet_clear(t->values[i]);
-    else sRefSet_clearIncluded(t->values[i], sr);
+    if (sRefSet_isEmpty(t->values[i])) continue;
+    if (sRef_isIdentical(key, sr) || sRef_isPartOf(key, sr)) {
+      aliasTable_ownAt(t, i);
+      sRefSet_clear(t->values[i]);
+      aliasTable_wroteAt(t, i);
+      continue;
+    }
+    /* Only an element rooted where sr is can be sr or lie within it. */
+    aliasShare *x = t->shares[i];
+    aliasShare_buildRoots(x, t->values[i]);
+    if (keyed && !x->odd && x->roots.count(rk) == 0) continue;
+    if (x->refs > 1) {
+      /* Written only when something goes: asked of a copy first. */
+      sRefSet probe = sRefSet_newCopy(t->values[i]);
+      bool changes = sRefSet_clearIncluded(probe, sr);
+      sRefSet_free(probe);
+      if (!changes) continue;
+    }
+    aliasTable_ownAt(t, i);
+    if (sRefSet_clearIncluded(t->values[i], sr)) aliasTable_wroteAt(t, i);
   }
 }
 
@@ -217,11 +400,35 @@ aliasTable aliasTable_copy(aliasTable t) {
   res->nspace = 0;
   res->keys = dnewArray(sRef, t->nelements);
   res->values = dnewArray(sRefSet, t->nelements);
+  res->shares = dnewArray(aliasShare *, t->nelements);
   for (int i = 0; i < t->nelements; i++) {
     res->keys[i] = t->keys[i];
-    res->values[i] = sRefSet_newCopy(t->values[i]);
+    if (sRefSet_isEmpty(t->values[i])) {
+      /* A copy of an empty set is no set. */
+      res->values[i] = nullptr;
+      res->shares[i] = aliasShare_new();
+      continue;
+    }
+    res->values[i] = t->values[i];
+    res->shares[i] = t->shares[i];
+    t->shares[i]->refs++;
   }
   return res;
+}
+
+/* Prunes the set of entry i to level, unless nothing in it is deeper. */
+static void aliasTable_pruneSetAt(aliasTable t, int i, int level) {
+  if (sRefSet_isEmpty(t->values[i])) return;
+  if (aliasShare_maxLevel(t->shares[i], t->values[i]) <= level) return;
+  aliasTable_ownAt(t, i);
+  sRefSet_levelPrune(t->values[i], level);
+  aliasTable_wroteAt(t, i);
+}
+
+/* Whether the set of entry j of u holds nothing deeper than level. */
+static bool aliasTable_withinLevel(aliasTable u, int j, int level) {
+  if (sRefSet_isEmpty(u->values[j])) return true;
+  return aliasShare_maxLevel(u->shares[j], u->values[j]) <= level;
 }
 
 void aliasTable_levelPrune(aliasTable t, int level) {
@@ -231,16 +438,18 @@ void aliasTable_levelPrune(aliasTable t, int level) {
     if (sRef_lexLevel(t->keys[i]) > level) {
       /* The last entry takes the slot and is looked at next. */
       int last = t->nelements - 1;
-      sRefSet_free(t->values[i]);
+      aliasTable_releaseAt(t, i);
       t->keys[i] = t->keys[last];
       t->values[i] = t->values[last];
+      t->shares[i] = t->shares[last];
       t->keys[last] = nullptr;
       t->values[last] = nullptr;
+      t->shares[last] = nullptr;
       t->nelements--;
       t->nspace++;
       continue;
     }
-    sRefSet_levelPrune(t->values[i], level);
+    aliasTable_pruneSetAt(t, i, level);
     i++;
   }
 }
@@ -266,7 +475,9 @@ static aliasTable aliasTable_levelUnionAux(aliasTable t1, aliasTable t2, int lev
   for (int j = 0; j < t2->nelements; j++) {
     sRef key = t2->keys[j];
     if (sRef_lexLevel(key) > level) continue;
-    sRefSet pruned = sRefSet_levelCopy(t2->values[j], level);
+    /* t2's set as pruned: the set itself (shared) when nothing in it is
+    ** deeper, else a pruned copy. */
+    bool whole = aliasTable_withinLevel(t2, j, level);
     int i = -1;
     unsigned long long rk;
     if (sRefSet_rootKey(key, &rk)) {
@@ -286,14 +497,32 @@ static aliasTable aliasTable_levelUnionAux(aliasTable t1, aliasTable t2, int lev
     }
     if (i >= 0) {
       if (replace) {
-        sRefSet_free(t1->values[i]);
-        t1->values[i] = pruned;
+        aliasTable_releaseAt(t1, i);
+        if (whole && !sRefSet_isEmpty(t2->values[j])) {
+          t1->values[i] = t2->values[j];
+          t1->shares[i] = t2->shares[j];
+          t2->shares[j]->refs++;
+        } else {
+          t1->values[i] = whole ? nullptr : sRefSet_levelCopy(t2->values[j], level);
+          t1->shares[i] = aliasShare_new();
+        }
+      } else if (whole && t1->values[i] == t2->values[j]) {
+        /* The same set on both sides (neither path changed it). */
       } else {
-        t1->values[i] = sRefSet_union(t1->values[i], pruned);
-        sRefSet_free(pruned);
+        sRefSet pruned = whole ? t2->values[j] : sRefSet_levelCopy(t2->values[j], level);
+        if (!sRefSet_isEmpty(pruned) || !whole) {
+          aliasTable_ownAt(t1, i);
+          sRefSet before = t1->values[i];
+          int n = sRefSet_size(before);
+          t1->values[i] = sRefSet_union(t1->values[i], pruned);
+          if (t1->values[i] != before || sRefSet_size(t1->values[i]) != n) aliasTable_wroteAt(t1, i);
+        }
+        if (!whole) sRefSet_free(pruned);
       }
+    } else if (whole) {
+      if (!sRefSet_isEmpty(t2->values[j])) t1 = aliasTable_addShared(t1, key, t2, j);
     } else {
-      t1 = aliasTable_addEntry(t1, key, pruned);
+      t1 = aliasTable_addEntry(t1, key, sRefSet_levelCopy(t2->values[j], level));
     }
   }
   return t1;
@@ -321,14 +550,60 @@ static sRef aliasTable_currentRef(sRef s) {
   return cur == nullptr ? s : cur;
 }
 
+/* Replaces the element at position k of entry i by its current reference
+** when that differs. */
+static void aliasTable_fixElementAt(aliasTable t, int i, int k) {
+  sRef el = t->values[i]->elements[k];
+  sRef cur = aliasTable_currentRef(el);
+  if (cur == el) return;
+  /* The same variable: its position, root and level in the set stay. */
+  aliasTable_ownAt(t, i, true);
+  t->values[i]->elements[k] = cur;
+}
+
 void aliasTable_fixSrefs(aliasTable t) {
   if (t == nullptr) return;
+  std::vector<unsigned long long> &log = aliasTable_changes();
+  size_t now = log.size();
+  /* The variables changed since the oldest refresh of a set not written
+  ** since, each with the position of its last change. */
+  size_t from = now;
+  for (int i = 0; i < t->nelements; i++) {
+    aliasShare *x = t->shares[i];
+    if (!x->dirty && x->fixedAt < from) from = x->fixedAt;
+  }
+  std::unordered_map<unsigned long long, size_t> changed;
+  for (size_t c = from; c < now; c++) changed[log[c]] = c;
+
   for (int i = 0; i < t->nelements; i++) {
     t->keys[i] = aliasTable_currentRef(t->keys[i]);
     sRefSet set = t->values[i];
-    if (set == nullptr) continue;
-    for (int k = 0; k < set->nelements; k++) set->elements[k] = aliasTable_currentRef(set->elements[k]);
-    sRefSet_forgetIndex(set);
+    aliasShare *x = t->shares[i];
+    if (!sRefSet_isEmpty(set)) {
+      if (x->dirty) {
+        for (int k = 0; k < t->values[i]->nelements; k++) aliasTable_fixElementAt(t, i, k);
+      } else if (!changed.empty()) {
+        aliasShare_buildVars(x, set);
+        /* The changed variables this set holds, from the smaller side. */
+        std::vector<int> places;
+        if (x->vars.size() < changed.size()) {
+          for (const auto &v : x->vars) {
+            auto ch = changed.find(v.first);
+            if (ch != changed.end() && ch->second >= x->fixedAt) places.insert(places.end(), v.second.begin(), v.second.end());
+          }
+        } else {
+          for (const auto &ch : changed) {
+            if (ch.second < x->fixedAt) continue;
+            auto at = x->vars.find(ch.first);
+            if (at != x->vars.end()) places.insert(places.end(), at->second.begin(), at->second.end());
+          }
+        }
+        for (int k : places) aliasTable_fixElementAt(t, i, k);
+      }
+    }
+    x = t->shares[i];
+    x->dirty = false;
+    x->fixedAt = now;
   }
 }
 
@@ -377,8 +652,9 @@ cstring aliasTable_unparse(aliasTable t) {
 
 void aliasTable_free(aliasTable t) {
   if (t == nullptr) return;
-  for (int i = 0; i < t->nelements; i++) sRefSet_free(t->values[i]);
+  for (int i = 0; i < t->nelements; i++) aliasTable_releaseAt(t, i);
   sfree(t->keys);
   sfree(t->values);
+  sfree(t->shares);
   sfree(t);
 }

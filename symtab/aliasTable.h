@@ -11,11 +11,18 @@
 
 #include "basic.h"
 
+/* A set of a table may be shared with the tables copied from it (a
+** branch starts with its env's sets) until one of them writes to it; the
+** share record goes with the set and says who holds it and what is known
+** of its elements (see aliasTable.cpp). */
+struct aliasShare;
+
 struct s_aliasTable {
   int nelements;
   int nspace;
   sRef *keys;       /* owned array */
-  sRefSet *values;  /* owned array of owned sets */
+  sRefSet *values;  /* owned array of sets, each owned or shared */
+  aliasShare **shares; /* owned array: the share record of each set */
 };
 
 #define aliasTable_undefined ((aliasTable) nullptr)
@@ -51,6 +58,11 @@ void aliasTable_fixSrefs(aliasTable t);
 /* The globals-aliasing check at a function's return. */
 void aliasTable_checkGlobs(aliasTable t);
 cstring aliasTable_unparse(aliasTable t);  /* new string */
+/* The symbol table tells when the entry a local variable's reference
+** (level, index) names, or that entry's reference, may have changed: only
+** such variables are looked at again when a join refreshes the
+** references of a table (aliasTable_fixSrefs). */
+void aliasTable_noteRefChange(int level, int index);
 void aliasTable_free(aliasTable t);
 
 #endif

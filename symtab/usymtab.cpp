@@ -76,6 +76,19 @@ static void usymtab_releaseEntry(uentry e) {
   if (e != nullptr) releasedEntries().push_back(e);
 }
 
+/* Tells the alias tables that the entry a local variable's reference
+** names may have changed (a copy made or gone, a reference replaced). */
+static void usymtab_noteRef(sRef s) {
+  if (s != nullptr && s->kind == SK_CVAR) aliasTable_noteRefChange(s->info->cvar.lexlevel, s->info->cvar.index);
+}
+
+static void usymtab_noteEntry(usymtab t, int i) {
+  if (t == nullptr || i < 0 || i >= t->nentries) return;
+  if (t->entries[i] != nullptr) usymtab_noteRef(t->entries[i]->sref);
+  if (t->reftable != nullptr) aliasTable_noteRefChange(t->reftable[i].level, t->reftable[i].index);
+  else aliasTable_noteRefChange(t->lexlevel, i);
+}
+
 /* ---- Creation ---- */
 
 static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, bool branch) {
@@ -122,6 +135,7 @@ static void usymtab_freeLevel(usymtab t) {
   t->aliases = nullptr;
   for (int i = 0; i < t->nentries; i++) {
     if (t == globtab) continue;
+    usymtab_noteEntry(t, i);
     if (t == filetab) usymtab_releaseEntry(t->entries[i]);
     else uentry_free(t->entries[i]);
   }
@@ -263,6 +277,7 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
   if (e != nullptr) usymtab_noteName(t, e->uname, i);
   t->nentries++;
   t->nspace--;
+  usymtab_noteEntry(t, i);
 }
 
 /* The branch copy of outer variable e (a deep copy whose storage
@@ -293,6 +308,7 @@ static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
     else ref = { t->lexlevel, i };
     usymtab_appendEntry(branch, c);
     branch->reftable[branch->nentries - 1] = ref;
+    aliasTable_noteRefChange(ref.level, ref.index);
     return c;
   }
   return nullptr;
@@ -580,7 +596,9 @@ static ctype usymtab_srefType(uentry e) {
 static void usymtab_giveSref(usymtab t, uentry e, int index) {
   sRef fresh = sRef_makeCvar(t->lexlevel, index, usymtab_srefType(e));
   bool local = sRef_isStack(fresh) || sRef_isLocalAlias(fresh);
+  usymtab_noteRef(e->sref);
   uentry_setSref(e, fresh);
+  usymtab_noteRef(e->sref);
   if (uentry_isStatic(e) && local) {
     sRef_setAliasKind(e->sref, AK_STATIC, uentry_whereLast(e));
     sRef_setDefined(e->sref, uentry_whereLast(e));
@@ -629,7 +647,9 @@ usymId usymtab_addEntryBase(usymtab t, uentry e, bool isSref) {
 ** global or file entry) or freed. */
 static void usymtab_replaceAt(usymtab t, int i, uentry e) {
   uentry old = t->entries[i];
+  usymtab_noteEntry(t, i);
   t->entries[i] = e;
+  usymtab_noteEntry(t, i);
   if (t->htable != nullptr) {
     if (old != nullptr && old->uname != nullptr) hashTable_replaceKey(t->htable, old->uname, e->uname);
     else if (e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
@@ -768,11 +788,13 @@ usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref) {
     if (st == globtab && uentry_whereSpecified(e) == nullptr) exprChecks_checkExport(e);
   } else {
     usymtab_checkOutsideState(st, e, true);
+    usymtab_noteEntry(st, i);
     if (uentry_whereSpecified(old) != nullptr && uentry_whereDeclared(old) == nullptr) {
       uentry_mergeEntries(old, e);
     } else {
       uentry_mergeDefinition(old, e);
     }
+    usymtab_noteEntry(st, i);
   }
   if (isSref) usymtab_giveSref(st, st->entries[i], i);
   return toFile ? USYMIDINVALID : i;
@@ -1145,6 +1167,7 @@ void usymtab_setAsideCaseTables(usymtab *top, usymtab *bottom) {
     if (utab->env == nullptr) break;
     if (*top == nullptr) *top = utab;
     *bottom = utab;
+    for (int i = 0; i < utab->nentries; i++) usymtab_noteEntry(utab, i);
     utab = utab->env;
   }
 }
@@ -1153,6 +1176,9 @@ void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
   if (top == nullptr || bottom == nullptr) return;
   bottom->env = utab;
   utab = top;
+  for (usymtab t = top; t != nullptr; t = t == bottom ? nullptr : t->env) {
+    for (int i = 0; i < t->nentries; i++) usymtab_noteEntry(t, i);
+  }
 }
 
 /* ---- Guards and aliases ---- */
@@ -1379,6 +1405,7 @@ static std::unordered_map<std::string, int> usymtab_nameIndex(usymtab t) {
 
 /* Takes the entry at slot i of t out and frees it. */
 static void usymtab_dropAt(usymtab t, int i) {
+  usymtab_noteEntry(t, i);
   uentry e = t->entries[i];
   t->entries[i] = nullptr;
   uentry_free(e);
@@ -1453,6 +1480,15 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   aliasTable joined = aliasTable_levelUnion(aliasTable_copy(ttab->aliases), ftab->aliases, env->lexlevel);
   aliasTable_free(env->aliases);
   env->aliases = joined;
+  /* The paths' tables are done with: the joined table then holds the
+  ** sets it shared with them alone, and refreshes them in place. */
+  aliasTable_free(ttab->aliases);
+  ttab->aliases = nullptr;
+  aliasTable_free(ftab->aliases);
+  ftab->aliases = nullptr;
+  /* The references are made current as seen from the false table, past
+  ** the true one: the true table's copies (current inside it) change. */
+  for (int i = 0; i < ttab->nentries; i++) usymtab_noteEntry(ttab, i);
   aliasTable_fixSrefs(env->aliases);
 
   usymtab_popBranch();
@@ -1711,8 +1747,10 @@ void uentry_setStateFrom(uentry res, uentry other) {
       && res->info->var.kind == VKREFPARAM)
     res->info->var.kind = VKREFSEFPARAM;
   if (other->sref != nullptr) {
+    usymtab_noteRef(res->sref);
     bool outer = res->sref == nullptr || !res->sref->infunc;
     res->sref = outer ? sRef_copyOutsideFunction(other->sref) : sRef_copy(other->sref);
+    usymtab_noteRef(res->sref);
   }
   res->used = res->used || other->used;
   res->wasSet = other->wasSet;

@@ -50,6 +50,17 @@ class aliasTableTest : public LocatedTest {
     return uentry_getSref(e);
   }
   static bool holds(sRefSet s, sRef r) { return sRefSet_member(s, r); }
+  /* The keys and the members of each set, in order, by the references
+  ** themselves. */
+  static std::string shape(aliasTable x) {
+    std::string res;
+    for (int i = 0; i < aliasTable_size(x); i++) {
+      res += std::to_string((uintptr_t)x->keys[i]) + ":";
+      sRefSet_elements(x->values[i], el) { res += " " + std::to_string((uintptr_t)el); }
+      res += "\n";
+    }
+    return res;
+  }
   aliasTable t = nullptr;
 };
 
@@ -159,4 +170,68 @@ TEST_F(aliasTableTest, TablesGrowPastTheirFirstSlots) {
   EXPECT_EQ(take(aliasTable_unparse(nullptr)), "<NULL>");
   EXPECT_EQ(aliasTable_copy(nullptr), nullptr);
   EXPECT_EQ(aliasTable_addEntry(nullptr, var(0), nullptr), nullptr) << "an empty set adds nothing";
+}
+
+/* Branch tables share their env's sets until they write to them.  A join
+** of two such copies must give the table that a join of two tables built
+** on their own (nothing shared) gives, and must leave the env's table as
+** it was; each case is a pair of paths over the same env. */
+TEST_F(aliasTableTest, JoinsOfSharedCopiesMatchJoinsOfSeparateTables) {
+  sRef p = var(0), q = var(1), r = var(2), s = var(3), a = var(4), param = var(0, 2), deep = var(0, 4);
+  typedef void (*path)(aliasTable &, sRef, sRef, sRef, sRef, sRef, sRef, sRef);
+  auto env = [](aliasTable &x, sRef p, sRef q, sRef r, sRef s, sRef a, sRef param, sRef) {
+    x = aliasTable_addMustAlias(x, p, a);
+    x = aliasTable_addMustAlias(x, a, p);
+    x = aliasTable_addMustAlias(x, q, a);
+    x = aliasTable_addMustAlias(x, a, q);
+    x = aliasTable_addMustAlias(x, r, param);
+    x = aliasTable_addMustAlias(x, sRef_makePointer(s), sRef_makePointer(p));
+  };
+  struct Case {
+    const char *what;
+    path onTrue, onFalse;
+  } cases[] = {
+      {"neither path writes", [](aliasTable &, sRef, sRef, sRef, sRef, sRef, sRef, sRef) {},
+       [](aliasTable &, sRef, sRef, sRef, sRef, sRef, sRef, sRef) {}},
+      {"both paths add the same new key",
+       [](aliasTable &x, sRef, sRef, sRef, sRef s, sRef a, sRef, sRef) { x = aliasTable_addMustAlias(x, s, a); },
+       [](aliasTable &x, sRef, sRef, sRef, sRef s, sRef a, sRef, sRef) { x = aliasTable_addMustAlias(x, s, a); }},
+      {"one path clears a key the other extends",
+       [](aliasTable &x, sRef p, sRef, sRef, sRef, sRef, sRef, sRef) { aliasTable_clearAliases(x, p); },
+       [](aliasTable &x, sRef p, sRef, sRef r, sRef, sRef, sRef, sRef) { x = aliasTable_addMustAlias(x, p, r); }},
+      {"a path clears a member of every set",
+       [](aliasTable &x, sRef, sRef, sRef, sRef, sRef a, sRef, sRef) { aliasTable_clearAliases(x, a); },
+       [](aliasTable &, sRef, sRef, sRef, sRef, sRef, sRef, sRef) {}},
+      {"a path adds block-local storage that the join drops",
+       [](aliasTable &x, sRef p, sRef, sRef, sRef, sRef, sRef, sRef deep) {
+         x = aliasTable_addMustAlias(x, p, deep);
+         x = aliasTable_addMustAlias(x, deep, p);
+       },
+       [](aliasTable &x, sRef, sRef q, sRef r, sRef, sRef, sRef, sRef) { x = aliasTable_addMustAlias(x, q, r); }},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    aliasTable e = nullptr;
+    env(e, p, q, r, s, a, param, deep);
+    std::string before = shape(e);
+
+    aliasTable tt = aliasTable_copy(e), ft = aliasTable_copy(e);
+    c.onTrue(tt, p, q, r, s, a, param, deep);
+    c.onFalse(ft, p, q, r, s, a, param, deep);
+    aliasTable joined = aliasTable_levelUnion(aliasTable_copy(tt), ft, 3);
+    EXPECT_EQ(shape(e), before) << "the paths left the env's table alone";
+
+    aliasTable st = nullptr, sf = nullptr;
+    env(st, p, q, r, s, a, param, deep);
+    env(sf, p, q, r, s, a, param, deep);
+    c.onTrue(st, p, q, r, s, a, param, deep);
+    c.onFalse(sf, p, q, r, s, a, param, deep);
+    aliasTable separate = aliasTable_levelUnion(st, sf, 3);
+
+    EXPECT_EQ(shape(joined), shape(separate));
+    std::string tText = shape(tt);
+    aliasTable_free(e);
+    EXPECT_EQ(shape(tt), tText) << "a copy outlives the table it was made from";
+    for (aliasTable x : {tt, ft, joined, separate, sf}) aliasTable_free(x);
+  }
 }
