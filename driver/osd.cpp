@@ -93,19 +93,62 @@ int osd_openReadOnly(const char *name) {
   return fd;
 }
 
+/* A file that is not a regular file may never end (a device such as
+** /dev/zero): it is read through a stream that ends in a read error
+** (EFBIG) once this much text has been read from it. */
+static const size_t OSD_MAXSTREAMTEXT = (size_t)16 << 20;
+
+namespace {
+struct boundedInput {
+  int fd;
+  size_t left;
+};
+} // namespace
+
+static ssize_t boundedInput_read(void *cookie, char *buf, size_t size) {
+  boundedInput *b = (boundedInput *)cookie;
+  if (b->left == 0) {
+    errno = EFBIG;
+    return -1;
+  }
+  ssize_t n;
+  do {
+    n = read(b->fd, buf, size < b->left ? size : b->left);
+  } while (n < 0 && errno == EINTR);
+  if (n > 0) b->left -= (size_t)n;
+  return n;
+}
+
+static int boundedInput_close(void *cookie) {
+  boundedInput *b = (boundedInput *)cookie;
+  int r = close(b->fd);
+  delete b;
+  return r;
+}
+
 FILE *osd_openForReading(const char *name) {
   int fd = osd_openReadOnly(name);
   if (fd < 0) {
     return NULL;
   }
-  FILE *f = fdopen(fd, "r");
-  if (f == NULL) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     (void)close(fd);
     return NULL;
   }
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    fclose(f);
+  if (!S_ISREG(st.st_mode)) {
+    cookie_io_functions_t io = {boundedInput_read, NULL, NULL, boundedInput_close};
+    boundedInput *b = new boundedInput{fd, OSD_MAXSTREAMTEXT};
+    FILE *f = fopencookie(b, "r", io);
+    if (f == NULL) {
+      delete b;
+      (void)close(fd);
+    }
+    return f;
+  }
+  FILE *f = fdopen(fd, "r");
+  if (f == NULL) {
+    (void)close(fd);
     return NULL;
   }
   return f;

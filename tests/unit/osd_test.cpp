@@ -108,6 +108,24 @@ TEST(osdTest, DirectoriesAreNotFiles) {
   EXPECT_EQ(osd_findOnPath(d.path.c_str(), "sub", &out), OSD_FILENOTFOUND);
 }
 
+/* A device that never ends is read up to a bound (16 MiB), then the
+** stream fails; an empty device ends at once. */
+TEST(osdTest, DevicesAreReadUpToABound) {
+  FILE *f = osd_openForReading("/dev/zero");
+  ASSERT_NE(f, nullptr);
+  std::vector<char> buf(1 << 16);
+  size_t total = 0, n;
+  while ((n = fread(buf.data(), 1, buf.size(), f)) > 0 && total <= ((size_t)64 << 20)) total += n;
+  EXPECT_EQ(total, (size_t)16 << 20);
+  EXPECT_TRUE(ferror(f));
+  EXPECT_EQ(fclose(f), 0);
+  f = osd_openForReading("/dev/null");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(fgetc(f), EOF);
+  EXPECT_FALSE(ferror(f));
+  EXPECT_EQ(fclose(f), 0);
+}
+
 /* A FIFO with no writer would hold an ordinary open forever: it is refused
 ** at once, as is a socket; a regular file opens for blocking reads. */
 TEST(osdTest, PipesAreRefusedWithoutWaiting) {
