@@ -44,7 +44,9 @@ int osd_getExePath(const char *var, const char *name, cstring *out);
 
 /* The file name opened for reading, or NULL when it does not open or is a
 ** directory (which opens on this host but holds no lines), a pipe or a
-** socket (which could wait for a writer forever). */
+** socket (which could wait for a writer forever).  A file that is not a
+** regular file (a device, which may never end) is read up to 16 MiB, then
+** the stream fails with EFBIG. */
 FILE *osd_openForReading(const char *name);
 /* The file name opened read-only (close-on-exec) without ever waiting for
 ** a writer: a descriptor, or -1 with errno set.  A pipe (FIFO) or socket
