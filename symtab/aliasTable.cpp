@@ -74,6 +74,12 @@ void aliasTable_noteRefChange(int level, int index) {
   aliasTable_changes().push_back(aliasTable_varCode(level, index));
 }
 
+void aliasTable_forgetChanges(void) {
+  std::vector<unsigned long long> &log = aliasTable_changes();
+  log.clear();
+  log.shrink_to_fit();
+}
+
 /* A local variable's own reference (not one derived from it): the
 ** references a refresh replaces. */
 static bool aliasTable_isLocalVarRef(sRef s) { return sRef_isLocalVar(s) && sRef_isCvar(s); }

@@ -63,6 +63,8 @@ cstring aliasTable_unparse(aliasTable t);  /* new string */
 ** such variables are looked at again when a join refreshes the
 ** references of a table (aliasTable_fixSrefs). */
 void aliasTable_noteRefChange(int level, int index);
+/* Empties that log: only when no function's alias table is left. */
+void aliasTable_forgetChanges(void);
 void aliasTable_free(aliasTable t);
 
 #endif

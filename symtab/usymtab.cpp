@@ -946,6 +946,9 @@ static void usymtab_popAux(bool passExit) {
   bool wasFile = t == filetab;
   usymtab_freeLevel(t);
   if (wasFile) filetab = nullptr;
+  /* Back at file level no function's alias table is left. */
+  if (utab != nullptr && utab->lexlevel <= fileScope && utab->aliases == nullptr && globtab->aliases == nullptr)
+    aliasTable_forgetChanges();
 }
 
 static void usymtab_pop(void) { usymtab_popAux(true); }
