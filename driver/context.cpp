@@ -1450,7 +1450,14 @@ void context_exitInnerSafe(void) {
   }
 }
 
+static bool context_recoverMacroClause(clause c);
+
 void context_exitInnerBlock(exprNode e) {
+  /* Inside a macro whose parse failed, clauses thrown away inside the
+  ** block may still be above it. */
+  if (!(gc.inclause == NOCLAUSE || gc.inclause == CASECLAUSE) && kind_isMacro(gc.kind)) {
+    (void)context_recoverMacroClause(NOCLAUSE);
+  }
   if (!(gc.inclause == NOCLAUSE || gc.inclause == CASECLAUSE)) {
     context_assertFail(__FILE__, __LINE__, "gc.inclause == NOCLAUSE || gc.inclause == CASECLAUSE",
                        message("inclause = %s", clause_unparse(gc.inclause)));
@@ -1461,6 +1468,9 @@ void context_exitInnerBlock(exprNode e) {
 }
 
 void context_exitAllClauses(void) {
+  /* A macro body whose parse failed may end with clauses still open (its
+  ** failure is reported already): they are left first, above the body. */
+  if (kind_isMacro(gc.kind) && !clauseStack_isEmpty(gc.clauses)) context_exitClausesToFunction();
   if (kind_isFunctionLike(gc.kind) || gc.kind == CX_MACROCONST || gc.kind == CX_ITEREND) {
     if (kind_isMacro(gc.kind) && usymtab_inFunctionScope()) usymtab_exitScope(NULL);
     if (gc.fcn != NULL && uentry_hasGlobs(gc.fcn)) {
@@ -1491,17 +1501,34 @@ void context_exitFunction(void) {
   }
 }
 
-void context_exitClausesToFunction(void) {
-  while (!clauseStack_isEmpty(gc.clauses)) {
-    int before = clauseStack_size(gc.clauses);
-    if (clauseStack_top(gc.clauses) == NOCLAUSE) {
-      usymtab_popScope(g_currentloc);
-      context_popClause();
-    } else {
-      context_exitClauseAny();
-    }
-    if (clauseStack_size(gc.clauses) >= before) context_popClause(); /* always progress */
+/* Leaves the clause on top of the stack as its own end leaves it: a block
+** its scope, a case and a switch their tables, a do loop nothing (it made
+** no table), any other branch its tables.  The stack always shrinks. */
+static void context_leaveTopClause(void) {
+  int before = clauseStack_size(gc.clauses);
+  switch (clauseStack_top(gc.clauses)) {
+  case NOCLAUSE:
+    usymtab_popScope(g_currentloc);
+    context_popClause();
+    break;
+  case DOWHILECLAUSE:
+    context_exitClauseSimple();
+    break;
+  case CASECLAUSE:
+    context_exitCaseClause();
+    break;
+  case SWITCHCLAUSE:
+    context_exitSwitch(NULL, false);
+    break;
+  default:
+    context_exitClauseAny();
+    break;
   }
+  if (clauseStack_size(gc.clauses) >= before) context_popClause(); /* always progress */
+}
+
+void context_exitClausesToFunction(void) {
+  while (!clauseStack_isEmpty(gc.clauses)) context_leaveTopClause();
   clauseStack_clear(gc.clauses);
   gc.inclause = NOCLAUSE;
 }
@@ -1639,30 +1666,7 @@ static bool context_recoverMacroClause(clause c) {
     held = clauseStack_elementAt(gc.clauses, i) == c;
   }
   if (!held) return false;
-  /* Each is left as its own end leaves it: a block its scope, a case and
-  ** a switch their tables, a do loop nothing, a branch its tables. */
-  while (!clauseStack_isEmpty(gc.clauses) && clauseStack_top(gc.clauses) != c) {
-    int before = clauseStack_size(gc.clauses);
-    switch (clauseStack_top(gc.clauses)) {
-    case NOCLAUSE:
-      usymtab_popScope(g_currentloc);
-      context_popClause();
-      break;
-    case DOWHILECLAUSE:
-      context_exitClauseSimple();
-      break;
-    case CASECLAUSE:
-      context_exitCaseClause();
-      break;
-    case SWITCHCLAUSE:
-      context_exitSwitch(NULL, false);
-      break;
-    default:
-      context_exitClauseAny();
-      break;
-    }
-    if (clauseStack_size(gc.clauses) >= before) context_popClause(); /* always progress */
-  }
+  while (!clauseStack_isEmpty(gc.clauses) && clauseStack_top(gc.clauses) != c) context_leaveTopClause();
   return gc.inclause == c;
 }
 

@@ -7,3 +7,9 @@
 #define R(h, s) do { while (h) { h && (s));
 } } while (0);
 int x;
+#define S(x) do { x ? ( ))
+} while (0);
+#define K if (1) {} else { 1 ? ( do { ))
+return; while (0);
+}} while (0); ) : 0; return;
+int y;
