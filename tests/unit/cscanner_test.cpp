@@ -195,4 +195,23 @@ TEST_F(cscannerTest, AccessListsNameTypes) {
   EXPECT_TRUE(context_hasFileAccess(ids[0]));
 }
 
+/* A name no declaration made gets an entry of unknown type that no table
+** holds: the scanner keeps the last one until the next is made or it is
+** reset (the sanitizer build reports a leak otherwise).  A declared name is
+** answered with the table's own entry. */
+TEST_F(cscannerTest, UnrecognizedNamesGetEntriesTheScannerReleases) {
+  (void)usymtab_supEntryReturn(uentry_makeVariableLoc("scan_known", ctype_int, at(1), false));
+  uentry known = scanner_lookupOrUnrecognized("scan_known");
+  EXPECT_EQ(known, usymtab_lookupSafe("scan_known"));
+  for (const char *name : {"scan_unknown_a", "scan_unknown_b"}) {
+    uentry ue = scanner_lookupOrUnrecognized(name);
+    ASSERT_NE(ue, nullptr);
+    EXPECT_STREQ(uentry_rawName(ue), name);
+    EXPECT_TRUE(ctype_isUnknown(uentry_getType(ue)));
+    EXPECT_EQ(usymtab_lookupSafe(name), nullptr) << "no table holds it";
+  }
+  scanner_reset();
+  EXPECT_EQ(usymtab_lookupSafe("scan_known"), known);
+}
+
 }  // namespace
