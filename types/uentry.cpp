@@ -514,6 +514,15 @@ int uentry_compareFull(uentry a, uentry b) {
   return uentry_sign(fileloc_compare(a->whereSpecified, b->whereSpecified));
 }
 
+bool uentry_equivalent(uentry a, uentry b) { return uentry_compare(a, b) == 0; }
+
+int uentry_compareForSort(const uentry *a, const uentry *b) {
+  if (a == nullptr || b == nullptr) return a == b ? 0 : (a == nullptr ? -1 : 1);
+  int c = uentry_compare(*a, *b);
+  if (c != 0 || *a == nullptr || *b == nullptr) return c;
+  return uentry_sign(cstring_compare((*a)->uname, (*b)->uname));
+}
+
 #undef UENTRY_ORDER
 
 /* ---- Accessors ---- */

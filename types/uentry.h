@@ -246,6 +246,10 @@ int uentry_compare(uentry a, uentry b);
 /* uentry_compare, then the declaration, definition and specification
 ** locations. */
 int uentry_compareFull(uentry a, uentry b);
+/* uentry_compare gives 0. */
+bool uentry_equivalent(uentry a, uentry b);
+/* For sorting arrays of entries: uentry_compare, then the names. */
+int uentry_compareForSort(const uentry *a, const uentry *b);
 
 /* ---- Library text ---- */
 /* New strings; omitName leaves the name out (parameter texts). */

@@ -231,6 +231,21 @@ TEST_F(uentryTest, OrderOfEntries) {
   EXPECT_EQ(uentry_compare(uentry_undefined, uentry_undefined), 0);
 }
 
+// Equivalence is the order's equality (names aside); sorting entries takes
+// the order first and the names after it.
+TEST_F(uentryTest, EquivalentEntriesSortByName) {
+  uentry b = var("uentry_test_b", ctype_int);
+  uentry a = var("uentry_test_a", ctype_int);
+  uentry c = var("uentry_test_c", ctype_char);
+  EXPECT_TRUE(uentry_equivalent(a, b));
+  EXPECT_FALSE(uentry_equivalent(a, c));
+  EXPECT_EQ(uentry_compareForSort(&b, &a), 1);
+  EXPECT_EQ(uentry_compareForSort(&a, &b), -1);
+  EXPECT_EQ(uentry_compareForSort(&a, &a), 0);
+  EXPECT_EQ(uentry_compareForSort(&a, &c), uentry_compare(a, c)) << "the order before the names";
+  EXPECT_EQ(uentry_compareForSort(&c, &b), uentry_compare(c, b));
+}
+
 // Struct types with the same fields are one type: the field lists compare
 // equal exactly when the field entries do.
 TEST_F(uentryTest, FieldListsOfEqualEntriesAreEqual) {
