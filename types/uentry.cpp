@@ -566,6 +566,32 @@ void uentry_setAbstractType(uentry e, int typeId) {
   e->info->datatype.type = e->info->datatype.abs == YES ? ctype_createAbstract(typeId) : ctype_createUser(typeId);
 }
 
+namespace {
+/* The entries a typedef chain has passed: a short chain (every ordinary
+** one) is kept in place, a longer one in a set, so the walk allocates
+** nothing for ordinary chains and stays linear in long ones. */
+struct SeenEntries {
+  static const int kFew = 8;
+  uentry few[kFew];
+  int n = 0;
+  std::unordered_set<uentry> many;
+  /* Adds e; false when e was already seen. */
+  bool insert(uentry e) {
+    if (many.empty()) {
+      for (int i = 0; i < n; i++) {
+        if (few[i] == e) return false;
+      }
+      if (n < kFew) {
+        few[n++] = e;
+        return true;
+      }
+      many.insert(few, few + n);
+    }
+    return many.insert(e).second;
+  }
+};
+} // namespace
+
 /* Follows the typedef chain of datatype e through the global table.  Any
 ** cycle in the chain ends the walk (not only a return to e), so a
 ** malformed table never loops. */
@@ -579,7 +605,7 @@ static ctype uentry_realTypeAux(uentry e, bool force) {
     }
     return ctype_unknown;
   }
-  std::unordered_set<uentry> seen;
+  SeenEntries seen;
   seen.insert(e);
   for (;;) {
     usymId remembered = USYMIDINVALID;
@@ -600,7 +626,7 @@ static ctype uentry_realTypeAux(uentry e, bool force) {
     }
     uentry next = usymtab_getGlobalEntry(ctype_typeId(t));
     if (next == nullptr) return ctype_unknown;
-    if (!seen.insert(next).second) {
+    if (!seen.insert(next)) {
       if (!force) {
         llbug(message("%s:%d: llassert failed: ue2 != e: %q", __FILE__, __LINE__,
                       message("Bad recursion: %q", uentry_unparseFull(e))));
