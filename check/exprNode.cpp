@@ -600,9 +600,11 @@ void exprData_releaseRecord(exprData d) {
   sfree(d);
 }
 
-/* Releases the record and its own parts, not its payload. */
-static void exprNode_freeRecordParts(exprNode e, bool withValue) {
-  if (withValue) multiVal_free(e->val);
+/* Releases the record and its own parts, not its payload.  The value
+** goes too: every node holds its own copy (a shallow free releases only
+** nodes the rebuild made, whose values are copies as well). */
+static void exprNode_freeRecordParts(exprNode e) {
+  multiVal_free(e->val);
   cstring_free(e->etext);
   fileloc_free(e->loc);
   sRefSet_free(e->uses);
@@ -693,7 +695,7 @@ static void exprNode_releaseTree(exprNode root, bool shallow) {
     work.pop_back();
     if (e == NULL || exprNode_isShared(e) || (shallow && exprNode_isSharedByRebuild(e->kind))) continue;
     if (e->edata != exprData_undefined) exprData_release(e->edata, e->kind, shallow, work);
-    exprNode_freeRecordParts(e, !shallow);
+    exprNode_freeRecordParts(e);
   }
 }
 

@@ -220,10 +220,10 @@ TEST_F(exprChecks2Test, PostLoopRebuildLeavesTheValueOfASharedIndexAlone) {
   /* "abc"[1.5] with the index's value still set: the rebuild hands both
   ** literals back as they are, and the fetch it builds again drops the
   ** value of its non-integer index: that must not be the old tree's. */
-  exprNode str = exprNode_stringLiteral(cstring_copy("\"abc\""), at(3));
-  exprNode idx = exprNode_floatLiteral(1.5, ctype_double, "1.5", at(3));
+  exprNode str = exprNode_stringLiteral(cstring_copy("\"abc\""), fileloc_create(fid, 3, 1));
+  exprNode idx = exprNode_floatLiteral(1.5, ctype_double, "1.5", fileloc_create(fid, 3, 1));
   ASSERT_TRUE(multiVal_isDouble(exprNode_constantValue(idx)));
-  exprNode fetch = keep(exprNode_newAt(ctype_char, at(3)));
+  exprNode fetch = keep(exprNode_newAt(ctype_char, fileloc_create(fid, 3, 1)));
   fetch->kind = XPR_INDEX;
   fetch->edata = exprData_makePair(str, idx);
   std::string out = captureOut([&] {
