@@ -213,7 +213,7 @@ static void usymtab_checkLoaded(usymtab g) {
   }
   for (int t = 0; t < cttable_size(); t++) {
     ctbase cb = ctype_getCtbase(t);
-    if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABST) &&
+    if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABSTRACT) &&
         (cb->contents.tid < 0 || cb->contents.tid >= g->nentries)) {
       llbug(message("Library type %d names no entry: %d", t, cb->contents.tid));
     }

@@ -42,7 +42,7 @@ static unsigned int s_enumSerial = 0;
 
 bool ctuid_isAP(ctuid c)
 {
-  return c == CT_PTR || c == CT_ARRAY;
+  return c == CT_POINTER || c == CT_ARRAY;
 }
 
 ctbase ctbase_createUnknown(void)
@@ -74,7 +74,7 @@ ctbase ctbase_createUser(typeId u)
 
 ctbase ctbase_createAbstract(typeId u)
 {
-  ctbase c = ctbase_new(CT_ABST);
+  ctbase c = ctbase_new(CT_ABSTRACT);
   c->contents.tid = u;
   if (!typeId_isValid(c->contents.tid)) {
     llassert_fail("typeId_isValid (c->contents.tid)", __FILE__, __LINE__);
@@ -84,7 +84,7 @@ ctbase ctbase_createAbstract(typeId u)
 
 ctbase ctbase_makePointer(ctype b)
 {
-  ctbase c = ctbase_new(CT_PTR);
+  ctbase c = ctbase_new(CT_POINTER);
   c->contents.base = b;
   return c;
 }
@@ -202,7 +202,7 @@ bool ctbase_isUndefined(ctbase c) { return c == nullptr; }
 
 bool ctbase_isUA(ctbase c)
 {
-  return c != nullptr && (c->type == CT_USER || c->type == CT_ABST);
+  return c != nullptr && (c->type == CT_USER || c->type == CT_ABSTRACT);
 }
 
 typeId ctbase_typeId(ctbase c)
@@ -226,12 +226,12 @@ bool ctbase_isKind(ctbase c, ctuid kind)
 bool ctbase_isEnum(ctbase c) { return ctbase_isKind(c, CT_ENUM); }
 bool ctbase_isStruct(ctbase c) { return ctbase_isKind(ctbase_realType(c), CT_STRUCT); }
 bool ctbase_isUnion(ctbase c) { return ctbase_isKind(ctbase_realType(c), CT_UNION); }
-bool ctbase_isPointer(ctbase c) { return ctbase_isKind(ctbase_realType(c), CT_PTR); }
+bool ctbase_isPointer(ctbase c) { return ctbase_isKind(ctbase_realType(c), CT_POINTER); }
 
 bool ctbase_isVoidPointer(ctbase c)
 {
   ctbase r = ctbase_realType(c);
-  return r != nullptr && r->type == CT_PTR && r->contents.base == ctype_void;
+  return r != nullptr && r->type == CT_POINTER && r->contents.base == ctype_void;
 }
 
 bool ctbase_isConj(ctbase c)
@@ -255,7 +255,7 @@ bool ctbase_isFunction(ctbase c)
     return false;
   }
   if (c->type == CT_FCN) return true;
-  if (c->type == CT_PTR) {
+  if (c->type == CT_POINTER) {
     ctype b = c->contents.base;
     if (ctype_isElips(b) || ctype_isMissingParamsMarker(b)) return false;
     ctbase bb = ctype_getCtbase(b);
@@ -394,11 +394,11 @@ int ctbase_compare(ctbase c1, ctbase c2, bool strict)
     case CT_PRIM:
       return int_cmp(c1->contents.prim, c2->contents.prim);
     case CT_USER:
-    case CT_ABST:
+    case CT_ABSTRACT:
       return int_cmp(c1->contents.tid, c2->contents.tid);
     case CT_ENUM:
       return int_cmp(c1->contents.cenum.serial, c2->contents.cenum.serial);
-    case CT_PTR:
+    case CT_POINTER:
     case CT_ARRAY:
     case CT_EXPFCN:
       return ctype_compare(c1->contents.base, c2->contents.base);
@@ -460,11 +460,11 @@ bool ctbase_almostEqual(ctbase c1, ctbase c2)
     case CT_PRIM:
       return c1->contents.prim == c2->contents.prim;
     case CT_USER:
-    case CT_ABST:
+    case CT_ABSTRACT:
       return c1->contents.tid == c2->contents.tid;
     case CT_ENUM:
       return cstring_equal(c1->contents.cenum.tag, c2->contents.cenum.tag);
-    case CT_PTR:
+    case CT_POINTER:
     case CT_ARRAY:
       return ctype_almostEqual(c1->contents.base, c2->contents.base);
     case CT_FIXEDARRAY:
@@ -505,7 +505,7 @@ static bool ctbase_voidBaseOk(ctype b1, ctype b2)
 
 static bool ctbase_isPtrOrArrayKind(ctuid k)
 {
-  return k == CT_PTR || k == CT_ARRAY;
+  return k == CT_POINTER || k == CT_ARRAY;
 }
 
 static bool ctype_isFunctionSafe(ctype c)
@@ -543,7 +543,7 @@ bool ctbase_genMatch(ctbase c1, ctbase c2, bool force, bool arg, bool def, bool 
       if (k1 == CT_UNKNOWN || k2 == CT_UNKNOWN) return true;
 
       /* 6. */
-      if (k1 == CT_FIXEDARRAY && (k2 == CT_ARRAY || (k2 == CT_PTR && !def))) {
+      if (k1 == CT_FIXEDARRAY && (k2 == CT_ARRAY || (k2 == CT_POINTER && !def))) {
         ctype b1 = c1->contents.farray.base;
         ctype b2 = c2->contents.base;
         if (ctype_isVoid(b2)) return ctbase_voidBaseOk(b1, b2);
@@ -551,7 +551,7 @@ bool ctbase_genMatch(ctbase c1, ctbase c2, bool force, bool arg, bool def, bool 
         c2 = ctype_getCtbase(b2);
         continue;
       }
-      if (k2 == CT_FIXEDARRAY && (k1 == CT_ARRAY || (k1 == CT_PTR && !def))) {
+      if (k2 == CT_FIXEDARRAY && (k1 == CT_ARRAY || (k1 == CT_POINTER && !def))) {
         ctype b1 = c1->contents.base;
         ctype b2 = c2->contents.farray.base;
         if (ctype_isVoid(b1)) return ctbase_voidBaseOk(b1, b2);
@@ -582,11 +582,11 @@ bool ctbase_genMatch(ctbase c1, ctbase c2, bool force, bool arg, bool def, bool 
       /* 10. */
       if (!def && ctbase_isPtrOrArrayKind(k1) && ctbase_isPtrOrArrayKind(k2)) {
         k2 = k1;
-      } else if (k1 == CT_PTR && k2 == CT_FCN
+      } else if (k1 == CT_POINTER && k2 == CT_FCN
                  && ctype_isFunctionSafe(ctype_realType(c1->contents.base))) {
         c1 = ctbase_realType(ctype_getCtbase(c1->contents.base));
         continue;
-      } else if (k2 == CT_PTR && k1 == CT_FCN
+      } else if (k2 == CT_POINTER && k1 == CT_FCN
                  && ctype_isFunctionSafe(ctype_realType(c2->contents.base))) {
         c2 = ctbase_realType(ctype_getCtbase(c2->contents.base));
         continue;
@@ -620,11 +620,11 @@ bool ctbase_genMatch(ctbase c1, ctbase c2, bool force, bool arg, bool def, bool 
         return deep ? cprim_closeEnoughDeep(c1->contents.prim, c2->contents.prim)
                     : cprim_closeEnough(c1->contents.prim, c2->contents.prim);
       case CT_USER:
-      case CT_ABST:
+      case CT_ABSTRACT:
         return c1->contents.tid == c2->contents.tid;
       case CT_ENUM:
         return cstring_equal(c1->contents.cenum.tag, c2->contents.cenum.tag);
-      case CT_PTR: {
+      case CT_POINTER: {
         ctype b1 = ctbase_apBase(c1);
         ctype b2 = ctbase_apBase(c2);
         if (ctype_isVoid(b1) || ctype_isVoid(b2)) {
@@ -711,7 +711,7 @@ cstring ctbase_unparse(ctbase c)
     case CT_PRIM:
       return cprim_unparse(c->contents.prim);
     case CT_USER:
-    case CT_ABST:
+    case CT_ABSTRACT:
       return ctbase_typeName(c->contents.tid);
     case CT_ENUM:
       if (isFakeTag(c->contents.cenum.tag)) {
@@ -719,7 +719,7 @@ cstring ctbase_unparse(ctbase c)
       }
       return message("enum %s { %q }", c->contents.cenum.tag,
                      enumNameList_unparse(c->contents.cenum.members));
-    case CT_PTR:
+    case CT_POINTER:
       if (ctype_isPointer(c->contents.base)) {
         return message("%s*", ctype_unparse(c->contents.base));
       }
@@ -765,7 +765,7 @@ cstring ctbase_unparseDeep(ctbase c)
       }
       return message("enum %s { %q }", c->contents.cenum.tag,
                      enumNameList_unparse(c->contents.cenum.members));
-    case CT_PTR:
+    case CT_POINTER:
       return message("%t *", c->contents.base);
     case CT_FCN:
       return message("[function (%q) returns %t]", ct_paramsText(c->contents.fcn.params),
@@ -794,9 +794,9 @@ cstring ctbase_unparseDeclaration(ctbase c, cstring name)
       case CT_PRIM:
         return message("%q %q", cprim_unparse(c->contents.prim), name);
       case CT_USER:
-      case CT_ABST:
+      case CT_ABSTRACT:
         return message("%q %q", ctbase_typeName(c->contents.tid), name);
-      case CT_PTR:
+      case CT_POINTER:
         if (ctype_isFunctionSafe(c->contents.base)) {
           c = ctype_getCtbase(c->contents.base);
         } else {
@@ -997,7 +997,7 @@ cstring ctbase_dump(ctbase c)
     case CT_BOOL: return cstring_copy("b");
     case CT_PRIM: return message("p%d|", (int)c->contents.prim);
     case CT_USER:
-    case CT_ABST: {
+    case CT_ABSTRACT: {
       typeId u = ctbase_dumpTypeId(c->contents.tid);
       if (!typeId_isValid(u)) return cstring_copy("u");
       return message("%c%d|", (int)(c->type == CT_USER ? 's' : 'a'), u);
@@ -1007,7 +1007,7 @@ cstring ctbase_dump(ctbase c)
         return message("e%s{%q}", c->contents.cenum.tag, enumNameList_dump(c->contents.cenum.members));
       }
       return message("e{%q}", enumNameList_dump(c->contents.cenum.members));
-    case CT_PTR: return message("t%q|", ctype_dump(c->contents.base));
+    case CT_POINTER: return message("t%q|", ctype_dump(c->contents.base));
     case CT_ARRAY: return message("y%q|", ctype_dump(c->contents.base));
     case CT_FIXEDARRAY:
       return message("F%q/%d|", ctype_dump(c->contents.farray.base), c->contents.farray.size);

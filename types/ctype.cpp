@@ -649,7 +649,7 @@ ctype ctype_newBase(ctype c, ctype p)
   ctype s = ct_stripAP(c);
   if (ct_isFunctionType(s)) {
     ctbase sf = ct_base(s);
-    if (sf != nullptr && sf->type == CT_PTR) sf = ct_base(sf->contents.base);
+    if (sf != nullptr && sf->type == CT_POINTER) sf = ct_base(sf->contents.base);
     if (sf != nullptr && sf->type == CT_FCN && ctype_isExpFcn(ct_stripAP(sf->contents.fcn.rettype))) {
       return ctbase_newBaseExpFcn(c, p);
     }
@@ -665,13 +665,13 @@ ctype ctype_newBase(ctype c, ctype p)
     case CT_UNKNOWN:
     case CT_PRIM:
     case CT_USER:
-    case CT_ABST:
+    case CT_ABSTRACT:
     case CT_ENUM:
     case CT_STRUCT:
     case CT_UNION:
     case CT_EXPFCN:
       return p;
-    case CT_PTR:
+    case CT_POINTER:
       return ctype_makePointer(ctype_newBase(cb->contents.base, p));
     case CT_ARRAY:
       return ctype_makeArray(ctype_newBase(cb->contents.base, p));
@@ -1192,7 +1192,7 @@ bool ctype_isAbstract(ctype c)
   if (ctype_isConj(c)) return ctype_isAbstract(ctype_getConjA(c)) || ctype_isAbstract(ctype_getConjB(c));
   if (c < 0 || c >= cttab.size) return false;
   ctentry e = cttab.entries[c];
-  if (e->kind != CTK_PLAIN || e->cb == nullptr || e->cb->type != CT_ABST) return false;
+  if (e->kind != CTK_PLAIN || e->cb == nullptr || e->cb->type != CT_ABSTRACT) return false;
   /* A struct or union tag used before its definition is abstract only
   ** while its fields are unknown: once the tag is defined, the types
   ** that named it early are its plain struct or union. */
@@ -1204,7 +1204,7 @@ bool ctype_isVoidPointer(ctype c)
 {
   if (ct_isComplexEntry(c)) {
     ctbase cb = ct_base(c);
-    return cb != nullptr && cb->type == CT_PTR && cb->contents.base == ctype_void;
+    return cb != nullptr && cb->type == CT_POINTER && cb->contents.base == ctype_void;
   }
   if (c == ctype_voidPointer) return true;
   return ctype_isRealPointer(c) && ctype_isVoid(ctype_baseArrayPtr(c));
@@ -1418,7 +1418,7 @@ ctype ctype_getBaseType(ctype c)
         ctbase cb = e->cb;
         if (cb == nullptr) return c;
         switch (cb->type) {
-          case CT_PTR:
+          case CT_POINTER:
           case CT_ARRAY:
             c = cb->contents.base;
             continue;
@@ -1539,7 +1539,7 @@ cstring ctype_dump(ctype c)
 {
   if (c < 0) return cstring_copy("0");
   ctbase cb = ct_base(c);
-  if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABST)) {
+  if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABSTRACT)) {
     uentry e = usymtab_getGlobalEntrySafe(usymtab_convertIdQuiet(cb->contents.tid));
     if (e != nullptr && cstring_equal(uentry_rawName(e), context_getBoolName())) return cstring_copy("2");
   }
@@ -1649,7 +1649,7 @@ static bool ct_hasFixedEntries(void)
     if (e->ptr != 19 + i || e->array != 38 + i) return false;
 
     ctentry p = cttab.entries[19 + i];
-    if (p->kind != CTK_PTR || p->cb == nullptr || p->cb->type != CT_PTR || p->cb->contents.base != i ||
+    if (p->kind != CTK_PTR || p->cb == nullptr || p->cb->type != CT_POINTER || p->cb->contents.base != i ||
         p->base != i) {
       return false;
     }
@@ -1669,7 +1669,7 @@ static bool ct_entryIsSound(ctentry e)
 {
   switch (e->kind) {
     case CTK_PTR:
-      return e->cb != nullptr && e->cb->type == CT_PTR && e->base >= 0;
+      return e->cb != nullptr && e->cb->type == CT_POINTER && e->base >= 0;
     case CTK_ARRAY:
       return e->cb != nullptr && (e->cb->type == CT_ARRAY || e->cb->type == CT_FIXEDARRAY) && e->base >= 0;
     case CTK_PLAIN:

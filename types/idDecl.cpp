@@ -132,7 +132,7 @@ static ctype idDecl_layers(ctype t, std::vector<ctype> &chain) {
     if (c < 0 || c >= cttable_size()) break;
     ctbase cb = ctype_getCtbase(c);
     if (cb == nullptr) break;
-    if (cb->type == CT_PTR || cb->type == CT_ARRAY) {
+    if (cb->type == CT_POINTER || cb->type == CT_ARRAY) {
       chain.push_back(c);
       c = cb->contents.base;
     } else if (cb->type == CT_FIXEDARRAY) {
@@ -152,7 +152,7 @@ static ctype idDecl_layers(ctype t, std::vector<ctype> &chain) {
 static ctype idDecl_applyLayer(ctype l, ctype r) {
   ctbase cb = ctype_getCtbase(l);
   switch (cb->type) {
-    case CT_PTR: return ctype_makePointer(r);
+    case CT_POINTER: return ctype_makePointer(r);
     case CT_ARRAY: return ctype_makeArray(r);
     case CT_FIXEDARRAY: return ctype_makeFixedArray(r, cb->contents.farray.size);
     default: return cttable_addComplex(ctbase_makeSharedFunction(r, cb->contents.fcn.params));
