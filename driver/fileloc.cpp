@@ -190,6 +190,12 @@ fileloc fileloc_update(fileloc old, fileloc fnew) {
   if (old == NULL || fileloc_isShared(old)) {
     return fileloc_copy(fnew);
   }
+  if (fileloc_isShared(fnew) && old != g_currentloc) {
+    /* Written over with a shared location, the owned record would count
+    ** as shared itself and never be freed: answer the shared one. */
+    fileloc_free(old);
+    return fnew;
+  }
   if (old != fnew) {
     old->kind = fnew->kind;
     old->fid = fnew->fid;

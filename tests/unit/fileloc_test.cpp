@@ -189,6 +189,11 @@ TEST_F(filelocTest, SharedLocationsAndUpdates) {
   EXPECT_EQ(fileloc_update(z, x), z);
   EXPECT_EQ(z->column, 6);
   EXPECT_EQ(fileloc_update(z, NULL), nullptr);
+  /* an owned location updated to a shared one is released, not turned
+  ** into a record that looks shared and is never freed */
+  fileloc owned = fileloc_create(a, 2, 3);
+  EXPECT_EQ(fileloc_update(owned, fileloc_external()), fileloc_external());
+  EXPECT_EQ(fileloc_external()->kind, FL_EXTERNAL);
 
   fileloc r = fileloc_resetToFile(y, a);
   EXPECT_EQ(r, y);
