@@ -498,6 +498,13 @@ void decl_constantWithValue(qtype q, idDecl d, exprNode e) {
 
 static void functionDeclOrHeader(idDecl d, bool inComment) {
   if (s_decl.oldStyleParamsPending) {
+    /* Only a parse recovery (a failed macro body closed inside a
+    ** parameter list) brings a header here whose declarator is no
+    ** function. */
+    if (!ctype_isFunction(idDecl_getCtype(d))) {
+      llerror_parseError(message("Inconsistent function declaration: %q", idDecl_unparse(d)));
+      idDecl_setCtype(d, ctype_makeFunction(ctype_unknown, uentryList_undefined));
+    }
     s_decl.savedFunction = decl_oldStyleFunction(d);
   } else {
     s_decl.savedFunction = nullptr;

@@ -1,0 +1,3 @@
+void f(v
+#define JT 0
+  s;
