@@ -496,15 +496,21 @@ void decl_constantWithValue(qtype q, idDecl d, exprNode e) {
   idDecl_free(d);
 }
 
+/* A function header whose declarator is no function is a parse error;
+** the header goes on as a function of unknown result. */
+static void requireFunctionDeclarator(idDecl d) {
+  if (!ctype_isFunction(idDecl_getCtype(d))) {
+    llerror_parseError(message("Inconsistent function declaration: %q", idDecl_unparse(d)));
+    idDecl_setCtype(d, ctype_makeFunction(ctype_unknown, uentryList_undefined));
+  }
+}
+
 static void functionDeclOrHeader(idDecl d, bool inComment) {
   if (s_decl.oldStyleParamsPending) {
     /* Only a parse recovery (a failed macro body closed inside a
-    ** parameter list) brings a header here whose declarator is no
-    ** function. */
-    if (!ctype_isFunction(idDecl_getCtype(d))) {
-      llerror_parseError(message("Inconsistent function declaration: %q", idDecl_unparse(d)));
-      idDecl_setCtype(d, ctype_makeFunction(ctype_unknown, uentryList_undefined));
-    }
+    ** parameter list) brings an old-style header here whose declarator
+    ** is no function. */
+    requireFunctionDeclarator(d);
     s_decl.savedFunction = decl_oldStyleFunction(d);
   } else {
     s_decl.savedFunction = nullptr;
@@ -518,10 +524,7 @@ static void functionDeclOrHeader(idDecl d, bool inComment) {
       usymtab_supGlobalEntry(uentry_makeIdVariable(d));
       sRef_resumeInFunction();
     } else {
-      if (!ctype_isFunction(idDecl_getCtype(d))) {
-        llerror_parseError(message("Inconsistent function declaration: %q", idDecl_unparse(d)));
-        idDecl_setCtype(d, ctype_makeFunction(ctype_unknown, uentryList_undefined));
-      }
+      requireFunctionDeclarator(d);
       uentry ue = makeFunctionEntry(d);
       decl_applyStorageClass(ue);
       if (inComment) uentry_checkStaticStorage(ue);
