@@ -1863,6 +1863,13 @@ sRef sRef_makePointer(sRef s) {
     return found;
   }
 
+  sRef t = sRef_newPointerTarget(s);
+  sRef_addDeriv(s, t);
+  return t;
+}
+
+sRef sRef_newPointerTarget(sRef s) {
+  if (s == nullptr) return nullptr;
   sRef t = sRef_newDerived(SK_PTR);
   t->info->ref = s;
   ctype rt = sRef_realType(s);
@@ -1878,7 +1885,6 @@ sRef sRef_makePointer(sRef s) {
   t->expkind = s->expkind;
   sRef_setStateFromType(t);
   sRef_saveOrigKinds(t);
-  sRef_addDeriv(s, t);
   return t;
 }
 

@@ -349,6 +349,9 @@ sRef sRef_buildArrayFetchKnown(sRef arr, int i);
 sRef sRef_makePointer(sRef s);
 sRef sRef_buildPointer(sRef s);
 sRef sRef_getPointer(sRef s);
+/* A new target of pointer s with the states s gives it, not yet recorded
+** among s's derived references (sRef_makePointer records it). */
+sRef sRef_newPointerTarget(sRef s);
 sRef sRef_makeAddress(sRef s);
 sRef sRef_makeAnyArrayFetch(sRef s);
 sRef sRef_getBaseSafe(sRef s);

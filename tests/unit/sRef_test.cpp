@@ -16,6 +16,7 @@
 #include "globSet.h"
 #include "guardSet.h"
 #include "uentry.h"
+#include "uentryList.h"
 #include "usymtab.h"
 #include "ctype.h"
 #include "context.h"
@@ -294,6 +295,46 @@ TEST_F(sRefStorage, DerivedReferencesTakeTheirStatesFromTheBase) {
   EXPECT_EQ(sRef_getDefState(ax), SS_ALLOCATED);
   EXPECT_EQ(sRef_getAliasKind(ax), AK_STACK);
   EXPECT_EQ(sRef_getType(ax), intPtr);
+}
+
+/* A new pointer target is made from its pointer's states and is recorded
+** among the pointer's derived references only by sRef_makePointer. */
+TEST_F(sRefStorage, NewPointerTargetsTakeThePointersStates) {
+  openBlock();
+  uentry fv = uentry_makeVariableLoc("v", ctype_int, loc, false);
+  ctype st = ctype_createStruct(cstring_copy("srt_target"), uentryList_single(fv));
+  ctype stPtr = ctype_makePointer(st);
+  struct { const char *name; ctype t; sstate from; sstate want; } cases[] = {
+    {"nt_undef", intPtr, SS_UNDEFINED, SS_UNUSEABLE},
+    {"nt_alloc", intPtr, SS_ALLOCATED, SS_UNDEFINED},
+    {"nt_allocst", stPtr, SS_ALLOCATED, SS_ALLOCATED},
+    {"nt_def", intPtr, SS_DEFINED, SS_DEFINED},
+    {"nt_pdef", stPtr, SS_PARTIALLYDEFINED, SS_PARTIALLYDEFINED},
+  };
+  for (const auto &c : cases) {
+    sRef p = declare(c.name, c.t);
+    sRef_setDefState(p, c.from, nullptr);
+    sRef t = sRef_newPointerTarget(p);
+    ASSERT_TRUE(sRef_isPointer(t)) << c.name;
+    EXPECT_EQ(sRef_getBaseSafe(t), p) << c.name;
+    EXPECT_EQ(sRef_getType(t), c.t == intPtr ? ctype_int : st) << c.name;
+    EXPECT_EQ(sRef_getDefState(t), c.want) << c.name;
+    EXPECT_EQ(sRef_getAliasKind(t), AK_LOCAL) << c.name << ": a local pointer's target is local";
+    EXPECT_FALSE(sRef_hasDerivs(p)) << c.name << ": not recorded by the maker";
+    sRef shared = sRef_makePointer(p);
+    EXPECT_NE(shared, t) << c.name;
+    EXPECT_EQ(sRef_makePointer(p), shared) << c.name << ": recorded once made through makePointer";
+  }
+
+  sRef g = sRef_makeCvar(1, 3, intPtr);   /* file static: no local alias kind */
+  sRef_setDefState(g, SS_DEFINED, nullptr);
+  sRef_setExKind(g, XO_OBSERVER, loc);
+  sRef gt = sRef_newPointerTarget(g);
+  EXPECT_EQ(sRef_getAliasKind(gt), AK_UNKNOWN);
+  EXPECT_EQ(sRef_getExKind(gt), XO_OBSERVER);
+  EXPECT_FALSE(sRef_hasExpInfoLoc(gt)) << "the exposure kind comes without a location";
+  EXPECT_EQ(sRef_getType(sRef_newPointerTarget(declare("nt_int", ctype_int))), ctype_unknown);
+  EXPECT_EQ(sRef_newPointerTarget(nullptr), nullptr);
 }
 
 /* ---- Setters ---- */
