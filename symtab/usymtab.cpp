@@ -1617,7 +1617,10 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
   if (encl == nullptr) return;
   fileloc loc = exprNode_loc(sw);
 
-  while (ttab->env != nullptr && ttab->env->kind == US_CBRANCH) {
+  /* Only the case tables of this switch are joined: with the switch table
+  ** itself current (a parse recovery left its cases already), the case
+  ** tables below it belong to an enclosing switch and stay. */
+  while (ttab != stab && ttab->env != nullptr && ttab->env != stab && ttab->env->kind == US_CBRANCH) {
     usymtab a = ttab->env;
     bool f = usymtab_mustEscape(a);
     bool g = usymtab_mustBreak(a);
