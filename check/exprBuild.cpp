@@ -38,6 +38,8 @@
 #include "typeError.h"
 #include "aliasChecks.h"
 
+#include <string>
+
 #include <cstdio>
 #include <vector>
 
@@ -165,17 +167,44 @@ void exprNode_checkGlobalUse(uentry e, bool fromCall, exprNode node) {
   }
 }
 
+/* The characters of a string token between its quotes.  The scanner
+** hands adjacent literals over as one token ("%" "ld" with the blanks
+** and newlines between them), and their value is the pieces joined,
+** escape sequences kept as written.  A text that does not begin with a
+** quote is taken without its first and last characters. */
+static cstring exprNode_stringLiteralValue(const char *text, int len) {
+  if (len < 2) return cstring_copy("");
+  if (text[0] != '"') return cstring_copyLength(text + 1, len - 2);
+  std::string v;
+  v.reserve(static_cast<size_t>(len));
+  int i = 0;
+  while (i < len) {
+    if (text[i] != '"') {
+      i++; /* blanks and newlines between the pieces */
+      continue;
+    }
+    i++;
+    while (i < len && text[i] != '"') {
+      if (text[i] == '\\' && i + 1 < len) v.push_back(text[i++]);
+      v.push_back(text[i++]);
+    }
+    i++; /* the closing quote */
+  }
+  return cstring_copyLength(v.data(), static_cast<int>(v.size()));
+}
+
 exprNode exprNode_stringLiteral(cstring text, fileloc loc) {
   exprNode r = exprNode_newAt(ctype_string, loc);
   r->kind = XPR_STRING_LITERAL;
   int len = cstring_length(text);
-  if (context_getFlag(FLG_STRINGLITERALLEN) && len - 2 > context_getValue(FLG_STRINGLITERALLEN)) {
+  cstring inner = exprNode_stringLiteralValue(text, len);
+  int vlen = cstring_length(inner);
+  if (context_getFlag(FLG_STRINGLITERALLEN) && vlen > context_getValue(FLG_STRINGLITERALLEN)) {
     llerror_optReport(FLG_STRINGLITERALLEN,
-                      message("String literal length (%d) exceeds maximum length (%d): %s", len - 2,
+                      message("String literal length (%d) exceeds maximum length (%d): %s", vlen,
                               context_getValue(FLG_STRINGLITERALLEN), text),
                       loc);
   }
-  cstring inner = len >= 2 ? cstring_copyLength(text + 1, len - 2) : cstring_copy("");
   r->val = multiVal_makeString(inner);
   r->edata = exprData_makeLiteral(text);
   r->sref = sRef_makeType(ctype_string);
