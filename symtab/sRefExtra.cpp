@@ -22,9 +22,48 @@ static void sRef_copyStateOne(sRef s, sRef other) {
   if (other->nullinfo != nullptr) s->nullinfo = stateInfo_update(s->nullinfo, other->nullinfo);
 }
 
+/* The number of references in s's derived tree, counting no further than
+** limit (so the walk costs at most limit steps). */
+static int sRef_derivTreeSize(sRef s, int limit) {
+  std::vector<sRef> todo{s};
+  int n = 0;
+  while (!todo.empty() && n <= limit) {
+    sRef x = todo.back();
+    todo.pop_back();
+    if (x == nullptr) continue;
+    n++;
+    sRefSet_elements(x->deriv, d) { todo.push_back(d); }
+  }
+  return n;
+}
+
+/* Storage whose parts are copied into a pointer's target when the pointer
+** is given its address: a larger tree is left alone, so one assignment
+** costs a bounded amount however much of the storage has been reached. */
+static const int addressedTreeLimit = 256;
+
+/* A pointer given the address of storage x points at x: its target is x,
+** so it takes x's definition and null states and x's parts with theirs
+** (after io2 = &temp, io2->v is in temp.v's state).  What the pointer
+** pointed at before is forgotten. */
+static void sRef_pointAtAddressed(sRef s, sRef other) {
+  if (s == nullptr || other == nullptr || other->kind != SK_ADR || s->kind == SK_UNKNOWN || s->kind == SK_CONJ)
+    return;
+  sRef x = other->info->ref;
+  if (x == nullptr || x == s) return;
+  ctype st = ctype_realType(s->type);
+  if (!ctype_isPointer(st) || !ctype_match(ctype_baseArrayPtr(st), x->type)) return;
+  sRef_clearDerived(s);
+  sRef t = sRef_makePointer(s);
+  if (t == nullptr || t == x) return;
+  sRef_copyStateOne(t, x);
+  if (sRef_derivTreeSize(x, addressedTreeLimit) <= addressedTreeLimit) sRef_copyDerivTree(t, x);
+}
+
 void sRef_copyStateComplete(sRef s, sRef other) {
   if (s == nullptr || other == nullptr) return;
   sRef_copyStateOne(s, other);
+  sRef_pointAtAddressed(s, other);
   sRefSet aliases = usymtab_allAliases(s);
   sRefSet_elements(aliases, al) {
     if (sRef_isExternal(al)) continue;
@@ -44,11 +83,26 @@ void sRef_setPartiallyDefined(sRef s, fileloc loc) {
   }
 }
 
+/* Allocated with nothing inside defined: every reference reached through
+** s is undefined, unuseable, unknown or allocated with nothing inside
+** defined itself (a pointer given the address of a structure whose fields
+** were set holds defined storage).  A tree larger than the walk's bound
+** counts as holding something defined. */
 bool sRef_isAllocatedEmpty(sRef s) {
   if (s == nullptr || s->defstate != SS_ALLOCATED) return false;
-  sRefSet_elements(s->deriv, d) {
-    if (d != nullptr && d->defstate != SS_ALLOCATED && d->defstate != SS_UNDEFINED && d->defstate != SS_UNKNOWN)
-      return false;
+  std::vector<sRef> todo;
+  sRefSet_elements(s->deriv, d) { todo.push_back(d); }
+  int seen = 0;
+  while (!todo.empty()) {
+    sRef x = todo.back();
+    todo.pop_back();
+    if (x == nullptr || x == s) continue;
+    if (++seen > addressedTreeLimit) return false;
+    switch (x->defstate) {
+      case SS_UNDEFINED: case SS_UNUSEABLE: case SS_UNKNOWN: break;
+      case SS_ALLOCATED: sRefSet_elements(x->deriv, d) { todo.push_back(d); } break;
+      default: return false;
+    }
   }
   return true;
 }
