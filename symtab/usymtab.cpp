@@ -283,8 +283,14 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
 /* The branch copy of outer variable e (a deep copy whose storage
 ** reference belongs to the function being checked). */
 static uentry usymtab_branchCopy(uentry e) {
+  /* The entry is copied without its reference, which gets its own copy
+  ** made for the function: a copy made to outlive the function would be
+  ** replaced at once and kept to the end of the run. */
+  sRef s = e->sref;
+  e->sref = nullptr;
   uentry c = uentry_copy(e);
-  if (c != nullptr && e->sref != nullptr) c->sref = sRef_copy(e->sref);
+  e->sref = s;
+  if (c != nullptr && s != nullptr) c->sref = sRef_copy(s);
   if (c != nullptr) {
     c->used = e->used;
     c->wasSet = 0;
@@ -525,20 +531,19 @@ uentry usymtab_getRefQuiet(int level, usymId index) {
   return usymtab_resolveRef(utab, level, index, &where);
 }
 
-uentry usymtab_getRef(bool branch, int level, usymId index) {
-  return usymtab_getRefQuiet(level, index);
-}
-
-/* Resolves (level, index) from the branch b, which gets its own copy. */
-static uentry usymtab_getRefFrom(usymtab b, int level, usymId index) {
+/* Resolves (level, index) from the branch table branch, which gets its own
+** copy of an entry found in a table outside it. */
+uentry usymtab_getRef(usymtab branch, int level, usymId index) {
+  llassert(index >= 0);
   usymtab where;
-  uentry e = usymtab_resolveRef(b, level, index, &where);
+  uentry e = usymtab_resolveRef(branch, level, index, &where);
   if (e == nullptr) {
     llbug(message("usymtab_getRef: out of range: %d. level = %d", index, level));
     return nullptr;
   }
-  if (where == b || e->uname == nullptr || !usymtab_isCopyBranch(b)) return e;
-  uentry c = usymtab_copyRefEntry(b, e->uname);
+  /* Only a branch (a table with a reference table) takes copies. */
+  if (where == branch || e->uname == nullptr || branch->reftable == nullptr) return e;
+  uentry c = usymtab_copyRefEntry(branch, e->uname);
   return c == nullptr ? e : c;
 }
 
@@ -1376,7 +1381,7 @@ void usymtab_popCaseBranch(void) {
 ** corresponds to s gets the null state the test establishes. */
 static void usymtab_refineSide(sRef s, usymtab b, bool nonNull) {
   sRef root = sRef_getRootBase(s);
-  uentry e = usymtab_getRefFrom(b, root->info->cvar.lexlevel, root->info->cvar.index);
+  uentry e = usymtab_getRef(b, root->info->cvar.lexlevel, root->info->cvar.index);
   if (e == nullptr || e->wasSet || e->sref == nullptr) return;
   if (nonNull) {
     sRef_setGuideNullState(e->sref, s, NS_NOTNULL);

@@ -183,9 +183,13 @@ cstring usymtab_getTypeEntryName(usymId uid);  /* new string */
 bool usymtab_isBoolType(usymId uid);
 uentry usymtab_getEntry(usymtab t, usymId uid);
 uentry usymtab_fetchIndex(usymtab t, int i);
-/* The entry a storage reference names by level and index. */
+/* The entry a storage reference names by level and index, seen from the
+** current table (nothing is copied). */
 uentry usymtab_getRefQuiet(int level, usymId index);
-uentry usymtab_getRef(bool branch, int level, usymId index);
+/* The same seen from the table branch; a branch table gets its own copy of
+** an outer variable (as a lookup through it gives), and the copy is
+** answered.  Nothing found is an internal error. */
+uentry usymtab_getRef(usymtab branch, int level, usymId index);
 /* The n-th parameter of the function being checked ("<error>" beyond the
 ** parameters). */
 uentry usymtab_getParam(int n);

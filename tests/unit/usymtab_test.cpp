@@ -265,6 +265,43 @@ TEST_F(usymtabDecls, BranchesCopyOuterVariablesOnLookup) {
   EXPECT_EQ(usymtab_getRefQuiet(sRef_lexLevel(v), sRef_getCvarIndex(v)), outer);
 }
 
+/* usymtab_getRef resolves from the table it is given, not from the current
+** one, and gives that branch its own copy. */
+TEST_F(usymtabDecls, GetRefCopiesIntoTheBranchItIsGiven) {
+  usymtab_enterScope();
+  usymtab_enterScope();
+  sRef v = usymtab_supEntrySref(var("ud_g", ctype_int));
+  int level = sRef_lexLevel(v), index = sRef_getCvarIndex(v);
+  uentry outer = usymtab_lookupSafe("ud_g");
+  usymtab scope = usymtab_getCurrentTab();
+  EXPECT_EQ(usymtab_getRef(scope, level, index), outer) << "a scope table takes no copy";
+
+  usymtab_trueBranch(nullptr);
+  usymtab ttab = usymtab_getCurrentTab();
+  usymtab_altBranch(nullptr);
+  usymtab ftab = usymtab_getCurrentTab();
+  /* The false table is current: asking of the true table copies there. */
+  uentry inTrue = usymtab_getRef(ttab, level, index);
+  EXPECT_NE(inTrue, outer);
+  EXPECT_EQ(usymtab_getRef(ttab, level, index), inTrue) << "copied once";
+  EXPECT_EQ(usymtab_getIndex(ttab, "ud_g"), 0);
+  EXPECT_EQ(usymtab_getIndex(ftab, "ud_g"), NOT_FOUND) << "the current table is left alone";
+  EXPECT_EQ(usymtab_getRefQuiet(level, index), outer) << "the false table does not see the true table's copy";
+
+  uentry inFalse = usymtab_getRef(ftab, level, index);
+  EXPECT_NE(inFalse, outer);
+  EXPECT_NE(inFalse, inTrue);
+  EXPECT_EQ(usymtab_lookupSafe("ud_g"), inFalse);
+
+  std::string err = captureErr([&] { EXPECT_EQ(usymtab_getRef(ftab, level, index + 40), nullptr); });
+  EXPECT_NE(err.find("usymtab_getRef: out of range: " + std::to_string(index + 40) + ". level = " +
+                     std::to_string(level)),
+            std::string::npos)
+      << err;
+  usymtab_popBranches(nullptr, nullptr, nullptr, false, FALSECLAUSE);
+  EXPECT_EQ(usymtab_lookupSafe("ud_g"), outer);
+}
+
 TEST_F(usymtabDecls, StorageStatesMergeAtJoins) {
   usymtab_enterScope();
   usymtab_enterScope();
