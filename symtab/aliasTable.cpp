@@ -37,6 +37,8 @@
 
 static const int aliasTable_step = 8;
 static const int aliasTable_maxDepth = 8;
+/* A join indexes the keys of a table of this many entries or more. */
+static const int aliasTable_indexFrom = 16;
 
 /* What is known of one set's contents, shared by every table holding the
 ** set.  built: the fields below it describe the contents (rebuilt after a
@@ -467,12 +469,13 @@ static aliasTable aliasTable_levelUnionAux(aliasTable t1, aliasTable t2, int lev
   /* Only t2's own entries are matched against t1 below, so the entries
   ** appended by this union are never searched again. */
   int base = aliasTable_size(t1);
-  /* t1's entries by the root storage of their keys (identical keys share
-  ** it), each list in table order; keys without a root key are always
-  ** candidates. */
+  /* A large t1's entries by the root storage of their keys (identical
+  ** keys share it), each list in table order; keys without a root key are
+  ** always candidates.  A small t1 is searched in order. */
+  bool indexed = base >= aliasTable_indexFrom;
   std::unordered_map<unsigned long long, std::vector<int>> byRoot;
   std::vector<int> odd;
-  for (int k = 0; k < base; k++) {
+  for (int k = 0; indexed && k < base; k++) {
     unsigned long long rk;
     if (sRefSet_rootKey(t1->keys[k], &rk)) byRoot[rk].push_back(k);
     else odd.push_back(k);
@@ -486,19 +489,25 @@ static aliasTable aliasTable_levelUnionAux(aliasTable t1, aliasTable t2, int lev
     bool whole = aliasTable_withinLevel(t2, j, level);
     int i = -1;
     unsigned long long rk;
-    if (sRefSet_rootKey(key, &rk)) {
-      cand = odd;
-      auto found = byRoot.find(rk);
-      if (found != byRoot.end()) cand.insert(cand.end(), found->second.begin(), found->second.end());
-      std::sort(cand.begin(), cand.end());
+    if (!indexed) {
+      for (int k = 0; k < base && i < 0; k++) {
+        if (sRef_isIdentical(t1->keys[k], key)) i = k;
+      }
     } else {
-      cand.resize((size_t)base);
-      for (int k = 0; k < base; k++) cand[(size_t)k] = k;
-    }
-    for (int k : cand) {
-      if (sRef_isIdentical(t1->keys[k], key)) {
-        i = k;
-        break;
+      if (sRefSet_rootKey(key, &rk)) {
+        cand = odd;
+        auto found = byRoot.find(rk);
+        if (found != byRoot.end()) cand.insert(cand.end(), found->second.begin(), found->second.end());
+        std::sort(cand.begin(), cand.end());
+      } else {
+        cand.resize((size_t)base);
+        for (int k = 0; k < base; k++) cand[(size_t)k] = k;
+      }
+      for (int k : cand) {
+        if (sRef_isIdentical(t1->keys[k], key)) {
+          i = k;
+          break;
+        }
       }
     }
     if (i >= 0) {

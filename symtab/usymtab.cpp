@@ -101,7 +101,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->exitCode = XK_NEVERESCAPE;
   t->entries = dnewArray(uentry, slots);
   t->htable = nullptr;
-  t->names = new std::unordered_map<std::string, int>();
+  t->names = nullptr;
   t->reftable = branch ? dnewArray(struct s_refentry, slots) : nullptr;
   t->guards = guardSet_new();
   t->aliases = nullptr;
@@ -112,8 +112,6 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
 void usymtab_initMod(void) {
   globtab = usymtab_newTable(US_NORMAL, GLOBAL_ENV, globScope, usymtab_globalSize, false);
   globtab->htable = hashTable_create(usymtab_hashSize);
-  delete globtab->names;
-  globtab->names = nullptr;
   utab = globtab;
   filetab = nullptr;
   /* A run starts as the process does, also after an earlier run in the
@@ -222,11 +220,24 @@ static usymId usymtab_scanIndex(usymtab t, const char *name) {
   return NOT_FOUND;
 }
 
+/* A table without a hash table gets a name index once it holds this many
+** slots; a smaller one (most blocks and branches) is scanned. */
+static const int usymtab_indexFrom = 16;
+
 /* Records that slot i of t holds name (the first slot of a name wins). */
 static void usymtab_noteName(usymtab t, const char *name, int i) {
   if (t == nullptr || t->names == nullptr || name == nullptr) return;
   auto res = t->names->emplace(name, i);
   if (!res.second && res.first->second > i) res.first->second = i;
+}
+
+/* Builds the name index of t from its slots. */
+static void usymtab_buildNames(usymtab t) {
+  t->names = new std::unordered_map<std::string, int>();
+  for (int i = 0; i < t->nentries; i++) {
+    uentry e = t->entries[i];
+    if (e != nullptr) usymtab_noteName(t, e->uname, i);
+  }
 }
 
 usymId usymtab_getIndex(usymtab t, const char *name) {
@@ -274,9 +285,13 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
   int i = t->nentries;
   t->entries[i] = e;
   if (t->htable != nullptr && e != nullptr && e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
-  if (e != nullptr) usymtab_noteName(t, e->uname, i);
   t->nentries++;
   t->nspace--;
+  if (t->names != nullptr) {
+    if (e != nullptr) usymtab_noteName(t, e->uname, i);
+  } else if (t->htable == nullptr && t->lexlevel != paramsScope && t->nentries >= usymtab_indexFrom) {
+    usymtab_buildNames(t);
+  }
   usymtab_noteEntry(t, i);
 }
 
@@ -298,12 +313,13 @@ static uentry usymtab_branchCopy(uentry e) {
   return c;
 }
 
-/* Finds name from branch by branch parents and copies a variable found
-** outside branch into it. */
-static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
+/* Finds name from start (branch itself, or its parent when branch is known
+** not to hold it) by branch parents and copies a variable found outside
+** branch into it. */
+static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char *name) {
   llassertprint(branch != nullptr && branch->reftable != nullptr, ("ut->reftable != NULL"));
   if (branch == nullptr || branch->reftable == nullptr) return nullptr;
-  for (usymtab t = branch; t != nullptr; t = usymtab_branchParent(t)) {
+  for (usymtab t = start; t != nullptr; t = usymtab_branchParent(t)) {
     usymId i = usymtab_getIndex(t, name);
     if (i == NOT_FOUND) continue;
     uentry e = t->entries[i];
@@ -320,11 +336,16 @@ static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
   return nullptr;
 }
 
+static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
+  return usymtab_copyRefEntryFrom(branch, branch, name);
+}
+
 static uentry usymtab_lookupAux(usymtab t, const char *name) {
   for (; t != nullptr; t = t->env) {
     usymId i = usymtab_getIndex(t, name);
     if (i != NOT_FOUND) return t->entries[i];
-    if (usymtab_isCopyBranch(t)) return usymtab_copyRefEntry(t, name);
+    /* t was searched already: the copy's search goes on from its parent. */
+    if (usymtab_isCopyBranch(t)) return usymtab_copyRefEntryFrom(t, usymtab_branchParent(t), name);
   }
   return nullptr;
 }
@@ -1400,17 +1421,6 @@ static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueG
   usymtab_refineSide(s, ftab, !isTrueGuard);
 }
 
-/* Name to slot for the entries of a branch table (a join looks up every
-** name of one table in another: one index keeps that linear). */
-static std::unordered_map<std::string, int> usymtab_nameIndex(usymtab t) {
-  std::unordered_map<std::string, int> index;
-  for (int i = 0; t != nullptr && i < t->nentries; i++) {
-    uentry e = t->entries[i];
-    if (e != nullptr && e->uname != nullptr) index.emplace(e->uname, i);
-  }
-  return index;
-}
-
 /* Takes the entry at slot i of t out and frees it. */
 static void usymtab_dropAt(usymtab t, int i) {
   usymtab_noteEntry(t, i);
@@ -1440,15 +1450,14 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   sRefSet_elements(guardSet_getFalseGuards(pg), fg) { usymtab_refineGuard(fg, ttab, ftab, false); }
 
   /* The false table's entries are merged with the true table's copies of
-  ** the same names, found through one index of the true table. */
-  std::unordered_map<std::string, int> inTrue = usymtab_nameIndex(ttab);
+  ** the same names (a large true table is searched through its name
+  ** index). */
   for (int i = 0; i < ftab->nentries; i++) {
     uentry f = ftab->entries[i];
     if (f == nullptr || f->uname == nullptr) continue;
     uentry old = usymtab_lookupAux(env, f->uname);
     if (old == nullptr || old == f) continue;
-    auto found = inTrue.find(f->uname);
-    usymId ti = found == inTrue.end() ? NOT_FOUND : found->second;
+    usymId ti = usymtab_getIndex(ttab, f->uname);
     if (ti == NOT_FOUND || ttab->entries[ti] == nullptr) {
       uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
       continue;
@@ -1644,11 +1653,10 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
     if (!f && !g) {
       /* a falls through into the cases after it: what it left untouched
       ** keeps the state from before the switch. */
-      std::unordered_map<std::string, int> inA = usymtab_nameIndex(a);
       for (int i = 0; i < encl->nentries; i++) {
         uentry y = encl->entries[i];
         if (y == nullptr || y->uname == nullptr || !uentry_isVar(y) || ctype_isFunction(uentry_getType(y))) continue;
-        if (inA.count(y->uname) != 0) continue;
+        if (usymtab_getIndex(a, y->uname) != NOT_FOUND) continue;
         uentry old = usymtab_lookupAux(ttab, y->uname);
         llassert(uentry_isValid (old));
         if (old == nullptr || old == y) continue;
