@@ -113,6 +113,12 @@ static struct abstractType abstractOf(ctype layers) {
 
 static ctype abstractClose(struct abstractType a) { return idDecl_reverseLayers(a.layers); }
 
+/* The field names of an offsetof designator thrown away, with the list. */
+static void fieldNames_free(cstringList l) {
+  for (int i = 0; i < cstringList_size(l); i++) cstring_free(cstringList_getN(l, i));
+  cstringList_free(l);
+}
+
 /* n pointer levels below the layers of a. */
 static struct abstractType abstractPointers(struct abstractType a, int n) {
   for (int i = 0; i < n; i++) a.layers = ctype_makePointer(a.layers);
@@ -201,14 +207,28 @@ static struct abstractType abstractPointers(struct abstractType a, int n) {
 
 %start file
 
-/* Values the parser throws away while it recovers from a parse error are
-** released here: expression trees and argument lists (no other record keeps
-** a node the parser still holds) and names.  Tokens carry locations the
-** scanner owns, entries belong to the symbol table, and the declaration
-** values may be held by the declaration state, so they have no destructor. */
+/* Values the parser throws away while it recovers from a parse error (or
+** leaves on its stack when it gives up) are released here: expression
+** trees, argument lists, names, and the declaration values the parser
+** still owns at that point.  A value a mid-rule action hands over to the
+** declaration state (the type of a declaration or typedef) is cleared on
+** the stack when it is handed over, so only the state frees it; a
+** parameter list the state borrows (params_set) is forgotten by the state
+** before it is freed.  Tokens carry locations the scanner owns; entries
+** and storage references belong to the symbol and reference tables (a
+** parameter's new entry is in its list at the next step), and types and
+** qualifiers are plain values. */
 %destructor { exprNode_free($$); } <expr>
 %destructor { exprNodeList_free($$); } <alist>
 %destructor { cstring_free($$); } <cname>
+%destructor { qtype_free($$); } <qtyp>
+%destructor { idDecl_free($$); } <ntyp>
+%destructor { idDeclList_free($$); } <ntyplist>
+%destructor { params_forget($$); uentryList_free($$); } <entrylist>
+%destructor { enumNameList_free($$); } <enumnamelist>
+%destructor { sRefSet_free($$); } <srset>
+%destructor { qualList_free($$); } <tquallist>
+%destructor { fieldNames_free($$); } <cstringlist>
 
 /* The conflict counts are pinned by cfront/generated.cmake: an LALR
 ** parser takes no %expect-rr, and these conflicts are resolved by rule
@@ -590,11 +610,11 @@ initializer
 instanceDecl
  : completeTypeSpecifier IsType TSEMI { qtype_free($1); $$ = NULL; }
  | completeTypeSpecifier NotType namedDecl NotType
-   { decl_beginVars($1); decl_namedDecl($3); }
+   { decl_beginVars($1); $1 = qtype_undefined; decl_namedDecl($3); }
    IsType optDeclarators TSEMI IsType
    { idDecl_free($3); decl_endVars(); $$ = $7; }
  | completeTypeSpecifier NotType namedDecl NotType TASSIGN
-   { decl_beginVars($1); decl_namedDecl($3); }
+   { decl_beginVars($1); $1 = qtype_undefined; decl_namedDecl($3); }
    IsType init optDeclarators TSEMI IsType
    { $$ = exprNode_sequence(exprNode_initialization($3, $8), $9); decl_endVars(); }
  ;
@@ -606,7 +626,7 @@ namedInitializer
  ;
 
 typeDecl
- : CTYPEDEF completeTypeSpecifier { decl_beginTypedef($2); } NotType namedInitializerList IsType TSEMI
+ : CTYPEDEF completeTypeSpecifier { decl_beginTypedef($2); $2 = qtype_undefined; } NotType namedInitializerList IsType TSEMI
    { decl_endTypedef(); $$ = NULL; }
  | CTYPEDEF completeTypeSpecifier IsType TSEMI { qtype_free($2); $$ = NULL; }
  | CTYPEDEF namedInitializerList IsType TSEMI { $$ = NULL; }

@@ -359,6 +359,10 @@ void decl_clearPending(void) {
 void params_set(uentryList l) { s_decl.currentParams = l; }
 void params_clear(void) { s_decl.currentParams = nullptr; }
 
+void params_forget(uentryList l) {
+  if (l != nullptr && s_decl.currentParams == l) s_decl.currentParams = nullptr;
+}
+
 void decl_saveLocation(void) {
   fileloc_free(s_decl.savedLocation);
   s_decl.savedLocation = fileloc_copy(g_currentloc);

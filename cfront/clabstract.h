@@ -37,6 +37,9 @@ void decl_applyStorageClass(uentry e);
 void decl_clearPending(void);
 void params_set(uentryList l);           /* borrowed */
 void params_clear(void);
+/* A parameter list the parser throws away: when it is the one params_set
+** gave, the current parameters are cleared (the list is not freed). */
+void params_forget(uentryList l);
 void decl_saveLocation(void);
 void params_saveOldStyle(uentryList l);  /* taken over */
 

@@ -1,0 +1,2 @@
+/* A state clause broken. */
+int st(char *p) /*@defines *p p@*/;
