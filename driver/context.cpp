@@ -1440,17 +1440,41 @@ static void context_exitInner(exprNode e) {
 
 void context_exitInnerContext(void) { context_exitInner(NULL); }
 
+static bool context_recoverMacroClause(clause c);
+static void context_leaveTopClause(void);
+
+/* In a macro body, before a "}" leaves its block.  The braces of an
+** iterator's definition need not balance, and the true and for clauses
+** its statements enter stay open, so clauses may stand above the block.
+** They are left first, each as its own end leaves it, and the block's own
+** clause is removed with the block, so that the clause stack keeps
+** matching the tables.  When no block clause is open, the block was
+** entered before every open clause, and all of them are left. */
+static void context_leaveClausesOfBlock(void) {
+  bool held = false;
+  for (int i = clauseStack_size(gc.clauses) - 1; i >= 0 && !held; i--) {
+    held = clauseStack_elementAt(gc.clauses, i) == NOCLAUSE;
+  }
+  if (!held) {
+    while (!clauseStack_isEmpty(gc.clauses)) context_leaveTopClause();
+    gc.inclause = NOCLAUSE;
+    return;
+  }
+  (void)context_recoverMacroClause(NOCLAUSE);
+  clauseStack_removeFirst(gc.clauses, NOCLAUSE);
+  gc.inclause = context_getClauseTop(gc.clauses);
+}
+
 void context_exitInnerSafe(void) {
   if (gc.kind == CX_INNER) {
     if (gc.cdepth > 1) gc.cdepth--;
   } else if (gc.kind == CX_GLOBAL) {
     llbug(cstring_copy("Attempt to exit global context"));
   } else if (usymtab_inDeepScope()) {
+    if (kind_isMacro(gc.kind)) context_leaveClausesOfBlock();
     usymtab_exitScope(NULL);
   }
 }
-
-static bool context_recoverMacroClause(clause c);
 
 void context_exitInnerBlock(exprNode e) {
   /* Inside a macro whose parse failed, clauses thrown away inside the
