@@ -351,7 +351,9 @@ void checkNullTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, filel
   if (ctype_isUnknown(ct)) ct = ctype_realType(nodeType(texp));
   if (ctype_isUnknown(ct)) ct = ctype_realType(nodeType(fexp));
   if (ctype_isUnknown(ct)) ct = ctype_realType(sRef_getType(fref));
-  if (tt == TT_FCNRETURN && ctype_isFunction(ct)) ct = ctype_realType(ctype_baseFunction(ct));
+  /* A function type itself (not a pointer to a function) stands for its
+  ** result. */
+  if (tt == TT_FCNRETURN && ctype_isFunction(ct) && !ctype_isPointer(ct)) ct = ctype_realType(ctype_baseFunction(ct));
 
   if (!sRef_possiblyNull(fref) || usymtab_checkAllAliases(fref)) return;
   if (!ctype_isPointer(ct) && !ctype_isArray(ct)) return;

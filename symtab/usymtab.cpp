@@ -1665,7 +1665,9 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
     }
     ttab->env = a->env;
     usymtab_freeLevel(a);
-    escapes = false;
+    /* The joined state stands for paths that all escape only while every
+    ** table taken so far escaped: the next such table is taken whole too. */
+    escapes = escapes && f;
   }
 
   for (int i = 0; i < ttab->nentries; i++) {
