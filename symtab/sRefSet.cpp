@@ -46,6 +46,7 @@ struct sRefSetIndex {
   int covered;
   int used;
   std::vector<int> slots; /* positions; -1 is empty; size a power of two */
+  std::vector<uint64_t> keys; /* the root key of the element in each slot */
   std::vector<int> odd;   /* positions of the odd elements, ascending */
 };
 
@@ -137,6 +138,7 @@ static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
   size_t i = (size_t)sRefSet_mix(key, 0) & mask;
   while (x->slots[i] >= 0) i = (i + 1) & mask;
   x->slots[i] = pos;
+  x->keys[i] = key;
   x->used++;
 }
 
@@ -145,6 +147,7 @@ static void sRefSet_indexFill(sRefSetIndex *x, sRefSet s, int upto) {
   while (want < (size_t)upto * 2) want *= 2;
   if (want > x->slots.size()) {
     x->slots.assign(want, -1);
+    x->keys.assign(want, 0);
     x->used = 0;
     x->odd.clear();
     x->covered = 0;
@@ -170,6 +173,7 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
     if (x == &sRefSet_noIndex) x = new sRefSetIndex();
     x->epoch = sRef_shapeEpoch();
     x->slots.clear();
+    x->keys.clear();
     x->odd.clear();
     x->used = 0;
     x->covered = 0;
@@ -189,9 +193,7 @@ static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out) {
   out.clear();
   size_t mask = x->slots.size() - 1;
   for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
-    int pos = x->slots[i];
-    uint64_t k;
-    if (sRefSet_rootOf(s->elements[pos], false, &k) == RK_KEY && k == key) out.push_back(pos);
+    if (x->keys[i] == key) out.push_back(x->slots[i]);
   }
   if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
   if (out.size() > 1) std::sort(out.begin(), out.end());
@@ -206,7 +208,8 @@ static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred) {
   /* One buffer for every question; a predicate never asks a set again
   ** (it compares references only). */
   static std::vector<int> cand;
-  if (sRefSet_candidates(s, sr, cand)) {
+  /* A small set (most of them) is searched in order at once. */
+  if (s->nelements >= sRefSetIndexFrom && sRefSet_candidates(s, sr, cand)) {
     for (int pos : cand)
       if (pred(s->elements[pos])) return pos;
     return -1;
@@ -325,7 +328,7 @@ void sRefSet_clear(sRefSet s) {
 
 void sRefSet_free(sRefSet s) {
   /* Sets of any size may be freed. */
-  sRefSet_forgetIndex(s);
+  if (sRefSet_hasIndex(s)) sRefSet_forgetIndex(s);
   gList_free(s);
 }
 
