@@ -66,12 +66,6 @@ void cpplib_reserve(size_t n) {
   g_cppState.token_buffer_size = nsize;
 }
 
-void cpplib_putc(char c) {
-  cpplib_reserve(1);
-  g_cppState.token_buffer[g_cppState.written++] = c;
-  g_cppState.token_buffer[g_cppState.written] = '\0';
-}
-
 void cpplib_puts(const char *s, size_t n) {
   if (n == 0) return;
   cpplib_reserve(n);
@@ -80,11 +74,9 @@ void cpplib_puts(const char *s, size_t n) {
   g_cppState.token_buffer[g_cppState.written] = '\0';
 }
 
-void cpplib_setWritten(size_t n) {
+/* A mark beyond the written text is an internal error (the text stays). */
+void cpplib_badWritten(size_t n) {
   llassert(n <= g_cppState.written);
-  if (n > g_cppState.written) return;
-  g_cppState.written = n;
-  if (g_cppState.token_buffer != NULL) g_cppState.token_buffer[n] = '\0';
 }
 
 void cpplib_beginEscapes(void) {
@@ -382,13 +374,17 @@ ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncl
   }
   close(fd);
 
-  /* A carriage return before a newline is dropped. */
-  size_t w = 0;
-  for (size_t r = 0; r < len; r++) {
-    if (text[r] == '\r' && r + 1 < len && text[r + 1] == '\n') continue;
-    text[w++] = text[r];
+  /* A carriage return before a newline is dropped (the text before the
+  ** first carriage return stays as it is). */
+  const char *firstReturn = len > 0 ? (const char *)memchr(text, '\r', len) : NULL;
+  if (firstReturn != NULL) {
+    size_t w = (size_t)(firstReturn - text);
+    for (size_t r = w; r < len; r++) {
+      if (text[r] == '\r' && r + 1 < len && text[r + 1] == '\n') continue;
+      text[w++] = text[r];
+    }
+    len = w;
   }
-  len = w;
   if (len > 0 && (text[len - 1] != '\n' || (len >= 2 && text[len - 2] == '\\'))) {
     text[len++] = '\n';
   }
@@ -673,24 +669,48 @@ static ppToken readComment(ppBuffer *b) {
 
 /* Two- and three-character operators. */
 static int operatorLength(const char *p, const char *end) {
-  static const char *const three[] = {"<<=", ">>=", "...", NULL};
-  static const char *const two[] = {"->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",
-                                    "||", "*=", "/=", "%=", "+=", "-=", "&=", "^=", "|=", "##", NULL};
   /* The characters may be split by backslash-newline pairs. */
   char buf[3];
   int n = 0;
-  const char *q = p;
-  while (n < 3 && q < end) {
-    buf[n++] = *q++;
-    q = skipSplices(q, end);
+  if (end - p >= 3 && p[1] != '\\' && p[2] != '\\') {
+    buf[0] = p[0];
+    buf[1] = p[1];
+    buf[2] = p[2];
+    n = 3;
+  } else {
+    const char *q = p;
+    while (n < 3 && q < end) {
+      buf[n++] = *q++;
+      q = skipSplices(q, end);
+    }
   }
-  for (int i = 0; three[i] != NULL; i++) {
-    if (n >= 3 && memcmp(buf, three[i], 3) == 0) return 3;
+  if (n < 2) return 1;
+  char a = buf[0];
+  char c = buf[1];
+  /* <<= >>= ... */
+  if (n >= 3 && buf[2] == (a == '.' ? '.' : '=') && c == a && (a == '<' || a == '>' || a == '.')) return 3;
+  /* -> ++ -- << >> <= >= == != && || *= /= %= += -= &= ^= |= ## */
+  switch (a) {
+  case '-':
+    return c == '>' || c == '-' || c == '=' ? 2 : 1;
+  case '+':
+  case '<':
+  case '>':
+  case '&':
+  case '|':
+    return c == a || c == '=' ? 2 : 1;
+  case '=':
+  case '!':
+  case '*':
+  case '/':
+  case '%':
+  case '^':
+    return c == '=' ? 2 : 1;
+  case '#':
+    return c == '#' ? 2 : 1;
+  default:
+    return 1;
   }
-  for (int i = 0; two[i] != NULL; i++) {
-    if (n >= 2 && memcmp(buf, two[i], 2) == 0) return 2;
-  }
-  return 1;
 }
 
 static void readOperator(ppBuffer *b, int n) {

@@ -216,11 +216,24 @@ void cpplib_initCharTables(void);
 
 /* ---- token buffer ---- */
 void cpplib_reserve(size_t n);
-void cpplib_putc(char c);
+/* Appends c (the buffer always ends in a NUL after the written text). */
+inline void cpplib_putc(char c) {
+  if (g_cppState.written + 2 > g_cppState.token_buffer_size) cpplib_reserve(1);
+  g_cppState.token_buffer[g_cppState.written++] = c;
+  g_cppState.token_buffer[g_cppState.written] = '\0';
+}
 void cpplib_puts(const char *s, size_t n);
 inline void cpplib_putStr(const char *s) { cpplib_puts(s, strlen(s)); }
 inline size_t cpplib_written(void) { return g_cppState.written; }
-void cpplib_setWritten(size_t n);
+void cpplib_badWritten(size_t n);
+inline void cpplib_setWritten(size_t n) {
+  if (n > g_cppState.written) {
+    cpplib_badWritten(n);
+    return;
+  }
+  g_cppState.written = n;
+  if (g_cppState.token_buffer != NULL) g_cppState.token_buffer[n] = '\0';
+}
 /* The token buffer's text from position from (valid until the next write). */
 inline char *cpplib_textAt(size_t from) { return g_cppState.token_buffer + from; }
 

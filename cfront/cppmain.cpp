@@ -19,6 +19,8 @@
 #include "osd.h"
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -289,6 +291,41 @@ static int openOutput(const char *name) {
   return fd;
 }
 
+/*
+** The preprocessed file being written.  The text of the tokens read so far
+** (committed bytes at the start of the token buffer) is written a chunk at
+** a time.  Should the run end while the file is open, the text of whole
+** tokens still goes to it, as it would have gone token by token: at the
+** program's exit before the streams are flushed, or when the preprocessor
+** is cleaned up.
+*/
+namespace {
+const size_t PP_OUTPUT_CHUNK = (size_t)64 * 1024;
+
+struct ppOutput {
+  FILE *file = NULL;
+  size_t committed = 0;
+};
+
+ppOutput s_output;
+
+void writeCommitted(void) {
+  size_t n = s_output.committed;
+  if (s_output.file == NULL || n == 0) return;
+  if (n > cpplib_written()) n = cpplib_written();
+  (void)fwrite(g_cppState.token_buffer, 1, n, s_output.file);
+  /* What follows (a token being read) moves to the start of the buffer. */
+  size_t rest = cpplib_written() - n;
+  if (rest > 0) memmove(g_cppState.token_buffer, g_cppState.token_buffer + n, rest);
+  cpplib_setWritten(rest);
+  s_output.committed = 0;
+}
+
+void writeCommittedAtExit(void) {
+  writeCommitted();
+}
+} // namespace
+
 int cppmain_preprocessFile(const char *source, const char *target) {
   if (g_cppState.opts == NULL) cppmain_init();
   ppOptions *o = g_cppState.opts;
@@ -320,17 +357,20 @@ int cppmain_preprocessFile(const char *source, const char *target) {
                                target));
   }
 
+  /* The output of whole tokens collects in the token buffer and goes out
+  ** a chunk at a time; the token being read is never part of it. */
+  static const bool s_exitHandler = std::atexit(writeCommittedAtExit) == 0;
+  (void)s_exitHandler;
+  s_output.file = out;
+  s_output.committed = 0;
   for (;;) {
-    if (cpplib_written() > 0) {
-      (void)fwrite(g_cppState.token_buffer, 1, cpplib_written(), out);
-      cpplib_setWritten(0);
-    }
+    s_output.committed = cpplib_written();
+    if (s_output.committed >= PP_OUTPUT_CHUNK) writeCommitted();
     if (cpplib_getToken() == CPP_EOF) break;
   }
-  if (cpplib_written() > 0) {
-    (void)fwrite(g_cppState.token_buffer, 1, cpplib_written(), out);
-    cpplib_setWritten(0);
-  }
+  s_output.committed = cpplib_written();
+  writeCommitted();
+  s_output.file = NULL;
   bool ok = ferror(out) == 0;
   ok = fclose(out) == 0 && ok;
   llerror_checkIo(ok, "fclose (ofile) == 0", __FILE__, __LINE__);
@@ -340,6 +380,14 @@ int cppmain_preprocessFile(const char *source, const char *target) {
 }
 
 void cppmain_cleanup(void) {
+  /* A run that ended while the output was open (an exit that returned to
+  ** the caller) leaves its stream to be finished and closed here. */
+  if (s_output.file != NULL) {
+    writeCommitted();
+    (void)fclose(s_output.file);
+    s_output.file = NULL;
+  }
+  s_output.committed = 0;
   cpplib_unwind();
   while (g_cppState.if_stack != NULL) {
     ppIfFrame *f = g_cppState.if_stack;

@@ -182,6 +182,50 @@ TEST_F(CppTest, FileFormatBasics) {
   }
 }
 
+// Operators of two and three characters are read whole, also when a
+// backslash-newline splits them; a character that begins no longer one
+// is an operator of its own, and a pair after it is copied.
+TEST_F(CppTest, OperatorsAreReadWholeAcrossSplices) {
+  startAndSave();
+  struct Case {
+    const char *in;
+    std::string out;
+  } cases[] = {
+      {"a <<= b >>= c ... d;\n", M + "a <<= b >>= c ... d;\n"},
+      {"a <\\\n<= b;\n", M + "a <<= b;\n\n"},
+      {"a >>\\\n= b;\n", M + "a >>= b;\n\n"},
+      {"p-\\\n>x;\n", M + "p->x;\n\n"},
+      {"f(.\\\n.\\\n.);\n", M + "f(...);\n\n\n"},
+      {"a&\\\n&b|\\\n|c;\n", M + "a&&b||c;\n\n\n"},
+      {"x..y;\n", M + "x..y;\n"},
+      // < and > make no operator: the pair between them is copied
+      {"a<\\\n>b;\n", M + "a<\\\n>b;\n\n"},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(c.in);
+    EXPECT_EQ(r.out, c.out) << "input: " << c.in;
+    EXPECT_EQ(r.err, "") << "input: " << c.in;
+  }
+}
+
+// A file whose output is many times the size of one write to the
+// preprocessed file arrives whole and in order.
+TEST_F(CppTest, LongOutputArrivesWholeAndInOrder) {
+  startAndSave();
+  std::string in;
+  std::string out = M;
+  for (int i = 0; i < 20000; i++) {
+    std::string n = std::to_string(i);
+    in += "int v" + n + " = " + n + " << 2;\r\n";
+    out += "int v" + n + " = " + n + " << 2;\n";
+  }
+  Result r = pp(in);
+  ASSERT_GT(r.out.size(), (size_t)4 * 64 * 1024);
+  EXPECT_EQ(r.out, out);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST_F(CppTest, BackslashNewlineBetweenTokensIsCopiedAndCountedAfter) {
   startAndSave();
   Result r = pp("int a, \\\n  b;\nint c;\n");
