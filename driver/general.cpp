@@ -165,13 +165,37 @@ inline size_t pool_classOf(const void *p) {
 #endif
 
 /* Zeroes block p of class c in whole 16-byte steps, which beats a general
-** fill for blocks this small. */
+** fill for blocks this small: one jump to the first step needed, then
+** straight stores down to the block's start. */
+static_assert(SMALL_CLASSES == 16, "pool_zero has a step for each class");
 inline void pool_zero(void *p, size_t c) {
   uint64_t *w = (uint64_t *)p;
-  for (size_t i = 0; i < c; i++) {
-    w[2 * i] = 0;
-    w[2 * i + 1] = 0;
+#define GARVEK_ZERO_STEP(i) \
+  case i:                   \
+    w[2 * (i) - 2] = 0;     \
+    w[2 * (i) - 1] = 0;     \
+    [[fallthrough]]
+  switch (c) {
+    GARVEK_ZERO_STEP(16);
+    GARVEK_ZERO_STEP(15);
+    GARVEK_ZERO_STEP(14);
+    GARVEK_ZERO_STEP(13);
+    GARVEK_ZERO_STEP(12);
+    GARVEK_ZERO_STEP(11);
+    GARVEK_ZERO_STEP(10);
+    GARVEK_ZERO_STEP(9);
+    GARVEK_ZERO_STEP(8);
+    GARVEK_ZERO_STEP(7);
+    GARVEK_ZERO_STEP(6);
+    GARVEK_ZERO_STEP(5);
+    GARVEK_ZERO_STEP(4);
+    GARVEK_ZERO_STEP(3);
+    GARVEK_ZERO_STEP(2);
+    GARVEK_ZERO_STEP(1);
+  default:
+    break;
   }
+#undef GARVEK_ZERO_STEP
 }
 
 /* The class of a request of n bytes (1 <= n <= SMALL_MAX). */

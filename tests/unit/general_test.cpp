@@ -100,6 +100,31 @@ TEST(GeneralAlloc, FreedBlocksComeBackZeroedNeverLive) {
   for (const block &b : kept) sfree(b.p);
 }
 
+/*
+** Every request size up to the largest class, and one past it: a block
+** written over in full and given back comes back zero-filled in full when
+** the same size is asked for again, and (outside sanitizer builds, which
+** keep freed blocks apart) it is the very block given back.
+*/
+TEST(GeneralAlloc, EverySizeComesBackWhollyZeroedAndReused) {
+  size_t reused = 0;
+  for (size_t n = 1; n <= 257; n++) {
+    unsigned char *p = (unsigned char *)dmalloc(n);
+    ASSERT_NE(p, nullptr);
+    memset(p, 0xFF, n);
+    sfree(p);
+    unsigned char *q = (unsigned char *)dmalloc(n);
+    ASSERT_NE(q, nullptr);
+    for (size_t j = 0; j < n; j++) ASSERT_EQ(q[j], 0) << "size " << n << " byte " << j;
+    if (q == p) reused++;
+    sfree(q);
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_GE(reused, 256u);  /* every pool size */
+#endif
+  (void) reused;
+}
+
 /* Growing and shrinking keeps the contents, within the small sizes, across
 ** into the large ones and back; a block the C library made itself is
 ** released and resized by the same calls. */
