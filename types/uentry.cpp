@@ -605,6 +605,8 @@ static ctype uentry_realTypeAux(uentry e, bool force) {
     }
     return ctype_unknown;
   }
+  /* The common case, a datatype that names no other one, needs no walk. */
+  if ((force || e->info->datatype.abs != YES) && !ctype_isUA(e->utype)) return e->utype;
   SeenEntries seen;
   seen.insert(e);
   for (;;) {
