@@ -73,6 +73,40 @@ struct clauseState {
 declState s_decl;
 clauseState s_clause;
 
+/* The clauses of an old-style header, kept aside while the clauses of a
+** function declarator among its parameter declarations are read (they
+** belong to no entry and are dropped at their end). */
+struct headerClauses {
+  int depth = 0; /* open clause parts; 0: nothing kept aside */
+  globSet globals = nullptr;
+  sRefSet modifies = nullptr;
+  specialClauses states = nullptr;
+  bool noGlobals = false;
+};
+
+headerClauses s_header;
+
+void clauses_freePending(void) {
+  globSet_free(s_clause.currentGlobals);
+  s_clause.currentGlobals = nullptr;
+  sRefSet_free(s_clause.fcnModifies);
+  s_clause.fcnModifies = nullptr;
+  specialClauses_free(s_clause.pendingStateClauses);
+  s_clause.pendingStateClauses = nullptr;
+  s_clause.fcnNoGlobals = false;
+}
+
+/* The header's clauses are pending again; those read since are dropped. */
+void clauses_restoreHeader(void) {
+  if (s_header.depth == 0) return;
+  clauses_freePending();
+  s_clause.currentGlobals = s_header.globals;
+  s_clause.fcnModifies = s_header.modifies;
+  s_clause.pendingStateClauses = s_header.states;
+  s_clause.fcnNoGlobals = s_header.noGlobals;
+  s_header = headerClauses{};
+}
+
 /* A report under flag at loc (the suppression test first). */
 void report(flagcode flag, cstring text, fileloc loc) { (void)llerror_optReport(flag, text, loc); }
 
@@ -587,6 +621,7 @@ static void decl_setOldStyleType(uentry fcn, ctype t) {
 }
 
 void params_finishOldStyle(void) {
+  clauses_restoreHeader();
   if (s_decl.savedFunction == nullptr) return;
   uentry fcn = s_decl.savedFunction;
   int n = uentryList_size(s_decl.savedParams);
@@ -597,12 +632,18 @@ void params_finishOldStyle(void) {
   ctype rt = ctype_baseFunction(uentry_getType(fcn));
   decl_setOldStyleType(fcn, ctype_makeParamsFunction(rt, uentryList_copy(s_decl.savedParams)));
   s_decl.oldStyleParamsPending = false;
+  /* The header's clauses are its own, as after parameter declarations
+  ** (left pending, they were lost, and a declaration with clauses inside
+  ** the body found them still there). */
+  decl_attachClauses(fcn);
   decl_beginOldStyleBody();
   s_decl.savedFunction = nullptr;
+  clauses_clear();
 }
 
 void unsetProcessingVars(void) {
   s_decl.processingVarDecls = false;
+  clauses_restoreHeader();
   if (!s_decl.oldStyleParamsPending) {
     llerror_fatalError(message("%q: Old-style function parameter list uses a type name.",
                                fileloc_unparse(g_currentloc)));
@@ -815,8 +856,31 @@ uentryList decl_fieldsOfType(qtype q) {
 /* Clause actions                                                   */
 /* ---------------------------------------------------------------- */
 
-void globMods_begin(void) { s_clause.processingGlobMods = true; }
-void globMods_end(void) { s_clause.processingGlobMods = false; }
+void globMods_begin(void) {
+  s_clause.processingGlobMods = true;
+  if (s_header.depth > 0) {
+    s_header.depth++;
+  } else if (s_decl.oldStyleParamsPending && s_decl.savedFunction != nullptr) {
+    /* a declarator among an old-style header's parameter declarations */
+    s_header.globals = s_clause.currentGlobals;
+    s_header.modifies = s_clause.fcnModifies;
+    s_header.states = s_clause.pendingStateClauses;
+    s_header.noGlobals = s_clause.fcnNoGlobals;
+    s_clause.currentGlobals = nullptr;
+    s_clause.fcnModifies = nullptr;
+    s_clause.pendingStateClauses = nullptr;
+    s_clause.fcnNoGlobals = false;
+    s_header.depth = 1;
+  }
+}
+
+void globMods_end(void) {
+  s_clause.processingGlobMods = false;
+  if (s_header.depth > 0 && --s_header.depth == 0) {
+    s_header.depth = 1;
+    clauses_restoreHeader();
+  }
+}
 bool globMods_isProcessing(void) { return s_clause.processingGlobMods; }
 
 void globals_beginList(void) {
@@ -1299,9 +1363,8 @@ void clabstract_resetState(void) {
   qtype_free(s_decl.pendingQtype);
   fileloc_free(s_decl.savedLocation);
   fileloc_free(s_decl.savedTypeLocation);
-  globSet_free(s_clause.currentGlobals);
-  sRefSet_free(s_clause.fcnModifies);
-  specialClauses_free(s_clause.pendingStateClauses);
+  clauses_restoreHeader();
+  clauses_freePending();
   /* The old-style parameters and function hold entries whose storage the
   ** run's tables may share: they are dropped. */
   s_decl = declState{};
