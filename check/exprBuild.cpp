@@ -107,6 +107,14 @@ exprNode exprNode_fromNewIdentifier(cstring name) {
   bool visible = usymtab_exists(name);
   if (visible) {
     uentry ue = usymtab_lookup(name);
+    if (uentry_isVariable(ue) && ctype_isUnknown(uentry_getType(ue)) && ue->hasNameError) {
+      /* The entry made for this very name when it was met a token
+      ** earlier: the scanner read the name as the parser's lookahead
+      ** before the first use made the entry (two undeclared names in a
+      ** row in a body that fails to parse).  It was reported then. */
+      r->edata = exprData_makeLiteral(name);
+      return r;
+    }
     if (uentry_isDatatype(ue) && uentry_isSpecified(ue)) {
       llerror_optReport(FLG_UNRECOG, message("Specified datatype %s used in code, but not defined", name), r->loc);
     } else if (!uentry_isDatatype(ue)) {
@@ -994,6 +1002,10 @@ exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
                                        message("Operands of %s have incompatible types (%t, %t): %s", ops, t1, t2,
                                                exprNode_unparse(r)),
                                        e1->loc);
+        /* A loop test checked again after the body repeats this message,
+        ** which is not shown twice: it still stands for these operands,
+        ** so the numeric check does not report them a second way. */
+        if (exprNode_isRechecking()) reported = true;
       }
       ctype n1 = r1, n2 = r2;
       if (!reported && !(ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) &&

@@ -250,7 +250,9 @@ bool exprNode_checkSwitchCases(exprNode e, exprNode body, bool *allPaths) {
       segBreaks = false;
     } else {
       if (exprNode_alwaysLeaves(s)) segLeaves = true;
-      if (s->canBreak) {
+      /* A goto carries the can-break flag for the loops around it, but it
+      ** leaves the switch for its label, never for the switch's end. */
+      if (s->canBreak && s->kind != XPR_GOTO) {
         segBreaks = true;
         fallsThrough = false;
       }
@@ -342,7 +344,9 @@ exprNode exprNode_while(exprNode t, exprNode body) {
     llassert(t->kind == XPR_WHILEPRED);
     r = exprNode_partialCopy(t);
     if (body != NULL && test != NULL) {
-      if (maybeOn(FLG_INFLOOPS) || maybeOn(FLG_INFLOOPSUNCON)) exprNode_checkInfiniteLoop(test, body);
+      /* The while-test node holds the test's uses and its own storage
+      ** (the use check of a bare field or dereference is recorded there). */
+      if (maybeOn(FLG_INFLOOPS) || maybeOn(FLG_INFLOOPSUNCON)) exprNode_checkInfiniteLoop(t, body);
       exprNode_mergeUsesAndSets(r, body);
     }
   }
@@ -685,6 +689,22 @@ static exprNode recheck(exprNode e) {
       exprNode a = recheck(olda), b = recheck(oldb);
       KeptValue keepA(a == olda ? a : NULL), keepB(b == oldb ? b : NULL);
       return exprNode_arrayFetch(a, b);
+    }
+    case XPR_DOT_FIELD:
+    case XPR_ARROW_FIELD: {
+      /* The rebuilt access borrows the field name: the shallow free of a
+      ** rebuilt tree leaves names alone. */
+      exprNode a = recheck(exprData_getFieldNode(d));
+      if (a == NULL) return NULL;
+      return e->kind == XPR_DOT_FIELD ? exprNode_fieldAccess(a, exprData_getFieldName(d))
+                                      : exprNode_arrowAccess(a, exprData_getFieldName(d));
+    }
+    case XPR_CAST: {
+      /* The same for the cast's type; with no operand the constructor
+      ** would release the type the old node still holds. */
+      exprNode a = recheck(exprData_getCastNode(d));
+      if (a == NULL) return NULL;
+      return exprNode_cast(exprData_getCastTok(d), a, exprData_getCastType(d));
     }
     case XPR_BREAK:
       return exprNode_break(exprData_getTok(d), LLTOK_QSAFEBREAK);
