@@ -214,4 +214,68 @@ TEST_F(cscannerTest, UnrecognizedNamesGetEntriesTheScannerReleases) {
   EXPECT_EQ(usymtab_lookupSafe("scan_known"), known);
 }
 
+/*
+** A run can end while a failed macro definition is being closed (the fuzz
+** harness then checks its next input in the same process): the reset
+** leaves no definition being closed and no literal open in the readers,
+** so the next body's newline ends it and its comments are skipped.
+*/
+TEST_F(cscannerTest, AResetAfterAnAbandonedDefinitionStartsClean) {
+  usymtab_enterFile();
+  uentry fn = uentry_makeFunction("scan_abandoned", ctype_makeFunction(ctype_int, nullptr), typeIdSet_emptySet(),
+                                  nullptr, nullptr, moveOn(), false);
+  context_enterFunctionMacro(usymtab_supGlobalEntryReturn(fn));
+  ASSERT_TRUE(context_inMacro());
+
+  auto open = [&](const std::string &text) {
+    std::string name = dir.file("in" + std::to_string(inputs++) + ".i", text);
+    FILE *f = fopen(name.c_str(), "r");
+    EXPECT_NE(f, nullptr);
+    yyin = f;
+    yyrestart(f);
+    return f;
+  };
+  auto freeValue = [](int t) {
+    if (t == NEW_IDENTIFIER || t == TYPE_NAME_OR_ID) cstring_free(yylval.cname);
+    else if (t == CCONSTANT) exprNode_free(yylval.expr);
+  };
+
+  /* The first run: a string opened in the reader, then the body failed
+  ** and two of its closers were handed out. */
+  FILE *f = open("\"open\nx\n");
+  ASSERT_NE(f, nullptr);
+  scanner_reset();
+  EXPECT_EQ(macroReader_nextChar(), '"');
+  macroReader_abandonDefinition();
+  ASSERT_TRUE(macroReader_abandoning());
+  std::vector<int> first;
+  for (int i = 0; i < 3; i++) {
+    int t = yylex();
+    freeValue(t);
+    first.push_back(t);
+  }
+  EXPECT_EQ(first, (std::vector<int>{NEW_IDENTIFIER, TENDMACRO, TRPAREN}));
+  fclose(f);
+
+  /* The next run. */
+  f = open("/* c */z y\n");
+  ASSERT_NE(f, nullptr);
+  scanner_reset();
+  EXPECT_FALSE(macroReader_abandoning());
+  EXPECT_EQ(macroReader_nextChar(), 'z') << "the comment is skipped: no string is open";
+  std::vector<int> next;
+  for (int t; (t = yylex()) != 0;) {
+    freeValue(t);
+    next.push_back(t);
+  }
+  EXPECT_EQ(next, (std::vector<int>{NEW_IDENTIFIER, TENDMACRO})) << "the newline ends the body";
+  fclose(f);
+  yyin = NULL;
+  scanner_reset();
+
+  context_exitFunction();
+  while (usymtab_getLexLevel() > fileScope) usymtab_exitScope(nullptr);
+  if (usymtab_inFileScope()) usymtab_exitFile();
+}
+
 }  // namespace
