@@ -54,6 +54,7 @@ struct aliasShare {
   bool levelBuilt = false;
   int maxLevel = 0;
   bool rootsBuilt = false;
+  unsigned long rootsEpoch = 0;             /* sRef_shapeEpoch when built */
   bool odd = false;                         /* an element without a root key */
   std::unordered_set<unsigned long long> roots;
   bool varsBuilt = false;
@@ -98,8 +99,11 @@ static int aliasShare_maxLevel(aliasShare *x, sRefSet set) {
   return x->maxLevel;
 }
 
+/* The roots are read from the elements: a change of any reference's
+** shape makes them be read again. */
 static void aliasShare_buildRoots(aliasShare *x, sRefSet set) {
-  if (x->rootsBuilt) return;
+  if (x->rootsBuilt && x->rootsEpoch == sRef_shapeEpoch()) return;
+  x->rootsEpoch = sRef_shapeEpoch();
   x->odd = false;
   x->roots.clear();
   sRefSet_elements(set, el) {
@@ -345,8 +349,18 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
   }
   sRef base = aliasTable_derivedBase(sr);
   sRefSet res = base == nullptr ? nullptr : aliasTable_deriveLike(sr, aliasTable_aliasedByAux(t, base, depth + 1));
+  /* Only a set holding an element rooted where sr is can hold one similar
+  ** to sr. */
+  unsigned long long rk = 0;
+  bool keyed = sRefSet_rootKey(sr, &rk);
   for (int i = 0; i < t->nelements; i++) {
     sRef key = t->keys[i];
+    if (sRefSet_isEmpty(t->values[i])) continue;
+    if (keyed) {
+      aliasShare *x = t->shares[i];
+      aliasShare_buildRoots(x, t->values[i]);
+      if (!x->odd && x->roots.count(rk) == 0) continue;
+    }
     if (sRef_isIdentical(key, sr)) continue;
     if (sRefSet_findSimilar(t->values[i], sr, aliasTable_isInternal) != nullptr) {
       res = sRefSet_insert(res, sRef_fixOuterRef(key));

@@ -215,7 +215,8 @@ static bool usymtab_isCopyBranch(usymtab t) {
 static usymId usymtab_scanIndex(usymtab t, const char *name) {
   for (int i = 0; i < t->nentries; i++) {
     uentry e = t->entries[i];
-    if (e != nullptr && e->uname != nullptr && cstring_equal(e->uname, name)) return i;
+    /* The first characters are compared before the whole names. */
+    if (e != nullptr && e->uname != nullptr && e->uname[0] == name[0] && cstring_equal(e->uname, name)) return i;
   }
   return NOT_FOUND;
 }
