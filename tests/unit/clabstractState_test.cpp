@@ -14,7 +14,10 @@
 #include "qtype.h"
 #include "sRef.h"
 #include "sRefSet.h"
+#include "cstring.h"
 #include "test_support.h"
+#include "uentry.h"
+#include "uentryList.h"
 
 using namespace garvek_test;
 
@@ -60,4 +63,29 @@ TEST_F(clabstractState, AResetForgetsWhatARunLeftPending) {
   EXPECT_EQ(err, "");
   EXPECT_EQ(out.find("Multiple"), std::string::npos) << out;
   clabstract_resetState();
+}
+
+/* A one-parameter list, as an identifier list of a header makes it. */
+static uentryList oneParam(const char *name) {
+  uentry p = uentry_makeVariableSrefParam(name, ctype_int);
+  uentry_setParam(p);
+  uentry_setSref(p, sRef_makeParam(0, ctype_int));
+  return uentryList_single(p);
+}
+
+TEST_F(clabstractState, AParameterListThrownAwayIsNoLongerTheCurrentOne) {
+  /* The parser frees a parameter list it throws away in error recovery;
+  ** the state that borrowed it must not name it afterwards: a modifies
+  ** clause then finds no parameter of that name. */
+  uentryList mine = oneParam("kept_p");
+  uentryList other = oneParam("other_p");
+  params_set(mine);
+  params_forget(other); /* not the current list: nothing changes */
+  EXPECT_NE(mods_refOfName(cstring_copy("kept_p")), nullptr);
+
+  params_forget(mine);
+  uentryList_free(mine);
+  std::string out = captureOut([&] { EXPECT_EQ(mods_refOfName(cstring_copy("kept_p")), nullptr); });
+  EXPECT_NE(out.find("Unrecognized identifier in modifies comment: kept_p"), std::string::npos) << out;
+  uentryList_free(other);
 }
