@@ -55,7 +55,7 @@ static sRef specialRefs[4] = { nullptr, nullptr, nullptr, nullptr };
 
 /*
 ** References made outside a function, which live to the end of the run
-** (kept reachable here until the process ends).  Each knows its slot, so
+** (kept reachable here until sRef_freeAllRefs releases them).  Each knows its slot, so
 ** that freeing one takes constant time: the last one moves into its slot.
 */
 static std::vector<sRef> &outerRefs() {
@@ -867,6 +867,16 @@ void sRef_freeAllRefs(void) {
   freeingAllRefs = false;
   allRefs = nullptr;
   inFunction = false;
+  /* The run is over: the references made outside its functions go too,
+  ** so that a process checking one input after another does not keep
+  ** every earlier run's. */
+  std::vector<sRef> outer;
+  outer.swap(outerRefs());
+  for (sRef s : outer) {
+    s->outertouched = 0;
+    sRef_release(s);
+  }
+  touchedOuterRefs().clear();
 }
 
 /* ------------------------------------------------------------------ */
