@@ -228,6 +228,23 @@ void *pool_carve(size_t c) {
 #endif
 }
 
+#if GARVEK_SMALL_BLOCKS
+/* A block of class c as it is (not zeroed): a freed one, else one carved
+** from the class's page; NULL when the pool has none to give. */
+inline void *pool_take(size_t c) {
+  void *p = s_pool.freeList[c];
+  if (p != NULL) {
+    s_pool.freeList[c] = *(void **)p;
+    return p;
+  }
+  size_t size = c * SMALL_STEP;
+  if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
+  p = s_pool.next[c];
+  s_pool.next[c] += size;
+  return p;
+}
+#endif
+
 void pool_free(void *p, size_t c) {
   *(void **)p = s_pool.freeList[c];
   s_pool.freeList[c] = p;
@@ -288,6 +305,54 @@ void mem_free(void *p) {
     free(p);
   }
 }
+
+/*
+** The C++ library's storage.  Outside sanitizer builds its small requests
+** (the nodes and buffers of the standard containers and strings) are
+** served from the same size classes as the checker's own blocks, not
+** zero-filled, and given back to them; larger ones, and every one once no
+** page can be had, come from the C library.  A request the C library
+** cannot serve calls the new handler (the fatal "Out of memory" report)
+** as the standard operators do.
+*/
+#if GARVEK_SMALL_BLOCKS
+namespace {
+
+void *cxx_alloc(size_t n) {
+  if (n - 1 < SMALL_MAX) {  /* 1 to SMALL_MAX bytes */
+    void *q = pool_take(pool_classFor(n));
+    if (q != NULL) return q;
+  }
+  for (;;) {
+    void *p = malloc(n == 0 ? 1 : n);
+    if (p != NULL) return p;
+    std::new_handler handler = std::get_new_handler();
+    if (handler == NULL) throw std::bad_alloc();
+    handler();
+  }
+}
+
+void *cxx_allocNoThrow(size_t n) noexcept {
+  try {
+    return cxx_alloc(n);
+  } catch (...) {
+    return NULL;
+  }
+}
+
+} // namespace
+
+void *operator new(size_t n) { return cxx_alloc(n); }
+void *operator new[](size_t n) { return cxx_alloc(n); }
+void *operator new(size_t n, const std::nothrow_t &) noexcept { return cxx_allocNoThrow(n); }
+void *operator new[](size_t n, const std::nothrow_t &) noexcept { return cxx_allocNoThrow(n); }
+void operator delete(void *p) noexcept { mem_free(p); }
+void operator delete[](void *p) noexcept { mem_free(p); }
+void operator delete(void *p, size_t) noexcept { mem_free(p); }
+void operator delete[](void *p, size_t) noexcept { mem_free(p); }
+void operator delete(void *p, const std::nothrow_t &) noexcept { mem_free(p); }
+void operator delete[](void *p, const std::nothrow_t &) noexcept { mem_free(p); }
+#endif
 
 /*
 ** Assertions

@@ -125,6 +125,54 @@ TEST(GeneralAlloc, EverySizeComesBackWhollyZeroedAndReused) {
   (void) reused;
 }
 
+/*
+** The C++ library's storage shares the small blocks: a small object given
+** back by delete is the one the next new of its size gets (outside
+** sanitizer builds), and one the checker's own allocator takes next; the
+** array, no-throw and large forms and the standard containers work.
+*/
+TEST(GeneralAlloc, CxxStorageIsGivenBackAndReused) {
+  size_t reused = 0;
+  for (size_t n = 1; n <= 256; n += 15) {
+    char *p = new char[n];
+    memset(p, 0x77, n);
+    delete[] p;
+    char *q = new char[n];
+    if (q == p) reused++;
+    delete[] q;
+  }
+  struct rec {
+    long a[6];
+  };
+  rec *r = new rec;
+  delete r;
+  void *mine = dmalloc(sizeof(rec));  /* the same class: the block delete gave back */
+  unsigned char *bytes = (unsigned char *)mine;
+  for (size_t j = 0; j < sizeof(rec); j++) ASSERT_EQ(bytes[j], 0) << j;
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_GE(reused, 17u);
+  EXPECT_EQ(mine, (void *)r);
+#endif
+  (void) reused;
+  sfree(mine);
+
+  int *none = new (std::nothrow) int(7);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(*none, 7);
+  delete none;
+  char *empty1 = new char[0];
+  char *empty2 = new char[0];
+  EXPECT_NE(empty1, empty2);
+  delete[] empty1;
+  delete[] empty2;
+  std::vector<std::string> words;
+  for (int i = 0; i < 2000; i++) words.push_back(std::string(i % 300, (char)('a' + i % 26)));
+  for (int i = 0; i < 2000; i++) ASSERT_EQ(words[(size_t)i], std::string(i % 300, (char)('a' + i % 26)));
+  char *big = new char[1 << 20];
+  big[(1 << 20) - 1] = 1;
+  delete[] big;
+}
+
 /* Growing and shrinking keeps the contents, within the small sizes, across
 ** into the large ones and back; a block the C library made itself is
 ** released and resized by the same calls. */
