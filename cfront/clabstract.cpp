@@ -419,6 +419,15 @@ void decl_namedDecl(idDecl d) {
     llerror_parseError(message("No type before declaration name: %q", idDecl_unparse(d)));
     s_decl.pendingQtype = qtype_unknown();
   }
+  if (s_decl.processingVarDecls && !s_decl.oldStyleParamsPending && context_inFunctionLike() &&
+      usymtab_getLexLevel() == paramsScope) {
+    /* A declaration between a prototype header and its body: the end of
+    ** these declarations ends the run so; ended here, no declaration is
+    ** made among the parameters (a clause scope opened later would be
+    ** taken for the body's, holding a variable that is no parameter). */
+    llerror_fatalError(message("%q: Old-style function parameter list uses a type name.",
+                               fileloc_unparse(g_currentloc)));
+  }
   (void)idDecl_buildOnBase(d, s_decl.pendingQtype);
   const char *name = idDecl_getName(d);
 
