@@ -337,6 +337,31 @@ TEST_F(sRefStorage, NewPointerTargetsTakeThePointersStates) {
   EXPECT_EQ(sRef_newPointerTarget(nullptr), nullptr);
 }
 
+/* A pointer given the address of storage points at it: its target has
+** the storage's state and its parts have the parts' states; what it
+** pointed at before is forgotten. */
+TEST_F(sRefStorage, APointerGivenAnAddressPointsAtThatStorage) {
+  openBlock();
+  uentry fv = uentry_makeVariableLoc("v", ctype_int, loc, false);
+  uentry ft = uentry_makeVariableLoc("tt", ctype_int, loc, false);
+  ctype st = ctype_createStruct(cstring_copy("srt_addressed"), uentryList_add(uentryList_single(fv), ft));
+  sRef a = declare("adr_a", st);
+  sRef b = declare("adr_b", st);
+  sRef p = declare("adr_p", ctype_makePointer(st));
+  EXPECT_EQ(sRef_getDefState(a), SS_ALLOCATED);
+  sRef_setDefined(sRef_makeField(a, "v"), loc);
+
+  sRef_copyStateComplete(p, sRef_makeAddress(a));
+  EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "v")), SS_DEFINED);
+  EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "tt")), SS_UNDEFINED);
+  EXPECT_EQ(sRef_getDefState(sRef_makePointer(p)), SS_ALLOCATED);
+  EXPECT_FALSE(sRef_isAllocatedEmpty(p)) << "a field inside is defined";
+
+  sRef_copyStateComplete(p, sRef_makeAddress(b));
+  EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "v")), SS_UNDEFINED) << "b.v was never set";
+  EXPECT_TRUE(sRef_isAllocatedEmpty(p));
+}
+
 /* ---- Setters ---- */
 
 TEST_F(sRefStorage, SettersDragTheirBasesAlong) {
