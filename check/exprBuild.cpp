@@ -40,6 +40,7 @@
 
 #include <string>
 
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -242,7 +243,18 @@ exprNode exprNode_floatLiteral(double d, ctype t, const char *text, fileloc loc)
   return r;
 }
 
+/* An unsuffixed literal too large for int has the type C gives it:
+** unsigned int for a hexadecimal or octal one that fits (0xedb88320),
+** else long.  (Its constant value stays an int of its low bits.) */
+static ctype exprNode_literalType(ctype t, const char *text, long val) {
+  if (t != ctype_int || (val >= INT_MIN && val <= INT_MAX)) return t;
+  bool radix = text != NULL && text[0] == '0' && text[1] != '\0';
+  if (radix && val >= 0 && static_cast<unsigned long>(val) <= UINT_MAX) return ctype_uint;
+  return val >= 0 ? ctype_lint : t;
+}
+
 exprNode exprNode_numLiteral(ctype t, const char *text, fileloc loc, long val) {
+  t = exprNode_literalType(t, text, val);
   exprNode r = exprNode_newAt(t, loc);
   r->kind = XPR_NUMBER_LITERAL;
   /* The constant value is an int: a larger literal keeps its low bits. */
