@@ -343,7 +343,9 @@ ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncl
     close(fd);
     return NULL;
   }
-  size_t alloc = S_ISREG(st.st_mode) && st.st_size > 0 ? (size_t)st.st_size + 2 : 2000;
+  /* A regular file's text, a final newline and the NUL fit with one byte
+  ** to spare, so the read that finds its end needs no larger buffer. */
+  size_t alloc = S_ISREG(st.st_mode) && st.st_size > 0 ? (size_t)st.st_size + 3 : 2000;
   char *text = (char *)dmalloc(alloc);
   size_t len = 0;
   for (;;) {
