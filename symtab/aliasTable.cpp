@@ -179,34 +179,44 @@ static void aliasTable_wroteAt(aliasTable t, int i) {
   }
 }
 
+/* The three arrays of a table of n slots (n > 0) are one block, freed
+** through the keys: a branch's copy costs one request, not three. */
+static void aliasTable_makeArrays(aliasTable t, int n) {
+  static_assert(sizeof(sRef) == sizeof(sRefSet) && sizeof(sRef) == sizeof(aliasShare *), "slots of one size");
+  sRef *block = dnewArray(sRef, 3 * n);
+  t->keys = block;
+  t->values = (sRefSet *)(block + n);
+  t->shares = (aliasShare **)(block + 2 * n);
+}
+
+static void aliasTable_freeArrays(aliasTable t) {
+  sfree(t->keys);
+  t->keys = nullptr;
+  t->values = nullptr;
+  t->shares = nullptr;
+}
+
 aliasTable aliasTable_new(void) {
   aliasTable t = dnew(struct s_aliasTable);
   t->nelements = 0;
   t->nspace = aliasTable_step;
-  t->keys = dnewArray(sRef, aliasTable_step);
-  t->values = dnewArray(sRefSet, aliasTable_step);
-  t->shares = dnewArray(aliasShare *, aliasTable_step);
+  aliasTable_makeArrays(t, aliasTable_step);
   return t;
 }
 
 static void aliasTable_grow(aliasTable t) {
   int total = t->nelements + aliasTable_step;
-  sRef *keys = dnewArray(sRef, total);
-  sRefSet *values = dnewArray(sRefSet, total);
-  aliasShare **shares = dnewArray(aliasShare *, total);
-  if (keys == nullptr || values == nullptr || shares == nullptr)
-    llerror_fatalError(cstring_copy("aliasTable_grow: out of memory!"));
+  sRef *keys = t->keys;
+  sRefSet *values = t->values;
+  aliasShare **shares = t->shares;
+  aliasTable_makeArrays(t, total);
+  if (t->keys == nullptr) llerror_fatalError(cstring_copy("aliasTable_grow: out of memory!"));
   for (int i = 0; i < t->nelements; i++) {
-    keys[i] = t->keys[i];
-    values[i] = t->values[i];
-    shares[i] = t->shares[i];
+    t->keys[i] = keys[i];
+    t->values[i] = values[i];
+    t->shares[i] = shares[i];
   }
-  sfree(t->keys);
-  sfree(t->values);
-  sfree(t->shares);
-  t->keys = keys;
-  t->values = values;
-  t->shares = shares;
+  sfree(keys);
   t->nspace = aliasTable_step;
 }
 
@@ -420,9 +430,7 @@ aliasTable aliasTable_copy(aliasTable t) {
   aliasTable res = dnew(struct s_aliasTable);
   res->nelements = t->nelements;
   res->nspace = 0;
-  res->keys = dnewArray(sRef, t->nelements);
-  res->values = dnewArray(sRefSet, t->nelements);
-  res->shares = dnewArray(aliasShare *, t->nelements);
+  aliasTable_makeArrays(res, t->nelements);
   for (int i = 0; i < t->nelements; i++) {
     res->keys[i] = t->keys[i];
     if (sRefSet_isEmpty(t->values[i])) {
@@ -682,8 +690,6 @@ cstring aliasTable_unparse(aliasTable t) {
 void aliasTable_free(aliasTable t) {
   if (t == nullptr) return;
   for (int i = 0; i < t->nelements; i++) aliasTable_releaseAt(t, i);
-  sfree(t->keys);
-  sfree(t->values);
-  sfree(t->shares);
+  aliasTable_freeArrays(t);
   sfree(t);
 }
