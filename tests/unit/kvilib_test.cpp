@@ -211,7 +211,7 @@ TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
           freshTables();
           kvilib_loadDump(path.c_str());
         },
-        ::testing::ExitedWithCode(8), std::string("Library file appears to be corrupted\\.  Error: .*") + d.expected)
+        ::testing::ExitedWithCode(8), wrappable("Library file appears to be corrupted\\. Error:") + "(.|\n)*" + wrappable(d.expected))
         << d.what;
   }
 }

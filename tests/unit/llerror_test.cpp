@@ -359,16 +359,6 @@ TEST_F(LlerrorTest, SummaryTableListsCountedFlags)
 
 using LlerrorDeathTest = LlerrorTest;
 
-// Internal errors name the source file of their code point, so where their
-// report wraps depends on the length of the checkout path: between two
-// words there may be a blank or a line break and its indentation.
-static std::string wrappable(const std::string &words)
-{
-  std::string re;
-  for (char c : words) re += c == ' ' ? std::string("[[:space:]]+") : std::string(1, c);
-  return re;
-}
-
 TEST_F(LlerrorDeathTest, InternalErrorsGoOnUntilTheSixthCloseTogether)
 {
   auto fiveThenOneMore = [](int sixthLine) {

@@ -42,6 +42,16 @@ inline std::string take(cstring s) {
   return r;
 }
 
+/* A death-test pattern for words that may be wrapped: internal errors name
+** the source file of their code point, so where their report wraps depends
+** on the length of the checkout path, and between two words there may be a
+** blank or a line break and its indentation. */
+inline std::string wrappable(const std::string &words) {
+  std::string re;
+  for (char c : words) re += c == ' ' ? std::string("[[:space:]]+") : std::string(1, c);
+  return re;
+}
+
 /* Report text with every run of blanks and line breaks folded into one
 ** blank (the reporter wraps its lines wherever it likes). */
 inline std::string flat(const std::string &s) {
