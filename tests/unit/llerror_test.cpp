@@ -358,6 +358,7 @@ TEST_F(LlerrorTest, SummaryTableListsCountedFlags)
 */
 
 using LlerrorDeathTest = LlerrorTest;
+using garvek_test::wrappable;
 
 TEST_F(LlerrorDeathTest, InternalErrorsGoOnUntilTheSixthCloseTogether)
 {
