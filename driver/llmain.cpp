@@ -680,7 +680,10 @@ void llmain_exit(int status) {
 }
 
 void llmain_signalHandler(int sig) {
-  if (sig == SIGINT) {
+  /* On this host a termination request or a hang-up is how a run is most
+  ** often stopped from outside (a time limit, a closed terminal): it ends
+  ** the run as an interrupt does, not as a fault to report. */
+  if (sig == SIGINT || sig == SIGTERM || sig == SIGHUP) {
     safeWrite("*** Interrupt\n");
     safeCleanupTemps();
     _exit(8);
@@ -702,12 +705,18 @@ void llmain_signalHandler(int sig) {
   _exit(8);
 }
 
-static void installHandler(int sig) {
+/* Installs the handler for sig; with ignoreKept, a signal the run was
+** started ignoring (nohup) stays ignored. */
+static void installHandler(int sig, bool ignoreKept = false) {
   struct sigaction sa;
   memset(&sa, 0, sizeof(sa));
   sa.sa_handler = llmain_signalHandler;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;
+  if (ignoreKept) {
+    struct sigaction old;
+    if (sigaction(sig, NULL, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  }
   (void)sigaction(sig, &sa, NULL);
 }
 
@@ -719,6 +728,8 @@ int llmain_main(int argc, char **argv) {
   /* 1. Signals; the message stream starts as standard output. */
   installHandler(SIGINT);
   installHandler(SIGSEGV);
+  installHandler(SIGTERM, true);
+  installHandler(SIGHUP, true);
   std::vector<int> cfiles;
   std::vector<int> specfiles;
 

@@ -145,13 +145,14 @@ TEST(GeneralAlloc, CxxStorageIsGivenBackAndReused) {
     long a[6];
   };
   rec *r = new rec;
+  uintptr_t given = (uintptr_t)r;
   delete r;
   void *mine = dmalloc(sizeof(rec));  /* the same class: the block delete gave back */
   unsigned char *bytes = (unsigned char *)mine;
   for (size_t j = 0; j < sizeof(rec); j++) ASSERT_EQ(bytes[j], 0) << j;
 #if !defined(__SANITIZE_ADDRESS__)
   EXPECT_GE(reused, 17u);
-  EXPECT_EQ(mine, (void *)r);
+  EXPECT_EQ((uintptr_t)mine, given);
 #endif
   (void) reused;
   sfree(mine);

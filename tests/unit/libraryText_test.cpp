@@ -128,8 +128,12 @@ TEST_F(libraryTextTest, StructureTextsReadBack) {
     ctbase cb = ctbase_undump(&cursor);
     EXPECT_EQ(*cursor, '\0') << c.text;
     EXPECT_EQ(take(ctbase_dump(cb)), c.back) << c.text;
-    if (c.text == "f5 (void)") EXPECT_TRUE(uentryList_isVoid(cb->contents.fcn.params));
-    if (c.text == "f5 ()") EXPECT_FALSE(uentryList_isVoid(cb->contents.fcn.params));
+    if (c.text == "f5 (void)") {
+      EXPECT_TRUE(uentryList_isVoid(cb->contents.fcn.params));
+    }
+    if (c.text == "f5 ()") {
+      EXPECT_FALSE(uentryList_isVoid(cb->contents.fcn.params));
+    }
     ctbase_free(cb);
   }
   EXPECT_EQ(take(ctype_dump(ctype_undefined)), "0");

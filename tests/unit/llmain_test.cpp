@@ -80,29 +80,33 @@ TEST(CmdlineTest, QuotesOfPassThroughWords) {
   }
 }
 
-/* An interrupt removes the temporary files noted so far, says so on
-** standard error and ends with status 8, without the normal exit path. */
+/* An interrupt, a termination request or a hang-up removes the temporary
+** files noted so far, says so on standard error and ends with status 8,
+** without the normal exit path. */
 TEST(LlmainDeathTest, InterruptRemovesNotedTempFiles) {
   const char *dir = getenv("GARVEK_TEST_TMP");
   std::string base = dir != nullptr ? dir : "/tmp";
   (void)mkdir(base.c_str(), 0700);
-  std::string a = base + "/llmain_sig_a_" + std::to_string(getpid());
-  std::string b = base + "/llmain_sig_b_" + std::to_string(getpid());
-  for (const std::string &n : {a, b}) {
-    FILE *f = fopen(n.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    fclose(f);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    std::string a = base + "/llmain_sig_a_" + std::to_string(getpid());
+    std::string b = base + "/llmain_sig_b_" + std::to_string(getpid());
+    for (const std::string &n : {a, b}) {
+      FILE *f = fopen(n.c_str(), "w");
+      ASSERT_NE(f, nullptr);
+      fclose(f);
+    }
+    EXPECT_EXIT(
+        {
+          llmain_noteTempFile(a.c_str());
+          llmain_noteTempFile(b.c_str());
+          signal(sig, llmain_signalHandler);
+          raise(sig);
+        },
+        ::testing::ExitedWithCode(8), "^\\*\\*\\* Interrupt\n$")
+        << "signal " << sig;
+    EXPECT_NE(access(a.c_str(), F_OK), 0) << "signal " << sig;
+    EXPECT_NE(access(b.c_str(), F_OK), 0) << "signal " << sig;
   }
-  EXPECT_EXIT(
-      {
-        llmain_noteTempFile(a.c_str());
-        llmain_noteTempFile(b.c_str());
-        signal(SIGINT, llmain_signalHandler);
-        raise(SIGINT);
-      },
-      ::testing::ExitedWithCode(8), "^\\*\\*\\* Interrupt\n$");
-  EXPECT_NE(access(a.c_str(), F_OK), 0);
-  EXPECT_NE(access(b.c_str(), F_OK), 0);
 }
 
 /* A name listed twice is entered once: the repeat is reported on standard

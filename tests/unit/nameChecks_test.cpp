@@ -129,7 +129,9 @@ TEST_F(nameChecksTest, ReservedNameRules) {
     EXPECT_NE(out.find(std::string("Name ") + c.name + " "), std::string::npos) << c.name << ": " << out;
     EXPECT_NE(out.find(ruleText[c.rule]), std::string::npos) << c.name << " rule " << c.rule << ": " << out;
     for (int other = 1; other <= 9; other++) {
-      if (other != c.rule) EXPECT_EQ(out.find(ruleText[other]), std::string::npos) << c.name << " also " << other;
+      if (other != c.rule) {
+        EXPECT_EQ(out.find(ruleText[other]), std::string::npos) << c.name << " also " << other;
+      }
     }
   }
   /* Two blanks after "extensions." in every rule but the errno one. */

@@ -90,7 +90,9 @@ TEST_F(sRefChecksTest, DefinitionStatesDecideCompletenessDirectly) {
     sRef v = local(("cd" + std::to_string(n++)).c_str(), ctype_int);
     sRef_setDefState(v, r.st, nullptr);
     EXPECT_EQ(sRef_isCompletelyDefined(v), r.complete) << sstate_unparse(r.st);
-    if (r.st == SS_UNDEFINED || r.st == SS_UNUSEABLE) EXPECT_EQ(sRef_findUndefinedPart(v, 0), v);
+    if (r.st == SS_UNDEFINED || r.st == SS_UNUSEABLE) {
+      EXPECT_EQ(sRef_findUndefinedPart(v, 0), v);
+    }
   }
 }
 

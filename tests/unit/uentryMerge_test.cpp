@@ -95,7 +95,9 @@ TEST_F(uentryMergeTest, FunctionComparisons) {
     EXPECT_NE(out.find(c.text), std::string::npos) << out;
     EXPECT_NE(out.find(c.note), std::string::npos) << out;
     /* The merged function takes the type of a declaration with parameters. */
-    if (c.newArgs > 0) EXPECT_EQ(uentry_getType(old), uentry_getType(unewCopy));
+    if (c.newArgs > 0) {
+      EXPECT_EQ(uentry_getType(old), uentry_getType(unewCopy));
+    }
   }
 }
 

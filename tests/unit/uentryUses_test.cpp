@@ -94,7 +94,9 @@ TEST_F(uentryUses, TheSignatureOfMain) {
     uentry f = c.make();
     std::string out = captureOut([&] { uentry_checkMain(f); });
     for (const std::string &want : c.reports) EXPECT_NE(out.find(want), std::string::npos) << c.what << ": " << out;
-    if (c.reports.empty()) EXPECT_EQ(out, "") << c.what;
+    if (c.reports.empty()) {
+      EXPECT_EQ(out, "") << c.what;
+    }
   }
 }
 
