@@ -18,6 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 /*
 ** Checked allocator
@@ -103,7 +106,13 @@ const size_t SMALL_CLASSES = 16;                /* blocks of 16 to 256 bytes */
 const size_t SMALL_MAX = SMALL_STEP * SMALL_CLASSES;
 const unsigned PAGE_SHIFT = 16;                 /* 64 KiB pages */
 const size_t PAGE_SIZE = (size_t)1 << PAGE_SHIFT;
-const size_t PAGES_PER_CHUNK = 16;              /* taken from the C library 1 MiB at a time */
+/* Pages are taken from the C library 2 MiB at a time, on a 2 MiB
+** boundary, and the system is asked to back such a chunk with one large
+** page where it can: a long function's storage then costs a fault per
+** chunk instead of one per 4 KiB, which is most of the system time of a
+** large run. */
+const size_t PAGES_PER_CHUNK = 32;
+const size_t CHUNK_SIZE = PAGE_SIZE * PAGES_PER_CHUNK;
 /* Page numbers below 2^32 (addresses below 2^48) are known to the table:
 ** 2^16 leaves of 2^16 page classes, a leaf made when a page in it is. */
 const unsigned LEAF_SHIFT = 16;
@@ -135,13 +144,16 @@ inline size_t pool_classOf(const void *p) {
 [[gnu::noinline]] bool pool_newPage(size_t c) {
   if (s_pool.failed) return false;
   if (s_pool.spareCount == 0) {
-    void *chunk = aligned_alloc(PAGE_SIZE, PAGE_SIZE * PAGES_PER_CHUNK);
-    uintptr_t last = (uintptr_t)chunk + PAGE_SIZE * PAGES_PER_CHUNK - 1;
+    void *chunk = aligned_alloc(CHUNK_SIZE, CHUNK_SIZE);
+    uintptr_t last = (uintptr_t)chunk + CHUNK_SIZE - 1;
     if (chunk == NULL || ((last >> PAGE_SHIFT) >> (2 * LEAF_SHIFT)) != 0) {
       free(chunk);
       s_pool.failed = true;
       return false;
     }
+#ifdef MADV_HUGEPAGE
+    (void)madvise(chunk, CHUNK_SIZE, MADV_HUGEPAGE); /* only advice: its failure changes nothing */
+#endif
     s_pool.spare = (char *)chunk;
     s_pool.spareCount = PAGES_PER_CHUNK;
   }
