@@ -532,6 +532,9 @@ exprNode exprNode_continue(lltok tok, int annotation) {
   exprNode r = exprNode_jumpAt(XPR_CONTINUE, tok);
   r->canBreak = true;
   r->mustBreak = true;
+  /* Straight inside a switch, the continue leaves it for the loop's next
+  ** turn: the path of this case does not reach the switch's end. */
+  if (context_nextBreakable() == SWITCHCLAUSE) usymtab_setMustContinue();
   if (annotation == LLTOK_BADTOK) {
     if (context_inDeepLoop())
       (void)report(FLG_LOOPLOOPCONTINUE, cstring_copy("Continue statement in nested loop"), r->loc);

@@ -39,6 +39,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #define NOALIAS(a, b) ((a) == nullptr || (a) != (b))
@@ -98,6 +99,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->nspace = slots;
   t->lexlevel = level;
   t->mustBreak = false;
+  t->mustContinue = false;
   t->exitCode = XK_NEVERESCAPE;
   t->entries = dnewArray(uentry, slots);
   t->htable = nullptr;
@@ -967,6 +969,7 @@ static void usymtab_popAux(bool passExit) {
   llassertprint(t->env != NULL, ("t != NULL"));
   if (t->env != nullptr && passExit) {
     t->env->mustBreak = t->mustBreak;
+    t->env->mustContinue = t->mustContinue;
     t->env->exitCode = t->exitCode;
   }
   utab = t->env;
@@ -1176,6 +1179,15 @@ void usymtab_setMustBreak(void) {
   llassert(utab != GLOBAL_ENV);
   if (utab != nullptr) utab->mustBreak = true;
 }
+
+void usymtab_setMustContinue(void) {
+  llassert(utab != GLOBAL_ENV);
+  if (utab != nullptr) utab->mustContinue = true;
+}
+
+/* A case whose path ends in a continue never reaches the end of its
+** switch: like one that returns, it leaves no state there. */
+static bool usymtab_leavesSwitch(usymtab s) { return usymtab_mustEscape(s) || (s != nullptr && s->mustContinue); }
 
 bool usymtab_mustEscape(usymtab s) {
   llassert(s != GLOBAL_ENV);
@@ -1621,7 +1633,7 @@ bool usymtab_newCase(exprNode ignored, exprNode label) {
 void usymtab_exitSwitch(exprNode sw, bool allpaths) {
   usymtab ttab = utab;
   if (ttab == nullptr) return;
-  bool escapes = usymtab_mustEscape(ttab);
+  bool escapes = usymtab_leavesSwitch(ttab);
   usymtab stab = ttab;
   while (stab != nullptr && stab->kind == US_CBRANCH) stab = stab->env;
   while (stab != nullptr && stab->kind == US_NORMAL) stab = stab->env;
@@ -1632,12 +1644,23 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
   if (encl == nullptr) return;
   fileloc loc = exprNode_loc(sw);
 
+  /* The copies the last case made on a path that leaves the switch: until
+  ** a case that reaches the switch's end replaces one, it stands for no
+  ** path that gets there. */
+  std::unordered_set<uentry> leftBehind;
+  if (escapes && ttab != stab) {
+    for (int i = 0; i < ttab->nentries; i++) {
+      uentry x = ttab->entries[i];
+      if (x != nullptr && x->uname != nullptr) leftBehind.insert(x);
+    }
+  }
+
   /* Only the case tables of this switch are joined: with the switch table
   ** itself current (a parse recovery left its cases already), the case
   ** tables below it belong to an enclosing switch and stay. */
   while (ttab != stab && ttab->env != nullptr && ttab->env != stab && ttab->env->kind == US_CBRANCH) {
     usymtab a = ttab->env;
-    bool f = usymtab_mustEscape(a);
+    bool f = usymtab_leavesSwitch(a);
     bool g = usymtab_mustBreak(a);
     for (int i = 0; i < a->nentries; i++) {
       uentry x = a->entries[i];
@@ -1647,6 +1670,7 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
       if (escapes) {
         uentry_mergeUses(x, e);
         uentry_setStateFrom(e, x);
+        if (!f) leftBehind.erase(e);
       } else {
         uentry_mergeState(e, x, loc, f, false, true, SWITCHCLAUSE);
       }
@@ -1676,7 +1700,11 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
     if (x == nullptr || x->uname == nullptr) continue;
     uentry e = usymtab_lookupAux(encl, x->uname);
     if (e == nullptr || e == x || !uentry_isVar(e)) continue;
-    if (allpaths) {
+    if (!escapes && leftBehind.count(x) != 0) {
+      /* Only the uses (and a modification) of a path that left the switch
+      ** reach its end, which some other case reaches. */
+      uentry_mergeState(e, x, loc, true, false, true, SWITCHCLAUSE);
+    } else if (allpaths) {
       uentry_mergeUses(x, e);
       uentry_setStateFrom(e, x);
     } else {

@@ -57,6 +57,8 @@ struct s_usymtab {
   int nspace;                  /* free slots left */
   int lexlevel;                /* 0 global, 1 file, 2 parameters, 3+ blocks */
   bool mustBreak;              /* the path of this table ends in a break */
+  bool mustContinue;           /* ... in a continue that leaves the switch
+                                  around it for the loop's next turn */
   exitkind exitCode;           /* how the path leaves; XK_NEVERESCAPE at first */
   uentry *entries;             /* owned array; entries owned (global and file
                                   entries are only released, see usymtab.cpp) */
@@ -130,6 +132,7 @@ void usymtab_popBranch(void);
 void usymtab_popCaseBranch(void);
 void usymtab_setExitCode(exitkind ex);
 void usymtab_setMustBreak(void);
+void usymtab_setMustContinue(void);
 bool usymtab_mustEscape(usymtab t);
 bool usymtab_mustBreak(usymtab t);
 
