@@ -556,6 +556,9 @@ void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool c
 
   if (oldParams != newParams && !uentryList_isEmpty(oldParams) && !uentryList_isEmpty(newParams)) {
     bool checkNames = context_maybeSet(FLG_PROTOPARAMMATCH);
+    /* A prototype met again after the function's definition (its header
+    ** included by a later file): the old parameters are the definition's. */
+    bool defFirst = uentry_isDefined(old) && !uentry_isDefined(unew);
     int oldCount = uentryList_size(oldParams), newCount = uentryList_size(newParams);
     if (oldCount != newCount && mustConform) uentry_reportArgCountMismatch(old, unew);
     int common = oldCount < newCount ? oldCount : newCount;
@@ -573,7 +576,7 @@ void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool c
             report(FLG_PROTOPARAMMATCH,
                    message("Definition parameter name %s does not match name of corresponding parameter in "
                            "declaration: %s",
-                           nname, oname),
+                           defFirst ? oname : nname, defFirst ? nname : oname),
                    uentry_whereLast(np))) {
           uentry_showPrevious(op);
         }

@@ -1,0 +1,6 @@
+#include "h.h"
+
+int f(int n, int size)
+{
+  return n * size;
+}
