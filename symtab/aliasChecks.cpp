@@ -734,7 +734,10 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
         setKeptMaybeComplete(fref, !fal, loc);
       } else {
         if (tal) return;
-        if (dk == AK_KEEP) setKeptMaybeComplete(fref, !fal, loc);
+        /* An initializer hands the storage to the variable, which holds it
+        ** from then on: the storage stays live (a static array named in a
+        ** static structure's initializer was 'used after being released'). */
+        if (dk == AK_KEEP || tt == TT_GLOBINIT) setKeptMaybeComplete(fref, !fal, loc);
         else setDeadMaybeComplete(fref, !fal, loc);
       }
       return;
