@@ -27,6 +27,7 @@
 #include "fileloc.h"
 #include "llerror.h"
 #include "flags.h"
+#include "blockLog.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -63,8 +64,8 @@ struct aliasShare {
 
 /* The local variables whose entries or references may have changed, in
 ** the order reported (aliasTable_noteRefChange). */
-static std::vector<unsigned long long> &aliasTable_changes() {
-  static std::vector<unsigned long long> *log = new std::vector<unsigned long long>();
+static blockLog<unsigned long long> &aliasTable_changes() {
+  static blockLog<unsigned long long> *log = new blockLog<unsigned long long>();
   return *log;
 }
 
@@ -78,9 +79,7 @@ void aliasTable_noteRefChange(int level, int index) {
 }
 
 void aliasTable_forgetChanges(void) {
-  std::vector<unsigned long long> &log = aliasTable_changes();
-  log.clear();
-  log.shrink_to_fit();
+  aliasTable_changes().clear();
 }
 
 /* A local variable's own reference (not one derived from it): the
@@ -600,7 +599,7 @@ static void aliasTable_fixElementAt(aliasTable t, int i, int k) {
 
 void aliasTable_fixSrefs(aliasTable t) {
   if (t == nullptr) return;
-  std::vector<unsigned long long> &log = aliasTable_changes();
+  blockLog<unsigned long long> &log = aliasTable_changes();
   size_t now = log.size();
   /* The variables changed since the oldest refresh of a set not written
   ** since, each with the position of its last change. */
