@@ -1233,10 +1233,18 @@ void sRef_setStateFromType(sRef s) {
 
 /* fn on the current reference of each alias that is not external; frees
 ** the set. */
+/* The external view of a parameter, and what is reached through it, is
+** one reference for every path of the function: a state given to it on one
+** path would hold on the others (a field freed before an early return was
+** dead after the branch). */
+static bool sRef_isThroughExternal(sRef s) {
+  return sRef_isExternal(s) || sRef_isExternal(sRef_getRootBase(s));
+}
+
 template <typename F>
 static void sRef_eachAlias(F fn, sRefSet aliases) {
   sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al)) {
+    if (!sRef_isThroughExternal(al)) {
       sRef cur = sRef_updateSref(al);
       if (cur != nullptr) fn(cur);
     }
