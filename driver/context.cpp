@@ -1318,7 +1318,13 @@ void context_exitMacroCache(void) {
   gc.fcn = NULL;
 }
 
+/* Called for every name scanned: the record kept is written over when it
+** is the context's own. */
 void context_saveLocation(void) {
+  if (gc.saveloc != NULL && gc.saveloc != g_currentloc) {
+    gc.saveloc = fileloc_update(gc.saveloc, g_currentloc);
+    return;
+  }
   fileloc_free(gc.saveloc);
   gc.saveloc = fileloc_copy(g_currentloc);
 }

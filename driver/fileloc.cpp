@@ -240,6 +240,22 @@ fileloc fileloc_decColumn(fileloc loc, int x) {
   return ret;
 }
 
+/* What fileloc_decColumn(loc, x) gives, written over old when old is a
+** record of its own and the column allows it (a scanner's location of its
+** last name, renewed for every name); old is given up either way. */
+fileloc fileloc_decColumnOver(fileloc old, fileloc loc, int x) {
+  if (old != NULL && old != loc && old != g_currentloc && !fileloc_isShared(old) && loc != NULL
+      && !fileloc_isShared(loc) && x < loc->column) {
+    old->kind = loc->kind;
+    old->fid = loc->fid;
+    old->lineno = loc->lineno;
+    old->column = loc->column - x;
+    return old;
+  }
+  fileloc_free(old);
+  return fileloc_decColumn(loc, x);
+}
+
 void fileloc_free(fileloc loc) {
   if (loc == NULL || loc == g_currentloc || fileloc_isShared(loc)) {
     return;

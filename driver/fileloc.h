@@ -66,6 +66,8 @@ fileloc fileloc_update(fileloc old, fileloc fnew);
 fileloc fileloc_resetToFile(fileloc loc, int fid);
 void fileloc_subColumn(fileloc loc, int x);
 fileloc fileloc_decColumn(fileloc loc, int x);
+/* fileloc_decColumn(loc, x), reusing old (given up) where it can. */
+fileloc fileloc_decColumnOver(fileloc old, fileloc loc, int x);
 /* Releases loc unless it is NULL, the current location or shared. */
 void fileloc_free(fileloc loc);
 /* The same without the current-location test. */

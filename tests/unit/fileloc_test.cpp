@@ -303,3 +303,42 @@ TEST_F(filelocTest, DecColumnPastStartIsReported) {
            && d != NULL && d->column == 3;
   });
 }
+
+/* A location moved back over an old record: the record is reused where it
+** is one of its own, and otherwise the answer is fileloc_decColumn's, the
+** report of a column past the start included. */
+TEST_F(filelocTest, DecColumnOverReusesItsOwnRecord) {
+  int a = fileIdOf("over/a.c");
+  fileloc at = fileloc_create(a, 7, 9);
+  fileloc old = fileloc_create(a, 1, 1);
+  fileloc d = fileloc_decColumnOver(old, at, 3);
+  EXPECT_EQ(d, old);
+  EXPECT_EQ(d->fid, a);
+  EXPECT_EQ(d->lineno, 7);
+  EXPECT_EQ(d->column, 6);
+  EXPECT_EQ(at->column, 9);
+
+  fileloc first = fileloc_decColumnOver(NULL, at, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, at);
+  EXPECT_EQ(first->column, 8);
+  /* a shared record is never written over */
+  fileloc ext = fileloc_external();
+  fileloc fromShared = fileloc_decColumnOver(ext, at, 2);
+  EXPECT_NE(fromShared, ext);
+  EXPECT_EQ(ext->kind, FL_EXTERNAL);
+  EXPECT_EQ(fromShared->column, 7);
+  EXPECT_EQ(fileloc_decColumnOver(first, NULL, 1), nullptr);
+  fileloc_free(d);
+  fileloc_free(fromShared);
+  fileloc_free(at);
+
+  EXPECT_IN_CHILD([&] {
+    fileloc l = fileloc_create(a, 1, 3);
+    fileloc mine = fileloc_create(a, 4, 4);
+    fileloc r = NULL;
+    std::string err = compactStderr([&] { r = fileloc_decColumnOver(mine, l, 5); });
+    return err.find("llassertfailed:ret->column>x:decColumn:5") != std::string::npos && r != NULL
+           && r->column == 3 && r->lineno == 1;
+  });
+}
