@@ -1644,9 +1644,10 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
   if (encl == nullptr) return;
   fileloc loc = exprNode_loc(sw);
 
-  /* The copies the last case made on a path that leaves the switch: until
-  ** a case that reaches the switch's end replaces one, it stands for no
-  ** path that gets there. */
+  /* The copies that hold the state of a case whose path leaves the switch
+  ** (the last case's own, and those taken whole from the cases before it
+  ** that leave too): until a case that reaches the switch's end replaces
+  ** one, it stands for no path that gets there. */
   std::unordered_set<uentry> leftBehind;
   if (escapes && ttab != stab) {
     for (int i = 0; i < ttab->nentries; i++) {
@@ -1670,7 +1671,8 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
       if (escapes) {
         uentry_mergeUses(x, e);
         uentry_setStateFrom(e, x);
-        if (!f) leftBehind.erase(e);
+        if (f) leftBehind.insert(e);
+        else leftBehind.erase(e);
       } else {
         uentry_mergeState(e, x, loc, f, false, true, SWITCHCLAUSE);
       }

@@ -33,6 +33,21 @@ int nulled(int c, int *p)
   return *p;
 }
 
+/* The same when the cases before the last leave too. */
+int twoleave(int c, int *p)
+{
+  switch (c) {
+  case 1:
+    break;
+  case 2:
+    p = NULL;
+    return 0;
+  default:
+    return 1;
+  }
+  return *p;
+}
+
 /* A case that breaks does reach it. */
 size_t broken(int c, /*@only@*/ char *p)
 {
