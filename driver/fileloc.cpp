@@ -256,6 +256,16 @@ fileloc fileloc_decColumnOver(fileloc old, fileloc loc, int x) {
   return fileloc_decColumn(loc, x);
 }
 
+/* Writes into dest what fileloc_decColumn(loc, x) gives, when that is a
+** record of its own made without a report (x before loc's column);
+** answers whether it did. */
+bool fileloc_decColumnInto(struct s_fileloc *dest, fileloc loc, int x) {
+  if (dest == NULL || loc == NULL || fileloc_isShared(loc) || x >= loc->column) return false;
+  *dest = *loc;
+  dest->column -= x;
+  return true;
+}
+
 void fileloc_free(fileloc loc) {
   if (loc == NULL || loc == g_currentloc || fileloc_isShared(loc)) {
     return;

@@ -68,6 +68,9 @@ void fileloc_subColumn(fileloc loc, int x);
 fileloc fileloc_decColumn(fileloc loc, int x);
 /* fileloc_decColumn(loc, x), reusing old (given up) where it can. */
 fileloc fileloc_decColumnOver(fileloc old, fileloc loc, int x);
+/* fileloc_decColumn(loc, x) written into dest when it is a record of its
+** own made without a report; answers whether it was. */
+bool fileloc_decColumnInto(struct s_fileloc *dest, fileloc loc, int x);
 /* Releases loc unless it is NULL, the current location or shared. */
 void fileloc_free(fileloc loc);
 /* The same without the current-location test. */

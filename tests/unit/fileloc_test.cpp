@@ -333,6 +333,22 @@ TEST_F(filelocTest, DecColumnOverReusesItsOwnRecord) {
   fileloc_free(fromShared);
   fileloc_free(at);
 
+  /* written into a caller's record only where fileloc_decColumn would
+  ** make a record of its own without a report */
+  struct s_fileloc into = {};
+  fileloc src = fileloc_create(a, 5, 4);
+  EXPECT_TRUE(fileloc_decColumnInto(&into, src, 3));
+  EXPECT_EQ(into.fid, a);
+  EXPECT_EQ(into.lineno, 5);
+  EXPECT_EQ(into.column, 1);
+  EXPECT_EQ(into.kind, src->kind);
+  into.column = 77;
+  EXPECT_FALSE(fileloc_decColumnInto(&into, src, 4));
+  EXPECT_FALSE(fileloc_decColumnInto(&into, fileloc_external(), 0));
+  EXPECT_FALSE(fileloc_decColumnInto(&into, NULL, 0));
+  EXPECT_EQ(into.column, 77);
+  fileloc_free(src);
+
   EXPECT_IN_CHILD([&] {
     fileloc l = fileloc_create(a, 1, 3);
     fileloc mine = fileloc_create(a, 4, 4);
