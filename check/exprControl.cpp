@@ -616,7 +616,10 @@ static exprNode recheck(exprNode e);
 exprNode exprNode_copyRechecked(exprNode e) {
   bool was = exprNode_isRechecking();
   exprNode_setRecheck(true);
-  context_clearClauseChangeMark();
+  /* The clause-change mark is left as it is: it belongs to the entry the
+  ** scanner looked up for the parser's lookahead, which a clause left
+  ** before the recheck has made stale all the same (the rebuilt
+  ** identifiers look their names up themselves). */
   exprNode r = recheck(e);
   exprNode_setRecheck(was);
   return r;
@@ -655,7 +658,7 @@ static exprNode recheck(exprNode e) {
       cstring name = d != NULL ? exprData_getId(d) : NULL;
       uentry ue = name != NULL ? usymtab_lookupSafe(name) : NULL;
       if (ue == NULL) return NULL;
-      exprNode r = exprNode_fromIdentifier(ue);
+      exprNode r = exprNode_fromEntry(ue);
       if (r != NULL) {
         r->loc = fileloc_update(r->loc, e->loc);
         /* A rebuilt tree is released shallowly, which leaves names alone:
