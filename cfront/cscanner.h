@@ -26,6 +26,10 @@ inline void cscanner_restart(FILE *file) { yyrestart(file); }
 
 /* The text of the identifier classified last (borrowed). */
 cstring scanner_lastIdentifier(void);
+/* Whether e is the entry of one of the last identifiers the scanner
+** handed over: -1 when not, 1 when a clause was entered or left since it
+** was looked up (name is then its identifier, borrowed), else 0. */
+int scanner_entryToken(uentry e, const char **name);
 /* Where that identifier starts (borrowed; null before the first). */
 fileloc scanner_lastIdentifierLoc(void);
 /* Adds n (may be negative) to the current column; n becomes the length of

@@ -55,9 +55,12 @@ fileloc exprNode_tokenLocation(void) {
 
 exprNode exprNode_fromIdentifier(uentry e) {
   /* Branches hold their own copies of entries: after a clause was entered
-  ** or left since the scanner looked the name up, look it up again. */
-  if (context_getClauseChangeMark()) {
-    cstring name = scanner_lastIdentifier();
+  ** or left since the scanner looked the name up, look it up again (by the
+  ** token's own name: the parser may have read another identifier since). */
+  const char *tokenName = NULL;
+  int token = scanner_entryToken(e, &tokenName);
+  if (token > 0 || (token < 0 && context_getClauseChangeMark())) {
+    cstring name = token > 0 ? (cstring)tokenName : scanner_lastIdentifier();
     uentry current = name == NULL ? NULL : usymtab_lookupSafe(name);
     if (current != NULL) {
       e = current;

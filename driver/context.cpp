@@ -957,6 +957,15 @@ bool context_inImport(void) { return gc.inImport; }
 bool context_inHeader(void) { return gc.inheader; }
 bool context_inMacroCache(void) { return gc.inMacroCache; }
 
+/* Clauses entered or left in this process: an entry looked up before the
+** count last changed may be a branch's copy that is gone. */
+static unsigned long s_clauseChanges = 0;
+
+static void context_noteClauseChange(void) {
+  gc.justpopped = true;
+  s_clauseChanges++;
+}
+
 bool context_inGlobalOrFileScope(void) {
   return usymtab_inGlobalScope() || usymtab_inFileScope();
 }
@@ -965,6 +974,7 @@ bool context_getMacroMark(void) { return gc.macroMissingParams; }
 void context_setMacroMark(void) { gc.macroMissingParams = true; }
 void context_clearMacroMark(void) { gc.macroMissingParams = false; }
 bool context_getClauseChangeMark(void) { return gc.justpopped; }
+unsigned long context_clauseChangeCount(void) { return s_clauseChanges; }
 void context_clearClauseChangeMark(void) { gc.justpopped = false; }
 bool context_getProtectVars(void) { return gc.protectVars; }
 void context_setProtectVars(void) { gc.protectVars = true; }
@@ -1701,7 +1711,7 @@ static bool context_recoverMacroClause(clause c) {
 }
 
 void context_exitTrueClause(exprNode pred, exprNode branch) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (gc.inclause != TRUECLAUSE) {
     llerror_parseError(cstring_copy("Likely parse error.  Conditional clauses are inconsistent."));
     return;
@@ -1711,7 +1721,7 @@ void context_exitTrueClause(exprNode pred, exprNode branch) {
 }
 
 void context_exitTrueFalseClause(exprNode pred, exprNode tbranch, exprNode fbranch) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (gc.inclause != FALSECLAUSE) {
     context_exitTrueClause(pred, tbranch);
     return;
@@ -1722,7 +1732,7 @@ void context_exitTrueFalseClause(exprNode pred, exprNode tbranch, exprNode fbran
 }
 
 void context_exitWhileClause(exprNode pred, exprNode body) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (clauseStack_top(gc.clauses) == CASECLAUSE) {
     usymtab_popCaseBranch();
     context_popClause();
@@ -1741,7 +1751,7 @@ void context_exitWhileClause(exprNode pred, exprNode body) {
 }
 
 void context_exitForClause(exprNode forpred, exprNode body) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   guardSet inverted = guardSet_invertCopy(forpred == NULL ? NULL : exprNode_forTestGuards(forpred));
   if (!context_recoverMacroClause(FORCLAUSE) && kind_isMacro(gc.kind)) {
     guardSet_free(inverted);
@@ -1759,7 +1769,7 @@ void context_exitForClause(exprNode forpred, exprNode body) {
 }
 
 void context_exitIterClause(exprNode body) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (!context_recoverMacroClause(ITERCLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == ITERCLAUSE);
   if (gc.flags[FLG_LOOPEXEC]) {
@@ -1771,7 +1781,7 @@ void context_exitIterClause(exprNode body) {
 }
 
 void context_exitDoWhileClause(exprNode test) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (clauseStack_top(gc.clauses) == CASECLAUSE) context_popClause();
   if (!context_recoverMacroClause(DOWHILECLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == DOWHILECLAUSE);
@@ -1782,7 +1792,7 @@ void context_exitDoWhileClause(exprNode test) {
 }
 
 void context_exitAndClause(exprNode pred, exprNode e) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (!context_recoverMacroClause(ANDCLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == ANDCLAUSE);
   usymtab_popAndBranch(pred, e);
@@ -1790,7 +1800,7 @@ void context_exitAndClause(exprNode pred, exprNode e) {
 }
 
 void context_exitOrClause(exprNode pred, exprNode e) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (!context_recoverMacroClause(ORCLAUSE) && kind_isMacro(gc.kind)) return;
   llassert(gc.inclause == ORCLAUSE);
   usymtab_popOrBranch(pred, e);
@@ -1798,7 +1808,7 @@ void context_exitOrClause(exprNode pred, exprNode e) {
 }
 
 void context_exitSwitch(exprNode e, bool allpaths) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   usymtab_exitSwitch(e, allpaths);
   while (clauseStack_top(gc.clauses) == CASECLAUSE && !clauseStack_isEmpty(gc.clauses)) {
     context_popClause();
@@ -1807,7 +1817,7 @@ void context_exitSwitch(exprNode e, bool allpaths) {
 }
 
 void context_exitCaseClause(void) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   if (gc.inclause == CASECLAUSE) {
     usymtab_popCaseBranch();
     context_popClause();
@@ -1815,13 +1825,13 @@ void context_exitCaseClause(void) {
 }
 
 void context_exitClause(exprNode pred, exprNode branch) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   usymtab_popTrueBranch(pred, branch, gc.inclause);
   context_popClause();
 }
 
 void context_exitClauseAny(void) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   llassert(gc.inclause != NOCLAUSE);
   if (gc.inclause == FALSECLAUSE) {
     context_exitTrueFalseClause(NULL, NULL, NULL);
@@ -1831,7 +1841,7 @@ void context_exitClauseAny(void) {
 }
 
 void context_exitClauseSimple(void) {
-  gc.justpopped = true;
+  context_noteClauseChange();
   context_popClause();
 }
 

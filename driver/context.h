@@ -152,6 +152,8 @@ void context_setMacroMark(void);
 void context_clearMacroMark(void);
 bool context_getClauseChangeMark(void);
 void context_clearClauseChangeMark(void);
+/* The number of clauses entered or left so far (never goes back). */
+unsigned long context_clauseChangeCount(void);
 bool context_getProtectVars(void);
 void context_setProtectVars(void);
 void context_clearProtectVars(void);      /* asserts the mark was set */
