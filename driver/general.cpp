@@ -18,9 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 /*
 ** Checked allocator
@@ -151,9 +148,7 @@ inline size_t pool_classOf(const void *p) {
       s_pool.failed = true;
       return false;
     }
-#ifdef MADV_HUGEPAGE
-    (void)madvise(chunk, CHUNK_SIZE, MADV_HUGEPAGE); /* only advice: its failure changes nothing */
-#endif
+    osd_adviseLargePages(chunk, CHUNK_SIZE);
     s_pool.spare = (char *)chunk;
     s_pool.spareCount = PAGES_PER_CHUNK;
   }

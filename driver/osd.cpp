@@ -17,6 +17,7 @@
 #include <vector>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -341,4 +342,13 @@ cstring osd_fileRoot(const char *path) {
   const char *dot = strrchr(base, '.');
   size_t len = dot != NULL ? (size_t)(dot - base) : strlen(base);
   return cstring_copyLength(base, (int)len);
+}
+
+void osd_adviseLargePages(void *start, size_t size) {
+#ifdef MADV_HUGEPAGE
+  (void)madvise(start, size, MADV_HUGEPAGE);
+#else
+  (void)start;
+  (void)size;
+#endif
 }

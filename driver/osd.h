@@ -79,6 +79,10 @@ const char *osd_getEnvironment(const char *name, const char *def);
 const char *osd_getHomeDir(void);
 int osd_getPid(void);
 
+/* Asks the system to back [start, start + size) with large pages where it
+** offers them (only advice: nothing changes when it cannot). */
+void osd_adviseLargePages(void *start, size_t size);
+
 /* A copy of a macro definition given with -D (no conversion here). */
 cstring osd_copyDefinition(const char *text);
 /* The part after the last separator, up to its last '.' (a new string). */
