@@ -47,11 +47,12 @@ struct sRefSetIndex {
   int used;
   std::vector<int> slots; /* positions; -1 is empty; size a power of two */
   std::vector<uint64_t> keys; /* the root key of the element in each slot */
+  std::vector<int> steps; /* the steps from the element in each slot to its root */
   std::vector<int> odd;   /* positions of the odd elements, ascending */
 };
 
 static const int sRefSetIndexFrom = 16;
-static const int sRefSetMaxChain = 4096;
+static const int sRefSetMaxChain = 1 << 16;
 
 /* Stands for "no index yet" in a set made here. */
 static sRefSetIndex sRefSet_noIndex;
@@ -77,9 +78,10 @@ typedef enum { RK_KEY, RK_ODD, RK_ANY } sRefSet_rootKind;
 ** conjunction, special or object reference is odd; as an asker (asker
 ** true), only a conjunction (or a chain too long to follow) makes the
 ** question one for every element. */
-static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key) {
+static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key, int *steps = nullptr) {
   sRef s = sr;
   for (int n = 0; n < sRefSetMaxChain; n++) {
+    if (steps != nullptr) *steps = n;
     if (s == nullptr) {
       *key = 1;
       return RK_KEY;
@@ -130,7 +132,8 @@ void sRefSet_forgetIndex(sRefSet s) {
 
 static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
   uint64_t key;
-  if (sRefSet_rootOf(s->elements[pos], false, &key) != RK_KEY) {
+  int steps = 0;
+  if (sRefSet_rootOf(s->elements[pos], false, &key, &steps) != RK_KEY) {
     x->odd.push_back(pos);
     return;
   }
@@ -139,6 +142,7 @@ static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
   while (x->slots[i] >= 0) i = (i + 1) & mask;
   x->slots[i] = pos;
   x->keys[i] = key;
+  x->steps[i] = steps;
   x->used++;
 }
 
@@ -148,6 +152,7 @@ static void sRefSet_indexFill(sRefSetIndex *x, sRefSet s, int upto) {
   if (want > x->slots.size()) {
     x->slots.assign(want, -1);
     x->keys.assign(want, 0);
+    x->steps.assign(want, 0);
     x->used = 0;
     x->odd.clear();
     x->covered = 0;
@@ -174,6 +179,7 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
     x->epoch = sRef_shapeEpoch();
     x->slots.clear();
     x->keys.clear();
+    x->steps.clear();
     x->odd.clear();
     x->used = 0;
     x->covered = 0;
@@ -184,16 +190,19 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
 }
 
 /* The positions, ascending, of the elements that may answer a question
-** of sr; false when every element may. */
-static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out) {
+** of sr; false when every element may.  With sameSteps only the keyed
+** elements as many steps from their root as sr is are taken (two chains
+** without a conjunction match only step by step). */
+static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool sameSteps) {
   sRefSetIndex *x = sRefSet_index(s);
   if (x == nullptr) return false;
   uint64_t key;
-  if (sRefSet_rootOf(sr, true, &key) != RK_KEY) return false;
+  int steps = 0;
+  if (sRefSet_rootOf(sr, true, &key, &steps) != RK_KEY) return false;
   out.clear();
   size_t mask = x->slots.size() - 1;
   for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
-    if (x->keys[i] == key) out.push_back(x->slots[i]);
+    if (x->keys[i] == key && (!sameSteps || x->steps[i] == steps)) out.push_back(x->slots[i]);
   }
   if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
   if (out.size() > 1) std::sort(out.begin(), out.end());
@@ -203,13 +212,13 @@ static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out) {
 /* The first position whose element answers pred, or -1; pred must be
 ** false for elements of another root (see above). */
 template <typename P>
-static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred) {
+static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool sameSteps = false) {
   if (s == nullptr) return -1;
   /* One buffer for every question; a predicate never asks a set again
   ** (it compares references only). */
   static std::vector<int> cand;
   /* A small set (most of them) is searched in order at once. */
-  if (s->nelements >= sRefSetIndexFrom && sRefSet_candidates(s, sr, cand)) {
+  if (s->nelements >= sRefSetIndexFrom && sRefSet_candidates(s, sr, cand, sameSteps)) {
     for (int pos : cand)
       if (pred(s->elements[pos])) return pos;
     return -1;
@@ -253,7 +262,7 @@ int sRefSet_size(sRefSet s) {
 }
 
 bool sRefSet_member(sRefSet s, sRef sr) {
-  return sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); }) >= 0;
+  return sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); }, true) >= 0;
 }
 
 sRefSet sRefSet_insert(sRefSet s, sRef sr) {
@@ -284,7 +293,7 @@ bool sRefSet_hasSameNameMember(sRefSet s, sRef sr) {
 }
 
 bool sRefSet_delete(sRefSet s, sRef sr) {
-  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); });
+  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); }, true);
   if (i < 0) return false;
   sRefSet_removeAt(s, i);
   return true;
