@@ -151,6 +151,23 @@ static void progressDot(void) {
 
 /* ---- Reading ---- */
 
+/* The library file being read: a fatal error while it is read (a damaged
+** library) ends the run with the file open, and the end of a run that
+** does not end the process closes it (kvilib_closeLoadFile). */
+static FILE *s_loadFile = NULL;
+
+void kvilib_closeLoadFile(void) {
+  if (s_loadFile == NULL) return;
+  (void)fclose(s_loadFile);
+  s_loadFile = NULL;
+}
+
+/* Closes the library file f, read to its end. */
+static void closeLoaded(FILE *f, const char *what) {
+  if (s_loadFile == f) s_loadFile = NULL;
+  llerror_checkIo(fclose(f) == 0, what, __FILE__, __LINE__);
+}
+
 static void notLibrary(const char *name, const char *what) {
   llerror_loadWarning(message("Load library %s is not in Garvek library format%s.  Attempting to continue "
                               "without library.", name, what));
@@ -252,11 +269,16 @@ void kvilib_loadDump(const char *path) {
     if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
     llerror_fatalError(message("Cannot open dump file for loading: %s", path));
   }
+  s_loadFile = f;
   setLibraryLocation(name.c_str());
   if (!loadLibraryFile(f, name.c_str(), true)) {
-    if (!kvilib_loadStandardLibrary()) cttable_init();
+    /* The standard library is read while this file is still open. */
+    s_loadFile = NULL;
+    bool loaded = kvilib_loadStandardLibrary();
+    s_loadFile = f;
+    if (!loaded) cttable_init();
   }
-  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+  closeLoaded(f, "fclose (f) == 0");
 }
 
 bool kvilib_loadStandardLibrary(void) {
@@ -280,6 +302,7 @@ bool kvilib_loadStandardLibrary(void) {
     return false;
   }
 
+  s_loadFile = f;
   if (context_getFlag(FLG_WHICHLIB)) {
     std::string line;
     if (!kvilib_readLine(f, line)) llerror_fatalError(cstring_copy("Standard library format invalid"));
@@ -291,7 +314,7 @@ bool kvilib_loadStandardLibrary(void) {
     } else {
       llerror_diagMessage(message("Standard library: %s <cannot read creation information>", found));
     }
-    llerror_checkIo(fclose(f) == 0, "fclose (stdlib) == 0", __FILE__, __LINE__);
+    closeLoaded(f, "fclose (stdlib) == 0");
     f = osd_openForReading(found);
     if (f == NULL) {
       llerror_diagMessage(message("Cannot read standard library: %s", found));
@@ -299,6 +322,7 @@ bool kvilib_loadStandardLibrary(void) {
       cstring_free(found);
       return false;
     }
+    s_loadFile = f;
   }
 
   setLibraryLocation(found);
@@ -306,7 +330,7 @@ bool kvilib_loadStandardLibrary(void) {
   if (showscan) context_setFlag(FLG_SHOWSCAN, false, false);
   bool ok = loadLibraryFile(f, found, false);
   if (showscan) context_setFlag(FLG_SHOWSCAN, true, false);
-  llerror_checkIo(fclose(f) == 0, "fclose (stdlib) == 0", __FILE__, __LINE__);
+  closeLoaded(f, "fclose (stdlib) == 0");
   cstring_free(found);
   return ok;
 }

@@ -29,6 +29,9 @@ void kvilib_loadDump(const char *path);
 /* Finds and loads the selected standard library; answers whether it was
 ** loaded (a missing or unreadable one is reported). */
 bool kvilib_loadStandardLibrary(void);
+/* Closes the library file a fatal error left open while it was read (for
+** a process that goes on after the end of a run). */
+void kvilib_closeLoadFile(void);
 /* Writes the library file named by the flag dump.  A file that exists
 ** and is not a library file is never overwritten. */
 void kvilib_dumpState(const char *path);

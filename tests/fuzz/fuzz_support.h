@@ -280,6 +280,8 @@ inline void endRun(bool endedByExit) {
   /* A fatal error while cached definitions were checked left the macro
   ** file open (the end of a run closes it before the cache goes). */
   (void)guarded([] { macrocache_closeFile(); });
+  /* A damaged library ended the run while it was read: its file is open. */
+  (void)guarded([] { kvilib_closeLoadFile(); });
   (void)guarded([] { fileTable_cleanup(context_fileTable()); });
   (void)guarded([] { context_destroyMod(); });
   (void)guarded([] { exprNode_destroyModule(); });

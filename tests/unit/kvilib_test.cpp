@@ -4,6 +4,9 @@
 // and damaged libraries end the run with the corrupted-library message.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -214,6 +217,36 @@ TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
         ::testing::ExitedWithCode(8), wrappable("Library file appears to be corrupted\\. Error:") + "(.|\n)*" + wrappable(d.expected))
         << d.what;
   }
+}
+
+/* The open descriptors of this process. */
+static int openDescriptors(void) {
+  int n = 0;
+  if (DIR *d = opendir("/proc/self/fd")) {
+    while (readdir(d) != NULL) n++;
+    closedir(d);
+  }
+  return n;
+}
+
+/* A damaged library ends the run while its file is open; a process that
+** goes on (the fuzz targets) closes it with kvilib_closeLoadFile, here
+** at the exit the fatal error makes. */
+TEST_F(kvilibFileTest, TheFileOfADamagedLibraryIsClosedAfterItsFatalError) {
+  std::string good = writeLibrary("good.kvd");
+  std::string path = dir.file("bad.kvd", replaceLine(good, "5|@1|^#counter", "5|@1|^#counter junk"));
+  EXPECT_EXIT(
+      {
+        freshTables();
+        atexit([] {
+          int before = openDescriptors();
+          kvilib_closeLoadFile();
+          kvilib_closeLoadFile();
+          fprintf(stderr, "closed %d\n", before - openDescriptors());
+        });
+        kvilib_loadDump(path.c_str());
+      },
+      ::testing::ExitedWithCode(8), "closed 1\n");
 }
 
 TEST_F(kvilibFileTest, ObsoleteSymbolLinesAreFatal) {
