@@ -730,14 +730,16 @@ static void usymtab_checkShadowOuter(usymtab st, uentry e) {
 /* A global or file entry superseded while references are made for a
 ** function: the new entry's reference must outlive the function.  A
 ** datatype, tag or enum member declared inside a function is global by
-** nature (a struct completed after a typedef named it, in a body), so
-** only the other kinds are inconsistent. */
+** nature (a struct completed after a typedef named it, in a body), and so
+** is a static function declared in a body (it goes to the file's scope),
+** so only the other kinds are inconsistent. */
 static void usymtab_checkOutsideState(usymtab st, uentry e, bool merge) {
   if (st->lexlevel > fileScope || !sRef_modInFunction()) return;
-  if (!merge && !usymtab_isTypeLikeEntry(e)) {
+  bool global = usymtab_isTypeLikeEntry(e) || (uentry_isFunction(e) && uentry_isStatic(e));
+  if (!merge && !global) {
     llassert((st->lexlevel > fileScope || !sRef_modInFunction ()));
   }
-  if (merge && !usymtab_isTypeLikeEntry(e)) {
+  if (merge && !global) {
     llbug(message("usymtab_supEntryAux: inconsistent state (lexlevel = %d, modFunction = %s) adding: %q",
                   st->lexlevel, sRef_modInFunction() ? "true" : "false", uentry_unparse(e)));
   }
