@@ -1905,7 +1905,6 @@ void uentry_checkModGlobs(uentry e, sRefSet m) {
 void uentry_convertVarFunction(uentry ue) {
   llassert(uentry_isValid (ue));
   if (ue == nullptr) return;
-  llassert(!sRef_modInFunction ());
   llassert(ctype_isUnknown (ue->utype) || ctype_isFunction (ue->utype));
   if (!uentry_isVariable(ue)) return;
 
@@ -1931,7 +1930,10 @@ void uentry_convertVarFunction(uentry ue) {
   sRef_setNullState(ref, v.nullstate, ue->whereDeclared);
   sRef_setDefState(ref, v.defstate, ue->whereDeclared);
   sRef_setExKind(ref, x, ue->whereDeclared);
-  ue->sref = ref;
+  /* A file's entry turned into a function while a body's references are
+  ** made (a static function declared in the body, the name already taken by
+  ** a variable) keeps a reference that outlives the body. */
+  ue->sref = sRef_modInFunction() ? sRef_copyOutsideFunction(ref) : ref;
 
   if (v.kind == VKEXPMACRO) {
     fileloc_free(ue->whereDeclared);
