@@ -96,15 +96,20 @@ void clauses_freePending(void) {
   s_clause.fcnNoGlobals = false;
 }
 
-/* The header's clauses are pending again; those read since are dropped. */
-void clauses_restoreHeader(void) {
-  if (s_header.depth == 0) return;
+/* The header's clauses, kept aside, are pending again; those read since
+** are dropped. */
+void clauses_takeBackHeader(void) {
   clauses_freePending();
   s_clause.currentGlobals = s_header.globals;
   s_clause.fcnModifies = s_header.modifies;
   s_clause.pendingStateClauses = s_header.states;
   s_clause.fcnNoGlobals = s_header.noGlobals;
   s_header = headerClauses{};
+}
+
+/* The same when anything is kept aside. */
+void clauses_restoreHeader(void) {
+  if (s_header.depth > 0) clauses_takeBackHeader();
 }
 
 /* A report under flag at loc (the suppression test first). */
@@ -885,10 +890,7 @@ void globMods_begin(void) {
 
 void globMods_end(void) {
   s_clause.processingGlobMods = false;
-  if (s_header.depth > 0 && --s_header.depth == 0) {
-    s_header.depth = 1;
-    clauses_restoreHeader();
-  }
+  if (s_header.depth > 0 && --s_header.depth == 0) clauses_takeBackHeader();
 }
 bool globMods_isProcessing(void) { return s_clause.processingGlobMods; }
 

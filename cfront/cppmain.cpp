@@ -320,10 +320,6 @@ void writeCommitted(void) {
   cpplib_setWritten(rest);
   s_output.committed = 0;
 }
-
-void writeCommittedAtExit(void) {
-  writeCommitted();
-}
 } // namespace
 
 int cppmain_preprocessFile(const char *source, const char *target) {
@@ -359,7 +355,7 @@ int cppmain_preprocessFile(const char *source, const char *target) {
 
   /* The output of whole tokens collects in the token buffer and goes out
   ** a chunk at a time; the token being read is never part of it. */
-  static const bool s_exitHandler = std::atexit(writeCommittedAtExit) == 0;
+  static const bool s_exitHandler = std::atexit(writeCommitted) == 0;
   (void)s_exitHandler;
   s_output.file = out;
   s_output.committed = 0;

@@ -38,10 +38,9 @@
 #include "typeError.h"
 #include "aliasChecks.h"
 
-#include <string>
-
 #include <climits>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 /* ------------------------------------------------------------------ */

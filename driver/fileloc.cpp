@@ -244,12 +244,8 @@ fileloc fileloc_decColumn(fileloc loc, int x) {
 ** record of its own and the column allows it (a scanner's location of its
 ** last name, renewed for every name); old is given up either way. */
 fileloc fileloc_decColumnOver(fileloc old, fileloc loc, int x) {
-  if (old != NULL && old != loc && old != g_currentloc && !fileloc_isShared(old) && loc != NULL
-      && !fileloc_isShared(loc) && x < loc->column) {
-    old->kind = loc->kind;
-    old->fid = loc->fid;
-    old->lineno = loc->lineno;
-    old->column = loc->column - x;
+  if (old != NULL && old != loc && old != g_currentloc && !fileloc_isShared(old)
+      && fileloc_decColumnInto(old, loc, x)) {
     return old;
   }
   fileloc_free(old);

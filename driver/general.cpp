@@ -210,24 +210,39 @@ inline size_t pool_classFor(size_t n) {
   return (n + SMALL_STEP - 1) / SMALL_STEP;
 }
 
-/* A zero-filled freed block of class c, or NULL when its list is empty. */
-inline void *pool_reuse(size_t c) {
+/* A freed block of class c as it was left, or NULL when its list is
+** empty. */
+inline void *pool_pop(size_t c) {
   void *p = s_pool.freeList[c];
-  if (p == NULL) return NULL;
-  s_pool.freeList[c] = *(void **)p;
-  pool_zero(p, c);
+  if (p != NULL) s_pool.freeList[c] = *(void **)p;
   return p;
 }
+
+/* A zero-filled freed block of class c, or NULL when its list is empty. */
+inline void *pool_reuse(size_t c) {
+  void *p = pool_pop(c);
+  if (p != NULL) pool_zero(p, c);
+  return p;
+}
+
+#if GARVEK_SMALL_BLOCKS
+/* A block of class c carved from the class's page as it is (not zeroed),
+** or NULL when the pool has none to give. */
+inline void *pool_carveRaw(size_t c) {
+  size_t size = c * SMALL_STEP;
+  if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
+  void *p = s_pool.next[c];
+  s_pool.next[c] += size;
+  return p;
+}
+#endif
 
 /* A zero-filled block of class c carved from the class's page, or NULL
 ** when the pool has none to give. */
 void *pool_carve(size_t c) {
 #if GARVEK_SMALL_BLOCKS
-  size_t size = c * SMALL_STEP;
-  if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
-  void *p = s_pool.next[c];
-  s_pool.next[c] += size;
-  pool_zero(p, c);
+  void *p = pool_carveRaw(c);
+  if (p != NULL) pool_zero(p, c);
   return p;
 #else
   (void)c;
@@ -239,16 +254,8 @@ void *pool_carve(size_t c) {
 /* A block of class c as it is (not zeroed): a freed one, else one carved
 ** from the class's page; NULL when the pool has none to give. */
 inline void *pool_take(size_t c) {
-  void *p = s_pool.freeList[c];
-  if (p != NULL) {
-    s_pool.freeList[c] = *(void **)p;
-    return p;
-  }
-  size_t size = c * SMALL_STEP;
-  if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
-  p = s_pool.next[c];
-  s_pool.next[c] += size;
-  return p;
+  void *p = pool_pop(c);
+  return p != NULL ? p : pool_carveRaw(c);
 }
 #endif
 

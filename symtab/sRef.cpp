@@ -1231,8 +1231,6 @@ void sRef_setStateFromType(sRef s) {
 /* Alias iteration                                                      */
 /* ------------------------------------------------------------------ */
 
-/* fn on the current reference of each alias that is not external; frees
-** the set. */
 /* The external view of a parameter, and what is reached through it, is
 ** one reference for every path of the function: a state given to it on one
 ** path would hold on the others (a field freed before an early return was
@@ -1241,6 +1239,8 @@ static bool sRef_isThroughExternal(sRef s) {
   return sRef_isExternal(s) || sRef_isExternal(sRef_getRootBase(s));
 }
 
+/* fn on the current reference of each alias that is not external nor
+** reached through an external view; frees the set. */
 template <typename F>
 static void sRef_eachAlias(F fn, sRefSet aliases) {
   sRefSet_elements(aliases, al) {
