@@ -135,6 +135,110 @@ static void sRef_cutInFunctionLinks(void) {
   touchedOuterRefs().clear();
 }
 
+/*
+** Outside references reached by the current function, with their states
+** as they were before it (sRef_keepOutsideState).  The saved explanations
+** are owned here until they are put back.
+*/
+struct keptState {
+  sRef ref;
+  unsigned mark : 1;
+  unsigned modified : 1;
+  sstate defstate;
+  nstate nullstate;
+  alkind aliaskind;
+  alkind oaliaskind;
+  exkind expkind;
+  exkind oexpkind;
+  stateInfo expinfo;
+  stateInfo aliasinfo;
+  stateInfo definfo;
+  stateInfo nullinfo;
+};
+
+static std::vector<keptState> &keptStates() {
+  static std::vector<keptState> *kept = new std::vector<keptState>();
+  return *kept;
+}
+
+/* A saved explanation never names a reference of the function, which is
+** freed with it. */
+static stateInfo sRef_keptInfo(stateInfo info) {
+  stateInfo c = stateInfo_copy(info);
+  if (c != nullptr && c->ref != nullptr && c->ref->infunc) c->ref = nullptr;
+  return c;
+}
+
+void sRef_keepOutsideState(sRef s) {
+  if (s == nullptr || s->infunc || s->outerkept || s->kind == SK_SPECIAL) return;
+  keptState k;
+  k.ref = s;
+  k.mark = s->mark;
+  k.modified = s->modified;
+  k.defstate = s->defstate;
+  k.nullstate = s->nullstate;
+  k.aliaskind = s->aliaskind;
+  k.oaliaskind = s->oaliaskind;
+  k.expkind = s->expkind;
+  k.oexpkind = s->oexpkind;
+  k.expinfo = sRef_keptInfo(s->expinfo);
+  k.aliasinfo = sRef_keptInfo(s->aliasinfo);
+  k.definfo = sRef_keptInfo(s->definfo);
+  k.nullinfo = sRef_keptInfo(s->nullinfo);
+  s->outerkept = 1;
+  s->keptslot = (int) keptStates().size();
+  keptStates().push_back(k);
+}
+
+static void sRef_freeKept(keptState &k) {
+  stateInfo_free(k.expinfo);
+  stateInfo_free(k.aliasinfo);
+  stateInfo_free(k.definfo);
+  stateInfo_free(k.nullinfo);
+  k.expinfo = k.aliasinfo = k.definfo = k.nullinfo = nullptr;
+}
+
+/* An outside reference freed while its states are kept: nothing is put
+** back into it. */
+static void sRef_forgetKept(sRef s) {
+  if (!s->outerkept) return;
+  std::vector<keptState> &kept = keptStates();
+  size_t slot = (size_t) s->keptslot;
+  llassert(slot < kept.size() && kept[slot].ref == s);
+  if (slot < kept.size() && kept[slot].ref == s) {
+    sRef_freeKept(kept[slot]);
+    kept[slot].ref = nullptr;
+  }
+  s->outerkept = 0;
+}
+
+/* Leaving the function: every kept reference gets its earlier states back. */
+void sRef_restoreOutsideStates(void) {
+  std::vector<keptState> kept;
+  kept.swap(keptStates());
+  for (keptState &k : kept) {
+    sRef s = k.ref;
+    if (s == nullptr) continue;
+    s->outerkept = 0;
+    s->mark = k.mark;
+    s->modified = k.modified;
+    s->defstate = k.defstate;
+    s->nullstate = k.nullstate;
+    s->aliaskind = k.aliaskind;
+    s->oaliaskind = k.oaliaskind;
+    s->expkind = k.expkind;
+    s->oexpkind = k.oexpkind;
+    stateInfo_free(s->expinfo);
+    stateInfo_free(s->aliasinfo);
+    stateInfo_free(s->definfo);
+    stateInfo_free(s->nullinfo);
+    s->expinfo = k.expinfo;
+    s->aliasinfo = k.aliasinfo;
+    s->definfo = k.definfo;
+    s->nullinfo = k.nullinfo;
+  }
+}
+
 /* ------------------------------------------------------------------ */
 /* Small helpers                                                        */
 /* ------------------------------------------------------------------ */
@@ -678,6 +782,7 @@ void sRef_free(sRef s) {
     return;
   }
   sRef_forgetTouched(s);
+  sRef_forgetKept(s);
   sRef_removeOuter(s);
   sRef_release(s);
 }
@@ -822,6 +927,7 @@ static void sRef_clearAllRefs(void) {
 
 void sRef_exitFunctionScope(void) {
   if (inFunction) {
+    sRef_restoreOutsideStates();
     sRef_clearAllRefs();
     inFunction = false;
   } else {
@@ -861,6 +967,12 @@ void sRef_clearProtectDerivs(void) {
 }
 
 void sRef_freeAllRefs(void) {
+  /* A run ended inside a function keeps nothing for a later one. */
+  for (keptState &k : keptStates()) {
+    if (k.ref != nullptr) k.ref->outerkept = 0;
+    sRef_freeKept(k);
+  }
+  keptStates().clear();
   sRef_cutInFunctionLinks();
   freeingAllRefs = true;
   sRefTable_free(allRefs);

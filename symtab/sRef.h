@@ -86,8 +86,10 @@ struct s_sRef {
   unsigned modified : 1;  /* bit 1: the storage was modified */
   unsigned infunc : 1;    /* registered in the per-function table */
   unsigned outertouched : 1; /* outside reference that gained in-function links */
+  unsigned outerkept : 1; /* outside reference whose states the current function keeps */
   skind kind;
   int touchslot;          /* while outertouched: its place in the touched list */
+  int keptslot;           /* while outerkept: its place in the kept list */
   int outerslot;          /* made outside a function: its place in the outside list */
   ctype type;
   sstate defstate;
@@ -224,6 +226,14 @@ void sRef_clearInFunction(void);
 void sRef_suspendInFunction(void);
 void sRef_resumeInFunction(void);
 bool sRef_modInFunction(void);
+/* The states of a reference that outlives the function (a global's, a
+** constant's) as they are when the function first reaches it; they are
+** put back when the function is left, so that what one function does to
+** shared storage (and the repairs after its reports) never reaches the
+** next.  References made in the function are left alone. */
+void sRef_keepOutsideState(sRef s);
+/* Puts the kept states back (also done when the function is left). */
+void sRef_restoreOutsideStates(void);
 void sRef_protectDerivs(void);
 void sRef_clearProtectDerivs(void);
 void sRef_freeAllRefs(void);

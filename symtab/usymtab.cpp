@@ -316,6 +316,18 @@ static uentry usymtab_branchCopy(uentry e) {
   return c;
 }
 
+/* An entry of the global or file table reached while a function is
+** checked: a variable's or constant's reference is shared by every
+** function, and the states the function gives it are its own (they are
+** put back when the function is left). */
+static uentry usymtab_reachShared(usymtab t, uentry e) {
+  if (t != nullptr && t->lexlevel <= fileScope && e != nullptr && e->sref != nullptr && sRef_modInFunction()
+      && (uentry_isVariable(e) || uentry_isEitherConstant(e))) {
+    sRef_keepOutsideState(e->sref);
+  }
+  return e;
+}
+
 /* Finds name from start (branch itself, or its parent when branch is known
 ** not to hold it) by branch parents and copies a variable found outside
 ** branch into it. */
@@ -325,7 +337,7 @@ static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char
   for (usymtab t = start; t != nullptr; t = usymtab_branchParent(t)) {
     usymId i = usymtab_getIndex(t, name);
     if (i == NOT_FOUND) continue;
-    uentry e = t->entries[i];
+    uentry e = usymtab_reachShared(t, t->entries[i]);
     if (t == branch || !uentry_isVar(e) || ctype_isFunction(uentry_getType(e))) return e;
     uentry c = usymtab_branchCopy(e);
     struct s_refentry ref;
@@ -346,7 +358,7 @@ static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
 static uentry usymtab_lookupAux(usymtab t, const char *name) {
   for (; t != nullptr; t = t->env) {
     usymId i = usymtab_getIndex(t, name);
-    if (i != NOT_FOUND) return t->entries[i];
+    if (i != NOT_FOUND) return usymtab_reachShared(t, t->entries[i]);
     /* t was searched already: the copy's search goes on from its parent. */
     if (usymtab_isCopyBranch(t)) return usymtab_copyRefEntryFrom(t, usymtab_branchParent(t), name);
   }
@@ -357,7 +369,7 @@ static uentry usymtab_lookupAux(usymtab t, const char *name) {
 static uentry usymtab_lookupQuietAux(usymtab t, const char *name) {
   for (; t != nullptr; t = t->env) {
     usymId i = usymtab_getIndex(t, name);
-    if (i != NOT_FOUND) return t->entries[i];
+    if (i != NOT_FOUND) return usymtab_reachShared(t, t->entries[i]);
   }
   return nullptr;
 }
@@ -545,7 +557,7 @@ static uentry usymtab_resolveRef(usymtab start, int level, usymId index, usymtab
   if (index >= s->nentries) return nullptr;
   llassertprint(s->entries[index] != nullptr, ("!uentry_isUndefined (s->entries[index])"));
   *where = s;
-  return s->entries[index];
+  return usymtab_reachShared(s, s->entries[index]);
 }
 
 uentry usymtab_getRefQuiet(int level, usymId index) {
@@ -1067,6 +1079,8 @@ void usymtab_enterFunctionScope(uentry fn) {
       if (g == nullptr) continue;
       sstate st = sRef_getDefState(g);
       sRef cur = sRef_updateSref(g);
+      /* The function's own start: put back when it is left. */
+      sRef_keepOutsideState(cur);
       if (st == SS_UNDEFGLOB || st == SS_UNDEFKILLED) {
         ctype gt;
         if (sRef_isFileStatic(g)) {

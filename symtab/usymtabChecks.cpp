@@ -43,7 +43,9 @@ static bool isProbableNullAlias(sRef s) { return sRef_anyAlias(usymtab_isProbabl
 /* ------------------------------------------------------------------ */
 
 /* Leaving a function's parameter scope: the parameters' and the used
-** globals' references lose what the body derived from them. */
+** globals' references lose what the body derived from them.  The shared
+** references the function reached get back the states they had before
+** it, and then the used globals their declared null states. */
 static void usymtab_fixupFunctionRefs(void) {
   uentryList params = context_getParams();
   if (!uentryList_isVoid(params)) {
@@ -53,10 +55,16 @@ static void usymtab_fixupFunctionRefs(void) {
       if (uentry_isVariable(p)) uentry_fixupSref(p);
     }
   }
+  /* The globals' entries are found first: a lookup after the states are
+  ** put back would keep them again. */
+  std::vector<uentry> globals;
   globSet_allElements(context_getUsedGlobs(), g) {
     if (!sRef_isCvar(g)) continue;
     uentry ge = sRef_getUentry(g);
-    if (!uentry_isValid(ge)) continue;
+    if (uentry_isValid(ge)) globals.push_back(ge);
+  }
+  sRef_restoreOutsideStates();
+  for (uentry ge : globals) {
     if (uentry_isVariable(ge)) uentry_fixupSref(ge);
     else sRef_clearDerived(uentry_getSref(ge));
   }
