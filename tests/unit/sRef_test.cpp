@@ -161,6 +161,44 @@ TEST_F(sRefStorage, ReferencesMadeInsideAFunctionAreFreedWithIt) {
 }
 
 /*
+** The states of an outside reference kept by a function come back when the
+** function is left, explanation and all; a reference made in the function
+** is not kept, and a kept one freed before the end is simply forgotten.
+*/
+TEST_F(sRefStorage, KeptOutsideStatesComeBackWhenTheFunctionIsLeft) {
+  fileloc declLoc = fileloc_createBuiltin();
+  sRef shared = sRef_makeCvar(0, 11, intPtr);
+  sRef_setPosNull(shared, declLoc);
+  sRef_setDefined(shared, declLoc);
+  sRef gone = sRef_makeCvar(0, 12, intPtr);
+
+  sRef_enterFunctionScope();
+  sRef local = sRef_makeCvar(3, 0, intPtr);
+  sRef_keepOutsideState(shared);
+  sRef_keepOutsideState(shared); /* once per function */
+  sRef_keepOutsideState(local);
+  sRef_keepOutsideState(gone);
+  sRef_setNotNull(shared, loc);
+  sRef_setDead(shared, loc);
+  sRef_setAliasKindFromRef(shared, local, loc);
+  sRef_free(gone);
+  sRef_exitFunctionScope();
+
+  EXPECT_TRUE(sRef_possiblyNull(shared));
+  EXPECT_EQ(sRef_getDefState(shared), SS_DEFINED);
+  ASSERT_TRUE(sRef_hasNullInfoLoc(shared));
+  EXPECT_TRUE(fileloc_equal(sRef_getNullInfoLoc(shared), declLoc)) << "the note names where it was set before";
+  EXPECT_FALSE(sRef_hasAliasInfoRef(shared)) << "nothing points into the freed function";
+
+  /* Put back once: the next function starts from the same states. */
+  sRef_enterFunctionScope();
+  sRef_setNotNull(shared, loc);
+  sRef_exitFunctionScope();
+  EXPECT_FALSE(sRef_possiblyNull(shared)) << "not kept by this function";
+  fileloc_free(declLoc);
+}
+
+/*
 ** A global's derived references made inside a function belong to that
 ** function; the next function that reaches g.f must get a fresh one.
 */
