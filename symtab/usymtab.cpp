@@ -1891,6 +1891,15 @@ bool usymtab_matchForwardStruct(usymId u1, usymId u2) {
   return e3 != nullptr && ctype_isUA(t3) && ctype_typeId(t3) == u2;
 }
 
+bool usymtab_isTagNamed(usymId u, bool isStruct, const char *tag) {
+  if (cstring_isEmpty(tag) || isFakeTag(tag)) return false;
+  uentry e = usymtab_getGlobalEntrySafe(u);
+  if (e == nullptr || !(isStruct ? uentry_isStructTag(e) : uentry_isUnionTag(e))) return false;
+  /* The stored name is the tag behind its one-character kind prefix. */
+  const char *name = uentry_rawName(e);
+  return !cstring_isEmpty(name) && cstring_equal(name + 1, tag);
+}
+
 static bool usymtab_isGeneratedTag(uentry e) { return isFakeTag(uentry_rawName(e)); }
 
 static ctype usymtab_fieldsType(uentryList fields, ekind kind) {
