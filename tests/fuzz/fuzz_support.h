@@ -326,6 +326,16 @@ extern "C" void __wrap__Z19llerror_internalBugPKciPc(const char *file, int line,
   cstring_free(text);
 }
 
+/* A damaged library ends the run with the corrupted-library message,
+** never with a fatal bug: one while a library is read is a find. */
+extern "C" [[noreturn]] void __real__Z16llerror_fatalBugPc(cstring text);
+extern "C" [[noreturn]] void __wrap__Z16llerror_fatalBugPc(cstring text) {
+  if (g_currentloc != NULL && fileloc_isLib(g_currentloc)) {
+    fuzz::noteInternalError("fatal bug in a library", 0, text != NULL ? text : "");
+  }
+  __real__Z16llerror_fatalBugPc(text);
+}
+
 extern "C" void __wrap__Z24llerror_internalBugNoLocPc(cstring text) {
   fuzz::noteInternalError("?", 0, text != NULL ? text : "");
   cstring_free(text);
