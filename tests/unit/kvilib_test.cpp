@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <regex>
 #include <vector>
 
 #include "basic.h"
@@ -173,39 +172,33 @@ std::string cutAfter(const std::string &lib, const std::string &marker, size_t e
   return at == std::string::npos ? lib : lib.substr(0, at + marker.size() + extra);
 }
 
-/* lib with the first match of re, in the first line that holds marker,
-** replaced by with (the nth match when nth is given). */
-std::string changeInLine(const std::string &lib, const std::string &marker, const std::string &re,
+/* lib with the first text from, in the first line that holds marker,
+** replaced by with (the nth one when nth is given). */
+std::string changeInLine(const std::string &lib, const std::string &marker, const std::string &from,
                          const std::string &with, int nth = 1) {
   size_t at = lib.find(marker);
   if (at == std::string::npos) return lib;
-  size_t from = lib[at] == '\n' ? at + 1 : lib.rfind('\n', at) + 1;
-  size_t end = lib.find('\n', from);
-  std::string line = lib.substr(from, end - from);
-  std::smatch m;
-  std::string::const_iterator start = line.cbegin();
-  for (int i = 1; std::regex_search(start, line.cend(), m, std::regex(re)); i++) {
-    if (i == nth) {
-      size_t pos = (size_t)(m[0].first - line.cbegin());
-      line = line.substr(0, pos) + with + line.substr(pos + (size_t)m.length(0));
-      return lib.substr(0, from) + line + lib.substr(end);
-    }
-    start = m[0].second;
+  size_t begin = lib[at] == '\n' ? at + 1 : lib.rfind('\n', at) + 1;
+  size_t end = lib.find('\n', begin);
+  size_t pos = begin - 1;
+  for (int i = 0; i < nth; i++) {
+    pos = lib.find(from, pos + 1);
+    if (pos == std::string::npos || pos >= end) return lib;
   }
-  return lib;
+  return lib.substr(0, pos) + with + lib.substr(pos + from.size());
 }
 
 const Damage kDamages[] = {
     /* type lines */
-    {"function type without its parameter list", [](const std::string &l) { return changeInLine(l, "\n3 f", " \\(", " X"); },
+    {"function type without its parameter list", [](const std::string &l) { return changeInLine(l, "\n3 f", " (", " X"); },
      "llassert failed: lp != NULL"},
-    {"struct type without its field list", [](const std::string &l) { return changeInLine(l, "S@big{", "\\{", "X"); },
+    {"struct type without its field list", [](const std::string &l) { return changeInLine(l, "S@big{", "{", "X"); },
      "llassert failed: lc != NULL"},
     {"user type naming an entry that is not a type",
      [](const std::string &l) { return changeInLine(l, "\n;;tistable", ";;tistable", "0 s1|&\n;;tistable"); },
      "names an entry that is not a type: 1"},
     /* list lines */
-    {"field list with a field without its type", [](const std::string &l) { return changeInLine(l, "S@big{", ",[0-9]+\\|", ",|", 2); },
+    {"field list with a field without its type", [](const std::string &l) { return changeInLine(l, "S@big{", ",5|", ",|", 2); },
      "No int to read"},
     /* reference lines */
     {"bad letter in a globals list", [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@X", 1); },
@@ -213,7 +206,7 @@ const Damage kDamages[] = {
     {"bad letter in a modifies list", [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@X", 2); },
      "sRef_undump: bad line: X"},
     {"modifies list naming an entry that is not a variable",
-     [](const std::string &l) { return changeInLine(l, "#uses", "@1@g[0-9]+\\$", "@1@g0$"); },
+     [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@g0,g", 2); },
      "names an entry that is not a variable: global 0"},
     /* entry lines */
     {"abstract type without an abstract type", [](const std::string &l) { return changeInLine(l, "#myint", "@-@-@", "@+@-@"); },
