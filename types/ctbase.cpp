@@ -1136,7 +1136,11 @@ ctbase ctbase_undump(char **s)
     case 'f': {
       char *lp = std::strchr(*s, '(');
       if (lp == nullptr) {
-        llerror_fatalBug(message("%s:%d: fatal llassert failed: lp != NULL", __FILE__, __LINE__));
+        /* Without its parameter list the line cannot be read on: it is
+        ** given up (the library is already reported as damaged). */
+        llassert_fail("lp != NULL", __FILE__, __LINE__);
+        *s += std::strlen(*s);
+        return ctbase_createUnknown();
       }
       ctype ret = ctype_undump(s);
       if (*s != lp) checkChar(s, '(');
