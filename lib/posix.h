@@ -526,9 +526,9 @@ extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type)
 extern /*@null@*/ /*@dependent@*/ FILE *popen(const char *command, const char *mode)
   /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
 extern int pclose(FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, errno, fileSystem@*/;
-/*@printflike@*/ extern int snprintf(/*@null@*/ /*@out@*/ char *s, size_t n, const char *format, ...)
+/*@printflike@*/ extern int snprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n, const char *format, ...)
   /*@modifies *s@*/;
-extern int vsnprintf(/*@null@*/ /*@out@*/ char *s, size_t n, const char *format, va_list arg)
+extern int vsnprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n, const char *format, va_list arg)
   /*@modifies *s, arg@*/;
 /*@printflike@*/ extern int dprintf(int fildes, const char *format, ...)
   /*@globals fileSystem@*/ /*@modifies fileSystem, errno@*/;
@@ -541,9 +541,11 @@ extern int fileno(FILE *stream) /*@modifies errno@*/;
 extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type) /*@modifies errno@*/;
 extern /*@null@*/ /*@dependent@*/ FILE *popen(const char *command, const char *mode) /*@modifies errno@*/;
 extern int /*@alt void@*/ pclose(FILE *stream) /*@modifies *stream, errno@*/;
-/*@printflike@*/ extern int /*@alt void@*/ snprintf(/*@null@*/ /*@out@*/ char *s, size_t n, const char *format, ...)
+/*@printflike@*/ extern int /*@alt void@*/ snprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n,
+                                                    const char *format, ...)
   /*@modifies *s@*/;
-extern int /*@alt void@*/ vsnprintf(/*@null@*/ /*@out@*/ char *s, size_t n, const char *format, va_list arg)
+extern int /*@alt void@*/ vsnprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n, const char *format,
+                                    va_list arg)
   /*@modifies *s, arg@*/;
 /*@printflike@*/ extern int /*@alt void@*/ dprintf(int fildes, const char *format, ...) /*@modifies errno@*/;
 extern ssize_t getline(/*@out@*/ char **lineptr, size_t *n, FILE *stream)
