@@ -1186,7 +1186,11 @@ exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
     }
     exprNode_mergeUsesAndSets(r, e2);
     exprNode_checkUseState(r, e2->sref, e2->loc);
-    exprNode_transferStorage(e1, e2, false, !plain);
+    /* p += n and p -= n move p within the object it points into: p is
+    ** given no new storage and keeps its own states (null, definition,
+    ** alias kind), so nothing is transferred from the integer n.  Other
+    ** compound assignments transfer as before. */
+    if (plain || !ctype_isRealPointer(e1->typ)) exprNode_transferStorage(e1, e2, false, !plain);
     r->sref = s1;
   }
   if (sRef_isPointer(s1) && !macroParam) exprNode_checkUseState(r, sRef_getBase(s1), e1->loc);
