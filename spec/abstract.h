@@ -10,5 +10,7 @@
 void abstract_init(void);
 /* Enters the specification type bool with FALSE and TRUE. */
 void abstract_initBool(void);
+/* The set of imported module names becomes one holding only root. */
+void resetImportSet(const char *root);
 
 #endif
