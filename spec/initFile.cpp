@@ -109,6 +109,7 @@ bool isEof(ltoken tok) { return ltoken_getCode(tok) == LEOFTOKEN; }
 
 void advanceToken(reader &r) {
   ltoken_free(r.current);
+  r.current = NULL; /* the next read may end the run */
   r.current = r.ops->next();
 }
 
@@ -361,6 +362,7 @@ ltoken FYXGenTopPopShiftStack(void) {
 }
 
 void kviinit_init(void) {
+  dropStack();
   enterKeywords(s_kvi);
   KVIReportEolTokens(true);
   KVIAddSyn(lsymbol_fromChars("Bool"), lsymbol_fromChars("bool"));
@@ -376,6 +378,7 @@ void KVIProcessInitFile(void) { processFile(s_kvi); }
 void kviinit_cleanup(void) {}
 
 void fyxinit_init(void) {
+  dropStack();
   enterKeywords(s_fyx);
   FYXReportEolTokens(true);
   ltoken_free(s_fyx.current);
