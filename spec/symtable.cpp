@@ -13,6 +13,7 @@
 #include "basic.h"
 #include "symtable.h"
 #include "kviscan.h"
+#include "sort.h"
 #include "llerror.h"
 #include "message.h"
 
@@ -35,6 +36,9 @@ struct s_symtable {
   bool exporting = true;
   bool importMode = false;
   mapping typeSorts = NULL;
+  /* Operators by the key of their name, and in the order entered. */
+  std::unordered_map<unsigned long long, std::vector<opInfo>> opsByKey;
+  std::vector<opInfo> ops;
 };
 
 namespace {
@@ -112,12 +116,18 @@ symtable symtable_new(void) {
 void symtable_free(symtable t) {
   if (t == NULL) return;
   for (entry &e : t->entries) freeInfo(e);
+  for (opInfo op : t->ops) {
+    nameNode_free(op->name);
+    sigNodeSet_free(op->signatures);
+    sfree(op);
+  }
   mapping_free(t->typeSorts);
   delete t;
 }
 
 void symtable_export(symtable t, bool on) {
   if (t != NULL) t->exporting = on;
+  (void)sort_setExporting(on);
 }
 
 void symtable_setImportMode(symtable t, bool on) {
@@ -164,7 +174,11 @@ bool symtable_enterVar(symtable t, varInfo v) {
                    it->second.back() > innermostMarker(t);
     if (inScope) {
       const char *name = lsymbol_toChars(ltoken_getText(v->id));
-      if (name != NULL && (strcmp(name, "TRUE") == 0 || strcmp(name, "FALSE") == 0)) return false;
+      lsymbol n = ltoken_getText(v->id);
+      if (name != NULL && ((n != 0 && (n == abstract_trueName() || n == abstract_falseName())) ||
+                           strcmp(name, "TRUE") == 0 || strcmp(name, "FALSE") == 0)) {
+        return false;
+      }
       /* The name is reported as a redeclaration whether or not C knows it. */
       llerror_respecification(v->id);
       redecl = true;
@@ -198,7 +212,11 @@ void symtable_enterType(symtable t, typeInfo ti) {
     llbug(message("symtable_enterType: gets a simpleId, expect a type: %s", lsymbol_toCharsSafe(name)));
   }
   ti->export_ = t->exporting;
+  sort basedOn = ti->basedOn;
   push(t, SYK_TYPE, name, ti);
+  if (basedOn != NOSORT) {
+    symtable_bindTypeSort(t, name, sort_getLsymbol(sort_makeVal(sort_getUnderlying(basedOn))));
+  }
 }
 
 bool symtable_enterFct(symtable t, fcnInfo f) {
@@ -255,6 +273,75 @@ void symtable_bindTypeSort(symtable t, lsymbol type, lsymbol sortName) {
 lsymbol symtable_lookupTypeSort(symtable t, lsymbol name) {
   if (KVIIsSyn(name)) name = ltoken_getText(KVIGetSyn(name));
   return t == NULL ? name : mapping_lookup(t->typeSorts, name);
+}
+
+/* ------------------------------------------------------------------ */
+/* Operators                                                           */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+unsigned long long opKey(nameNode n) {
+  return ((unsigned long long)(n != NULL && n->isOpId ? 1 : 0) << 32) | (unsigned long long)nameNode_key(n);
+}
+
+} // namespace
+
+opInfo symtable_opInfo(symtable t, nameNode name) {
+  if (t == NULL || name == NULL) return NULL;
+  auto it = t->opsByKey.find(opKey(name));
+  if (it == t->opsByKey.end()) return NULL;
+  for (opInfo op : it->second) {
+    if (nameNode_equal(op->name, name)) return op;
+  }
+  return NULL;
+}
+
+bool symtable_enterOp(symtable t, nameNode name, sigNode sig) {
+  if (t == NULL) {
+    nameNode_free(name);
+    sigNode_free(sig);
+    return false;
+  }
+  opInfo op = symtable_opInfo(t, name);
+  if (op != NULL) {
+    nameNode_free(name);
+    if (sig == NULL) return false;
+    return sigNodeSet_insert(op->signatures, sig);
+  }
+  op = dnew(struct s_opInfo);
+  op->name = name;
+  op->signatures = sig == NULL ? sigNodeSet_new() : sigNodeSet_singleton(sig);
+  t->opsByKey[opKey(name)].push_back(op);
+  t->ops.push_back(op);
+  return true;
+}
+
+sigNodeSet symtable_possibleOps(symtable t, nameNode name) {
+  opInfo op = symtable_opInfo(t, name);
+  return op == NULL ? NULL : op->signatures;
+}
+
+bool symtable_opExistsWithArity(symtable t, nameNode name, int n) {
+  sigNodeSet sigs = symtable_possibleOps(t, name);
+  for (int i = 0; i < sigNodeSet_size(sigs); i++) {
+    if (sigNode_arity(sigs->elements[(size_t)i]) == n) return true;
+  }
+  return false;
+}
+
+int symtable_opCount(symtable t) { return t == NULL ? 0 : (int)t->ops.size(); }
+
+int symtable_signatureCount(symtable t) {
+  int n = 0;
+  if (t != NULL) {
+    for (opInfo op : t->ops) n += sigNodeSet_size(op->signatures);
+  }
+  return n;
+}
+
+opInfo symtable_opAt(symtable t, int i) {
+  return t == NULL || i < 0 || i >= (int)t->ops.size() ? NULL : t->ops[(size_t)i];
 }
 
 /* ------------------------------------------------------------------ */

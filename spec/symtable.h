@@ -8,6 +8,7 @@
 #include "basic.h"
 #include "lsymbol.h"
 #include "ltoken.h"
+#include "abstract.h"
 
 typedef struct s_symtable *symtable;
 typedef struct s_mapping *mapping;
@@ -93,6 +94,24 @@ void symtable_bindTypeSort(symtable t, lsymbol type, lsymbol sortName);
 int symtable_size(symtable t);
 /* Import mode: no redeclaration checks. */
 void symtable_setImportMode(symtable t, bool on);
+
+/* An operator: its name and every signature declared for it. */
+struct s_opInfo {
+  nameNode name;
+  sigNodeSet signatures;
+};
+typedef struct s_opInfo *opInfo;
+
+/* Takes name and sig over; true when the signature is new. */
+bool symtable_enterOp(symtable t, nameNode name, sigNode sig);
+opInfo symtable_opInfo(symtable t, nameNode name);
+sigNodeSet symtable_possibleOps(symtable t, nameNode name);
+bool symtable_opExistsWithArity(symtable t, nameNode name, int n);
+/* The operators entered, and their signatures. */
+int symtable_opCount(symtable t);
+int symtable_signatureCount(symtable t);
+/* The operators in the order they were entered (borrowed). */
+opInfo symtable_opAt(symtable t, int i);
 
 mapping mapping_create(void);
 void mapping_bind(mapping m, lsymbol domain, lsymbol range);
