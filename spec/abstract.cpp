@@ -9,6 +9,7 @@
 #include "sort.h"
 #include "symtable.h"
 #include "message.h"
+#include "nodeLists.h"
 
 namespace {
 
@@ -107,3 +108,12 @@ void resetImportSet(const char *root) {
 }
 
 bool abstract_isImported(lsymbol name) { return lsymbolSet_member(s_importSet, name); }
+
+termNode termNode_new(int kind) {
+  termNode t = dnew(struct s_termNode);
+  t->kind = kind;
+  t->args = termNodeList_new();
+  return t;
+}
+
+void termNode_free(termNode t) { sfree(t); }

@@ -68,6 +68,34 @@ struct s_fyxOp {
   sigNode signature; /* shared, not freed with the operator */
 };
 
+/* Terms. */
+enum termKind {
+  TRM_LITERAL = 0, TRM_CONST, TRM_VAR, TRM_ZEROARY, TRM_APPLICATION, TRM_QUANTIFIER,
+  TRM_UNCHANGEDALL, TRM_UNCHANGEDOTHERS, TRM_SIZEOF
+};
+
+typedef struct s_termNode *termNode;
+typedef struct s_termNodeList *termNodeList;
+
+struct s_termNode {
+  int wrapped;          /* enclosing parentheses */
+  int kind;
+  int sort_;            /* the chosen sort */
+  int given;            /* the sort written after ':', 0 for none */
+  bool errorReported;
+  nameNode name;        /* or NULL */
+  termNodeList args;
+  ltoken literal;
+};
+
+/* A term of kind with no fields set (its argument list empty). */
+termNode termNode_new(int kind);
+/* The record only: the fields stay with their owners. */
+void termNode_free(termNode t);
+/* The term's text; an application's argument count is checked against
+** its form (a counted spec error when it does not match). */
+cstring termNode_unparse(termNode t);
+
 /* Module start; the import set. */
 void abstract_init(void);
 void abstract_initBool(void);

@@ -4,8 +4,9 @@
 **
 ** An input is the interface init file, a NUL, the trait init file, a NUL
 ** and a specification text (a part that is missing is empty).  The two
-** init files are read as a run reads them, then the specification is
-** scanned to its end through the grammar's token source.  Every input is
+** init files are read as a run reads them, the sorts and the tree module
+** start, then the specification is scanned to its end through the
+** grammar's token source.  Every input is
 ** a run of its own (fuzz_support.h).
 */
 #include "fuzz_support.h"
@@ -14,6 +15,8 @@
 #include "kviscan.h"
 #include "lsymbol.h"
 #include "symtable.h"
+#include "sort.h"
+#include "abstract.h"
 
 #include <cstring>
 #include <string>
@@ -63,6 +66,9 @@ void readInitFiles(const std::string &kvi, const std::string &fyx) {
   fyxinit_init();
   FYXProcessInitFile();
   g_symtab = symtable_new();
+  sort_init();
+  abstract_init();
+  abstract_initBool();
   KVIReportEolTokens(false);
 }
 
@@ -96,6 +102,7 @@ void cleanupSpecs(void) {
   FYXScanCleanup();
   symtable_free(g_symtab);
   g_symtab = NULL;
+  sort_destroyMod();
   lsymbol_destroyMod();
 }
 

@@ -8,6 +8,7 @@
 #include "sort.h"
 #include "specLists.h"
 #include "symtable.h"
+#include "nodeLists.h"
 
 using garvek_test::flat;
 using garvek_test::take;
@@ -318,6 +319,105 @@ TEST_F(SpecTreeTest, SymbolTableScopes) {
   EXPECT_EQ(mapping_lookup(m, 9), 9u);
   EXPECT_EQ(mapping_find(m, 9), 0u);
   mapping_free(m);
+}
+
+} // namespace
+
+namespace {
+
+struct TermTextCase {
+  int kind;
+  int places;
+  int nargs;
+  bool given;
+  const char *text;
+  const char *report;
+};
+
+TEST_F(SpecTreeTest, ApplicationTextsByForm) {
+  const TermTextCase cases[] = {
+    {OPF_IF, 0, 3, false, "if a then b else c\n ", ""},
+    {OPF_IF, 0, 1, false, "if __ then __ else __ ", "t.kvi:3,7: Expecting 3 arguments but given 1"},
+    {OPF_ANYOP, 0, 0, false, "+  ", ""},
+    {OPF_MANYOP, 0, 1, false, "a + ", ""},
+    {OPF_ANYOPM, 0, 1, false, "+ a ", ""},
+    {OPF_MANYOPM, 0, 2, false, "a + b ", ""},
+    {OPF_MANYOPM, 0, 1, false, "__ + __ ", "t.kvi:4,2: Expecting 2 arguments but given 1"},
+    {OPF_MANYOPM, 0, 2, true, "a + b: int ", ""},
+    {OPF_MIDDLE, 2, 2, false, "{a, b} ", ""},
+    {OPF_MMIDDLE, 1, 2, false, "a{b} ", ""},
+    {OPF_MIDDLEM, 1, 2, true, "{a}: int b ", ""},
+    {OPF_MIDDLEM, 1, 2, false, "{a}b ", ""},
+    {OPF_MMIDDLEM, 1, 3, false, "a {b} c ", ""},
+    {OPF_BMIDDLE, 2, 2, false, "[a, b] ", ""},
+    {OPF_BMMIDDLE, 1, 2, false, "a[b] ", ""},
+    {OPF_BMIDDLEM, 1, 2, false, "[a]b ", ""},
+    {OPF_BMMIDDLEM, 1, 3, false, "a[b]c ", ""},
+    {OPF_BMMIDDLEM, 1, 2, false, "__ [ * ] __ ", "t.kvi:3,7: Expecting 3 arguments but given 2"},
+    {OPF_SELECT, 0, 0, false, ".f ", ""},
+    {OPF_MAP, 0, 0, false, "->f ", ""},
+    {OPF_MSELECT, 0, 1, false, "a.f ", ""},
+    {OPF_MMAP, 0, 1, false, "a->f ", ""},
+    {OPF_MMAP, 0, 0, false, "__->f ", "t.kvi:4,2: Expecting 1 arguments but given 0"},
+  };
+  const char *names[] = {"a", "b", "c"};
+  for (const TermTextCase &c : cases) {
+    bool field = c.kind >= OPF_SELECT;
+    ltoken content = ltoken_createFull(field ? simpleId : simpleOp, sym(field ? "f" : "+"), "t.kvi", 4, 2);
+    union opFormUnion u = (c.kind >= OPF_ANYOP && c.kind <= OPF_MANYOPM) || field ? opFormUnion_createAnyOp(content)
+                                                                                : opFormUnion_createMiddle(c.places);
+    if (!((c.kind >= OPF_ANYOP && c.kind <= OPF_MANYOPM) || field)) ltoken_free(content);
+    termNode t = termNode_new(TRM_APPLICATION);
+    t->name = makeNameNodeForm(makeOpFormNode(id("open"), c.kind, u, NULL));
+    if (c.given) t->given = sort_int();
+    for (int i = 0; i < c.nargs; i++) {
+      termNode a = termNode_new(TRM_LITERAL);
+      a->literal = ltoken_create(simpleId, sym(names[i]));
+      termNodeList_push(t->args, a);
+    }
+    std::string text;
+    EXPECT_EQ(out([&] { text = take(termNode_unparse(t)); }), c.report) << c.kind;
+    EXPECT_EQ(text, c.text) << c.kind;
+    if (c.kind == OPF_MANYOPM && c.nargs == 2 && !c.given) {
+      t->wrapped = 2;
+      EXPECT_EQ(take(termNode_unparse(t)), "((a + b ))");
+    }
+    for (termNode a : t->args->elements) {
+      ltoken_free(a->literal);
+      termNodeList_free(a->args);
+    }
+    termNodeList_free(t->args);
+    nameNode_free(t->name);
+    termNode_free(t);
+  }
+}
+
+TEST_F(SpecTreeTest, TermListsKeepTheirCursor) {
+  termNodeList l = termNodeList_new();
+  termNode t[4];
+  for (int i = 0; i < 4; i++) {
+    t[i] = termNode_new(TRM_LITERAL);
+    t[i]->literal = ltoken_create(simpleId, sym(std::string(1, (char)('a' + i)).c_str()));
+  }
+  termNodeList_push(l, t[0]);
+  termNodeList_push(l, t[1]);
+  termNodeList_push(l, t[2]);
+  termNodeList_reset(l);
+  termNodeList_advance(l);
+  termNodeList_advance(l);
+  EXPECT_EQ(termNodeList_current(l), t[2]);
+  termNodeList_addl(l, t[3]);
+  EXPECT_EQ(termNodeList_current(l), t[2]);
+  EXPECT_EQ(termNodeList_getN(l, 3), t[2]);
+  EXPECT_EQ(take(termNodeList_unparse(l)), "d, a, b, c");
+  EXPECT_EQ(take(termNodeList_unparseTail(l)), "a, b, c");
+  EXPECT_EQ(take(termNodeList_unparseToCurrent(l)), "d, a, b");
+  EXPECT_EQ(take(termNodeList_unparseSecondToCurrent(l)), "a, b");
+  for (termNode x : l->elements) {
+    ltoken_free(x->literal);
+    termNodeList_free(x->args);
+  }
+  termNodeList_free(l);
 }
 
 } // namespace
