@@ -187,6 +187,13 @@ TEST_F(SpecScanTest, KviCommentsEndWithTheirFile) {
   EXPECT_EQ(kviScan("y"), (std::vector<tokenSeen>{{simpleId, "y", 1, 1}}));
 }
 
+TEST_F(SpecScanTest, KviLinesAreCountedAsSpecLines) {
+  context_resetSpecLines();
+  (void)kviScan("int x;\r\nint y;\n\nint z;");
+  EXPECT_EQ(context_getSpecLinesProcessed(), 4);
+  context_resetSpecLines();
+}
+
 TEST_F(SpecScanTest, KviLongLinesKeepEveryToken) {
   std::string many;
   for (int i = 0; i < 5000; i++) many += "x ";
@@ -425,6 +432,15 @@ TEST_F(SpecScanTest, FyxInitFileMessages) {
     {"synonym x\nlogicalOp \\or\n",
      "E O L unexpected end-of-line or end-of-file in the FYX init file: \\or already defined, cannot redefine in the FYX init file:"},
     {"openSym [\ncloseSym ]\n", ""},
+    {"opChar $\nidChar @ $\n", "$ character is already defined, cannot redefine in the FYX init file:"},
+    {"endCommentChar ab\n", "ab expected only one character in the FYX init file:"},
+    {"endCommentChar $\nendCommentChar $\n", "$ already defined as a endCommentChar, cannot redefine in the FYX init file:"},
+    {"idChar\n", "E O L character is already defined, cannot redefine in the FYX init file:"},
+    {"extensionChar\n", "E O L expected only one character in the FYX init file:"},
+    {"logicalOp\n", "E O L unexpected end-of-line or end-of-file in the FYX init file:"},
+    {"synonym \\and foo\nsynonym bar \\and\n", "\\and newtok already has a synonym, cannot chain synonyms in the FYX init file:"},
+    {"synonym \\and foo\nlogicalOp foo\n", "foo already defined as a synonym, cannot redefine in the FYX init file:"},
+    {"extensionChar # $\n", "$ Unexpected tokens on line in the FYX init file:"},
   };
   for (const auto &c : cases) {
     restart();
