@@ -237,9 +237,22 @@ sigNodeSet sigNodeSet_new(void) {
   return s;
 }
 
+namespace {
+
+/* Equal signatures hash alike: the names as equality compares them. */
+size_t sigHash(sigNode sig) {
+  size_t h = (size_t)abstract_keySymbol(ltoken_getText(sig->range)) * 1000003u;
+  for (int i = 0; i < ltokenList_size(sig->domain); i++) {
+    h = (h ^ (size_t)abstract_keySymbol(ltoken_getText(sig->domain->elements[(size_t)i]))) * 1000003u;
+  }
+  return h;
+}
+
+} // namespace
+
 sigNodeSet sigNodeSet_singleton(sigNode sig) {
   sigNodeSet s = sigNodeSet_new();
-  s->elements.push_back(sig);
+  (void)sigNodeSet_insert(s, sig);
   return s;
 }
 
@@ -249,12 +262,14 @@ bool sigNodeSet_insert(sigNodeSet s, sigNode sig) {
     sigNode_free(sig);
     return false;
   }
-  for (sigNode e : s->elements) {
-    if (sigNode_equal(e, sig)) {
+  std::vector<size_t> &same = s->byHash[sigHash(sig)];
+  for (size_t i : same) {
+    if (sigNode_equal(s->elements[i], sig)) {
       sigNode_free(sig);
       return false;
     }
   }
+  same.push_back(s->elements.size());
   s->elements.push_back(sig);
   return true;
 }

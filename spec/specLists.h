@@ -8,6 +8,7 @@
 #ifndef GARVEK_SPECLISTS_H
 #define GARVEK_SPECLISTS_H
 
+#include <unordered_map>
 #include <vector>
 
 #include "basic.h"
@@ -83,9 +84,12 @@ fyxOpSet fyxOpSet_copy(fyxOpSet s);
 cstring fyxOpSet_unparse(fyxOpSet s);
 void fyxOpSet_free(fyxOpSet s);
 
-/* Owns its signatures; an equal one is not added (it is freed). */
+/* Owns its signatures; an equal one is not added (it is freed).  The
+** signatures are indexed by a hash of their names, so that a set of many
+** signatures (sizeof has one per sort) is not searched whole. */
 struct s_sigNodeSet {
   std::vector<sigNode> elements;
+  std::unordered_map<size_t, std::vector<size_t>> byHash;
 };
 sigNodeSet sigNodeSet_new(void);
 sigNodeSet sigNodeSet_singleton(sigNode sig);

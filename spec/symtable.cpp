@@ -14,6 +14,7 @@
 #include "symtable.h"
 #include "kviscan.h"
 #include "sort.h"
+#include "context.h"
 #include "llerror.h"
 #include "message.h"
 
@@ -39,6 +40,7 @@ struct s_symtable {
   /* Operators by the key of their name, and in the order entered. */
   std::unordered_map<unsigned long long, std::vector<opInfo>> opsByKey;
   std::vector<opInfo> ops;
+  std::unordered_map<lsymbol, tagInfo> tags;
 };
 
 namespace {
@@ -116,6 +118,10 @@ symtable symtable_new(void) {
 void symtable_free(symtable t) {
   if (t == NULL) return;
   for (entry &e : t->entries) freeInfo(e);
+  for (auto &tag : t->tags) {
+    ltoken_free(tag.second->id);
+    sfree(tag.second);
+  }
   for (opInfo op : t->ops) {
     nameNode_free(op->name);
     sigNodeSet_free(op->signatures);
@@ -330,6 +336,31 @@ bool symtable_opExistsWithArity(symtable t, nameNode name, int n) {
   return false;
 }
 
+fyxOpSet symtable_opsWithLegalDomain(symtable t, nameNode name, sortSetList argSorts, sort qual) {
+  fyxOpSet result = fyxOpSet_new();
+  if (name == NULL) {
+    llbug(message("llassert failed: n != NULL"));
+    return result;
+  }
+  sigNodeSet sigs = symtable_possibleOps(t, name);
+  int nargs = argSorts == NULL ? 0 : (int)argSorts->elements.size();
+  for (int i = 0; i < sigNodeSet_size(sigs); i++) {
+    sigNode sig = sigs->elements[(size_t)i];
+    if (sigNode_arity(sig) != nargs) continue;
+    if (qual != NOSORT) {
+      sort range = sort_fromLsymbol(ltoken_getText(sig->range));
+      if (!sort_equalRef(&range, &qual)) continue;
+    }
+    bool fits = true;
+    for (int j = 0; j < nargs && fits; j++) {
+      sort s = sort_fromLsymbol(ltoken_getText(sig->domain->elements[(size_t)j]));
+      fits = sortSet_member(argSorts->elements[(size_t)j], s);
+    }
+    if (fits) (void)fyxOpSet_insert(result, makeFyxOpNode(nameNode_copy(name), sig));
+  }
+  return result;
+}
+
 int symtable_opCount(symtable t) { return t == NULL ? 0 : (int)t->ops.size(); }
 
 int symtable_signatureCount(symtable t) {
@@ -342,6 +373,53 @@ int symtable_signatureCount(symtable t) {
 
 opInfo symtable_opAt(symtable t, int i) {
   return t == NULL || i < 0 || i >= (int)t->ops.size() ? NULL : t->ops[(size_t)i];
+}
+
+/* ------------------------------------------------------------------ */
+/* Tags                                                                */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+void freeTag(tagInfo ti) {
+  if (ti == NULL) return;
+  ltoken_free(ti->id);
+  sfree(ti);
+}
+
+} // namespace
+
+tagInfo symtable_tagInfo(symtable t, lsymbol name) {
+  if (t == NULL) return NULL;
+  auto it = t->tags.find(name);
+  return it == t->tags.end() ? NULL : it->second;
+}
+
+bool symtable_enterTag(symtable t, tagInfo ti) {
+  if (t == NULL) {
+    freeTag(ti);
+    return false;
+  }
+  ti->imported = context_inImport();
+  lsymbol name = ltoken_getText(ti->id);
+  auto it = t->tags.find(name);
+  if (it != t->tags.end()) {
+    freeTag(it->second);
+    it->second = ti;
+    return false;
+  }
+  t->tags[name] = ti;
+  return true;
+}
+
+bool symtable_enterTagForward(symtable t, tagInfo ti) {
+  tagInfo old = symtable_tagInfo(t, ltoken_getText(ti->id));
+  if (old != NULL && !old->imported) {
+    freeTag(ti);
+    return false;
+  }
+  (void)symtable_enterTag(t, ti);
+  return true;
 }
 
 /* ------------------------------------------------------------------ */

@@ -107,11 +107,33 @@ bool symtable_enterOp(symtable t, nameNode name, sigNode sig);
 opInfo symtable_opInfo(symtable t, nameNode name);
 sigNodeSet symtable_possibleOps(symtable t, nameNode name);
 bool symtable_opExistsWithArity(symtable t, nameNode name, int n);
+/* A new set of the operators {a copy of name; a signature} whose
+** signatures take the argument sorts (one sort set per argument) and give
+** qual (0: any range). */
+struct s_sortSetList;
+fyxOpSet symtable_opsWithLegalDomain(symtable t, nameNode name, struct s_sortSetList *argSorts, sort qual);
 /* The operators entered, and their signatures. */
 int symtable_opCount(symtable t);
 int symtable_signatureCount(symtable t);
 /* The operators in the order they were entered (borrowed). */
 opInfo symtable_opAt(symtable t, int i);
+
+/* Struct, union and enumeration tags. */
+enum tagKind { TAG_ENUM = 0, TAG_STRUCT, TAG_UNION, TAG_FWDSTRUCT, TAG_FWDUNION };
+typedef struct s_stDeclNodeList *stDeclNodeList;
+struct s_tagInfo {
+  ltoken id;
+  int kind;
+  bool imported;
+  sort sort_;
+  stDeclNodeList content; /* the member declarations (not freed here) */
+};
+typedef struct s_tagInfo *tagInfo;
+
+/* Take ti over; true when the tag is new (or replaced an imported one). */
+bool symtable_enterTag(symtable t, tagInfo ti);
+bool symtable_enterTagForward(symtable t, tagInfo ti);
+tagInfo symtable_tagInfo(symtable t, lsymbol name);
 
 mapping mapping_create(void);
 void mapping_bind(mapping m, lsymbol domain, lsymbol range);

@@ -226,6 +226,21 @@ TEST_F(SpecTreeTest, NamesAndSignaturesCompare) {
   EXPECT_TRUE(symtable_opExistsWithArity(g_symtab, a, 1));
   EXPECT_FALSE(symtable_opExistsWithArity(g_symtab, a, 3));
 
+  /* The operators whose signatures take the argument sorts. */
+  sortSetList args = sortSetList_new();
+  sortSet first = sortSet_new();
+  (void)sortSet_insert(first, sort_bool());
+  sortSetList_addh(args, first);
+  fyxOpSet fits = symtable_opsWithLegalDomain(g_symtab, a, args, NOSORT);
+  EXPECT_EQ(fyxOpSet_size(fits), 0); /* the one-argument signature takes int */
+  fyxOpSet_free(fits);
+  (void)sortSet_insert(first, sort_int());
+  fits = symtable_opsWithLegalDomain(g_symtab, a, args, sort_bool());
+  EXPECT_EQ(take(fyxOpSet_unparse(fits)), "{   __ = __ :int -> bool}");
+  fyxOpSet_free(fits);
+  sortSet_free(first);
+  sortSetList_free(args);
+
   /* The name if__then__else__ is the conditional's form. */
   nameNode ite = makeNameNodeId(ltoken_create(simpleId, sym("if__then__else__")));
   EXPECT_FALSE(ite->isOpId);
@@ -309,6 +324,24 @@ TEST_F(SpecTreeTest, SymbolTableScopes) {
   EXPECT_NE(err.find("symtable_enterScope:SPE_GLOBAL"), std::string::npos);
   for (ltoken tok : {outer.id, param.id, q.id}) ltoken_free(tok);
   symtable_free(t);
+
+  /* A tag made by a specification stays; a forward tag replaces only an
+  ** imported one. */
+  tagInfo tag = dnew(struct s_tagInfo);
+  tag->id = id("point");
+  tag->kind = TAG_STRUCT;
+  EXPECT_TRUE(symtable_enterTag(g_symtab, tag));
+  tagInfo fwd = dnew(struct s_tagInfo);
+  fwd->id = id("point");
+  fwd->kind = TAG_FWDSTRUCT;
+  EXPECT_FALSE(symtable_enterTagForward(g_symtab, fwd));
+  EXPECT_EQ(symtable_tagInfo(g_symtab, sym("point"))->kind, TAG_STRUCT);
+  symtable_tagInfo(g_symtab, sym("point"))->imported = true;
+  fwd = dnew(struct s_tagInfo);
+  fwd->id = id("point");
+  fwd->kind = TAG_FWDSTRUCT;
+  EXPECT_TRUE(symtable_enterTagForward(g_symtab, fwd));
+  EXPECT_EQ(symtable_tagInfo(g_symtab, sym("point"))->kind, TAG_FWDSTRUCT);
 
   mapping m = mapping_create();
   mapping_bind(m, 3, 4);
