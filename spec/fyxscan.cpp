@@ -52,7 +52,8 @@ std::string s_text;
 bool s_reportEol = false;
 
 tsource s_source = NULL;
-std::vector<ltoken> s_buffer;
+/* Made once and never destroyed (see the interface scanner). */
+std::vector<ltoken> &s_buffer = *new std::vector<ltoken>();
 size_t s_pos = 0;
 
 ltoken s_wellKnown[WK_COUNT];

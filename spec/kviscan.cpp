@@ -78,7 +78,9 @@ bool s_reportEol = false;
 
 /* Token stream. */
 tsource s_source = NULL;
-std::vector<ltoken> s_buffer;
+/* Made once and never destroyed, so that the tokens it holds stay
+** reachable when a fatal error ends the run. */
+std::vector<ltoken> &s_buffer = *new std::vector<ltoken>();
 size_t s_pos = 0;
 
 /* Grammar token source. */

@@ -22,8 +22,10 @@
 namespace {
 
 bool s_started = false;
-std::vector<sortNode> s_table;
-std::unordered_map<lsymbol, sort> s_byName;
+/* Made once and never destroyed, so that what the entries hold stays
+** reachable when a fatal error ends the run. */
+std::vector<sortNode> &s_table = *new std::vector<sortNode>();
+std::unordered_map<lsymbol, sort> &s_byName = *new std::unordered_map<lsymbol, sort>();
 bool s_exporting = true;
 int s_structCount = 0, s_unionCount = 0, s_enumCount = 0, s_anonCount = 1;
 lsymbol s_underscore = 0;

@@ -140,8 +140,9 @@ TEST_F(SpecTreeTest, SortTexts) {
   g_currentloc = fileloc_createSpec(fileTable_addFile(context_fileTable(), cstring_copy("shapes.kvi")), 1, 1);
   sort tagged = sort_makeStructSort(NULL);
   EXPECT_STREQ(lsymbol_toChars(sort_quietLookup(tagged).tag), "sshapes0s");
-  fileloc_free(g_currentloc);
+  fileloc made = g_currentloc;
   g_currentloc = saved;
+  fileloc_free(made);
   (void)sort_updateStr(tagged, smemberInfo_make(sym("x"), sort_int(), smemberInfo_make(sym("c"), sort_char(), NULL)));
   ltoken e = id("colour");
   sort en = sort_makeEnumSort(e);
