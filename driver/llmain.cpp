@@ -71,7 +71,6 @@ bool s_outputFailed = false;
 int s_outputErrno = 0;
 
 std::string s_specPath = ".";
-symtable s_specTable = NULL;
 tsource s_initFile = NULL;
 
 /* Millisecond marks of the run's phases. */
@@ -349,14 +348,14 @@ void llmain_initSpecs(void) {
   if (fyxInit != NULL) {
     FYXScanReset(fyxInit);
     fyxinit_init();
-    FYXProcessInitFile(fyxInit, true);
+    FYXProcessInitFile();
     closeInitFile(fyxInit);
   }
   if (llerror_hadSpecErrors()) {
     llerror_specPlainError(message("FYX init file error.  Attempting to continue."));
   }
 
-  s_specTable = symtable_new();
+  g_symtab = symtable_new();
   sort_init();
   abstract_init();
   abstract_initBool();
@@ -381,8 +380,8 @@ void llmain_cleanupSpecs(void) {
   FYXTokenTableCleanup();
   FYXScanLineCleanup();
   FYXScanCleanup();
-  symtable_free(s_specTable);
-  s_specTable = NULL;
+  symtable_free(g_symtab);
+  g_symtab = NULL;
   sort_destroyMod();
   lsymbol_destroyMod();
   s_specsCleanedUp = true;
@@ -429,7 +428,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       llerror_diagMessage(message("Cannot open file: %s", path));
       tsource_free(src);
     } else {
-      symtable_enterScope(s_specTable, SPE_FILEMARK);
+      symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
       kvh_start(path);
       KVIScanReset(src);
       resetImportSet(root);
@@ -444,7 +443,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       }
       (void)tsource_close(src);
       tsource_free(src);
-      symtable_exitScope(s_specTable);
+      symtable_exitScope(g_symtab);
     }
     cstring_free(root);
     cstring_free(dir);
