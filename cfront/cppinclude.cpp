@@ -15,6 +15,8 @@
 #include "llerror.h"
 #include "message.h"
 #include "osd.h"
+#include "osdhost.h"
+#include "usymtab.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -184,6 +186,28 @@ static std::string tableName(const std::string &name) {
   return s;
 }
 
+/* A standard header skipped because the library describes it still gives
+** the program's conditionals the host's configuration: the host's values
+** of its macros are defined, each unless a definition of the name is
+** there already.  A name the library declares (a constant) stays that
+** declaration in the program's text, the macro serving the conditionals
+** only, as a definition kept for the checker does; any other name expands
+** as the host's header would make it. */
+static void defineHostMacros(const std::string &header) {
+  const char *const *defs = osd_hostHeaderMacros(header.c_str());
+  if (defs == NULL) return;
+  for (; *defs != NULL; defs++) {
+    const char *def = *defs;
+    const char *blank = strchr(def, ' ');
+    if (blank == NULL) continue;
+    int len = (int)(blank - def);
+    if (cpphash_lookup(def, len, -1) != NULL) continue;
+    std::string name(def, (size_t)len);
+    bool declared = usymtab_existsGlob(name.c_str());
+    (void)cpphash_define(def, strlen(def), false, declared, true);
+  }
+}
+
 /*
 ** Opening a candidate: an open descriptor, -1 when it cannot be opened
 ** (errno tells why), -2 when the header is to be skipped.  *chosen is the
@@ -214,9 +238,12 @@ static int openCandidate(const std::string &cand, const std::string &asWritten, 
   }
   *chosen = name;
 
-  if (context_isSystemDir(name.c_str())
-      && (kvilib_checkInclude(name.c_str()) || context_getFlag(FLG_SKIPSYSHEADERS))) {
-    return -2;
+  if (context_isSystemDir(name.c_str())) {
+    if (kvilib_checkInclude(name.c_str())) {
+      defineHostMacros(lastPart(name));
+      return -2;
+    }
+    if (context_getFlag(FLG_SKIPSYSHEADERS)) return -2;
   }
   fileTable ft = context_fileTable();
   if (context_getFlag(FLG_SINGLEINCLUDE) && fileTable_exists(ft, tableName(name).c_str())) return -2;

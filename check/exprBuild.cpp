@@ -426,16 +426,22 @@ void exprNode_checkMacroParens(exprNode e) {
                   e->loc);
 }
 
-void exprNode_updateAssignedStorage(exprNode target, exprNode value) {
+/* The state update of an assignment.  A plain assignment makes the target
+** an alias of the value.  A compound one (p += n) does not rebind: p still
+** points into the object it pointed into, so it keeps its aliases, and the
+** right operand (an integer) is no storage p could alias. */
+static void exprNode_updateStorage(exprNode target, exprNode value, bool compound) {
   if (target == NULL || value == NULL || context_getProtectVars()) return;
   sRef ts = target->sref;
   if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref);
-  if (ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
+  if (!compound && ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
     usymtab_clearAlias(ts);
     usymtab_addMustAlias(ts, value->sref);
   }
   if (sRef_possiblyNull(ts) && usymtab_checkAllAliases(ts)) usymtab_unguard(ts);
 }
+
+void exprNode_updateAssignedStorage(exprNode target, exprNode value) { exprNode_updateStorage(target, value, false); }
 
 /* A parameter as a function body sees it: the body's copy of the
 ** parameter (a program variable of the function's scope whose index is
@@ -1132,6 +1138,8 @@ static void exprNode_checkModifyTarget(exprNode e, exprNode result) {
   else exprNode_checkModify(e, result);
 }
 
+static bool exprNode_transferStorage(exprNode lhs, exprNode rhs, bool isInit, bool compound);
+
 exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
   bool plain = op.tok == TK_ASSIGN;
   exprNode r;
@@ -1178,7 +1186,11 @@ exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
     }
     exprNode_mergeUsesAndSets(r, e2);
     exprNode_checkUseState(r, e2->sref, e2->loc);
-    exprNode_transferAssign(e1, e2, false);
+    /* p += n and p -= n move p within the object it points into: p is
+    ** given no new storage and keeps its own states (null, definition,
+    ** alias kind), so nothing is transferred from the integer n.  Other
+    ** compound assignments transfer as before. */
+    if (plain || !ctype_isRealPointer(e1->typ)) exprNode_transferStorage(e1, e2, false, !plain);
     r->sref = s1;
   }
   if (sRef_isPointer(s1) && !macroParam) exprNode_checkUseState(r, sRef_getBase(s1), e1->loc);
@@ -1196,6 +1208,11 @@ exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
 }
 
 bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) {
+  return exprNode_transferStorage(lhs, rhs, isInit, false);
+}
+
+/* The storage side of lhs = rhs, or of lhs op= rhs when compound. */
+static bool exprNode_transferStorage(exprNode lhs, exprNode rhs, bool isInit, bool compound) {
   if (lhs == NULL || rhs == NULL) return false;
   if (ctype_isRealFunction(lhs->typ) && !ctype_isRealPointer(lhs->typ)) {
     exprNode_report(FLG_TYPE,
@@ -1261,7 +1278,7 @@ bool exprNode_transferAssign(exprNode lhs, exprNode rhs, bool isInit) {
     sRef_setDefState(lhs->sref, sRef_getDefState(rhs->sref), lhs->loc);
     sRef_setNullState(lhs->sref, sRef_getNullState(rhs->sref), lhs->loc);
   }
-  if (!(isInit && sRef_isGlobal(lhs->sref))) exprNode_updateAssignedStorage(lhs, rhs);
+  if (!(isInit && sRef_isGlobal(lhs->sref))) exprNode_updateStorage(lhs, rhs, compound);
   return true;
 }
 

@@ -343,6 +343,8 @@ cstring context_stringDefault(flagcode f) {
   case FLG_TMPDIR: {
     const char *v = osd_getEnvironmentVariable("TMP");
     if (v == NULL) v = osd_getEnvironmentVariable("TEMP");
+    /* The name this host's programs look for, after the two above. */
+    if (v == NULL) v = osd_getEnvironmentVariable("TMPDIR");
     return cstring_copy(v == NULL ? "." : v);
   }
   case FLG_HORVANPATH: {

@@ -54,6 +54,8 @@ int s_parseErrorCount = 0;
 ** on that stream. */
 FILE *msgStream(void)
 {
+  /* A stream that could not take the last message takes no more. */
+  llmain_checkOutput();
   static bool inBanner = false;
   if (!inBanner) {
     inBanner = true;

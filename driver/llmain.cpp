@@ -46,6 +46,7 @@
 #include <csignal>
 #include <ctime>
 #include <string>
+#include <unordered_set>
 #include <vector>
 #include <unistd.h>
 
@@ -64,9 +65,12 @@ bool s_specsCleanedUp = false;
 ** could not be opened, code that could not be checked, a library that
 ** could not be written. */
 bool s_runFailed = false;
+/* Set once a failure to write the messages has been reported; the errno
+** of the last flush of the messages that failed. */
+bool s_outputFailed = false;
+int s_outputErrno = 0;
 
 std::string s_specPath = ".";
-symtable s_specTable = NULL;
 tsource s_initFile = NULL;
 
 /* Millisecond marks of the run's phases. */
@@ -211,9 +215,23 @@ void dumpState(const char *path) { kvilib_dumpState(path); }
 
 } // namespace
 
+namespace {
+
+/* The named files as they are compared: without their leading "./", so
+** that ./f1.c and f1.c are one file. */
+std::unordered_set<std::string> s_namedFiles;
+
+std::string namedFileKey(const char *name) {
+  while (name[0] == '.' && osd_isConnectChar(name[1])) name += 2;
+  return name;
+}
+
+} // namespace
+
 void llmain_addFile(std::vector<int> &list, cstring name) {
   fileTable ft = context_fileTable();
-  if (fileTable_exists(ft, name)) {
+  bool repeated = !s_namedFiles.insert(namedFileKey(name)).second;
+  if (repeated || fileTable_exists(ft, name)) {
     llmain_printBanner();
     llerror_diagMessage(message("File listed multiple times: %s", name));
     cstring_free(name);
@@ -330,14 +348,14 @@ void llmain_initSpecs(void) {
   if (fyxInit != NULL) {
     FYXScanReset(fyxInit);
     fyxinit_init();
-    FYXProcessInitFile(fyxInit, true);
+    FYXProcessInitFile();
     closeInitFile(fyxInit);
   }
   if (llerror_hadSpecErrors()) {
     llerror_specPlainError(message("FYX init file error.  Attempting to continue."));
   }
 
-  s_specTable = symtable_new();
+  g_symtab = symtable_new();
   sort_init();
   abstract_init();
   abstract_initBool();
@@ -362,8 +380,8 @@ void llmain_cleanupSpecs(void) {
   FYXTokenTableCleanup();
   FYXScanLineCleanup();
   FYXScanCleanup();
-  symtable_free(s_specTable);
-  s_specTable = NULL;
+  symtable_free(g_symtab);
+  g_symtab = NULL;
   sort_destroyMod();
   lsymbol_destroyMod();
   s_specsCleanedUp = true;
@@ -410,7 +428,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       llerror_diagMessage(message("Cannot open file: %s", path));
       tsource_free(src);
     } else {
-      symtable_enterScope(s_specTable, SPE_FILEMARK);
+      symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
       kvh_start(path);
       KVIScanReset(src);
       resetImportSet(root);
@@ -425,7 +443,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       }
       (void)tsource_close(src);
       tsource_free(src);
-      symtable_exitScope(s_specTable);
+      symtable_exitScope(g_symtab);
     }
     cstring_free(root);
     cstring_free(dir);
@@ -624,7 +642,7 @@ void llmain_printBanner(void) {
   if (s_contextMade && context_getFlag(FLG_QUIET)) return;
   fprintf(llerror_msgStream(), "%s\n\n", GARVEK_BANNER);
   s_bannerPrinted = true;
-  fflush(stdout);
+  if (fflush(stdout) != 0) s_outputErrno = errno;
   fflush(stderr);
 }
 
@@ -665,8 +683,56 @@ void llmain_cleanupFiles(void) {
   s_tempCount = 0;
 }
 
+namespace {
+
+/* Says on standard error that the messages could not be written (err is
+** the system's reason, 0 when none is known). */
+void reportOutputFailure(int err) {
+  s_outputFailed = true;
+  if (err != 0) {
+    fprintf(stderr, "*** Cannot write messages: %s\n", strerror(err));
+  } else {
+    fputs("*** Cannot write messages\n", stderr);
+  }
+  fflush(stderr);
+}
+
+/* Whether what was written to stream failed; *err is the reason when the
+** failure is the flush's own. */
+bool streamFailed(FILE *stream, int *err) {
+  errno = 0;
+  if (fflush(stream) != 0) {
+    *err = errno;
+    return true;
+  }
+  return ferror(stream) != 0;
+}
+
+} // namespace
+
+void llmain_checkOutput(void) {
+  if (s_outputFailed) return;
+  FILE *failed = ferror(stdout) ? stdout
+                 : llerror_msgStream() == stderr && ferror(stderr) ? stderr
+                                                                   : NULL;
+  if (failed == NULL) return;
+  /* What is still held is tried once more, for the system's reason. */
+  int err = 0;
+  (void)streamFailed(failed, &err);
+  reportOutputFailure(err != 0 ? err : s_outputErrno);
+  llmain_exit(8);
+}
+
 void llmain_exit(int status) {
   llmain_cleanupFiles();
+  /* Messages that did not reach their reader fail the run. */
+  int err = 0;
+  if (!s_outputFailed && streamFailed(stdout, &err)) {
+    reportOutputFailure(err != 0 ? err : s_outputErrno);
+  }
+  bool msgOnStderr = s_contextMade && llerror_msgStream() == stderr;
+  if (streamFailed(stderr, &err) && msgOnStderr) s_outputFailed = true;
+  if (s_outputFailed) status = 8;
   if (status != 8 && s_contextMade) {
     context_destroyMod();
     exprNode_destroyModule();
@@ -685,6 +751,13 @@ void llmain_signalHandler(int sig) {
   ** the run as an interrupt does, not as a fault to report. */
   if (sig == SIGINT || sig == SIGTERM || sig == SIGHUP) {
     safeWrite("*** Interrupt\n");
+    safeCleanupTemps();
+    _exit(8);
+  }
+  /* The reader of the messages has gone (garvek ... | head): nothing more
+  ** can be said, and the run ends as an interrupt does. */
+  if (sig == SIGPIPE) {
+    safeWrite("*** Cannot write messages: Broken pipe\n");
     safeCleanupTemps();
     _exit(8);
   }
@@ -730,6 +803,9 @@ int llmain_main(int argc, char **argv) {
   installHandler(SIGSEGV);
   installHandler(SIGTERM, true);
   installHandler(SIGHUP, true);
+  /* Started with it ignored, a write to a closed pipe fails instead and
+  ** the failure ends the run (llmain_checkOutput). */
+  installHandler(SIGPIPE, true);
   std::vector<int> cfiles;
   std::vector<int> specfiles;
 
@@ -804,7 +880,11 @@ int llmain_main(int argc, char **argv) {
     if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
     if (!usymtab_existsType(context_getBoolName())) usymtab_initBool();
   } else {
-    if (context_getFlag(FLG_NOLIB) || !loadStandardLibrary()) cttable_init();
+    if (context_getFlag(FLG_NOLIB) || !loadStandardLibrary()) {
+      cttable_init();
+      /* No library describes the standard headers: they are read. */
+      context_setLibrary(FLG_NOLIB);
+    }
     usymtab_initBool();
   }
   setCurrentLoc(newBuiltinLoc());

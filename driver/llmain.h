@@ -34,8 +34,14 @@ void llmain_printBanner(void);
 /* True once the banner has been printed (or was due but quiet is on). */
 bool llmain_bannerPrinted(void);
 
-/* The handler of the interrupt and segmentation-violation signals. */
+/* The handler of the interrupt and segmentation-violation signals (and of
+** a termination request, a hang-up and a broken output pipe). */
 void llmain_signalHandler(int sig);
+
+/* Ends the run (status 8, after a diagnostic on standard error) when
+** writing the messages has failed: they cannot be read, so the run may not
+** pass for a success. */
+void llmain_checkOutput(void);
 
 /* Records the name of a temporary file so that an interrupt can remove it
 ** (the name is copied; async-signal-safe removal needs no allocation). */

@@ -1,9 +1,11 @@
 /*
 ** lsymbol.cpp: interned names.
 **
-** A hash table of 1024 buckets chains entries through the entry table;
-** each entry records the offset of its text in one character pool.  Both
-** the entry table and the pool double when they are full.
+** A hash table chains entries through the entry table; each entry records
+** the offset of its text in one character pool.  The entry table and the
+** pool double when they are full, and the buckets double (the chains made
+** again) when there are more names than buckets, so that a lookup stays
+** short however many names a run interns.
 */
 #include "basic.h"
 #include "lsymbol.h"
@@ -20,6 +22,7 @@ struct symbolEntry {
 };
 
 static lsymbol *hashArray = NULL;
+static size_t hashSize = HASHSIZE;
 static symbolEntry *Entry = NULL;
 static char *CharString = NULL;
 static size_t MaxEntry = 0;
@@ -28,16 +31,29 @@ static size_t FreeEntry = 1; /* entry 0 is never used */
 static size_t FreeChar = 0;
 
 static unsigned int lsymbol_hash(const char *text) {
-  unsigned int h = 0;
+  unsigned int h = 2166136261u;
   for (const unsigned char *p = (const unsigned char *)text; *p != '\0'; p++) {
-    h = (2 * h + *p) % 65536;
+    h = (h ^ *p) * 16777619u;
   }
-  return h % HASHSIZE;
+  return (unsigned int)(h & (hashSize - 1));
 }
 
 void lsymbol_initMod(void) {
   lsymbol_destroyMod();
-  hashArray = dnewArray(lsymbol, HASHSIZE);
+  hashSize = HASHSIZE;
+  hashArray = dnewArray(lsymbol, hashSize);
+}
+
+/* Twice the buckets, every chain made again. */
+static void lsymbol_growHash(void) {
+  sfree(hashArray);
+  hashSize *= 2;
+  hashArray = dnewArray(lsymbol, hashSize);
+  for (size_t s = 1; s < FreeEntry; s++) {
+    unsigned int bucket = lsymbol_hash(CharString + Entry[s].offset);
+    Entry[s].next = hashArray[bucket];
+    hashArray[bucket] = (lsymbol)s;
+  }
 }
 
 void lsymbol_destroyMod(void) {
@@ -91,6 +107,10 @@ lsymbol lsymbol_fromChars(const char *text) {
 
   if (FreeEntry >= MaxEntry) lsymbol_growEntries();
   llassert(hashArray != NULL && Entry != NULL);
+  if (FreeEntry > hashSize) {
+    lsymbol_growHash();
+    bucket = lsymbol_hash(text);
+  }
 
   lsymbol sym = (lsymbol)FreeEntry++;
   Entry[sym].next = hashArray[bucket];

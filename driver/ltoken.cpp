@@ -39,8 +39,8 @@ ltoken ltoken_createFull(int code, lsymbol text, const char *fname,
                          unsigned int line, unsigned int col) {
   ltoken tok = ltoken_create(code, text);
   tok->fname = lsymbol_fromString(fname);
-  tok->line = (unsigned short)line;
-  tok->col = (unsigned char)col;
+  tok->line = line;
+  tok->col = col;
   tok->defined = 0;
   tok->hasSyn = 0;
   tok->rawText = lsymbol_undefined;
@@ -65,9 +65,9 @@ void ltoken_noOp(ltoken tok) {
 int ltoken_getCode(ltoken tok) { return tok == NULL ? NOTTOKEN : tok->code; }
 void ltoken_setCode(ltoken tok, int code) { if (tok != NULL) tok->code = code; }
 unsigned int ltoken_getLine(ltoken tok) { return tok == NULL ? 0 : tok->line; }
-void ltoken_setLine(ltoken tok, unsigned int line) { if (tok != NULL) tok->line = (unsigned short)line; }
+void ltoken_setLine(ltoken tok, unsigned int line) { if (tok != NULL) tok->line = line; }
 unsigned int ltoken_getCol(ltoken tok) { return tok == NULL ? 0 : tok->col; }
-void ltoken_setCol(ltoken tok, unsigned int col) { if (tok != NULL) tok->col = (unsigned char)col; }
+void ltoken_setCol(ltoken tok, unsigned int col) { if (tok != NULL) tok->col = col; }
 lsymbol ltoken_getText(ltoken tok) { return tok == NULL ? lsymbol_undefined : tok->text; }
 void ltoken_setText(ltoken tok, lsymbol text) { if (tok != NULL) tok->text = text; }
 lsymbol ltoken_getFileName(ltoken tok) { return tok == NULL ? lsymbol_undefined : tok->fname; }

@@ -19,8 +19,8 @@
 
 struct s_ltoken {
   int code;              /* grammar token code */
-  unsigned char col;     /* column */
-  unsigned short line;   /* line */
+  unsigned int col;      /* column */
+  unsigned int line;     /* line */
   lsymbol text;          /* interned text */
   lsymbol fname;         /* interned file name */
   lsymbol rawText;       /* text as written, 0 when it equals text */

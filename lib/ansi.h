@@ -313,13 +313,13 @@ extern int setvbuf(FILE *stream, /*@null@*/ /*@exposed@*/ /*@out@*/ char *buf, i
   /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
 /*@scanflike@*/ extern int scanf(const char *format, ...)
   /*@globals stdin, fileSystem@*/ /*@modifies *stdin, fileSystem, errno@*/;
-/*@printflike@*/ extern int sprintf(/*@out@*/ char *s, const char *format, ...) /*@modifies *s@*/;
+/*@printflike@*/ extern int sprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, ...) /*@modifies *s@*/;
 /*@scanflike@*/ extern int sscanf(const char *s, const char *format, ...);
 extern int vfprintf(FILE *stream, const char *format, va_list arg)
   /*@globals fileSystem@*/ /*@modifies *stream, arg, fileSystem, errno@*/;
 extern int vprintf(const char *format, va_list arg)
   /*@globals stdout, fileSystem@*/ /*@modifies *stdout, arg, fileSystem, errno@*/;
-extern int vsprintf(/*@out@*/ char *s, const char *format, va_list arg) /*@modifies *s, arg@*/;
+extern int vsprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, va_list arg) /*@modifies *s, arg@*/;
 extern int fgetc(FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern /*@null@*/ char *fgets(/*@out@*/ /*@returned@*/ char *s, int n, FILE *stream)
   /*@globals fileSystem@*/ /*@modifies *s, *stream, fileSystem, errno@*/;
@@ -367,13 +367,13 @@ extern int /*@alt void@*/ setvbuf(FILE *stream, /*@null@*/ /*@exposed@*/ /*@out@
 /*@scanflike@*/ extern int fscanf(FILE *stream, const char *format, ...) /*@modifies *stream@*/;
 /*@printflike@*/ extern int /*@alt void@*/ printf(const char *format, ...);
 /*@scanflike@*/ extern int scanf(const char *format, ...);
-/*@printflike@*/ extern int /*@alt void@*/ sprintf(/*@out@*/ char *s, const char *format, ...)
+/*@printflike@*/ extern int /*@alt void@*/ sprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, ...)
   /*@modifies *s@*/;
 /*@scanflike@*/ extern int sscanf(const char *s, const char *format, ...);
 extern int /*@alt void@*/ vfprintf(FILE *stream, const char *format, va_list arg)
   /*@modifies *stream, arg@*/;
 extern int /*@alt void@*/ vprintf(const char *format, va_list arg) /*@modifies arg@*/;
-extern int /*@alt void@*/ vsprintf(/*@out@*/ char *s, const char *format, va_list arg)
+extern int /*@alt void@*/ vsprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, va_list arg)
   /*@modifies *s, arg@*/;
 extern int fgetc(FILE *stream) /*@modifies *stream@*/;
 extern /*@null@*/ char *fgets(/*@out@*/ /*@returned@*/ char *s, int n, FILE *stream)
@@ -463,24 +463,25 @@ extern size_t mbstowcs(/*@out@*/ wchar_t *pwcs, const char *s, size_t n) /*@modi
 extern size_t wcstombs(/*@out@*/ char *s, const wchar_t *pwcs, size_t n) /*@modifies *s@*/;
 
 /* ---------------------------------------------------------------- */
-/* <string.h>                                                        */
+/* <string.h>: the objects of a copy must not overlap (memmove's may), */
+/* so the destination of each is unique.                            */
 /* ---------------------------------------------------------------- */
 
 #ifdef GARVEK_STRICT
-extern void *memcpy(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
+extern void *memcpy(/*@unique@*/ /*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
 extern void *memmove(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
-extern char *strcpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
-extern char *strncpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
-extern char *strcat(/*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
-extern char *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern char *strcpy(/*@unique@*/ /*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
+extern char *strncpy(/*@unique@*/ /*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern char *strcat(/*@unique@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
+extern char *strncat(/*@unique@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
 extern void *memset(/*@out@*/ /*@returned@*/ void *s, int /*@alt char@*/ c, size_t n) /*@modifies *s@*/;
 #else
-extern void /*@alt void@*/ *memcpy(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
+extern void /*@alt void@*/ *memcpy(/*@unique@*/ /*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
 extern void /*@alt void@*/ *memmove(/*@out@*/ /*@returned@*/ void *s1, const void *s2, size_t n) /*@modifies *s1@*/;
-extern char /*@alt void@*/ *strcpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
-extern char /*@alt void@*/ *strncpy(/*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
-extern char /*@alt void@*/ *strcat(/*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
-extern char /*@alt void@*/ *strncat(/*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strcpy(/*@unique@*/ /*@out@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strncpy(/*@unique@*/ /*@out@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strcat(/*@unique@*/ /*@returned@*/ char *s1, const char *s2) /*@modifies *s1@*/;
+extern char /*@alt void@*/ *strncat(/*@unique@*/ /*@returned@*/ char *s1, const char *s2, size_t n) /*@modifies *s1@*/;
 extern void /*@alt void@*/ *memset(/*@out@*/ /*@returned@*/ void *s, int /*@alt char@*/ c, size_t n) /*@modifies *s@*/;
 #endif
 extern int memcmp(const void *s1, const void *s2, size_t n) /*@modifies nothing@*/;

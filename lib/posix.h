@@ -2,8 +2,9 @@
 ** posix.h: the posix and posixstrict libraries: the C library of ansi.h
 ** and the headers of POSIX.1 (<sys/types.h>, <sys/stat.h>, <dirent.h>,
 ** <fcntl.h>, <grp.h>, <pwd.h>, <sys/times.h>, <sys/utsname.h>,
-** <sys/wait.h>, <termios.h>, <unistd.h>, <utime.h>), written for Garvek
-** from the text of POSIX.  Macros become declarations as in ansi.h; with
+** <sys/wait.h>, <termios.h>, <unistd.h>, <utime.h>) with the types and
+** the everyday functions that POSIX.1-2008 adds to the C headers, written
+** for Garvek from the text of POSIX.  Macros become declarations as in ansi.h; with
 ** GARVEK_STRICT the functions that reach files name the file system they
 ** use and change, and no result is ignorable by design.
 */
@@ -20,6 +21,37 @@ typedef long ssize_t;
 typedef unsigned long dev_t;
 typedef unsigned long ino_t;
 typedef unsigned long nlink_t;
+typedef long blkcnt_t;
+typedef long blksize_t;
+typedef unsigned long fsblkcnt_t;
+typedef unsigned long fsfilcnt_t;
+typedef unsigned int id_t;
+typedef int key_t;
+typedef long suseconds_t;
+typedef int clockid_t;
+typedef /*@abstract@*/ struct garvek_timer timer_t;
+
+/* The threads' types, which the host's <pthread.h> takes from here.  They
+** are opaque: a program handles them only through the functions of
+** <pthread.h>, and its static initializers are constants. */
+typedef /*@abstract@*/ struct garvek_pthread pthread_t;
+typedef /*@abstract@*/ struct garvek_pthread_attr pthread_attr_t;
+typedef /*@abstract@*/ struct garvek_pthread_barrier pthread_barrier_t;
+typedef /*@abstract@*/ struct garvek_pthread_barrierattr pthread_barrierattr_t;
+typedef /*@abstract@*/ struct garvek_pthread_cond pthread_cond_t;
+typedef /*@abstract@*/ struct garvek_pthread_condattr pthread_condattr_t;
+typedef /*@abstract@*/ struct garvek_pthread_key pthread_key_t;
+typedef /*@abstract@*/ struct garvek_pthread_mutex pthread_mutex_t;
+typedef /*@abstract@*/ struct garvek_pthread_mutexattr pthread_mutexattr_t;
+typedef /*@abstract@*/ struct garvek_pthread_once pthread_once_t;
+typedef /*@abstract@*/ struct garvek_pthread_rwlock pthread_rwlock_t;
+typedef /*@abstract@*/ struct garvek_pthread_rwlockattr pthread_rwlockattr_t;
+typedef /*@abstract@*/ struct garvek_pthread_spinlock pthread_spinlock_t;
+
+/*@constant pthread_mutex_t PTHREAD_MUTEX_INITIALIZER; @*/
+/*@constant pthread_cond_t PTHREAD_COND_INITIALIZER; @*/
+/*@constant pthread_rwlock_t PTHREAD_RWLOCK_INITIALIZER; @*/
+/*@constant pthread_once_t PTHREAD_ONCE_INIT; @*/
 
 /* ---- <sys/stat.h> ---- */
 
@@ -342,6 +374,26 @@ extern int /*@alt void@*/ unlink(const char *path) /*@modifies errno@*/;
 extern ssize_t /*@alt void@*/ write(int fildes, const void *buf, size_t nbyte) /*@modifies errno@*/;
 #endif
 
+/* The options of a command line, as getopt reads them. */
+extern /*@null@*/ /*@dependent@*/ char *optarg;
+extern int optind;
+extern int opterr;
+extern int optopt;
+
+extern int getopt(int argc, char *const argv[], const char *optstring)
+  /*@globals optind, opterr@*/ /*@modifies optarg, optind, optopt@*/;
+extern int gethostname(/*@out@*/ char *name, size_t namelen) /*@modifies *name, errno@*/;
+#ifdef GARVEK_STRICT
+extern ssize_t pread(int fildes, /*@out@*/ void *buf, size_t nbyte, off_t offset)
+  /*@globals fileSystem@*/ /*@modifies *buf, errno, fileSystem@*/;
+extern ssize_t pwrite(int fildes, const void *buf, size_t nbyte, off_t offset)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+#else
+extern ssize_t pread(int fildes, /*@out@*/ void *buf, size_t nbyte, off_t offset) /*@modifies *buf, errno@*/;
+extern ssize_t /*@alt void@*/ pwrite(int fildes, const void *buf, size_t nbyte, off_t offset)
+  /*@modifies errno@*/;
+#endif
+
 /* ---- <utime.h> ---- */
 
 struct utimbuf {
@@ -355,6 +407,59 @@ extern int utime(const char *path, /*@null@*/ const struct utimbuf *times)
 #else
 extern int utime(const char *path, /*@null@*/ const struct utimbuf *times) /*@modifies errno@*/;
 #endif
+
+/* ---- <time.h> additions of POSIX.1 ---- */
+
+struct timespec {
+  time_t tv_sec;
+  long tv_nsec;
+};
+
+struct itimerspec {
+  struct timespec it_interval;
+  struct timespec it_value;
+};
+
+/*@constant clockid_t CLOCK_REALTIME; @*/
+/*@constant clockid_t CLOCK_MONOTONIC; @*/
+/*@constant int TIMER_ABSTIME; @*/
+
+#ifdef GARVEK_STRICT
+extern int nanosleep(const struct timespec *rqtp, /*@null@*/ /*@out@*/ struct timespec *rmtp)
+  /*@modifies *rmtp, errno@*/;
+extern int clock_gettime(clockid_t clock_id, /*@out@*/ struct timespec *tp)
+  /*@globals internalState@*/ /*@modifies *tp, errno@*/;
+extern int clock_getres(clockid_t clock_id, /*@null@*/ /*@out@*/ struct timespec *res)
+  /*@modifies *res, errno@*/;
+extern /*@null@*/ struct tm *gmtime_r(const time_t *timer, /*@out@*/ /*@returned@*/ struct tm *result)
+  /*@modifies *result@*/;
+extern /*@null@*/ struct tm *localtime_r(const time_t *timer, /*@out@*/ /*@returned@*/ struct tm *result)
+  /*@globals internalState@*/ /*@modifies *result, internalState@*/;
+extern void tzset(void) /*@globals internalState@*/ /*@modifies internalState@*/;
+#else
+extern int /*@alt void@*/ nanosleep(const struct timespec *rqtp, /*@null@*/ /*@out@*/ struct timespec *rmtp)
+  /*@modifies *rmtp, errno@*/;
+extern int clock_gettime(clockid_t clock_id, /*@out@*/ struct timespec *tp) /*@modifies *tp, errno@*/;
+extern int clock_getres(clockid_t clock_id, /*@null@*/ /*@out@*/ struct timespec *res)
+  /*@modifies *res, errno@*/;
+extern /*@null@*/ struct tm *gmtime_r(const time_t *timer, /*@out@*/ /*@returned@*/ struct tm *result)
+  /*@modifies *result@*/;
+extern /*@null@*/ struct tm *localtime_r(const time_t *timer, /*@out@*/ /*@returned@*/ struct tm *result)
+  /*@modifies *result@*/;
+extern void tzset(void);
+#endif
+
+/* ---- <string.h> additions of POSIX.1 ---- */
+
+extern /*@null@*/ /*@only@*/ char *strdup(const char *s) /*@modifies errno@*/;
+extern /*@null@*/ /*@only@*/ char *strndup(const char *s, size_t size) /*@modifies errno@*/;
+extern size_t strnlen(const char *s, size_t maxlen) /*@modifies nothing@*/;
+
+/* ---- <stdlib.h> additions of POSIX.1 ---- */
+
+extern int setenv(const char *envname, const char *envval, int overwrite)
+  /*@globals internalState@*/ /*@modifies internalState, errno@*/;
+extern int unsetenv(const char *name) /*@globals internalState@*/ /*@modifies internalState, errno@*/;
 
 /* ---- <signal.h>, <setjmp.h> and <stdio.h> additions of POSIX.1 ---- */
 
@@ -411,11 +516,40 @@ extern int /*@alt void@*/ sigprocmask(int how, /*@null@*/ const sigset_t *set, /
 extern int sigsuspend(const sigset_t *sigmask) /*@modifies errno@*/;
 #endif
 
+/* getline and getdelim take a line buffer that is null or allocated and
+** may replace it: the buffer is an out parameter, so that the usual loop
+** over a null buffer reads clean. */
 #ifdef GARVEK_STRICT
-extern int fileno(FILE *stream);
+extern int fileno(FILE *stream) /*@modifies errno@*/;
 extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type)
   /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern /*@null@*/ /*@dependent@*/ FILE *popen(const char *command, const char *mode)
+  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
+extern int pclose(FILE *stream) /*@globals fileSystem@*/ /*@modifies *stream, errno, fileSystem@*/;
+/*@printflike@*/ extern int snprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n, const char *format, ...)
+  /*@modifies *s@*/;
+extern int vsnprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n, const char *format, va_list arg)
+  /*@modifies *s, arg@*/;
+/*@printflike@*/ extern int dprintf(int fildes, const char *format, ...)
+  /*@globals fileSystem@*/ /*@modifies fileSystem, errno@*/;
+extern ssize_t getline(/*@out@*/ char **lineptr, size_t *n, FILE *stream)
+  /*@globals fileSystem@*/ /*@modifies *lineptr, *n, *stream, fileSystem, errno@*/;
+extern ssize_t getdelim(/*@out@*/ char **lineptr, size_t *n, int delimiter, FILE *stream)
+  /*@globals fileSystem@*/ /*@modifies *lineptr, *n, *stream, fileSystem, errno@*/;
 #else
-extern int fileno(FILE *stream);
+extern int fileno(FILE *stream) /*@modifies errno@*/;
 extern /*@null@*/ /*@dependent@*/ FILE *fdopen(int fildes, const char *type) /*@modifies errno@*/;
+extern /*@null@*/ /*@dependent@*/ FILE *popen(const char *command, const char *mode) /*@modifies errno@*/;
+extern int /*@alt void@*/ pclose(FILE *stream) /*@modifies *stream, errno@*/;
+/*@printflike@*/ extern int /*@alt void@*/ snprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n,
+                                                    const char *format, ...)
+  /*@modifies *s@*/;
+extern int /*@alt void@*/ vsnprintf(/*@unique@*/ /*@null@*/ /*@out@*/ char *s, size_t n, const char *format,
+                                    va_list arg)
+  /*@modifies *s, arg@*/;
+/*@printflike@*/ extern int /*@alt void@*/ dprintf(int fildes, const char *format, ...) /*@modifies errno@*/;
+extern ssize_t getline(/*@out@*/ char **lineptr, size_t *n, FILE *stream)
+  /*@modifies *lineptr, *n, *stream, errno@*/;
+extern ssize_t getdelim(/*@out@*/ char **lineptr, size_t *n, int delimiter, FILE *stream)
+  /*@modifies *lineptr, *n, *stream, errno@*/;
 #endif

@@ -32,7 +32,6 @@ extern void srand48(long seedval);
 
 /* ---- <string.h> ---- */
 
-extern /*@null@*/ /*@only@*/ char *strdup(const char *s1);
 extern /*@null@*/ void *memccpy(/*@out@*/ void *s1, const void *s2, int c, size_t n) /*@modifies *s1@*/;
 
 /* ---- <strings.h> ---- */
@@ -42,14 +41,9 @@ extern int ffs(int i);
 /* ---- <stdio.h> ---- */
 
 #ifdef GARVEK_STRICT
-extern /*@null@*/ /*@dependent@*/ FILE *popen(const char *command, const char *mode)
-  /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
-extern int pclose(FILE *stream) /*@globals fileSystem@*/ /*@modifies errno, fileSystem@*/;
 extern /*@null@*/ /*@only@*/ char *tempnam(/*@null@*/ const char *dir, /*@null@*/ const char *pfx)
   /*@globals fileSystem@*/ /*@modifies fileSystem@*/;
 #else
-extern /*@null@*/ /*@dependent@*/ FILE *popen(const char *command, const char *mode) /*@modifies errno@*/;
-extern int /*@alt void@*/ pclose(FILE *stream) /*@modifies errno@*/;
 extern /*@null@*/ /*@only@*/ char *tempnam(/*@null@*/ const char *dir, /*@null@*/ const char *pfx);
 #endif
 

@@ -9,10 +9,6 @@
 #include "basic.h"
 #include "imports.h"
 
-void resetImportSet(const char *root) {
-  (void)root;
-}
-
 void outputKvsFile(const char *dir, const char *prefix, const char *root) {
   (void)dir;
   (void)prefix;

@@ -6,8 +6,6 @@
 
 #include "basic.h"
 
-/* The set of imported module names becomes one holding only root. */
-void resetImportSet(const char *root);
 /* With kvs on, writes dir + root + ".kvs", its first line beginning with
 ** prefix. */
 void outputKvsFile(const char *dir, const char *prefix, const char *root);

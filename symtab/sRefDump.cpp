@@ -75,10 +75,20 @@ static sRef sRef_undumpSpecial(char **c) {
 
 sRef sRef_undump(char **c);
 
+/* A form that cannot be read is the library's damage: an internal error
+** (which ends the run while a library is read); otherwise the rest of the
+** line is given up and the reference is unknown. */
+static sRef sRef_badForm(char **c, const char *file, int line, const char *what) {
+  llerror_internalBug(file, line, message("%s: %s", what, *c));
+  *c += std::strlen(*c);
+  return sRef_makeUnknown();
+}
+
 static sRef sRef_undumpAux(char **c) {
   char p = **c;
   if (p == '\0') {
-    llerror_fatalBug(cstring_copy("sRef_undump: bad line: (the line ends)"));
+    llbug(cstring_copy("sRef_undump: bad line: (the line ends)"));
+    return sRef_makeUnknown();
   }
   (*c)++;
 
@@ -101,9 +111,7 @@ static sRef sRef_undumpAux(char **c) {
     case 'd': return sRef_makeAddress(sRef_undump(c));
     case 'f': {
       char *dot = std::strchr(*c, '.');
-      if (dot == nullptr) {
-        llerror_fatalBug(message("sRef_undump: bad line: %s", *c));
-      }
+      if (dot == nullptr) return sRef_badForm(c, __FILE__, __LINE__, "sRef_undump: bad line");
       cstring name = cstring_copyLength(*c, (int)(dot - *c));
       *c = dot + 1;
       sRef rec = sRef_undump(c);
@@ -121,14 +129,14 @@ static sRef sRef_undumpAux(char **c) {
     case 'x': return sRef_makeUnknown();
     default:
       (*c)--;
-      llerror_fatalBug(message("sRef_undump: bad line: %s", *c));
+      return sRef_badForm(c, __FILE__, __LINE__, "sRef_undump: bad line");
   }
 }
 
 sRef sRef_undump(char **c) {
   if (c == nullptr || *c == nullptr) return nullptr;
   if (s_depth >= kMaxDepth) {
-    llerror_fatalBug(message("sRef_undump: bad line (nested too deeply): %s", *c));
+    return sRef_badForm(c, __FILE__, __LINE__, "sRef_undump: bad line (nested too deeply)");
   }
   s_depth++;
   sRef res = sRef_undumpAux(c);
@@ -176,6 +184,6 @@ sRef sRef_undumpGlobal(char **c) {
     case 'x': return sRef_makeUnknown();
     default:
       if (p != '\0') (*c)--;
-      llerror_fatalBug(message("sRef_undumpGlobal: bad line: %s", *c));
+      return sRef_badForm(c, __FILE__, __LINE__, "sRef_undumpGlobal: bad line");
   }
 }

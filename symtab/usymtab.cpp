@@ -1905,19 +1905,52 @@ bool usymtab_matchForwardStruct(usymId u1, usymId u2) {
   return e3 != nullptr && ctype_isUA(t3) && ctype_typeId(t3) == u2;
 }
 
+bool usymtab_isTagNamed(usymId u, bool isStruct, const char *tag) {
+  if (cstring_isEmpty(tag) || isFakeTag(tag)) return false;
+  uentry e = usymtab_getGlobalEntrySafe(u);
+  if (e == nullptr || !(isStruct ? uentry_isStructTag(e) : uentry_isUnionTag(e))) return false;
+  /* The stored name is the tag behind its one-character kind prefix. */
+  const char *name = uentry_rawName(e);
+  return !cstring_isEmpty(name) && cstring_equal(name + 1, tag);
+}
+
 static bool usymtab_isGeneratedTag(uentry e) { return isFakeTag(uentry_rawName(e)); }
 
+/* Whether the fields of a and b are those of one declaration read again
+** (a header that a second file includes): the same names, each declared
+** at the same place in the same file, with types that differ at most in
+** what a new reading makes anew (a fixed-size array is a new type every
+** time, a reference to the enclosing tag may be its complete type). */
+static bool usymtab_sameFieldsDeclaration(uentryList a, uentryList b) {
+  int n = uentryList_size(a);
+  if (n <= 0 || n != uentryList_size(b)) return false;
+  for (int i = 0; i < n; i++) {
+    uentry ea = uentryList_getN(a, i), eb = uentryList_getN(b, i);
+    if (!cstring_equal(uentry_rawName(ea), uentry_rawName(eb))) return false;
+    fileloc la = uentry_whereDeclared(ea), lb = uentry_whereDeclared(eb);
+    if (!fileloc_isDefined(la) || !fileloc_equal(la, lb)) return false;
+    if (!ctype_almostEqual(uentry_getType(ea), uentry_getType(eb))) return false;
+  }
+  return true;
+}
+
+/* The type of an unnamed struct or union (kind) with these fields made
+** before: one with equal fields, else one whose fields come from the same
+** declaration; undefined when there is none. */
 static ctype usymtab_fieldsType(uentryList fields, ekind kind) {
   if (fileloc_isSpecOrLib(g_currentloc)) return ctype_undefined;
   if (globtab == nullptr) return ctype_undefined;
+  uentry same = nullptr;
   for (int i = 0; i < globtab->nentries; i++) {
     uentry e = globtab->entries[i];
     if (e == nullptr || e->ukind != kind || !usymtab_isGeneratedTag(e)) continue;
     ctype t = uentry_getType(e);
     bool shape = kind == KSTRUCTTAG ? ctype_isStruct(t) : ctype_isUnion(t);
-    if (shape && uentryList_compareFields(ctype_getFields(t), fields) == 0) return uentry_getAbstractType(e);
+    if (!shape) continue;
+    if (uentryList_compareFields(ctype_getFields(t), fields) == 0) return uentry_getAbstractType(e);
+    if (same == nullptr && usymtab_sameFieldsDeclaration(ctype_getFields(t), fields)) same = e;
   }
-  return ctype_undefined;
+  return same != nullptr ? uentry_getAbstractType(same) : ctype_undefined;
 }
 
 ctype usymtab_structFieldsType(uentryList fields) { return usymtab_fieldsType(fields, KSTRUCTTAG); }

@@ -246,6 +246,8 @@ cstring usymtab_unparseAliases(void);  /* new string */
 
 /* ---- Type-table support ---- */
 bool usymtab_matchForwardStruct(usymId u1, usymId u2);
+/* Whether the global entry u is the struct (isStruct) or union tag named tag. */
+bool usymtab_isTagNamed(usymId u, bool isStruct, const char *tag);
 ctype usymtab_structFieldsType(uentryList fields);
 ctype usymtab_unionFieldsType(uentryList fields);
 ctype usymtab_enumEnumNameListType(enumNameList names);

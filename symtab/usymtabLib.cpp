@@ -190,10 +190,17 @@ static uentry usymtab_addLoaded(uentry e) {
 /* Global indices read inside entries must name entries of the table. */
 static void usymtab_checkRef(usymtab g, sRef s) {
   for (int depth = 0; s != nullptr && depth < 1000; depth++) {
-    if (s->kind == SK_CVAR && s->info->cvar.lexlevel == globScope &&
-        (s->info->cvar.index < 0 || s->info->cvar.index >= g->nentries)) {
-      llbug(message("Library reference names no entry: global %d", s->info->cvar.index));
-      return;
+    if (s->kind == SK_CVAR && s->info->cvar.lexlevel == globScope) {
+      int index = s->info->cvar.index;
+      if (index < 0 || index >= g->nentries) {
+        llbug(message("Library reference names no entry: global %d", index));
+        return;
+      }
+      if (!uentry_isVariable(g->entries[index])) {
+        llbug(message("Library reference names an entry that is not a variable: global %d %s", index,
+                      cstring_toCharsSafe(uentry_rawName(g->entries[index]))));
+        return;
+      }
     }
     if (s->kind == SK_CONJ) {
       usymtab_checkRef(g, s->info->conj.a);
@@ -207,15 +214,30 @@ static void usymtab_checkRef(usymtab g, sRef s) {
 static void usymtab_checkLoaded(usymtab g) {
   for (int i = 0; i < g->nentries; i++) {
     uentry e = g->entries[i];
+    if (e != nullptr && e->ukind == KDATATYPE && e->info != nullptr && e->info->datatype.abs == YES) {
+      /* An abstract datatype's own type names a datatype (or is the
+      ** boolean type): its uses look through it. */
+      ctype own = e->info->datatype.type;
+      if (!ctype_isUA(own) && own != ctype_bool) {
+        llbug(message("Library abstract type %s names no abstract type: %d",
+                      cstring_toCharsSafe(uentry_rawName(e)), (int)own));
+      }
+    }
     if (e == nullptr || e->ukind != KFCN || e->info == nullptr) continue;
     sRefSet_elements((sRefSet)e->info->fcn.globs, el) { usymtab_checkRef(g, el); }
     sRefSet_elements(e->info->fcn.mods, el) { usymtab_checkRef(g, el); }
   }
   for (int t = 0; t < cttable_size(); t++) {
     ctbase cb = ctype_getCtbase(t);
-    if (cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABSTRACT) &&
-        (cb->contents.tid < 0 || cb->contents.tid >= g->nentries)) {
-      llbug(message("Library type %d names no entry: %d", t, cb->contents.tid));
+    if (cb == nullptr || (cb->type != CT_USER && cb->type != CT_ABSTRACT)) continue;
+    int tid = cb->contents.tid;
+    if (tid < 0 || tid >= g->nentries) {
+      llbug(message("Library type %d names no entry: %d", t, tid));
+    } else if (!uentry_isDatatype(g->entries[tid]) && !uentry_isAnyTag(g->entries[tid])) {
+      /* An entry named in place of a type (the names of the library no
+      ** longer match its indices) would be taken for one by every use. */
+      llbug(message("Library type %d names an entry that is not a type: %d %s", t, tid,
+                    cstring_toCharsSafe(uentry_rawName(g->entries[tid]))));
     }
   }
 }
@@ -239,6 +261,8 @@ void usymtab_load(FILE *f) {
   for (; have; have = kvilib_readLine(f, line)) {
     if (!line.empty() && line[0] == ';') break;
     if (line.empty()) continue;
+    /* The readers stop at a NUL: what follows it would go unread. */
+    if (line.find('\0') != std::string::npos) llbug(message("Library line holds a NUL character: %s", line.c_str()));
     if (line[0] == '*') {
       char *cursor = line.data() + 1;
       kind = ekind_fromInt(getInt(&cursor));

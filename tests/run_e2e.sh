@@ -12,6 +12,12 @@
 #   stdout    expected standard output (missing: empty)
 #   stderr    expected standard error (missing: empty)
 #   status    expected exit status (missing: 0)
+#   reader    a command, one word a line, that reads the program's standard
+#             output through a pipe; what it writes is compared as stdout,
+#             and the status is still the program's (optional)
+#   output    a file name, on its first line, that takes the program's
+#             standard output instead (such as /dev/full; stdout is then
+#             compared as empty) (optional)
 #   kept      expected text of the files the run leaves in out/ (optional;
 #             for runs with +keep -tmpdir out): every regular file there,
 #             in name order, concatenated
@@ -61,8 +67,22 @@ fi
 stdin_file=/dev/null
 [ -f "$case_dir/stdin" ] && stdin_file="$case_dir/stdin"
 
-(cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" \
-    < "$stdin_file" > "$scratch/out" 2> "$scratch/err")
+reader=()
+if [ -f "$case_dir/reader" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do reader+=("$line"); done < "$case_dir/reader"
+fi
+out_file="$scratch/out"
+[ -f "$case_dir/output" ] && out_file=$(head -n 1 "$case_dir/output")
+: > "$scratch/out"
+
+if [ ${#reader[@]} -gt 0 ]; then
+  (cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" \
+      < "$stdin_file" 2> "$scratch/err" | "${reader[@]}" > "$scratch/out"
+   exit "${PIPESTATUS[0]}")
+else
+  (cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" \
+      < "$stdin_file" > "$out_file" 2> "$scratch/err")
+fi
 status=$?
 
 normalise() {

@@ -433,6 +433,15 @@ int ctbase_compare(ctbase c1, ctbase c2, bool strict)
   return 0;
 }
 
+/* Whether u, a user or abstract structure, is the type a reference to the
+** tag of the struct or union c stands for: the type `struct t` has inside
+** the declaration of struct t, before the fields are complete. */
+static bool ctbase_isOwnTagRef(ctbase u, ctbase c)
+{
+  if (!ctbase_isUA(u) || (c->type != CT_STRUCT && c->type != CT_UNION)) return false;
+  return usymtab_isTagNamed(u->contents.tid, c->type == CT_STRUCT, c->contents.su.tag);
+}
+
 bool ctbase_almostEqual(ctbase c1, ctbase c2)
 {
   for (;;) {
@@ -451,6 +460,10 @@ bool ctbase_almostEqual(ctbase c1, ctbase c2)
     break;
   }
 
+  /* A self-referential struct read again (a second file, or a library and
+  ** its header) holds the complete type where the first reading held the
+  ** tag's reference: both name the same tag. */
+  if (ctbase_isOwnTagRef(c1, c2) || ctbase_isOwnTagRef(c2, c1)) return true;
   if (c1->type != c2->type) return false;
 
   switch (c1->type) {
@@ -1123,7 +1136,11 @@ ctbase ctbase_undump(char **s)
     case 'f': {
       char *lp = std::strchr(*s, '(');
       if (lp == nullptr) {
-        llerror_fatalBug(message("%s:%d: fatal llassert failed: lp != NULL", __FILE__, __LINE__));
+        /* Without its parameter list the line cannot be read on: it is
+        ** given up (the library is already reported as damaged). */
+        llassert_fail("lp != NULL", __FILE__, __LINE__);
+        *s += std::strlen(*s);
+        return ctbase_createUnknown();
       }
       ctype ret = ctype_undump(s);
       if (*s != lp) checkChar(s, '(');

@@ -1695,6 +1695,8 @@ void cttable_load(FILE *f)
 
   s_loadBound = (int)lines.size();
   for (std::string &l : lines) {
+    /* The readers stop at a NUL: what follows it would go unread. */
+    if (l.find('\0') != std::string::npos) llbug(message("Library line holds a NUL character: %s", l.c_str()));
     char *cursor = l.data();
     ctentry e = ctentry_undump(&cursor);
     while (*cursor == ' ' || *cursor == '\t') cursor++;

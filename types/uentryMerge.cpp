@@ -824,7 +824,17 @@ void uentry_checkFields(uentry old, uentry unew) {
   if (uentry_isInvalid(old) || uentry_isInvalid(unew)) return;
   ctype oreal = ctype_realType(old->utype), nreal = ctype_realType(unew->utype);
   uentryList ofields = ctype_getFields(oreal), nfields = ctype_getFields(nreal);
-  if (uentryList_matchFields(ofields, nfields)) return;
+  if (uentryList_matchFields(ofields, nfields)) {
+    /* The same fields read again as another type (a self-referential struct
+    ** in a header that a second file includes, or that a library holds
+    ** too): the declaration goes on with the type it has, so that the uses
+    ** in every file reach one list of fields. */
+    if (oreal != nreal && old->utype == oreal && unew->utype == nreal) {
+      unew->utype = oreal;
+      if (uentry_isAnyTag(unew) && unew->info->datatype.type == nreal) unew->info->datatype.type = oreal;
+    }
+    return;
+  }
   if (!fileloc_equal(uentry_whereLast(old), uentry_whereLast(unew))) {
     if (report(FLG_MATCHFIELDS,
                message("%q %q %rdeclared with fields { %q }, %s with fields { %q }",

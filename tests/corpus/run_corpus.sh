@@ -5,8 +5,8 @@
 #
 # The project's .c files are checked together, with the flags, from a
 # scratch copy (the corpus may be read-only), once with the default flags
-# and the standard library and once each with +nolib, -weak, -checks and
-# -strict.  Every run must end with its summary line and exit status 0 or
+# and the standard library and once each with +posixlib, +nolib, -weak,
+# -checks and -strict.  Every run must end with its summary line and exit status 0 or
 # 8, with no parse error, internal or fatal error, crash or sanitizer
 # report, and must leave no file in its temporary folder or beside the
 # sources.  One more run checks the kept macro definitions (+fcnmacros
@@ -33,7 +33,7 @@ chmod -R u+w "$scratch/src"
 (cd "$scratch/src" && find . | LC_ALL=C sort) > "$scratch/src.list"
 
 fail=0
-for mode in default +nolib -weak -checks -strict macros; do
+for mode in default +posixlib +nolib -weak -checks -strict macros; do
   tmp="$scratch/tmp-$mode"
   out="$scratch/out$mode"
   err="$scratch/err$mode"

@@ -358,6 +358,33 @@ TEST_F(contextTest, TemporaryDirectoryEndsInASeparator) {
   }
 }
 
+/* Without -tmpdir, the temporary directory is named by the environment:
+** TMP, else TEMP, else TMPDIR, else the current directory. */
+TEST_F(contextTest, TemporaryDirectoryDefaultFollowsTheEnvironment) {
+  IN_CHILD([] {
+    struct { const char *tmp, *temp, *tmpdir, *dir; } cases[] = {
+        {nullptr, nullptr, nullptr, "./"},
+        {nullptr, nullptr, "/c", "/c/"},
+        {nullptr, "/b", "/c", "/b/"},
+        {"/a", "/b", "/c", "/a/"},
+        {"/a", nullptr, nullptr, "/a/"},
+    };
+    for (const auto &c : cases) {
+      const char *names[] = {"TMP", "TEMP", "TMPDIR"};
+      const char *values[] = {c.tmp, c.temp, c.tmpdir};
+      for (int i = 0; i < 3; i++) {
+        if (values[i] == nullptr) {
+          unsetenv(names[i]);
+        } else {
+          setenv(names[i], values[i], 1);
+        }
+      }
+      context_resetAllFlags();
+      CHILD_CHECK(str(context_getTmpDir()) == c.dir);
+    }
+  });
+}
+
 TEST_F(contextTest, StringBeginningWithAQuoteWarns) {
   StringSetting keep(FLG_MACROVARPREFIX);
   std::string out = captureOut([] { context_setString(FLG_MACROVARPREFIX, cstring_copy("\"m_")); });

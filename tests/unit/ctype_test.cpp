@@ -1158,6 +1158,26 @@ TEST_F(ctypeTest, ForwardStructsAndUnions) {
   EXPECT_FALSE(ctype_isAbstractDeep(ctype_makePointer(fs)));
   EXPECT_TRUE(ctype_isAbstract(ptrT));
   EXPECT_TRUE(ctype_isAbstract(fu));
+
+  // Near-equality, which compares field lists: the forward type, as a
+  // field of the struct itself holds it, names that struct and no other.
+  ctype other = ctype_createStruct(cstring_copy("fw_t"), fieldList({{"n", ctype_int}}));
+  ctype asUnion = ctype_createUnion(cstring_copy("fw_s"), fieldList({{"n", ctype_int}}));
+  struct Near {
+    const char *what;
+    ctype a, b;
+    bool almost;
+  } near[] = {
+      {"the struct of the tag", fs, full, true},
+      {"pointers to it", ps, ctype_makePointer(full), true},
+      {"a struct of another tag", fs, other, false},
+      {"a union of the same tag", fs, asUnion, false},
+      {"the union's own forward type", fu, asUnion, true},
+  };
+  for (const Near &k : near) {
+    EXPECT_EQ(ctype_almostEqual(k.a, k.b), k.almost) << k.what;
+    EXPECT_EQ(ctype_almostEqual(k.b, k.a), k.almost) << k.what << " (reversed)";
+  }
 }
 
 }  // namespace

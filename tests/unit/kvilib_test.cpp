@@ -172,7 +172,51 @@ std::string cutAfter(const std::string &lib, const std::string &marker, size_t e
   return at == std::string::npos ? lib : lib.substr(0, at + marker.size() + extra);
 }
 
+/* lib with the first text from, in the first line that holds marker,
+** replaced by with (the nth one when nth is given). */
+std::string changeInLine(const std::string &lib, const std::string &marker, const std::string &from,
+                         const std::string &with, int nth = 1) {
+  size_t at = lib.find(marker);
+  if (at == std::string::npos) return lib;
+  size_t begin = lib[at] == '\n' ? at + 1 : lib.rfind('\n', at) + 1;
+  size_t end = lib.find('\n', begin);
+  size_t pos = begin - 1;
+  for (int i = 0; i < nth; i++) {
+    pos = lib.find(from, pos + 1);
+    if (pos == std::string::npos || pos >= end) return lib;
+  }
+  return lib.substr(0, pos) + with + lib.substr(pos + from.size());
+}
+
 const Damage kDamages[] = {
+    /* type lines */
+    {"function type without its parameter list", [](const std::string &l) { return changeInLine(l, "\n3 f", " (", " X"); },
+     "llassert failed: lp != NULL"},
+    {"struct type without its field list", [](const std::string &l) { return changeInLine(l, "S@big{", "{", "X"); },
+     "llassert failed: lc != NULL"},
+    {"user type naming an entry that is not a type",
+     [](const std::string &l) { return changeInLine(l, "\n;;tistable", ";;tistable", "0 s1|&\n;;tistable"); },
+     "names an entry that is not a type: 1"},
+    /* list lines */
+    {"field list with a field without its type", [](const std::string &l) { return changeInLine(l, "S@big{", ",5|", ",|", 2); },
+     "No int to read"},
+    /* reference lines */
+    {"bad letter in a globals list", [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@X", 1); },
+     "sRef_undumpGlobal: bad line: X"},
+    {"bad letter in a modifies list", [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@X", 2); },
+     "sRef_undump: bad line: X"},
+    {"modifies list naming an entry that is not a variable",
+     [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@g0,g", 2); },
+     "names an entry that is not a variable: global 0"},
+    /* entry lines */
+    {"abstract type without an abstract type", [](const std::string &l) { return changeInLine(l, "#myint", "@-@-@", "@+@-@"); },
+     "Library abstract type myint names no abstract type"},
+    {"NUL in an entry line", [](const std::string &l) { return changeInLine(l, "#f1", "#f1", std::string("#f\0", 3) + "1"); },
+     "holds a NUL character"},
+    /* section lines */
+    {"damaged section line", [](const std::string &l) { return changeInLine(l, "\n;;tistable", ";;tistable", "X;tistable"); },
+     "No int to read"},
+
     {"cut in the type table", [](const std::string &l) { return cutAfter(l, ";;ctTable\n", 200); },
      "ends before its last line"},
     {"cut in the type-id sets", [](const std::string &l) { return cutAfter(l, ";;tistable\n", 0); },

@@ -169,13 +169,18 @@ TEST_F(libraryTextTest, DamagedTypeTextsAreReported) {
   EXPECT_NE(err.find("Library type index out of range: 99999"), std::string::npos) << err;
   EXPECT_NE(err.find("Library type index out of range: -4"), std::string::npos) << err;
 
-  EXPECT_EXIT(
-      {
-        std::string line = "f5 void";
-        char *cursor = line.data();
-        (void)ctbase_undump(&cursor);
-      },
-      ::testing::ExitedWithCode(8), "fatal llassert failed: lp != NULL");
+  /* A function text without its parameter list: the line is given up
+  ** (inside a library the internal error ends the run, see kvilib_test). */
+  err = captureErr([] {
+    std::string line = "f19 X464|$#,)!";
+    char *cursor = line.data();
+    ctbase cb = ctbase_undump(&cursor);
+    EXPECT_TRUE(cb != nullptr && cb->type == CT_UNKNOWN);
+    EXPECT_EQ(*cursor, '\0') << "the rest of the line is given up";
+  });
+  EXPECT_NE(err.find("Internal Bug"), std::string::npos) << err;
+  EXPECT_NE(err.find("llassert failed: lp != NULL"), std::string::npos) << err;
+  EXPECT_EQ(err.find("Fatal"), std::string::npos) << err;
 }
 
 TEST_F(libraryTextTest, EntryTextsOfEveryKindReadBack) {

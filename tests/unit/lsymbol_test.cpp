@@ -25,7 +25,7 @@ TEST(LsymbolTest, InterningGivesOneSymbolPerText) {
 
 TEST(LsymbolTest, SameBucketTextsStayApart) {
   lsymbol_initMod();
-  /* "ad" and "bb" hash alike: 2 * 'a' + 'd' == 2 * 'b' + 'b'. */
+  /* Two short texts stay apart whichever buckets they share. */
   std::string a = "ad", b = "bb";
   lsymbol sa = lsymbol_fromChars(a.c_str());
   lsymbol sb = lsymbol_fromChars(b.c_str());

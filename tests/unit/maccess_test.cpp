@@ -91,13 +91,17 @@ TEST_F(maccessTest, OverlongModuleNamesAreCut) {
 }
 
 /* The internal error is reported in a child so that the bug count of the
-** test process is not raised. */
+** test process is not raised.  Its text names the code point by the path of
+** the build's source, which may be long: the child's lines are made wide
+** enough that the message is never wrapped in the middle of the part that
+** is compared. */
 TEST_F(maccessTest, BadLineStopsTheSection) {
   typeIdSet a = typeIdSet_single(105);
   typeIdSet b = typeIdSet_single(106);
   std::string text = "first#" + idx(a) + "@\nno hash here\nsecond#" + idx(b) + "@\n";
   EXPECT_EXIT(
       {
+        garvek_test::WideLines wide;
         FILE *f = libraryText(text);
         context_loadModuleAccess(f);
         bool ok = maccess_count() == 1 && typeIdSet_member(maccess_lookup("first"), 105) &&

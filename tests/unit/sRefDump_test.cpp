@@ -1,6 +1,7 @@
 // Library forms of storage references and of reference and globals sets:
 // texts read back to the same references, the readers stop where the
-// enclosing entry text goes on, and malformed forms end the run.
+// enclosing entry text goes on, and malformed forms are internal errors
+// (a damaged library).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,43 +105,55 @@ TEST_F(sRefDumpTest, SetsStopAtTheEntrySeparatorsAndAtTheLineEnd) {
   sRefSet_free(empty);
 }
 
-TEST_F(sRefDumpTest, MalformedFormsEndTheRun) {
+/* A form that cannot be read is an internal error (fatal while a library
+** is read, see kvilib_test); elsewhere the rest of the line is given up
+** and the reference is unknown. */
+TEST_F(sRefDumpTest, MalformedFormsAreReportedAndTheLineGivenUp) {
+  struct Case {
+    const char *text;
+    bool global;
+    const char *expected;
+  } cases[] = {
+      {"zq", false, "sRef_undump: bad line: zq"},
+      {"tX0$@0#setjmp", false, "sRef_undump: bad line: X0$@0#setjmp"},
+      {"t", false, "sRef_undump: bad line: (the line ends)"},
+      {"fnext", false, "sRef_undump: bad line: next"},
+      {"cp0.(p1", false, "sRef_undump: bad line: (p1"},
+      {"p9", true, "sRef_undumpGlobal: bad line: p9"},
+      {"!1@tp0$@0#fsetpos", true, "sRef_undumpGlobal: bad line: !1@tp0$@0#fsetpos"},
+  };
+  for (const Case &c : cases) {
+    std::string line = c.text;
+    char *cursor = line.data();
+    sRef s = nullptr;
+    std::string err = captureErr([&] { s = c.global ? sRef_undumpGlobal(&cursor) : sRef_undump(&cursor); });
+    EXPECT_NE(err.find("Internal Bug"), std::string::npos) << c.text << ": " << err;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << c.text << ": " << err;
+    EXPECT_EQ(*cursor, '\0') << c.text;
+    EXPECT_TRUE(s != nullptr) << c.text;
+  }
+
+  std::string line(100000, 't');
+  line += "p0";
+  char *cursor = line.data();
+  std::string err = captureErr([&] { (void)sRef_undump(&cursor); });
+  EXPECT_NE(err.find("sRef_undump: bad line (nested too deeply)"), std::string::npos) << err;
+  EXPECT_EQ(*cursor, '\0');
+}
+
+/* While a library is read, the same damage ends the run as a corrupted
+** library, naming the reader's code point. */
+TEST_F(sRefDumpTest, MalformedFormsInALibraryEndTheRun) {
   EXPECT_EXIT(
       {
-        std::string line = "zq";
+        g_currentloc = fileloc_createLib("damaged.kvd");
+        std::string line = "tX0$@0#setjmp";
         char *cursor = line.data();
         (void)sRef_undump(&cursor);
       },
-      ::testing::ExitedWithCode(8), "sRef_undump: bad line: zq");
-  EXPECT_EXIT(
-      {
-        std::string line = "t";
-        char *cursor = line.data();
-        (void)sRef_undump(&cursor);
-      },
-      ::testing::ExitedWithCode(8), "sRef_undump: bad line");
-  EXPECT_EXIT(
-      {
-        std::string line = "fnext";
-        char *cursor = line.data();
-        (void)sRef_undump(&cursor);
-      },
-      ::testing::ExitedWithCode(8), "sRef_undump: bad line: next");
-  EXPECT_EXIT(
-      {
-        std::string line = "p9";
-        char *cursor = line.data();
-        (void)sRef_undumpGlobal(&cursor);
-      },
-      ::testing::ExitedWithCode(8), "sRef_undumpGlobal: bad line: p9");
-  EXPECT_EXIT(
-      {
-        std::string line(100000, 't');
-        line += "p0";
-        char *cursor = line.data();
-        (void)sRef_undump(&cursor);
-      },
-      ::testing::ExitedWithCode(8), "nested too deeply");
+      ::testing::ExitedWithCode(8),
+      "load file damaged\\.kvd: Library file appears to be corrupted\\.[[:space:]]+Error:(.|\n)*sRefDump\\.cpp:[0-9]+:"
+      "sRef_undump:[[:space:]]+bad[[:space:]]+line:[[:space:]]+X0\\$@0#setjmp\n\\*\\*\\* Cannot continue\\.");
 }
 
 TEST_F(sRefDumpTest, NegativeParameterNumbersAreReported) {

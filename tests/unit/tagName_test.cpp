@@ -28,7 +28,9 @@ unsigned long tagNumber(const std::string &tag) {
 }
 
 // Internal errors happen at a fresh location each, far apart, so that the
-// reporter's run-wide bug recovery never takes them for a cascade.
+// reporter's run-wide bug recovery never takes them for a cascade.  Their
+// text names the code point by the build's source path, of any length: the
+// lines are wide enough that the compared part is never wrapped.
 class tagNameBugs : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -41,6 +43,7 @@ class tagNameBugs : public ::testing::Test {
     fileloc saved = g_currentloc;
     fileloc here = fileloc_create(id, line += 100, 1);
     g_currentloc = here;
+    garvek_test::WideLines wide;
     testing::internal::CaptureStderr();
     f();
     std::string err = testing::internal::GetCapturedStderr();

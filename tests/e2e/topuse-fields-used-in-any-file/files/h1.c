@@ -1,0 +1,2 @@
+#include "h.h"
+int f (struct node *n) { return n->value; }

@@ -1,0 +1,126 @@
+/*
+** spec_fuzz.cpp: a libFuzzer target for the specification scanners and
+** their init files.
+**
+** An input is the interface init file, a NUL, the trait init file, a NUL
+** and a specification text (a part that is missing is empty).  The two
+** init files are read as a run reads them, the sorts and the tree module
+** start, then the specification is scanned to its end through the
+** grammar's token source.  Every input is
+** a run of its own (fuzz_support.h).
+*/
+#include "fuzz_support.h"
+
+#include "fyxscan.h"
+#include "kviscan.h"
+#include "lsymbol.h"
+#include "symtable.h"
+#include "sort.h"
+#include "abstract.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+/* The input's parts, split at its first two NULs. */
+void splitInput(const uint8_t *data, size_t size, std::string parts[3]) {
+  size_t at = 0;
+  for (int i = 0; i < 3; i++) {
+    const uint8_t *nul = i < 2 ? (const uint8_t *)memchr(data + at, '\0', size - at) : NULL;
+    size_t end = nul == NULL ? size : (size_t)(nul - data);
+    parts[i].assign((const char *)data + at, end - at);
+    at = end < size ? end + 1 : size;
+    if (at >= size) {
+      for (int j = i + 1; j < 3; j++) parts[j].clear();
+      break;
+    }
+  }
+}
+
+tsource s_sources[3];
+
+void readInitFiles(const std::string &kvi, const std::string &fyx) {
+  lsymbol_initMod();
+  KVISynTableInit();
+  KVISynTableReset();
+  KVITokenTableReset();
+  KVIScanLineInit();
+  KVIScanLineReset();
+  KVIScanInit();
+  s_sources[0] = tsource_fromString("kviinit.kvr", kvi.c_str());
+  KVIScanReset(s_sources[0]);
+  kviinit_init();
+  kviinit_reset();
+  KVIProcessInitFile();
+  kviinit_cleanup();
+
+  FYXSynTableInit();
+  FYXSynTableReset();
+  FYXTokenTableReset();
+  FYXScanLineInit();
+  FYXScanLineReset();
+  FYXScanInit();
+  s_sources[1] = tsource_fromString("fyxinit.fyn", fyx.c_str());
+  FYXScanReset(s_sources[1]);
+  fyxinit_init();
+  FYXProcessInitFile();
+  g_symtab = symtable_new();
+  sort_init();
+  abstract_init();
+  abstract_initBool();
+  KVIReportEolTokens(false);
+}
+
+void scanSpec(const std::string &text) {
+  s_sources[2] = tsource_fromString("fuzz.kvi", text.c_str());
+  KVIScanReset(s_sources[2]);
+  symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
+  for (;;) {
+    int code = KVIScanGrammarToken();
+    ltoken_free(KVIScanCurrentToken());
+    KVIScanForgetCurrentToken();
+    if (code == LEOFTOKEN || code == NOTTOKEN) break;
+  }
+  symtable_exitScope(g_symtab);
+}
+
+void cleanupSpecs(void) {
+  KVIScanReset(NULL);
+  FYXScanReset(NULL);
+  for (tsource &s : s_sources) {
+    tsource_free(s);
+    s = NULL;
+  }
+  KVISynTableCleanup();
+  KVITokenTableCleanup();
+  KVIScanLineCleanup();
+  KVIScanCleanup();
+  FYXSynTableCleanup();
+  FYXTokenTableCleanup();
+  FYXScanLineCleanup();
+  FYXScanCleanup();
+  symtable_free(g_symtab);
+  g_symtab = NULL;
+  sort_destroyMod();
+  lsymbol_destroyMod();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  std::string parts[3];
+  splitInput(data, size, parts);
+  fuzz::s_input = data;
+  fuzz::s_inputSize = size;
+  int status = fuzz::guarded([&] {
+    fuzz::beginRun();
+    context_exitCommandLine();
+    readInitFiles(parts[0], parts[1]);
+    scanSpec(parts[2]);
+  });
+  (void)fuzz::guarded([] { cleanupSpecs(); });
+  fuzz::endRun(status >= 0);
+  fuzz::s_input = NULL;
+  return 0;
+}
