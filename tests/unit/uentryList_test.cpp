@@ -384,7 +384,6 @@ TEST_F(uentryListTest, CopiesAreDeepAndShareTheMarker) {
 }
 
 TEST_F(uentryListTest, LibraryTextOfParametersReadsBack) {
-  GTEST_SKIP() << "the library text of entries comes with the library file";
   uentryList l = list({param("a", ctype_int), param("b", ctype_string), uentry_makeElipsisMarker()});
   std::string text = take(uentryList_dump(l));
   ASSERT_GE(text.size(), 3u);
