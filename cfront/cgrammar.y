@@ -1305,7 +1305,7 @@ iterationStmt
  : whilePred stmt { context_exitWhileClause($1, $2); $$ = exprNode_while($1, $2); }
  | doHeader stmt WHILE TLPAREN expr TRPAREN TSEMI
    { $$ = exprNode_expressionStatement(exprNode_doWhile($2, $5), $7); }
- | forPred stmt { context_exitForClause($1, $2); $$ = exprNode_for($1, $2); }
+ | forPred stmt { $$ = exprNode_for($1, $2); context_exitForClause($1, $2); }
  ;
 
 iterationStmtErr
@@ -1313,7 +1313,7 @@ iterationStmtErr
  | doHeader stmtErr WHILE TLPAREN expr TRPAREN TSEMI
    { $$ = exprNode_expressionStatement(exprNode_doWhile($2, $5), $7); }
  | doHeader stmtErr WHILE TLPAREN expr TRPAREN { $$ = exprNode_doWhile($2, $5); }
- | forPred stmtErr { context_exitForClause($1, $2); $$ = exprNode_for($1, $2); }
+ | forPred stmtErr { $$ = exprNode_for($1, $2); context_exitForClause($1, $2); }
  ;
 
 forPred
