@@ -1640,7 +1640,7 @@ static void skippedToken_free(int t) {
 static void recoverAtFileLevel(void) {
   if (context_inMacro() || s_inMacroText) return;
   context_leaveBrokenDefinition();
-  clabstract_resetState();
+  clabstract_abandonDeclaration();
   if (s_braceDepth == 0) return;
   if (yychar == YYEOF) return;
   if (yychar != YYEMPTY) skippedToken_free(yychar);
