@@ -79,6 +79,13 @@ static int protectVarsOn(void) {
 static void protectVarsOff(int was) {
   if (!was) context_clearProtectVars();
 }
+
+/* The parser reads its tokens through cgrammar_lex, which keeps the depth
+** of braces for the recovery from a parse error. */
+static int cgrammar_lex(void);
+#define yylex cgrammar_lex
+static void recoverAtFileLevel(void);
+static void resetBraceDepth(void);
 %}
 
 %define parse.error simple
@@ -207,6 +214,8 @@ static struct abstractType abstractPointers(struct abstractType a, int n) {
 
 %start file
 
+%initial-action { resetBraceDepth(); }
+
 /* Values the parser throws away while it recovers from a parse error (or
 ** leaves on its stack when it gives up) are released here: expression
 ** trees, argument lists, names, and the declaration values the parser
@@ -257,7 +266,7 @@ externalDef
  | iterDecl { uentry_clearPendingRedeclaration(); }
  | macroDef { uentry_clearPendingRedeclaration(); }
  | initializer { uentry_checkPendingRedeclaration(); exprNode_free($1); }
- | error { uentry_clearPendingRedeclaration(); }
+ | error { uentry_clearPendingRedeclaration(); recoverAtFileLevel(); }
  ;
 
 /* ---------------------------------------------------------------- */
@@ -1305,7 +1314,7 @@ iterationStmt
  : whilePred stmt { context_exitWhileClause($1, $2); $$ = exprNode_while($1, $2); }
  | doHeader stmt WHILE TLPAREN expr TRPAREN TSEMI
    { $$ = exprNode_expressionStatement(exprNode_doWhile($2, $5), $7); }
- | forPred stmt { context_exitForClause($1, $2); $$ = exprNode_for($1, $2); }
+ | forPred stmt { $$ = exprNode_for($1, $2); context_exitForClause($1, $2); }
  ;
 
 iterationStmtErr
@@ -1313,7 +1322,7 @@ iterationStmtErr
  | doHeader stmtErr WHILE TLPAREN expr TRPAREN TSEMI
    { $$ = exprNode_expressionStatement(exprNode_doWhile($2, $5), $7); }
  | doHeader stmtErr WHILE TLPAREN expr TRPAREN { $$ = exprNode_doWhile($2, $5); }
- | forPred stmtErr { context_exitForClause($1, $2); $$ = exprNode_for($1, $2); }
+ | forPred stmtErr { $$ = exprNode_for($1, $2); context_exitForClause($1, $2); }
  ;
 
 forPred
@@ -1589,6 +1598,62 @@ newId
  ;
 
 %%
+
+/* The depth of the braces read so far in this parse, those of macro
+** definitions left out (the braces of an iterator's definition need not
+** balance). */
+static int s_braceDepth = 0;
+static bool s_inMacroText = false;
+
+static void resetBraceDepth(void) {
+  s_braceDepth = 0;
+  s_inMacroText = false;
+}
+
+#undef yylex
+static int cgrammar_lex(void) {
+  int t = yylex();
+  if (t == LLMACRO || t == LLMACROITER || t == LLMACROEND) s_inMacroText = true;
+  else if (t == TENDMACRO) s_inMacroText = false;
+  else if (!s_inMacroText && t == TLBRACE) s_braceDepth++;
+  else if (!s_inMacroText && t == TRBRACE && s_braceDepth > 0) s_braceDepth--;
+  return t;
+}
+
+/* A token the recovery skips, with the value it owns. */
+static void skippedToken_free(int t) {
+  if (t == NEW_IDENTIFIER || t == TYPE_NAME_OR_ID) {
+    cstring_free(yylval.cname);
+    yylval.cname = NULL;
+  } else if (t == CCONSTANT) {
+    exprNode_free(yylval.expr);
+    yylval.expr = NULL;
+  }
+}
+
+/* At the error alternative of an external definition: the definition the
+** parse error cut short is left, and when the error stands inside braces
+** (a function body, or a header whose body follows), the tokens up to the
+** brace that closes them are skipped, so that the function ends with its
+** body and the parse goes on with the next definition.  A macro
+** definition met on the way is parsed as at file level. */
+static void recoverAtFileLevel(void) {
+  if (context_inMacro() || s_inMacroText) return;
+  context_leaveBrokenDefinition();
+  clabstract_abandonDeclaration();
+  if (s_braceDepth == 0) return;
+  if (yychar == YYEOF) return;
+  if (yychar != YYEMPTY) skippedToken_free(yychar);
+  yychar = YYEMPTY;
+  while (s_braceDepth > 0) {
+    int t = cgrammar_lex();
+    if (t == YYEOF || t == LLMACRO || t == LLMACROITER || t == LLMACROEND) {
+      yychar = t;
+      return;
+    }
+    skippedToken_free(t);
+  }
+}
 
 /* Bison's own texts, in the words the checker uses. */
 static const char *cgrammar_message(const char *msgid) {

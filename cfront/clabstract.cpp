@@ -1382,6 +1382,16 @@ void clabstract_resetState(void) {
   s_clause = clauseState{};
 }
 
+void clabstract_abandonDeclaration(void) {
+  /* The parameters and the function of an old-style header not yet in a
+  ** table are the state's own (its body, entered, takes them over). */
+  uentryList_free(s_decl.savedParams);
+  s_decl.savedParams = nullptr;
+  if (s_decl.savedFunction != nullptr) uentry_free(s_decl.savedFunction);
+  s_decl.savedFunction = nullptr;
+  clabstract_resetState();
+}
+
 uentry decl_iter(cstring name, uentryList params) {
   /* The parameters are numbered by position, so an argument of a call can
   ** be matched with its (yield) parameter. */

@@ -123,5 +123,6 @@ bool processingIterVars(void);
 ** The pending type, locations and clause sets are freed; the entries of a
 ** pending old-style header are dropped, since the tables may share them. */
 void clabstract_resetState(void);
+void clabstract_abandonDeclaration(void); /* after a parse error: the same, what it owns freed */
 
 #endif

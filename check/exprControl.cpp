@@ -403,6 +403,10 @@ exprNode exprNode_forPred(exprNode init, exprNode test, exprNode inc) {
   else r = exprNode_newUnknownHere();
   multiVal_free(r->val);
   r->val = NULL;
+  /* The loop's body and increment run under the test, whatever node the
+  ** header was copied from: its guards are the test's. */
+  guardSet_free(r->guards);
+  r->guards = test != NULL ? guardSet_copy(test->guards) : NULL;
   if (init != NULL && init != inc) exprNode_mergeUsesAndSets(r, init);
   if (init != NULL) exprNode_checkUseState(r, init->sref, init->loc);
   if (test != NULL && (inc != NULL || init != NULL)) exprNode_mergeUsesAndSets(r, test);
@@ -431,7 +435,11 @@ exprNode exprNode_for(exprNode header, exprNode body) {
     r->exitCode = exitkind_makeConditional(body->exitCode);
     if (header != NULL) {
       exprNode_mergeUsesAndSets(header, body);
-      if (header->kind == XPR_FORPRED && header->edata != NULL) {
+      /* Run in the state the body leaves, inside the loop's clause; a body
+      ** that always leaves the function (and holds no break or continue)
+      ** never reaches the increment or the next test. */
+      bool reached = !exitkind_mustEscape(body->exitCode) || body->canBreak;
+      if (reached && header->kind == XPR_FORPRED && header->edata != NULL) {
         recheckPart(exprData_getTripleInc(header->edata), "in post loop increment");
         recheckPart(exprData_getTripleTest(header->edata), "in post loop test");
       }

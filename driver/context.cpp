@@ -1543,6 +1543,27 @@ void context_exitFunction(void) {
   }
 }
 
+/* After a parse error the parser goes on at the next external definition:
+** what the definition it cut short had opened (a function, its blocks and
+** branches, a header's parameter scope, the protection of variables from
+** use checks) is left without the checks of its end, which would judge
+** code that was never read.  Inside a macro definition the macro's own
+** recovery holds and nothing changes here. */
+void context_leaveBrokenDefinition(void) {
+  if (gc.kind != CX_GLOBAL && gc.kind != CX_INNER && gc.kind != CX_FUNCTION && gc.kind != CX_FCNDECLARATION) {
+    return;
+  }
+  context_clearProtectVarsQuiet();
+  clauseStack_clear(gc.clauses);
+  gc.inclause = NOCLAUSE;
+  while (usymtab_getLexLevel() > fileScope) usymtab_popBranch();
+  if (gc.kind != CX_GLOBAL) {
+    context_exitStorageScope();
+    gc.showfunction = false;
+    context_resetFunctionFields();
+  }
+}
+
 /* Leaves the clause on top of the stack as its own end leaves it: a block
 ** its scope, a case and a switch their tables, a do loop nothing (it made
 ** no table), any other branch its tables.  The stack always shrinks. */

@@ -246,6 +246,7 @@ void context_exitInnerSafe(void);
 void context_exitInnerBlock(exprNode e);
 void context_exitFunction(void);
 void context_exitAllClauses(void);
+void context_leaveBrokenDefinition(void); /* after a parse error, back at file level */
 void context_exitClausesToFunction(void);
 void context_returnFunction(void);
 void context_usedGlobal(sRef s);
