@@ -710,6 +710,21 @@ void context_setMode(const char *name) {
   }
 }
 
+void context_setModeTemp(const char *name) {
+  context_saveFlagSettings();
+  std::vector<int> before(gc.flags, gc.flags + NUMFLAGS);
+  context_setMode(name);
+  /* Each flag the mode changed gets a marker here, so that a message
+  ** reported later for a place after the comment is judged by the mode's
+  ** value, and one for a place before it by the value it had there. */
+  for (flagcode f = 0; f < NUMFLAGS; f++) {
+    if ((before[(size_t)f] != 0) != (gc.flags[f] != 0)) {
+      gc.setLocally[f] = 1;
+      context_addFlagMarker(f, ynm_fromBool(gc.flags[f] != 0));
+    }
+  }
+}
+
 void context_resetModeFlags(void) {
   for (flagcode f = 0; f < NUMFLAGS; f++) {
     if (flagcode_isModeFlag(f)) context_setFlag(f, false, false);

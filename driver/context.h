@@ -92,6 +92,9 @@ void context_showScanOn(void);
 void context_showScanOff(void);
 
 void context_setMode(const char *name);
+/* A mode set by a control comment: it holds to the end of the file, and
+** the flags it changes are marked like the file's other local settings. */
+void context_setModeTemp(const char *name);
 void context_resetAllFlags(void);
 void context_resetModeFlags(void);
 
