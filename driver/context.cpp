@@ -72,7 +72,6 @@ struct contextRecord {
   flagcode library;
 
   fileloc saveloc;
-  fileloc savedloc2;
 
   clauseStack clauses;
   clause inclause;
@@ -119,6 +118,10 @@ bool gc_initialised = false;
 /* Reference sets whose file-static elements are removed at the end of the
 ** file. */
 std::vector<sRefSet> s_deferred;
+/* The saved locations set aside while a declarator's parameters and
+** clauses are read, innermost last: a parameter that is itself a function
+** declarator sets its own name aside above the outer one. */
+std::vector<fileloc> s_shiftedLocs;
 
 bool flag_valid(flagcode f) { return f >= 0 && f < NUMFLAGS; }
 
@@ -435,7 +438,6 @@ void context_initMod(void) {
   gc.anyExports = false;
   gc.library = FLG_ANSILIB;
   gc.saveloc = NULL;
-  gc.savedloc2 = NULL;
   gc.clauses = clauseStack_new();
   gc.inclause = NOCLAUSE;
   gc.numerrors = 0;
@@ -488,8 +490,9 @@ void context_destroyMod(void) {
   maccess_destroyMod();
   fileloc_free(gc.saveloc);
   gc.saveloc = NULL;
-  fileloc_free(gc.savedloc2);
-  gc.savedloc2 = NULL;
+  for (fileloc l : s_shiftedLocs) fileloc_free(l);
+  s_shiftedLocs.clear();
+  s_shiftedLocs.shrink_to_fit();
   s_deferred.clear();
   s_deferred.shrink_to_fit();
   flagMarkerList_free(gc.markers);
@@ -1361,12 +1364,19 @@ fileloc context_takeSavedLocation(void) {
 }
 
 void context_shiftSavedLocation(void) {
-  fileloc_free(gc.savedloc2);
-  gc.savedloc2 = gc.saveloc;
+  s_shiftedLocs.push_back(gc.saveloc);
   gc.saveloc = NULL;
 }
 
-void context_restoreSavedLocation(void) { gc.saveloc = fileloc_update(gc.saveloc, gc.savedloc2); }
+void context_restoreSavedLocation(void) {
+  fileloc back = NULL;
+  if (!s_shiftedLocs.empty()) {
+    back = s_shiftedLocs.back();
+    s_shiftedLocs.pop_back();
+  }
+  fileloc_free(gc.saveloc);
+  gc.saveloc = back;
+}
 
 void context_addDeferredSet(sRefSet s) {
   if (s != NULL) s_deferred.push_back(s);
