@@ -72,6 +72,14 @@ struct contextRecord {
   flagcode library;
 
   fileloc saveloc;
+  /* The saved locations set aside while a declarator's parameters and
+  ** clauses are read, innermost last: a parameter that is itself a
+  ** function declarator sets its own name aside above the outer one.
+  ** A plain array of the record, so that it stays reachable when a fatal
+  ** error ends the run. */
+  fileloc *shifted;
+  int nshifted;
+  int shiftedSize;
 
   clauseStack clauses;
   clause inclause;
@@ -118,10 +126,6 @@ bool gc_initialised = false;
 /* Reference sets whose file-static elements are removed at the end of the
 ** file. */
 std::vector<sRefSet> s_deferred;
-/* The saved locations set aside while a declarator's parameters and
-** clauses are read, innermost last: a parameter that is itself a function
-** declarator sets its own name aside above the outer one. */
-std::vector<fileloc> s_shiftedLocs;
 
 bool flag_valid(flagcode f) { return f >= 0 && f < NUMFLAGS; }
 
@@ -438,6 +442,9 @@ void context_initMod(void) {
   gc.anyExports = false;
   gc.library = FLG_ANSILIB;
   gc.saveloc = NULL;
+  gc.shifted = NULL;
+  gc.nshifted = 0;
+  gc.shiftedSize = 0;
   gc.clauses = clauseStack_new();
   gc.inclause = NOCLAUSE;
   gc.numerrors = 0;
@@ -490,9 +497,11 @@ void context_destroyMod(void) {
   maccess_destroyMod();
   fileloc_free(gc.saveloc);
   gc.saveloc = NULL;
-  for (fileloc l : s_shiftedLocs) fileloc_free(l);
-  s_shiftedLocs.clear();
-  s_shiftedLocs.shrink_to_fit();
+  for (int i = 0; i < gc.nshifted; i++) fileloc_free(gc.shifted[i]);
+  sfree(gc.shifted);
+  gc.shifted = NULL;
+  gc.nshifted = 0;
+  gc.shiftedSize = 0;
   s_deferred.clear();
   s_deferred.shrink_to_fit();
   flagMarkerList_free(gc.markers);
@@ -1364,16 +1373,16 @@ fileloc context_takeSavedLocation(void) {
 }
 
 void context_shiftSavedLocation(void) {
-  s_shiftedLocs.push_back(gc.saveloc);
+  if (gc.nshifted == gc.shiftedSize) {
+    gc.shiftedSize = gc.shiftedSize == 0 ? 8 : gc.shiftedSize * 2;
+    gc.shifted = (fileloc *)drealloc(gc.shifted, sizeof(fileloc) * (size_t)gc.shiftedSize);
+  }
+  gc.shifted[gc.nshifted++] = gc.saveloc;
   gc.saveloc = NULL;
 }
 
 void context_restoreSavedLocation(void) {
-  fileloc back = NULL;
-  if (!s_shiftedLocs.empty()) {
-    back = s_shiftedLocs.back();
-    s_shiftedLocs.pop_back();
-  }
+  fileloc back = gc.nshifted > 0 ? gc.shifted[--gc.nshifted] : NULL;
   fileloc_free(gc.saveloc);
   gc.saveloc = back;
 }
