@@ -51,7 +51,6 @@ struct declState {
   uentry savedFunction = nullptr;
   uentryList currentParams = nullptr;
   fileloc savedLocation = nullptr;
-  fileloc savedTypeLocation = nullptr;
   bool untypedParamSeen = false;
   bool typeNamesExpected = true;
 };
@@ -346,15 +345,9 @@ uentry decl_oldStyleFunction(idDecl d) {
 bool decl_typeNamesExpected(void) { return s_decl.typeNamesExpected; }
 void decl_setTypeNamesExpected(bool on) { s_decl.typeNamesExpected = on; }
 
-void decl_saveTypeLocation(void) {
-  fileloc_free(s_decl.savedTypeLocation);
-  s_decl.savedTypeLocation = fileloc_copy(g_currentloc);
-}
+void decl_saveTypeLocation(void) { context_shiftSavedLocation(); }
 
-void decl_restoreTypeLocation(void) {
-  fileloc_free(s_decl.savedTypeLocation);
-  s_decl.savedTypeLocation = nullptr;
-}
+void decl_restoreTypeLocation(void) { context_restoreSavedLocation(); }
 
 /* ---------------------------------------------------------------- */
 /* State steps                                                      */
@@ -1373,7 +1366,6 @@ void clabstract_resetState(void) {
   /* Held only here (each is cleared before it is handed on). */
   qtype_free(s_decl.pendingQtype);
   fileloc_free(s_decl.savedLocation);
-  fileloc_free(s_decl.savedTypeLocation);
   clauses_restoreHeader();
   clauses_freePending();
   /* The old-style parameters and function hold entries whose storage the

@@ -72,7 +72,14 @@ struct contextRecord {
   flagcode library;
 
   fileloc saveloc;
-  fileloc savedloc2;
+  /* The saved locations set aside while a declarator's parameters and
+  ** clauses are read, innermost last: a parameter that is itself a
+  ** function declarator sets its own name aside above the outer one.
+  ** A plain array of the record, so that it stays reachable when a fatal
+  ** error ends the run. */
+  fileloc *shifted;
+  int nshifted;
+  int shiftedSize;
 
   clauseStack clauses;
   clause inclause;
@@ -437,7 +444,9 @@ void context_initMod(void) {
   gc.anyExports = false;
   gc.library = FLG_ANSILIB;
   gc.saveloc = NULL;
-  gc.savedloc2 = NULL;
+  gc.shifted = NULL;
+  gc.nshifted = 0;
+  gc.shiftedSize = 0;
   gc.clauses = clauseStack_new();
   gc.inclause = NOCLAUSE;
   gc.numerrors = 0;
@@ -490,8 +499,11 @@ void context_destroyMod(void) {
   maccess_destroyMod();
   fileloc_free(gc.saveloc);
   gc.saveloc = NULL;
-  fileloc_free(gc.savedloc2);
-  gc.savedloc2 = NULL;
+  for (int i = 0; i < gc.nshifted; i++) fileloc_free(gc.shifted[i]);
+  sfree(gc.shifted);
+  gc.shifted = NULL;
+  gc.nshifted = 0;
+  gc.shiftedSize = 0;
   s_deferred.clear();
   s_deferred.shrink_to_fit();
   flagMarkerList_free(gc.markers);
@@ -708,6 +720,21 @@ void context_setMode(const char *name) {
         llbug(message("not a mode flag: %s", flagcode_unparse(f)));
       }
       context_setFlag(f, true, false);
+    }
+  }
+}
+
+void context_setModeTemp(const char *name) {
+  context_saveFlagSettings();
+  std::vector<int> before(gc.flags, gc.flags + NUMFLAGS);
+  context_setMode(name);
+  /* Each flag the mode changed gets a marker here, so that a message
+  ** reported later for a place after the comment is judged by the mode's
+  ** value, and one for a place before it by the value it had there. */
+  for (flagcode f = 0; f < NUMFLAGS; f++) {
+    if ((before[(size_t)f] != 0) != (gc.flags[f] != 0)) {
+      gc.setLocally[f] = 1;
+      context_addFlagMarker(f, ynm_fromBool(gc.flags[f] != 0));
     }
   }
 }
@@ -1348,12 +1375,19 @@ fileloc context_takeSavedLocation(void) {
 }
 
 void context_shiftSavedLocation(void) {
-  fileloc_free(gc.savedloc2);
-  gc.savedloc2 = gc.saveloc;
+  if (gc.nshifted == gc.shiftedSize) {
+    gc.shiftedSize = gc.shiftedSize == 0 ? 8 : gc.shiftedSize * 2;
+    gc.shifted = (fileloc *)drealloc(gc.shifted, sizeof(fileloc) * (size_t)gc.shiftedSize);
+  }
+  gc.shifted[gc.nshifted++] = gc.saveloc;
   gc.saveloc = NULL;
 }
 
-void context_restoreSavedLocation(void) { gc.saveloc = fileloc_update(gc.saveloc, gc.savedloc2); }
+void context_restoreSavedLocation(void) {
+  fileloc back = gc.nshifted > 0 ? gc.shifted[--gc.nshifted] : NULL;
+  fileloc_free(gc.saveloc);
+  gc.saveloc = back;
+}
 
 void context_addDeferredSet(sRefSet s) {
   if (s != NULL) s_deferred.push_back(s);

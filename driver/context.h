@@ -92,6 +92,9 @@ void context_showScanOn(void);
 void context_showScanOff(void);
 
 void context_setMode(const char *name);
+/* A mode set by a control comment: it holds to the end of the file, and
+** the flags it changes are marked like the file's other local settings. */
+void context_setModeTemp(const char *name);
 void context_resetAllFlags(void);
 void context_resetModeFlags(void);
 
@@ -221,6 +224,9 @@ void context_exitMacroCache(void);
 void context_saveLocation(void);
 /* The caller owns the returned location; the saved location is cleared. */
 fileloc context_takeSavedLocation(void);
+/* A declarator's name is set aside while its parameters and clauses are
+** read (they save locations of their own) and given back after them, so
+** that the entry made for the declarator stands at its name. */
 void context_shiftSavedLocation(void);
 void context_restoreSavedLocation(void);
 void context_addDeferredSet(sRefSet s);

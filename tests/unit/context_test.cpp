@@ -812,6 +812,32 @@ TEST_F(contextTest, SavedLocations) {
   });
 }
 
+/* A declarator inside a declarator's parameters sets its own name aside
+** above the outer one: each gets its own back, innermost first. */
+TEST_F(contextTest, SavedLocationsSetAsideNest) {
+  IN_CHILD([] {
+    int a = fileIdOf("ctx_nest.c");
+    moveTo(a, 1, 5);
+    context_saveLocation();
+    context_shiftSavedLocation();
+    moveTo(a, 1, 20);
+    context_saveLocation();
+    context_shiftSavedLocation();
+    moveTo(a, 1, 30);
+    context_saveLocation(); /* a name inside the inner parameters */
+    context_restoreSavedLocation();
+    fileloc inner = context_takeSavedLocation();
+    CHILD_CHECK(inner != NULL && fileloc_column(inner) == 20);
+    context_restoreSavedLocation();
+    fileloc outer = context_takeSavedLocation();
+    CHILD_CHECK(outer != NULL && fileloc_column(outer) == 5);
+    context_restoreSavedLocation(); /* nothing set aside: no location */
+    CHILD_CHECK(context_takeSavedLocation() == NULL);
+    fileloc_free(inner);
+    fileloc_free(outer);
+  });
+}
+
 /* ------------------------------------------------------------------ */
 /* Files, blocks and internal checks                                   */
 /* ------------------------------------------------------------------ */

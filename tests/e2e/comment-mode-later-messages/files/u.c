@@ -1,0 +1,5 @@
+int next (void)
+{
+  int z;
+  return z;
+}
