@@ -60,11 +60,39 @@ static void sRef_pointAtAddressed(sRef s, sRef other) {
   if (sRef_derivTreeSize(x, addressedTreeLimit) <= addressedTreeLimit) sRef_copyDerivTree(t, x);
 }
 
+/* The references that are s itself through an alias of its base: after
+** q = p, q->f is p->f.  A reference aliasing s directly only holds the
+** same value as s (cf after cf = p->closef) and is other storage. */
+static sRefSet sRef_sameStorageAliases(sRef s) {
+  if (sRef_isConj(s)) {
+    return sRefSet_unionFree(sRef_sameStorageAliases(sRef_getConjA(s)), sRef_sameStorageAliases(sRef_getConjB(s)));
+  }
+  sRef base = sRef_getBaseSafe(s);
+  if (base == nullptr) return nullptr;
+  sRefSet bases = usymtab_allAliases(base);
+  if (bases == nullptr) return nullptr;
+  sRefSet res = nullptr;
+  switch (sRef_getKind(s)) {
+    case SK_PTR: res = sRefSet_derivePointer(bases); break;
+    case SK_FIELD: res = sRefSet_deriveField(bases, sRef_getField(s)); break;
+    case SK_ARRAYFETCH:
+      res = sRef_isIndexKnown(s) ? sRefSet_deriveFetchKnown(bases, sRef_getIndex(s)) : sRefSet_deriveFetchUnknown(bases);
+      break;
+    default: break;
+  }
+  sRefSet_free(bases);
+  return res;
+}
+
+/* The target of an assignment takes the value's states, and so does the
+** same storage reached through an alias of its base (after q = p,
+** p->f = NULL leaves q->f null too).  A reference that was given the
+** target's old value keeps the states of that value. */
 void sRef_copyStateComplete(sRef s, sRef other) {
   if (s == nullptr || other == nullptr) return;
   sRef_copyStateOne(s, other);
   sRef_pointAtAddressed(s, other);
-  sRefSet aliases = usymtab_allAliases(s);
+  sRefSet aliases = sRef_sameStorageAliases(s);
   sRefSet_elements(aliases, al) {
     if (sRef_isExternal(al)) continue;
     sRef cur = sRef_updateSref(al);
