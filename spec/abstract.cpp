@@ -10,6 +10,10 @@
 #include "symtable.h"
 #include "message.h"
 #include "nodeLists.h"
+#include "llerror.h"
+#include "cstring.h"
+#include "qualList.h"
+#include "sRef.h"
 
 namespace {
 
@@ -116,4 +120,574 @@ termNode termNode_new(int kind) {
   return t;
 }
 
+
+/* ------------------------------------------------------------------ */
+/* Frees                                                               */
+/* ------------------------------------------------------------------ */
+
+/* The record only: a term's fields stay with their owners. */
 void termNode_free(termNode t) { sfree(t); }
+
+void interfaceNode_free(interfaceNode x) {
+  if (x == NULL) return;
+  switch (x->kind) {
+  case INF_IMPORTS: importNodeList_free(x->content.imports); break;
+  case INF_USES: traitRefNodeList_free(x->content.uses); break;
+  case INF_EXPORT: exportNode_free(x->content.export_); break;
+  case INF_PRIVATE: privateNode_free(x->content.private_); break;
+  default: break;
+  }
+  sfree(x);
+}
+
+/* The token stays with the scanner's caller. */
+void importNode_free(importNode x) { sfree(x); }
+
+void traitRefNode_free(traitRefNode x) {
+  if (x == NULL) return;
+  ltokenList_freeWithTokens(x->traitid);
+  renamingNode_free(x->rename);
+  sfree(x);
+}
+
+void renamingNode_free(renamingNode x) {
+  if (x == NULL) return;
+  if (x->is_replace) {
+    replaceNodeList_free(x->content.replace);
+  } else if (x->content.namereplace != NULL) {
+    typeNameNodeList_free(x->content.namereplace->namelist);
+    replaceNodeList_free(x->content.namereplace->replacelist);
+    sfree(x->content.namereplace);
+  }
+  sfree(x);
+}
+
+void replaceNode_free(replaceNode x) {
+  if (x == NULL) return;
+  if (!x->isCType) {
+    nameNode_free(x->content.renamesortname);
+    sigNode_free(x->signature);
+  } else {
+    ltoken_free(x->content.ctype);
+  }
+  typeNameNode_free(x->typename_);
+  ltoken_free(x->tok);
+  sfree(x);
+}
+
+static void exportContent_free(int kind, union exportContent c) {
+  switch (kind) {
+  case XPK_CONST: constDeclarationNode_free(c.constdeclaration); break;
+  case XPK_VAR: varDeclarationNode_free(c.vardeclaration); break;
+  case XPK_TYPE: typeNode_free(c.type); break;
+  case XPK_FCN: fcnNode_free(c.fcn); break;
+  case XPK_CLAIM: claimNode_free(c.claim); break;
+  case XPK_ITER: iterNode_free(c.iter); break;
+  default: break;
+  }
+}
+
+void exportNode_free(exportNode x) {
+  if (x == NULL) return;
+  exportContent_free(x->kind, x->content);
+  sfree(x);
+}
+
+void privateNode_free(privateNode x) {
+  if (x == NULL) return;
+  if (x->kind <= XPK_FCN) exportContent_free(x->kind, x->content);
+  sfree(x);
+}
+
+void constDeclarationNode_free(constDeclarationNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->type);
+  initDeclNodeList_free(x->decls);
+  sfree(x);
+}
+
+void varDeclarationNode_free(varDeclarationNode x) {
+  /* The internal and file-system states are shared by every globals list. */
+  if (x == NULL || x->isSpecial) return;
+  kviTypeSpecNode_free(x->type);
+  initDeclNodeList_free(x->decls);
+  sfree(x);
+}
+
+void initDeclNode_free(initDeclNode x) {
+  if (x == NULL) return;
+  declaratorNode_free(x->declarator);
+  termNode_free(x->value);
+  sfree(x);
+}
+
+void typeNode_free(typeNode x) {
+  if (x == NULL) return;
+  if (x->kind == TK_ABSTRACT) abstractNode_free(x->content.abstract);
+  else if (x->kind == TK_EXPOSED) exposedNode_free(x->content.exposed);
+  sfree(x);
+}
+
+void abstractNode_free(abstractNode x) {
+  if (x == NULL) return;
+  abstBodyNode_free(x->body);
+  ltoken_free(x->tok);
+  ltoken_free(x->name);
+  sfree(x);
+}
+
+void exposedNode_free(exposedNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->type);
+  declaratorInvNodeList_free(x->decls);
+  ltoken_free(x->tok);
+  sfree(x);
+}
+
+void abstBodyNode_free(abstBodyNode x) {
+  if (x == NULL) return;
+  kviPredicateNode_free(x->typeinv);
+  fcnNodeList_free(x->fcns);
+  ltoken_free(x->tok);
+  sfree(x);
+}
+
+void declaratorInvNode_free(declaratorInvNode x) {
+  if (x == NULL) return;
+  declaratorNode_free(x->declarator);
+  abstBodyNode_free(x->body);
+  sfree(x);
+}
+
+void fcnNode_free(fcnNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->typespec);
+  declaratorNode_free(x->declarator);
+  varDeclarationNodeList_free(x->globals);
+  varDeclarationNodeList_free(x->inits);
+  letDeclNodeList_free(x->lets);
+  kviPredicateNode_free(x->checks);
+  kviPredicateNode_free(x->require);
+  kviPredicateNode_free(x->claim);
+  kviPredicateNode_free(x->ensures);
+  modifyNode_free(x->modify);
+  ltoken_free(x->name);
+  sfree(x);
+}
+
+void claimNode_free(claimNode x) {
+  if (x == NULL) return;
+  paramNodeList_free(x->params);
+  varDeclarationNodeList_free(x->globals);
+  letDeclNodeList_free(x->lets);
+  kviPredicateNode_free(x->require);
+  programNode_free(x->body);
+  kviPredicateNode_free(x->ensure);
+  ltoken_free(x->name);
+  sfree(x);
+}
+
+void iterNode_free(iterNode x) {
+  if (x == NULL) return;
+  paramNodeList_free(x->params);
+  ltoken_free(x->name);
+  sfree(x);
+}
+
+void letDeclNode_free(letDeclNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->sortspec);
+  termNode_free(x->term);
+  ltoken_free(x->varid);
+  sfree(x);
+}
+
+void kviPredicateNode_free(kviPredicateNode x) {
+  if (x == NULL) return;
+  termNode_free(x->predicate);
+  ltoken_free(x->tok);
+  sfree(x);
+}
+
+void modifyNode_free(modifyNode x) {
+  if (x == NULL) return;
+  if (x->hasStoreRefList) storeRefNodeList_free(x->list);
+  ltoken_free(x->tok);
+  sfree(x);
+}
+
+void storeRefNode_free(storeRefNode x) {
+  if (x == NULL) return;
+  if (x->kind == SRN_TERM) termNode_free(x->content.term);
+  else if (x->kind == SRN_TYPE || x->kind == SRN_OBJ) kviTypeSpecNode_free(x->content.type);
+  sfree(x);
+}
+
+void programNode_free(programNode x) {
+  if (x == NULL) return;
+  switch (x->kind) {
+  case ACT_SELF:
+    if (x->content.self != NULL) {
+      ltoken_free(x->content.self->lhs);
+      termNodeList_free(x->content.self->args);
+      ltoken_free(x->content.self->operator_);
+      sfree(x->content.self);
+    }
+    break;
+  case ACT_ITER:
+  case ACT_ALTERNATE:
+  case ACT_SEQUENCE: programNodeList_free(x->content.programs); break;
+  default: BADDEFAULT;
+  }
+  sfree(x);
+}
+
+void kviTypeSpecNode_free(kviTypeSpecNode x) {
+  if (x == NULL) return;
+  switch (x->kind) {
+  case LTS_TYPE: CTypesNode_free(x->content.type); break;
+  case LTS_STRUCTUNION: strOrUnionNode_free(x->content.structorunion); break;
+  case LTS_ENUM: enumSpecNode_free(x->content.enumspec); break;
+  case LTS_CONJ:
+    kviTypeSpecNode_free(x->content.conj.a);
+    kviTypeSpecNode_free(x->content.conj.b);
+    break;
+  default: break;
+  }
+  qualList_free(x->quals);
+  sfree(x);
+}
+
+void CTypesNode_free(CTypesNode x) {
+  if (x == NULL) return;
+  ltokenList_freeWithTokens(x->ctypes);
+  sfree(x);
+}
+
+void strOrUnionNode_free(strOrUnionNode x) {
+  if (x == NULL) return;
+  stDeclNodeList_free(x->structdecls);
+  ltoken_free(x->tok);
+  ltoken_free(x->opttagid);
+  sfree(x);
+}
+
+void enumSpecNode_free(enumSpecNode x) {
+  if (x == NULL) return;
+  ltokenList_freeWithTokens(x->enums);
+  ltoken_free(x->tok);
+  ltoken_free(x->opttagid);
+  sfree(x);
+}
+
+void stDeclNode_free(stDeclNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->lcltypespec);
+  declaratorNodeList_free(x->declarators);
+  sfree(x);
+}
+
+void declaratorNode_free(declaratorNode x) {
+  if (x == NULL) return;
+  typeExpr_free(x->type);
+  ltoken_free(x->id);
+  sfree(x);
+}
+
+void typeExpr_free(typeExpr x) {
+  if (x == NULL) return;
+  switch (x->kind) {
+  case TEXPR_PTR: typeExpr_free(x->content.pointer); break;
+  case TEXPR_ARRAY:
+    typeExpr_free(x->content.array.elementtype);
+    termNode_free(x->content.array.size);
+    break;
+  case TEXPR_FCN:
+    typeExpr_free(x->content.function.returns);
+    paramNodeList_free(x->content.function.args);
+    break;
+  default: break;
+  }
+  sfree(x);
+}
+
+void paramNode_free(paramNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->type);
+  typeExpr_free(x->paramdecl);
+  sfree(x);
+}
+
+void typeNameNode_free(typeNameNode x) {
+  if (x == NULL) return;
+  if (x->typename_ != NULL) {
+    kviTypeSpecNode_free(x->typename_->type);
+    typeExpr_free(x->typename_->abstDecl);
+    sfree(x->typename_);
+  }
+  opFormNode_free(x->opform);
+  sfree(x);
+}
+
+void quantifierNode_free(quantifierNode x) {
+  if (x == NULL) return;
+  varNodeList_free(x->vars);
+  ltoken_free(x->quant);
+  sfree(x);
+}
+
+void varNode_free(varNode x) {
+  if (x == NULL) return;
+  kviTypeSpecNode_free(x->type);
+  ltoken_free(x->varid);
+  sfree(x);
+}
+
+void sortSigNode_free(sortSigNode x) {
+  if (x == NULL) return;
+  sortList_free(x->domain);
+  ltoken_free(x->tok);
+  sfree(x);
+}
+
+void pairNode_free(pairNode x) { sfree(x); }
+
+/* ------------------------------------------------------------------ */
+/* Copies                                                              */
+/* ------------------------------------------------------------------ */
+
+termNode termNode_copy(termNode t) {
+  if (t == NULL) return NULL;
+  termNode r = dnew(struct s_termNode);
+  *r = *t;
+  r->possibleSorts = t->possibleSorts != NULL ? sortSet_copy(t->possibleSorts) : NULL;
+  r->possibleOps = t->possibleOps != NULL ? fyxOpSet_copy(t->possibleOps) : NULL;
+  r->name = nameNode_copy(t->name);
+  r->args = termNodeList_copy(t->args);
+  bool hasLiteral = t->kind <= TRM_ZEROARY || t->kind == TRM_SIZEOF;
+  r->literal = hasLiteral ? ltoken_copy(t->literal) : NULL;
+  r->unchanged = t->kind == TRM_UNCHANGEDOTHERS ? storeRefNodeList_copy(t->unchanged) : NULL;
+  r->quantified = NULL;
+  if (t->kind == TRM_QUANTIFIER && t->quantified != NULL) {
+    quantifiedTermNode q = dnew(struct s_quantifiedTermNode);
+    q->quantifiers = quantifierNodeList_copy(t->quantified->quantifiers);
+    q->open = ltoken_copy(t->quantified->open);
+    q->body = termNode_copySafe(t->quantified->body);
+    q->close = ltoken_copy(t->quantified->close);
+    r->quantified = q;
+  }
+  r->sizeofType = t->kind == TRM_SIZEOF ? kviTypeSpecNode_copy(t->sizeofType) : NULL;
+  return r;
+}
+
+termNode termNode_copySafe(termNode t) {
+  termNode ret = termNode_copy(t);
+  llassert(ret != NULL);
+  return ret;
+}
+
+typeExpr typeExpr_copy(typeExpr x) {
+  if (x == NULL) return NULL;
+  typeExpr r = dnew(struct s_typeExpr);
+  r->wrapped = x->wrapped;
+  r->kind = x->kind;
+  r->sort_ = x->sort_;
+  switch (x->kind) {
+  case TEXPR_BASE: r->content.base = ltoken_copy(x->content.base); break;
+  case TEXPR_PTR: r->content.pointer = typeExpr_copy(x->content.pointer); break;
+  case TEXPR_ARRAY:
+    r->content.array.elementtype = typeExpr_copy(x->content.array.elementtype);
+    r->content.array.size = termNode_copy(x->content.array.size);
+    break;
+  case TEXPR_FCN:
+    r->content.function.returns = typeExpr_copy(x->content.function.returns);
+    r->content.function.args = paramNodeList_copy(x->content.function.args);
+    break;
+  default: break;
+  }
+  return r;
+}
+
+declaratorNode declaratorNode_copy(declaratorNode x) {
+  if (x == NULL) return NULL;
+  declaratorNode r = dnew(struct s_declaratorNode);
+  r->id = ltoken_copy(x->id);
+  r->type = typeExpr_copy(x->type);
+  r->isRedecl = x->isRedecl;
+  return r;
+}
+
+paramNode paramNode_copy(paramNode x) {
+  if (x == NULL) return NULL;
+  paramNode r = dnew(struct s_paramNode);
+  r->type = kviTypeSpecNode_copy(x->type);
+  r->paramdecl = typeExpr_copy(x->paramdecl);
+  r->kind = x->kind;
+  return r;
+}
+
+kviTypeSpecNode kviTypeSpecNode_copy(kviTypeSpecNode x) {
+  if (x == NULL) return NULL;
+  kviTypeSpecNode r = dnew(struct s_kviTypeSpecNode);
+  r->kind = x->kind;
+  r->quals = qualList_new();
+  r->pointers = 0;
+  switch (x->kind) {
+  case LTS_TYPE:
+    if (x->content.type != NULL) {
+      CTypesNode c = dnew(struct s_CTypesNode);
+      c->intfield = x->content.type->intfield;
+      c->sort_ = x->content.type->sort_;
+      c->ctypes = ltokenList_copy(x->content.type->ctypes);
+      r->content.type = c;
+    }
+    break;
+  case LTS_STRUCTUNION:
+    if (x->content.structorunion != NULL) {
+      strOrUnionNode o = x->content.structorunion, c = dnew(struct s_strOrUnionNode);
+      c->kind = o->kind;
+      c->tok = ltoken_copy(o->tok);
+      c->opttagid = ltoken_copy(o->opttagid);
+      c->sort_ = o->sort_;
+      c->structdecls = stDeclNodeList_copy(o->structdecls);
+      r->content.structorunion = c;
+    }
+    break;
+  case LTS_ENUM:
+    if (x->content.enumspec != NULL) {
+      enumSpecNode o = x->content.enumspec, c = dnew(struct s_enumSpecNode);
+      c->tok = ltoken_copy(o->tok);
+      c->opttagid = ltoken_copy(o->opttagid);
+      c->enums = ltokenList_copy(o->enums);
+      c->sort_ = o->sort_;
+      r->content.enumspec = c;
+    }
+    break;
+  case LTS_CONJ:
+    r->content.conj.a = kviTypeSpecNode_copy(x->content.conj.a);
+    r->content.conj.b = kviTypeSpecNode_copy(x->content.conj.b);
+    break;
+  default: break;
+  }
+  return r;
+}
+
+kviTypeSpecNode kviTypeSpecNode_copySafe(kviTypeSpecNode x) {
+  kviTypeSpecNode ret = kviTypeSpecNode_copy(x);
+  llassert(ret != NULL);
+  return ret;
+}
+
+stDeclNode stDeclNode_copy(stDeclNode x) {
+  if (x == NULL) return NULL;
+  stDeclNode r = dnew(struct s_stDeclNode);
+  r->lcltypespec = kviTypeSpecNode_copySafe(x->lcltypespec);
+  r->declarators = declaratorNodeList_copy(x->declarators);
+  return r;
+}
+
+varNode varNode_copy(varNode x) {
+  if (x == NULL) return NULL;
+  varNode r = dnew(struct s_varNode);
+  r->varid = ltoken_copy(x->varid);
+  r->isObj = x->isObj;
+  r->type = kviTypeSpecNode_copySafe(x->type);
+  r->sort_ = x->sort_;
+  return r;
+}
+
+quantifierNode quantifierNode_copy(quantifierNode x) {
+  if (x == NULL) return NULL;
+  quantifierNode r = dnew(struct s_quantifierNode);
+  r->quant = ltoken_copy(x->quant);
+  r->vars = varNodeList_copy(x->vars);
+  return r;
+}
+
+storeRefNode storeRefNode_copy(storeRefNode x) {
+  if (x == NULL) return NULL;
+  storeRefNode r = dnew(struct s_storeRefNode);
+  r->kind = x->kind;
+  switch (x->kind) {
+  case SRN_TERM: r->content.term = termNode_copySafe(x->content.term); break;
+  case SRN_TYPE:
+  case SRN_OBJ: r->content.type = kviTypeSpecNode_copy(x->content.type); break;
+  case SRN_SPECIAL: r->content.ref = sRef_copy(x->content.ref); break;
+  default: break;
+  }
+  return r;
+}
+
+/* ------------------------------------------------------------------ */
+/* Small accessors                                                     */
+/* ------------------------------------------------------------------ */
+
+bool initDeclNode_isRedeclaration(initDeclNode x) {
+  return x != NULL && x->declarator != NULL && x->declarator->isRedecl;
+}
+
+ltoken termNode_errorToken(termNode t) {
+  if (t == NULL) return NULL;
+  switch (t->kind) {
+  case TRM_APPLICATION: return nameNode_errorToken(t->name);
+  case TRM_QUANTIFIER: return t->quantified != NULL ? t->quantified->open : NULL;
+  default: return t->literal;
+  }
+}
+
+ltoken kviTypeSpecNode_errorToken(kviTypeSpecNode t) {
+  if (t == NULL) return NULL;
+  switch (t->kind) {
+  case LTS_STRUCTUNION: return t->content.structorunion != NULL ? t->content.structorunion->tok : NULL;
+  case LTS_ENUM: return t->content.enumspec != NULL ? t->content.enumspec->tok : NULL;
+  case LTS_CONJ: return kviTypeSpecNode_errorToken(t->content.conj.a);
+  default:
+    if (t->content.type == NULL || ltokenList_size(t->content.type->ctypes) == 0) return NULL;
+    return ltokenList_head(t->content.type->ctypes);
+  }
+}
+
+sortList sigNode_domain(sigNode s) {
+  sortList r = sortList_new();
+  if (s == NULL) return r;
+  for (int i = 0; i < ltokenList_size(s->domain); i++) {
+    sortList_addh(r, sort_fromLsymbol(ltoken_getText(s->domain->elements[(size_t)i])));
+  }
+  return r;
+}
+
+int sigNode_rangeSort(sigNode s) { return s == NULL ? NOSORT : sort_fromLsymbol(ltoken_getText(s->range)); }
+
+paramNodeList typeExpr_toParamNodeList(typeExpr x) {
+  while (x != NULL && x->kind == TEXPR_PTR) x = x->content.pointer;
+  return x != NULL && x->kind == TEXPR_FCN ? x->content.function.args : NULL;
+}
+
+/* The inner layer of a pointer, array or function layer. */
+static typeExpr typeExpr_inner(typeExpr x) {
+  switch (x->kind) {
+  case TEXPR_PTR: return x->content.pointer;
+  case TEXPR_ARRAY: return x->content.array.elementtype;
+  case TEXPR_FCN: return x->content.function.returns;
+  default: return NULL;
+  }
+}
+
+cstring typeExpr_name(typeExpr x) {
+  while (x != NULL && x->kind != TEXPR_BASE) x = typeExpr_inner(x);
+  if (x == NULL) return NULL;
+  return cstring_copy(lsymbol_toChars(ltoken_getText(x->content.base)));
+}
+
+ltoken typeExpr_getTok(typeExpr x) {
+  while (x != NULL) {
+    if (x->kind == TEXPR_BASE) return x->content.base;
+    if (x->kind < TEXPR_BASE || x->kind > TEXPR_FCN) {
+      llbug(message("Bad branch taken!"));
+      return NULL;
+    }
+    x = typeExpr_inner(x);
+  }
+  llbug(message("typeExpr_getTok: unreachable code"));
+  BADBRANCH;
+}

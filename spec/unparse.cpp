@@ -12,6 +12,8 @@
 #include "cstring.h"
 #include "nodeLists.h"
 #include "sort.h"
+#include "qualList.h"
+#include "sRef.h"
 
 namespace {
 
@@ -225,11 +227,296 @@ cstring termNode_unparse(termNode t) {
       body = applicationText(t, t->name->content.opform) + " ";
     }
     break;
+  case TRM_QUANTIFIER: body = take(quantifiedTermNode_unparse(t->quantified)); break;
   case TRM_UNCHANGEDALL: body = "unchanged (all)"; break;
+  case TRM_UNCHANGEDOTHERS: body = "unchanged (" + take(storeRefNodeList_unparse(t->unchanged)) + ")"; break;
+  case TRM_SIZEOF: body = "sizeof (" + take(kviTypeSpecNode_unparse(t->sizeofType)) + ")"; break;
   default: body = ""; break;
   }
   std::string r(t->wrapped > 0 ? (size_t)t->wrapped : 0, '(');
   r += body;
   r += std::string(t->wrapped > 0 ? (size_t)t->wrapped : 0, ')');
   return cstring_copy(r.c_str());
+}
+
+/* ------------------------------------------------------------------ */
+/* Type specifiers, declarators, parameters                            */
+/* ------------------------------------------------------------------ */
+
+namespace {
+
+/* Tokens joined by one blank (the keywords of a C type). */
+std::string blankJoined(ltokenList l) {
+  std::string r;
+  for (int i = 0; i < ltokenList_size(l); i++) {
+    if (i > 0) r += " ";
+    r += tokText(l->elements[(size_t)i]);
+  }
+  return r;
+}
+
+std::string tagText(ltoken tag) { return tag != NULL ? std::string(tokText(tag)) + " " : ""; }
+
+/* The declarator text; withComments puts the base name in a comment. */
+std::string typeExprText(typeExpr x, bool withComments) {
+  if (x == NULL) return "";
+  llassert(x->wrapped < 100);
+  std::string body;
+  switch (x->kind) {
+  case TEXPR_BASE:
+    body = withComments ? std::string(" /* ") + tokText(x->content.base) + " */" : tokText(x->content.base);
+    break;
+  case TEXPR_PTR: body = "*" + typeExprText(x->content.pointer, withComments); break;
+  case TEXPR_ARRAY:
+    body = typeExprText(x->content.array.elementtype, withComments) + "[" + termText(x->content.array.size) + "]";
+    break;
+  case TEXPR_FCN: {
+    paramNodeList args = x->content.function.args;
+    body = typeExprText(x->content.function.returns, withComments) + " (";
+    if (paramNodeList_size(args) > 0) body += take(withComments ? paramNodeList_unparseComments(args) : paramNodeList_unparse(args));
+    body += ")";
+    break;
+  }
+  default: break;
+  }
+  size_t n = x->wrapped > 0 ? (size_t)x->wrapped : 0;
+  return std::string(n, '(') + body + std::string(n, ')');
+}
+
+std::string typeSpecComments(kviTypeSpecNode t, bool alternates);
+
+/* The C text of a kind-3 specifier's alternates: "a, b". */
+std::string alternatesText(kviTypeSpecNode t) {
+  if (t != NULL && t->kind == LTS_CONJ) {
+    return alternatesText(t->content.conj.a) + ", " + alternatesText(t->content.conj.b);
+  }
+  return typeSpecComments(t, true);
+}
+
+std::string typeSpecComments(kviTypeSpecNode t, bool alternates) {
+  if (t == NULL) {
+    llbug(message("kviTypeSpecNode_unparseComments: null typespec"));
+    return "";
+  }
+  if (t->kind == LTS_CONJ) {
+    if (alternates) return alternatesText(t);
+    return typeSpecComments(t->content.conj.a, false) + " /*@alt " + alternatesText(t->content.conj.b) + "@*/";
+  }
+  std::string r = take(qualList_toCComments(t->quals));
+  switch (t->kind) {
+  case LTS_TYPE:
+    if (t->content.type == NULL) {
+      llbug(message("llassert failed: typespec->content.type != NULL"));
+      return r;
+    }
+    return r + blankJoined(t->content.type->ctypes);
+  case LTS_STRUCTUNION: {
+    strOrUnionNode n = t->content.structorunion;
+    if (n == NULL) {
+      llbug(message("llassert failed: n != NULL"));
+      return r;
+    }
+    if (n->kind == SU_STRUCT) r += "struct ";
+    else if (n->kind == SU_UNION) r += "union ";
+    else BADDEFAULT;
+    if (n->opttagid != NULL && stDeclNodeList_size(n->structdecls) == 0) return r + tokText(n->opttagid);
+    r += n->opttagid != NULL ? std::string(tokText(n->opttagid)) + " {\n\x02\x01" : std::string("{\n\x02\x01");
+    if (n->structdecls != NULL) {
+      for (stDeclNode d : n->structdecls->elements) {
+        r += typeSpecComments(d->lcltypespec, false) + "\x01" + take(declaratorNodeList_unparse(d->declarators)) + ";\n\x01";
+      }
+    }
+    return r + "\x03}";
+  }
+  case LTS_ENUM: {
+    enumSpecNode e = t->content.enumspec;
+    r += "enum";
+    if (e != NULL && e->opttagid != NULL) r += std::string(" ") + tokText(e->opttagid);
+    r += " {" + (e != NULL ? take(ltokenList_unparse(e->enums)) : std::string()) + "}";
+    return r;
+  }
+  default: BADDEFAULT;
+  }
+}
+
+} // namespace
+
+cstring kviTypeSpecNode_unparse(kviTypeSpecNode t) {
+  if (t == NULL) return NULL;
+  switch (t->kind) {
+  case LTS_TYPE:
+    if (t->content.type == NULL) {
+      llbug(message("llassert failed: n->content.type != NULL"));
+      return NULL;
+    }
+    return cstring_copy(blankJoined(t->content.type->ctypes).c_str());
+  case LTS_STRUCTUNION: {
+    strOrUnionNode n = t->content.structorunion;
+    std::string r;
+    if (n == NULL) return NULL;
+    if (n->kind == SU_STRUCT) r = "struct ";
+    else if (n->kind == SU_UNION) r = "union ";
+    else BADDEFAULT;
+    r += tagText(n->opttagid) + "{" + take(stDeclNodeList_unparse(n->structdecls)) + "}";
+    return cstring_copy(r.c_str());
+  }
+  case LTS_ENUM: {
+    enumSpecNode e = t->content.enumspec;
+    if (e == NULL) return NULL;
+    std::string r = "enum " + tagText(e->opttagid) + "{" + take(ltokenList_unparse(e->enums)) + "}";
+    return cstring_copy(r.c_str());
+  }
+  case LTS_CONJ: return kviTypeSpecNode_unparse(t->content.conj.a);
+  default: llerror_fatalBug(message("kviTypeSpecNode_unparse: unknown kviTypeSpec kind: %d", t->kind));
+  }
+}
+
+cstring kviTypeSpecNode_unparseComments(kviTypeSpecNode t) {
+  if (t == NULL) {
+    llbug(message("kviTypeSpecNode_unparseComments: null typespec"));
+    return NULL;
+  }
+  return cstring_copy(typeSpecComments(t, false).c_str());
+}
+
+cstring kviTypeSpecNode_unparseAltComments(kviTypeSpecNode t) {
+  if (t == NULL) {
+    llbug(message("kviTypeSpecNode_unparseComments: null typespec"));
+    return NULL;
+  }
+  return cstring_copy(typeSpecComments(t, true).c_str());
+}
+
+cstring typeExpr_unparse(typeExpr x) { return cstring_copy(typeExprText(x, false).c_str()); }
+cstring typeExpr_unparseCode(typeExpr x) { return cstring_copy(typeExprText(x, true).c_str()); }
+
+cstring declaratorNode_unparse(declaratorNode x) { return x == NULL ? NULL : typeExpr_unparse(x->type); }
+cstring declaratorNode_unparseCode(declaratorNode x) { return x == NULL ? NULL : typeExpr_unparseCode(x->type); }
+
+/* The declarator; an exposed type's invariant is not part of its text. */
+cstring declaratorInvNode_unparse(declaratorInvNode x) { return x == NULL ? NULL : declaratorNode_unparse(x->declarator); }
+
+cstring paramNode_unparse(paramNode x) {
+  if (x == NULL) return NULL;
+  if (x->kind == PELIPSIS) return cstring_copy("...");
+  if (x->paramdecl == NULL) return kviTypeSpecNode_unparse(x->type);
+  return message("%q %q", kviTypeSpecNode_unparse(x->type), typeExpr_unparse(x->paramdecl));
+}
+
+cstring paramNode_unparseComments(paramNode x) {
+  if (x == NULL) return NULL;
+  if (x->kind == PELIPSIS) return cstring_copy("...");
+  if (x->paramdecl == NULL) return kviTypeSpecNode_unparseComments(x->type);
+  return message("%q %q", kviTypeSpecNode_unparseComments(x->type), typeExpr_unparseCode(x->paramdecl));
+}
+
+cstring typeNameNode_unparse(typeNameNode x) {
+  if (x == NULL) return NULL;
+  if (!x->isTypeName) return opFormNode_unparse(x->opform);
+  if (x->typename_ == NULL) {
+    llbug(message("llassert failed: p != NULL"));
+    return NULL;
+  }
+  std::string r = x->typename_->isObj ? "obj " : "";
+  r += take(kviTypeSpecNode_unparse(x->typename_->type)) + take(typeExpr_unparse(x->typename_->abstDecl));
+  return cstring_copy(r.c_str());
+}
+
+/* "T for name" with the renamed operator's signature when it has one. */
+cstring replaceNode_unparse(replaceNode x) {
+  if (x == NULL) return NULL;
+  std::string r = take(typeNameNode_unparse(x->typename_)) + " for ";
+  if (x->isCType) {
+    r += tokText(x->content.ctype);
+  } else {
+    r += take(nameNode_unparse(x->content.renamesortname)) + take(sigNode_unparse(x->signature));
+  }
+  return cstring_copy(r.c_str());
+}
+
+cstring renamingNode_unparse(renamingNode x) {
+  if (x == NULL) return NULL;
+  if (x->is_replace) return replaceNodeList_unparse(x->content.replace);
+  if (x->content.namereplace == NULL) return NULL;
+  std::string r = take(typeNameNodeList_unparse(x->content.namereplace->namelist));
+  std::string rest = take(replaceNodeList_unparse(x->content.namereplace->replacelist));
+  if (!r.empty() && !rest.empty()) r += ", ";
+  return cstring_copy((r + rest).c_str());
+}
+
+cstring stDeclNode_unparse(stDeclNode x) {
+  if (x == NULL) return NULL;
+  return message("%q %q;", kviTypeSpecNode_unparse(x->lcltypespec), declaratorNodeList_unparse(x->declarators));
+}
+
+cstring storeRefNode_unparse(storeRefNode x) {
+  if (x == NULL) return NULL;
+  switch (x->kind) {
+  case SRN_TERM: return termNode_unparse(x->content.term);
+  case SRN_TYPE: return kviTypeSpecNode_unparse(x->content.type);
+  case SRN_OBJ: return cstring_copy("obj");
+  case SRN_SPECIAL: return sRef_unparse(x->content.ref);
+  default: return NULL;
+  }
+}
+
+cstring varNode_unparse(varNode x) {
+  if (x == NULL) return NULL;
+  return message("%s: %s%q", tokText(x->varid), x->isObj ? "obj " : "", kviTypeSpecNode_unparse(x->type));
+}
+
+cstring quantifierNode_unparse(quantifierNode x) {
+  if (x == NULL) return NULL;
+  return message("%s %q", tokText(x->quant), varNodeList_unparse(x->vars));
+}
+
+cstring quantifiedTermNode_unparse(quantifiedTermNode x) {
+  if (x == NULL) return NULL;
+  return message("%q%s%q%s", quantifierNodeList_unparse(x->quantifiers), tokText(x->open), termNode_unparse(x->body),
+                 tokText(x->close));
+}
+
+/* "lhs = op (args)", or "op (args)" without a result. */
+cstring stmtNode_unparse(stmtNode x) {
+  if (x == NULL) return NULL;
+  std::string r = x->lhs != NULL ? std::string(tokText(x->lhs)) + " = " : "";
+  r += std::string(tokText(x->operator_)) + " (" + take(termNodeList_unparse(x->args)) + ")";
+  return cstring_copy(r.c_str());
+}
+
+cstring programNode_unparse(programNode x) {
+  if (x == NULL) return NULL;
+  std::string body;
+  switch (x->kind) {
+  case ACT_SELF: body = take(stmtNode_unparse(x->content.self)); break;
+  case ACT_ITER: body = take(programNodeList_unparse(x->content.programs)) + "*"; break;
+  case ACT_ALTERNATE:
+  case ACT_SEQUENCE: {
+    const char *sep = x->kind == ACT_ALTERNATE ? " | " : "; ";
+    bool first = true;
+    if (x->content.programs != NULL) {
+      for (programNode p : x->content.programs->elements) {
+        if (!first) body += sep;
+        first = false;
+        body += take(programNode_unparse(p));
+      }
+    }
+    break;
+  }
+  default: BADDEFAULT;
+  }
+  size_t n = x->wrapped > 0 ? (size_t)x->wrapped : 0;
+  return cstring_copy((std::string(n, '(') + body + std::string(n, ')')).c_str());
+}
+
+/* The function's result type and declarator. */
+cstring fcnNode_unparse(fcnNode x) {
+  if (x == NULL) return NULL;
+  if (x->typespec == NULL) return declaratorNode_unparse(x->declarator);
+  return message("%q %q", kviTypeSpecNode_unparse(x->typespec), declaratorNode_unparse(x->declarator));
+}
+
+cstring sortSigNode_unparse(sortSigNode x) {
+  if (x == NULL) return NULL;
+  return message(": %q -> %s", sortList_unparse(x->domain), sort_getName(x->range));
 }

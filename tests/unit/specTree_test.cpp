@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "specLists.h"
 #include "symtable.h"
 #include "nodeLists.h"
+#include "qualList.h"
+#include "sRef.h"
 
 using garvek_test::flat;
 using garvek_test::take;
@@ -452,6 +455,526 @@ TEST_F(SpecTreeTest, TermListsKeepTheirCursor) {
     termNodeList_free(x->args);
   }
   termNodeList_free(l);
+}
+
+/* Builders of small trees.  A declarator's base token and the fields of a
+** term stay with the tree's maker, so a Tree remembers them to free them. */
+struct Tree {
+  std::vector<ltoken> tokens;
+  std::vector<termNode> terms;
+
+  ~Tree() {
+    for (termNode t : terms) {
+      termNodeList_free(t->args);
+      nameNode_free(t->name);
+      termNode_free(t);
+    }
+    for (ltoken t : tokens) ltoken_free(t);
+  }
+  ltoken tok(const char *s) {
+    ltoken t = ltoken_create(simpleId, lsymbol_fromChars(s));
+    tokens.push_back(t);
+    return t;
+  }
+  static ltoken own(const char *s) { return ltoken_create(simpleId, lsymbol_fromChars(s)); }
+  /* A literal without an argument list: its owner frees its record. */
+  termNode literal(const char *s) {
+    termNode t = termNode_new(TRM_LITERAL);
+    termNodeList_free(t->args);
+    t->args = NULL;
+    t->literal = tok(s);
+    return t;
+  }
+  typeExpr base(const char *s) {
+    typeExpr x = dnew(struct s_typeExpr);
+    x->kind = TEXPR_BASE;
+    x->content.base = tok(s);
+    return x;
+  }
+  static typeExpr pointer(typeExpr inner) {
+    typeExpr x = dnew(struct s_typeExpr);
+    x->kind = TEXPR_PTR;
+    x->content.pointer = inner;
+    return x;
+  }
+  typeExpr array(typeExpr inner, const char *size) {
+    typeExpr x = dnew(struct s_typeExpr);
+    x->kind = TEXPR_ARRAY;
+    x->content.array.elementtype = inner;
+    x->content.array.size = size != NULL ? literal(size) : NULL;
+    return x;
+  }
+  static typeExpr function(typeExpr returns, paramNodeList args) {
+    typeExpr x = dnew(struct s_typeExpr);
+    x->kind = TEXPR_FCN;
+    x->content.function.returns = returns;
+    x->content.function.args = args;
+    return x;
+  }
+  declaratorNode decl(typeExpr x, const char *name) {
+    declaratorNode d = dnew(struct s_declaratorNode);
+    d->id = own(name);
+    d->type = x;
+    return d;
+  }
+  declaratorNode decl(const char *name) { return decl(base(name), name); }
+  /* A type specifier of C keywords or a type name. */
+  static kviTypeSpecNode ctype(std::vector<const char *> words) {
+    kviTypeSpecNode t = dnew(struct s_kviTypeSpecNode);
+    t->kind = LTS_TYPE;
+    t->content.type = dnew(struct s_CTypesNode);
+    t->content.type->ctypes = ltokenList_new();
+    for (const char *w : words) ltokenList_push(t->content.type->ctypes, own(w));
+    return t;
+  }
+  static kviTypeSpecNode conj(kviTypeSpecNode a, kviTypeSpecNode b) {
+    kviTypeSpecNode t = dnew(struct s_kviTypeSpecNode);
+    t->kind = LTS_CONJ;
+    t->content.conj.a = a;
+    t->content.conj.b = b;
+    return t;
+  }
+  stDeclNode member(kviTypeSpecNode type, declaratorNode d) {
+    stDeclNode m = dnew(struct s_stDeclNode);
+    m->lcltypespec = type;
+    m->declarators = declaratorNodeList_add(declaratorNodeList_new(), d);
+    return m;
+  }
+  kviTypeSpecNode structure(const char *tag, std::vector<stDeclNode> members) {
+    kviTypeSpecNode t = dnew(struct s_kviTypeSpecNode);
+    t->kind = LTS_STRUCTUNION;
+    strOrUnionNode n = t->content.structorunion = dnew(struct s_strOrUnionNode);
+    n->kind = SU_STRUCT;
+    n->tok = own("struct");
+    n->opttagid = tag != NULL ? own(tag) : NULL;
+    n->structdecls = stDeclNodeList_new();
+    for (stDeclNode m : members) stDeclNodeList_add(n->structdecls, m);
+    return t;
+  }
+  static kviTypeSpecNode enumeration(const char *tag, std::vector<const char *> names) {
+    kviTypeSpecNode t = dnew(struct s_kviTypeSpecNode);
+    t->kind = LTS_ENUM;
+    enumSpecNode e = t->content.enumspec = dnew(struct s_enumSpecNode);
+    e->tok = own("enum");
+    e->opttagid = tag != NULL ? own(tag) : NULL;
+    e->enums = ltokenList_new();
+    for (const char *n : names) ltokenList_push(e->enums, own(n));
+    return t;
+  }
+  static paramNode param(kviTypeSpecNode type, typeExpr decl, int kind = PPLAIN) {
+    paramNode p = dnew(struct s_paramNode);
+    p->type = type;
+    p->paramdecl = decl;
+    p->kind = kind;
+    return p;
+  }
+  varNode var(const char *name, bool isObj, kviTypeSpecNode type) {
+    varNode v = dnew(struct s_varNode);
+    v->varid = own(name);
+    v->isObj = isObj;
+    v->type = type;
+    return v;
+  }
+};
+
+TEST_F(SpecTreeTest, NodeListsGrowAndKeepTheirOrder) {
+  Tree tr;
+  /* A fifth element grows the list to 8 slots, the first four in order. */
+  declaratorNodeList l = declaratorNodeList_new();
+  EXPECT_EQ(l->elements.capacity(), 4u);
+  EXPECT_EQ(declaratorNodeList_unparse(l), nullptr);
+  EXPECT_EQ(declaratorNodeList_unparse(NULL), nullptr);
+  for (const char *n : {"a", "b", "c", "d", "e"}) declaratorNodeList_add(l, tr.decl(n));
+  EXPECT_EQ(l->elements.capacity(), 8u);
+  EXPECT_EQ(take(declaratorNodeList_unparse(l)), "a, b, c, d, e");
+  declaratorNodeList c = declaratorNodeList_copy(l);
+  EXPECT_NE(c->elements[0], l->elements[0]);
+  EXPECT_EQ(take(declaratorNodeList_unparse(c)), "a, b, c, d, e");
+  for (declaratorNode d : c->elements) tr.tokens.push_back(d->type->content.base);
+  declaratorNodeList_free(c);
+  declaratorNodeList_free(l);
+
+  /* Five nodes put in front come out last-added first. */
+  interfaceNodeList il = interfaceNodeList_new();
+  std::vector<interfaceNode> nodes;
+  for (int i = 0; i < 5; i++) {
+    interfaceNode n = dnew(struct s_interfaceNode);
+    n->kind = INF_IMPORTS;
+    n->content.imports = importNodeList_new();
+    nodes.push_back(n);
+    interfaceNodeList_addl(il, n);
+  }
+  interfaceNodeList_addh(il, nodes[0] = dnew(struct s_interfaceNode));
+  ASSERT_EQ(interfaceNodeList_size(il), 6);
+  EXPECT_EQ(il->elements[0], nodes[4]);
+  EXPECT_EQ(il->elements[3], nodes[1]);
+  EXPECT_EQ(il->elements[5], nodes[0]);
+  interfaceNodeList_free(il);
+
+  /* An abstract type without functions keeps a NULL list. */
+  fcnNodeList fl = NULL;
+  EXPECT_EQ(fcnNodeList_size(fl), 0);
+  EXPECT_EQ(fcnNodeList_unparse(fl), nullptr);
+  fcnNode f = dnew(struct s_fcnNode);
+  f->typespec = Tree::ctype({"int"});
+  f->declarator = tr.decl(Tree::function(tr.base("size"), NULL), "size");
+  fl = fcnNodeList_add(fl, f);
+  EXPECT_EQ(take(fcnNodeList_unparse(fl)), "int size ()\n");
+  fcnNodeList_free(fl);
+
+  /* Parameter and pair lists are made before anything is added. */
+  paramNode p = Tree::param(NULL, NULL, PELIPSIS);
+  std::string err = garvek_test::compactStderr([&] {
+    EXPECT_EQ(paramNodeList_add(NULL, p), nullptr);
+    EXPECT_EQ(pairNodeList_add(NULL, NULL), nullptr);
+  });
+  EXPECT_NE(err.find("paramNodeList_isDefined"), std::string::npos) << err;
+  EXPECT_NE(err.find("pairNodeList_isDefined"), std::string::npos) << err;
+  paramNodeList single = paramNodeList_single(p);
+  EXPECT_EQ(single->elements.capacity() - single->elements.size(), 3u);
+  paramNodeList_free(single);
+}
+
+TEST_F(SpecTreeTest, NodeListTexts) {
+  Tree tr;
+  struct Case {
+    std::function<cstring()> text;
+    const char *want;
+  };
+  auto initDecl = [&](const char *name, const char *value) {
+    initDeclNode d = dnew(struct s_initDeclNode);
+    d->declarator = tr.decl(name);
+    d->value = value != NULL ? tr.literal(value) : NULL;
+    return d;
+  };
+  auto let = [&](const char *name, kviTypeSpecNode sortspec, const char *value) {
+    letDeclNode d = dnew(struct s_letDeclNode);
+    d->varid = Tree::own(name);
+    d->sortspec = sortspec;
+    d->term = tr.literal(value);
+    return d;
+  };
+  const Case cases[] = {
+    {[&] {
+       initDeclNodeList l = initDeclNodeList_add(initDeclNodeList_new(), initDecl("x", "1"));
+       initDeclNodeList_add(l, initDecl("y", NULL));
+       cstring r = initDeclNodeList_unparse(l);
+       initDeclNodeList_free(l);
+       return r;
+     },
+     "x = 1, y"},
+    {[&] {
+       letDeclNodeList l = letDeclNodeList_add(letDeclNodeList_new(), let("n", Tree::ctype({"int"}), "1"));
+       letDeclNodeList_add(l, let("m", NULL, "2"));
+       cstring r = letDeclNodeList_unparse(l);
+       letDeclNodeList_free(l);
+       return r;
+     },
+     "let n: int = 1\nlet m  = 2\n"},
+    {[&] {
+       pairNode p = dnew(struct s_pairNode);
+       p->sort_ = sort_int();
+       p->tok = tr.tok("x");
+       pairNodeList l = pairNodeList_add(pairNodeList_new(), p);
+       cstring r = pairNodeList_unparse(l);
+       pairNodeList_free(l);
+       return r;
+     },
+     "int x; "},
+    {[&] {
+       varDeclarationNode v = dnew(struct s_varDeclarationNode);
+       v->isPrivate = true;
+       v->type = Tree::ctype({"unsigned", "int"});
+       v->decls = initDeclNodeList_add(initDeclNodeList_new(), initDecl("x", "1"));
+       varDeclarationNodeList l = varDeclarationNodeList_add(varDeclarationNodeList_new(), v);
+       cstring r = varDeclarationNodeList_unparse(l);
+       varDeclarationNodeList_free(l);
+       return r;
+     },
+     "private unsigned int x = 1;\n"},
+    {[&] {
+       traitRefNode t = dnew(struct s_traitRefNode);
+       t->traitid = ltokenList_new();
+       ltokenList_push(t->traitid, Tree::own("Set"));
+       ltokenList_push(t->traitid, Tree::own("Bag"));
+       traitRefNodeList l = traitRefNodeList_add(traitRefNodeList_new(), t);
+       cstring r = traitRefNodeList_unparse(l);
+       traitRefNodeList_free(l);
+       return r;
+     },
+     "uses (Set, Bag)\n"},
+    {[&] {
+       quantifierNode q = dnew(struct s_quantifierNode);
+       q->quant = Tree::own("\\forall");
+       q->vars = varNodeList_add(varNodeList_new(), tr.var("x", false, Tree::ctype({"int"})));
+       varNodeList_add(q->vars, tr.var("y", true, Tree::ctype({"char"})));
+       quantifierNodeList l = quantifierNodeList_add(quantifierNodeList_new(), q);
+       quantifierNodeList c = quantifierNodeList_copy(l);
+       quantifierNodeList_free(l);
+       cstring r = quantifierNodeList_unparse(c);
+       quantifierNodeList_free(c);
+       return r;
+     },
+     "\\forall x: int, y: obj char"},
+    {[&] {
+       storeRefNode a = dnew(struct s_storeRefNode), b = dnew(struct s_storeRefNode), o = dnew(struct s_storeRefNode);
+       a->kind = SRN_TERM;
+       a->content.term = tr.literal("x");
+       b->kind = SRN_TYPE;
+       b->content.type = Tree::ctype({"int"});
+       o->kind = SRN_OBJ;
+       o->content.type = Tree::ctype({"int"});
+       storeRefNodeList l = storeRefNodeList_add(storeRefNodeList_new(), a);
+       storeRefNodeList_add(storeRefNodeList_add(l, b), o);
+       cstring r = storeRefNodeList_unparse(l);
+       storeRefNodeList_free(l);
+       return r;
+     },
+     "x, int, obj"},
+    {[&] {
+       stDeclNodeList l = stDeclNodeList_add(stDeclNodeList_new(), tr.member(Tree::ctype({"int"}), tr.decl("x")));
+       stDeclNodeList_add(l, tr.member(Tree::ctype({"char"}), tr.decl(Tree::pointer(tr.base("c")), "c")));
+       cstring r = stDeclNodeList_unparse(l);
+       stDeclNodeList_free(l);
+       return r;
+     },
+     "int x; char *c;"},
+    {[&] {
+       stmtNode st = dnew(struct s_stmtNode);
+       st->lhs = Tree::own("r");
+       st->operator_ = Tree::own("f");
+       st->args = termNodeList_push(termNodeList_new(), tr.literal("a"));
+       programNode one = dnew(struct s_programNode), rep = dnew(struct s_programNode);
+       one->content.self = st;
+       rep->kind = ACT_ITER;
+       rep->wrapped = 1;
+       rep->content.programs = programNodeList_add(programNodeList_new(), one);
+       programNodeList l = programNodeList_add(programNodeList_new(), rep);
+       cstring r = programNodeList_unparse(l);
+       programNodeList_free(l);
+       return r;
+     },
+     "(r = f (a)*)"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(take(c.text()), c.want);
+}
+
+TEST_F(SpecTreeTest, TreeRecordsFreeCopyAndAnswer) {
+  Tree tr;
+  /* A special declaration is shared by every globals list: left alone. */
+  varDeclarationNode special = dnew(struct s_varDeclarationNode);
+  special->isSpecial = true;
+  sRef state = special->sref = sRef_makeInternalState();
+  special->decls = initDeclNodeList_new();
+  varDeclarationNode_free(special);
+  EXPECT_TRUE(special->isSpecial);
+  EXPECT_EQ(special->sref, state);
+  initDeclNodeList_free(special->decls);
+  sfree(special);
+
+  /* A copied type specifier has no qualifiers and no pointers. */
+  kviTypeSpecNode t = Tree::ctype({"unsigned", "int"});
+  t->quals = qualList_add(qualList_new(), QU_OUT);
+  t->pointers = 2;
+  kviTypeSpecNode c = kviTypeSpecNode_copy(t);
+  EXPECT_EQ(c->pointers, 0);
+  EXPECT_TRUE(qualList_isEmpty(c->quals));
+  EXPECT_NE(c->content.type->ctypes->elements[0], t->content.type->ctypes->elements[0]);
+  EXPECT_EQ(take(kviTypeSpecNode_unparse(c)), "unsigned int");
+  EXPECT_EQ(take(kviTypeSpecNode_unparseComments(t)), "/*@out@*/ unsigned int");
+  EXPECT_EQ(take(kviTypeSpecNode_unparseComments(c)), "unsigned int");
+  EXPECT_EQ(kviTypeSpecNode_errorToken(t), t->content.type->ctypes->elements[0]);
+  kviTypeSpecNode_free(c);
+  kviTypeSpecNode_free(t);
+
+  /* Term copies: a literal's token is copied, an application has none;
+  ** a quantifier's record is copied whole. */
+  termNode lit = tr.literal("x");
+  tr.terms.push_back(lit);
+  termNode lc = termNode_copy(lit);
+  EXPECT_NE(lc->literal, lit->literal);
+  EXPECT_EQ(ltoken_getText(lc->literal), ltoken_getText(lit->literal));
+  EXPECT_EQ(termNode_errorToken(lc), lc->literal);
+  tr.tokens.push_back(lc->literal);
+  tr.terms.push_back(lc);
+  termNode app = tr.literal("junk");
+  app->kind = TRM_APPLICATION;
+  app->name = makeNameNodeId(Tree::own("f"));
+  app->args = termNodeList_new();
+  termNodeList_push(app->args, termNode_copy(lit));
+  tr.tokens.push_back(termNodeList_head(app->args)->literal);
+  termNode ac = termNode_copy(app);
+  EXPECT_EQ(ac->literal, nullptr);
+  EXPECT_EQ(take(termNode_unparse(ac)), "f (x) ");
+  EXPECT_EQ(termNode_errorToken(ac), ac->name->content.opid);
+  for (termNode a : ac->args->elements) tr.tokens.push_back(a->literal);
+  tr.terms.push_back(app);
+  tr.terms.push_back(ac);
+
+  /* Declarator walks: the name through every layer, the parameters only
+  ** through pointers. */
+  paramNodeList params = paramNodeList_single(Tree::param(Tree::ctype({"int"}), tr.base("n")));
+  typeExpr fp = Tree::function(Tree::pointer(tr.base("f")), params);
+  fp->content.function.returns->wrapped = 1;
+  typeExpr arr = tr.array(Tree::pointer(fp), "3");
+  EXPECT_EQ(take(typeExpr_unparse(arr)), "*(*f) (int n)[3]");
+  EXPECT_EQ(take(typeExpr_name(arr)), "f");
+  EXPECT_EQ(ltoken_getText(typeExpr_getTok(arr)), sym("f"));
+  EXPECT_EQ(typeExpr_toParamNodeList(arr), nullptr);
+  typeExpr empty = Tree::pointer(NULL);
+  EXPECT_EQ(typeExpr_toParamNodeList(empty), nullptr);
+  typeExpr_free(empty);
+  typeExpr ptr = Tree::pointer(typeExpr_copy(fp));
+  EXPECT_NE(typeExpr_toParamNodeList(ptr), nullptr);
+  EXPECT_EQ(take(paramNodeList_unparse(typeExpr_toParamNodeList(ptr))), "int n");
+  tr.tokens.push_back(typeExpr_getTok(ptr));
+  tr.tokens.push_back(typeExpr_getTok(typeExpr_toParamNodeList(ptr)->elements[0]->paramdecl));
+  typeExpr_free(ptr);
+  typeExpr_free(arr);
+
+  /* Signatures to sorts. */
+  sigNode s = sig({"int", "char"}, "bool");
+  sortList dom = sigNode_domain(s);
+  EXPECT_EQ(take(sortList_unparse(dom)), "int, char");
+  EXPECT_EQ(sigNode_rangeSort(s), sort_bool());
+  EXPECT_EQ(sigNode_rangeSort(NULL), NOSORT);
+  sortSigNode ss = dnew(struct s_sortSigNode);
+  ss->domain = dom;
+  ss->range = sort_bool();
+  EXPECT_EQ(take(sortSigNode_unparse(ss)), ": int, char -> bool");
+  sortSigNode_free(ss);
+  sigNode_free(s);
+}
+
+TEST_F(SpecTreeTest, TypeSpecifierAndDeclaratorTexts) {
+  Tree tr;
+  struct Case {
+    kviTypeSpecNode type;
+    const char *plain, *comments;
+  };
+  const Case cases[] = {
+    {Tree::ctype({"unsigned", "long"}), "unsigned long", "unsigned long"},
+    {tr.structure("point", {tr.member(Tree::ctype({"int"}), tr.decl("x")),
+                            tr.member(Tree::ctype({"char"}), tr.decl(Tree::pointer(tr.base("c")), "c"))}),
+     "struct point {int x; char *c;}", "struct point {\n\x02\x01int\x01x;\n\x01" "char\x01*c;\n\x01\x03}"},
+    {tr.structure("point", {}), "struct point {}", "struct point"},
+    {tr.structure(NULL, {tr.member(Tree::ctype({"int"}), tr.decl("x"))}), "struct {int x;}",
+     "struct {\n\x02\x01int\x01x;\n\x01\x03}"},
+    {Tree::enumeration("color", {"red", "green"}), "enum color {red, green}", "enum color {red, green}"},
+    {Tree::enumeration(NULL, {"one"}), "enum {one}", "enum {one}"},
+    {Tree::conj(Tree::ctype({"int"}), Tree::conj(Tree::ctype({"char"}), Tree::ctype({"long"}))), "int",
+     "int /*@alt char, long@*/"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(take(kviTypeSpecNode_unparse(c.type)), c.plain);
+    EXPECT_EQ(take(kviTypeSpecNode_unparseComments(c.type)), c.comments) << c.plain;
+    kviTypeSpecNode_free(c.type);
+  }
+  std::string err = garvek_test::compactStderr([&] { EXPECT_EQ(kviTypeSpecNode_unparseComments(NULL), nullptr); });
+  EXPECT_NE(err.find("kviTypeSpecNode_unparseComments:nulltypespec"), std::string::npos) << err;
+
+  /* Declarators and parameters, plain and with the name in a comment. */
+  paramNodeList params = paramNodeList_add(paramNodeList_single(Tree::param(Tree::ctype({"int"}), tr.base("x"))),
+                                           Tree::param(Tree::ctype({"char"}), NULL));
+  paramNodeList_add(params, Tree::param(NULL, NULL, PELIPSIS));
+  typeExpr f = Tree::function(Tree::pointer(tr.base("f")), params);
+  f->content.function.returns->wrapped = 1;
+  declaratorNode d = tr.decl(f, "f");
+  EXPECT_EQ(take(declaratorNode_unparse(d)), "(*f) (int x, char, ...)");
+  EXPECT_EQ(take(declaratorNode_unparseCode(d)), "(* /* f */) (int  /* x */, char, ...)");
+  declaratorNode_free(d);
+  typeExpr a = tr.array(tr.base("v"), NULL);
+  EXPECT_EQ(take(typeExpr_unparse(a)), "v[]");
+  typeExpr_free(a);
+  EXPECT_EQ(take(typeExpr_unparse(NULL)), "");
+
+  /* Type names of renamings. */
+  typeNameNode tn = dnew(struct s_typeNameNode);
+  tn->isTypeName = true;
+  tn->typename_ = dnew(struct s_typeNameNode::s_typeNameType);
+  tn->typename_->isObj = true;
+  tn->typename_->type = Tree::ctype({"int"});
+  tn->typename_->abstDecl = Tree::pointer(NULL);
+  EXPECT_EQ(take(typeNameNode_unparse(tn)), "obj int*");
+  typeNameNode_free(tn);
+}
+
+TEST_F(SpecTreeTest, QuantifierUnchangedAndSizeofTermTexts) {
+  Tree tr;
+  termNode q = termNode_new(TRM_QUANTIFIER);
+  tr.terms.push_back(q);
+  q->quantified = dnew(struct s_quantifiedTermNode);
+  quantifierNode qn = dnew(struct s_quantifierNode);
+  qn->quant = Tree::own("\\forall");
+  qn->vars = varNodeList_add(varNodeList_new(), tr.var("x", false, Tree::ctype({"int"})));
+  q->quantified->quantifiers = quantifierNodeList_add(quantifierNodeList_new(), qn);
+  q->quantified->open = tr.tok("(");
+  q->quantified->body = tr.literal("p");
+  tr.terms.push_back(q->quantified->body);
+  q->quantified->close = tr.tok(")");
+  EXPECT_EQ(take(termNode_unparse(q)), "\\forall x: int(p)");
+  EXPECT_EQ(termNode_errorToken(q), q->quantified->open);
+  termNode qc = termNode_copy(q);
+  tr.terms.push_back(qc);
+  tr.terms.push_back(qc->quantified->body);
+  tr.tokens.push_back(qc->quantified->body->literal);
+  tr.tokens.push_back(qc->quantified->open);
+  tr.tokens.push_back(qc->quantified->close);
+  EXPECT_NE(qc->quantified->body, q->quantified->body);
+  EXPECT_EQ(take(termNode_unparse(qc)), "\\forall x: int(p)");
+  for (quantifiedTermNode x : {q->quantified, qc->quantified}) {
+    quantifierNodeList_free(x->quantifiers);
+    sfree(x);
+  }
+
+  termNode u = termNode_new(TRM_UNCHANGEDOTHERS);
+  tr.terms.push_back(u);
+  storeRefNode a = dnew(struct s_storeRefNode);
+  a->content.term = tr.literal("x");
+  u->unchanged = storeRefNodeList_add(storeRefNodeList_new(), a);
+  storeRefNode b = dnew(struct s_storeRefNode);
+  b->kind = SRN_TYPE;
+  b->content.type = Tree::ctype({"int"});
+  storeRefNodeList_add(u->unchanged, b);
+  u->wrapped = 1;
+  EXPECT_EQ(take(termNode_unparse(u)), "(unchanged (x, int))");
+  storeRefNodeList_free(u->unchanged);
+
+  termNode z = termNode_new(TRM_SIZEOF);
+  tr.terms.push_back(z);
+  z->literal = tr.tok("sizeof");
+  z->sizeofType = tr.structure("s", {});
+  EXPECT_EQ(take(termNode_unparse(z)), "sizeof (struct s {})");
+  termNode zc = termNode_copy(z);
+  tr.terms.push_back(zc);
+  tr.tokens.push_back(zc->literal);
+  EXPECT_EQ(take(termNode_unparse(zc)), "sizeof (struct s {})");
+  kviTypeSpecNode_free(zc->sizeofType);
+  kviTypeSpecNode_free(z->sizeofType);
+}
+
+TEST_F(SpecTreeTest, BuiltInOperatorsOnBool) {
+  struct Case {
+    const char *what;
+    nameNode name;
+    const char *sigs;
+  };
+  auto form = [](wellKnownToken w, int kind) {
+    return makeNameNodeForm(makeOpFormNode(NULL, kind, opFormUnion_createAnyOp(ltoken_copy(KVIWellKnownToken(w))), NULL));
+  };
+  const Case cases[] = {
+    {"not", form(WK_NOT, OPF_ANYOPM), ":bool -> bool"},
+    {"and", form(WK_AND, OPF_MANYOPM), ":bool, bool -> bool"},
+    {"or", form(WK_OR, OPF_MANYOPM), ":bool, bool -> bool"},
+    {"implies", form(WK_IMPLIES, OPF_MANYOPM), ":bool, bool -> bool"},
+    {"true", makeNameNodeId(ltoken_create(simpleId, sym("true"))), ": -> bool"},
+    {"false", makeNameNodeId(ltoken_create(simpleId, sym("false"))), ": -> bool"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(take(sigNodeSet_unparse(symtable_possibleOps(g_symtab, c.name))), c.sigs) << c.what;
+    nameNode_free(c.name);
+  }
+  EXPECT_EQ(symtable_varInfo(g_symtab, sym("FALSE"))->sort_, sort_bool());
 }
 
 } // namespace
