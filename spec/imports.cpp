@@ -35,7 +35,9 @@ void importCTrait(void) {
   cstring_free(found);
   found = NULL;
   if (status == OSD_PATHTOOLONG) {
+    /* The run goes on without the base trait. */
     llbug(cstring_copy("importCTrait: CTrait.syms plus directory from search path is too long"));
+    return;
   }
   status = osd_findOnHorvanPath("CTrait.fyx", &found);
   cstring_free(found);
