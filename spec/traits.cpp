@@ -36,6 +36,27 @@ namespace {
 
 /* The operators of the last parse, with their signatures. */
 fyxOpList s_lastOperators = NULL;
+/* The source being parsed: a syntax error ends the run during the parse,
+** and the source is then freed by traits_cleanup. */
+tsource s_parsing = NULL;
+
+void startParse(tsource src) {
+  if (s_parsing != NULL) tsource_free(s_parsing);
+  s_parsing = src;
+  FYXScanReset(src);
+  FYXReportEolTokens(false);
+  signature_setTrace(false);
+}
+
+void endParse(void) {
+  abstract_setTraitImport(false);
+  FYXScanReset(NULL);
+  if (s_parsing != NULL) {
+    (void)tsource_close(s_parsing);
+    tsource_free(s_parsing);
+    s_parsing = NULL;
+  }
+}
 
 void freeOperators(fyxOpList ops) {
   if (ops == NULL) return;
@@ -91,6 +112,7 @@ void traits_takeOperators(fyxOpList ops) {
 }
 
 void traits_cleanup(void) {
+  endParse();
   freeOperators(s_lastOperators);
   s_lastOperators = NULL;
   g_importedfyxOp = NULL;
@@ -200,34 +222,21 @@ int parseSignatures(const char *name) {
     tsource_free(src);
     return 2;
   }
+  startParse(src);
   abstract_setTraitImport(true);
-  FYXScanReset(src);
-  FYXReportEolTokens(false);
-  signature_setTrace(false);
   int result = signature_parse();
-  abstract_setTraitImport(false);
-  FYXScanReset(NULL);
-  (void)tsource_close(src);
-  tsource_free(src);
+  endParse();
   return result;
 }
 
 fyxOp parseOpLine(const char *line) {
   tsource src = tsource_fromString("operator line", line);
   if (!tsource_open(src)) llassert_fail("tsource_open (sourceFile)", __FILE__, __LINE__);
-  FYXScanReset(src);
-  FYXReportEolTokens(false);
-  signature_setTrace(false);
+  startParse(src);
   g_importedfyxOp = NULL;
   int result = signature_parse();
-  FYXScanReset(NULL);
-  if (result != 0) {
-    (void)tsource_close(src);
-    tsource_free(src);
-    llerror_specFatalPlain(message("Error in parsing line: %s", line));
-  }
-  (void)tsource_close(src);
-  tsource_free(src);
+  endParse();
+  if (result != 0) llerror_specFatalPlain(message("Error in parsing line: %s", line));
   if (g_importedfyxOp == NULL) {
     llassert_fail("g_importedfyxOp != NULL", __FILE__, __LINE__);
     return NULL;
