@@ -449,10 +449,10 @@ void fileTable_cleanup(fileTable ft) {
       fflush(stderr);
     }
     fileEntry e = ft->elements[i];
-    if (!e->ftemp || e->kind == FILE_LTEMP || e->kind == FILE_NODELETE) {
+    if (!e->ftemp || e->kind == FILE_NODELETE) {
       continue;
     }
-    if (e->fder != -1 || e->kind == FILE_MACROS) {
+    if (e->fder != -1 || e->kind == FILE_MACROS || e->kind == FILE_LTEMP) {
       osd_unlink(e->fname);
     } else {
       llbug(message("Temporary file is not derivative: %s (not deleted)", e->fname));
@@ -461,6 +461,11 @@ void fileTable_cleanup(fileTable ft) {
   if (showProgress) {
     fprintf(stderr, " >\n");
   }
+}
+
+void fileTable_markRemoved(fileTable ft, const char *name) {
+  int id = fileTable_lookup(ft, name);
+  if (id >= 0) ft->elements[id]->ftemp = false;
 }
 
 void fileTable_printTemps(fileTable ft) {

@@ -93,6 +93,9 @@ int fileTable_parentId(fileTable t, int fid);
 bool fileTable_sameOrigin(fileTable t, int a, int b);
 
 void fileTable_keep(fileTable t, const char *name);
+/* The temporary file name has been removed already: the end of the run
+** leaves it alone (its id stays). */
+void fileTable_markRemoved(fileTable t, const char *name);
 /* Removes the temporary files (run end, unless keep). */
 void fileTable_cleanup(fileTable t);
 /* Lists the temporary files on standard error. */

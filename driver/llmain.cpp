@@ -37,6 +37,7 @@
 #include "kviscan.h"
 #include "fyxscan.h"
 #include "symtable.h"
+#include "traits.h"
 #include "sort.h"
 #include "abstract.h"
 #include "imports.h"
@@ -380,6 +381,7 @@ void llmain_cleanupSpecs(void) {
   FYXTokenTableCleanup();
   FYXScanLineCleanup();
   FYXScanCleanup();
+  traits_cleanup();
   symtable_free(g_symtab);
   g_symtab = NULL;
   sort_destroyMod();

@@ -5,6 +5,7 @@
 */
 #include "basic.h"
 #include "abstract.h"
+#include "imports.h"
 #include "kviscan.h"
 #include "sort.h"
 #include "symtable.h"
@@ -103,6 +104,8 @@ void abstract_initBool(void) {
   ltoken_setText(v.id, s_trueName);
   (void)symtable_enterVar(g_symtab, &v);
   ltoken_free(v.id);
+
+  importCTrait();
 }
 
 void resetImportSet(const char *root) {

@@ -10,4 +10,9 @@
 ** prefix. */
 void outputKvsFile(const char *dir, const char *prefix, const char *root);
 
+/* Reads the operators of the C base trait: CTrait.syms along the horvan
+** path, else the trait CTrait.fyx through the trait checker; neither
+** found ends the run. */
+void importCTrait(void);
+
 #endif

@@ -8,7 +8,8 @@
 #   files/    input files, copied into the scratch directory (optional)
 #   generate  a bash script run in the scratch directory before the
 #             program, for inputs too large to keep as fixtures (optional)
-#   env       extra environment, one VAR=value per line (optional)
+#   env       extra environment, one VAR=value per line, @SCRATCH@ and
+#             @BUILDDIR@ written as in the outputs (optional)
 #   stdout    expected standard output (missing: empty)
 #   stderr    expected standard error (missing: empty)
 #   status    expected exit status (missing: 0)
@@ -60,7 +61,8 @@ for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
 done
 if [ -f "$case_dir/env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do
-    [ -n "$line" ] && envs+=("${line//@SCRATCH@/$scratch/work}")
+    line="${line//@SCRATCH@/$scratch/work}"
+    [ -n "$line" ] && envs+=("${line//@BUILDDIR@/$builddir}")
   done < "$case_dir/env"
 fi
 

@@ -15,6 +15,7 @@
 #include "kviscan.h"
 #include "lsymbol.h"
 #include "symtable.h"
+#include "traits.h"
 #include "sort.h"
 #include "abstract.h"
 
@@ -100,6 +101,7 @@ void cleanupSpecs(void) {
   FYXTokenTableCleanup();
   FYXScanLineCleanup();
   FYXScanCleanup();
+  traits_cleanup();
   symtable_free(g_symtab);
   g_symtab = NULL;
   sort_destroyMod();

@@ -170,12 +170,17 @@ TEST(fileTableNextMsgDeathTest, ExhaustedCounterIsReportedAndStaysThreeLetters) 
   });
 }
 
-TEST_F(fileTableTest, CleanupRemovesDerivedAndMacroFilesOnly) {
+TEST_F(fileTableTest, CleanupRemovesTemporaryFilesOnly) {
   int src = fileTable_addSourceCopy(ft, "c/a.c");
   int tmpc = fileTable_addTempCFile(ft, src);
   int mac = fileTable_addTempMacros(ft);
   int fyx = fileTable_addTempFyx(ft);
   int kept = fileTable_addTempCFile(ft, src);
+  /* A trait file removed by its reader stays in the table, left alone. */
+  int removed = fileTable_addTempFyx(ft);
+  std::string removedName = fileTable_getName(ft, removed);
+  ASSERT_EQ(unlink(removedName.c_str()), 0);
+  fileTable_markRemoved(ft, removedName.c_str());
   std::string tmpcName = fileTable_getName(ft, tmpc);
   std::string macName = fileTable_getName(ft, mac);
   std::string fyxName = fileTable_getName(ft, fyx);
@@ -184,11 +189,14 @@ TEST_F(fileTableTest, CleanupRemovesDerivedAndMacroFilesOnly) {
   EXPECT_EQ(fyxName.substr(fyxName.size() - 4), ".fyx");
   fileTable_keep(ft, keptName.c_str());
   for (const std::string &n : {tmpcName, macName, fyxName, keptName}) EXPECT_TRUE(exists(n)) << n;
+  testing::internal::CaptureStderr();
   fileTable_cleanup(ft);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(exists(tmpcName));
   EXPECT_FALSE(exists(macName));
-  EXPECT_TRUE(exists(fyxName));
+  EXPECT_FALSE(exists(fyxName));
   EXPECT_TRUE(exists(keptName));
+  EXPECT_EQ(fileTable_lookup(ft, removedName.c_str()), removed);
 }
 
 TEST_F(fileTableTest, CleanupProgressOnlyForMoreThan40Entries) {

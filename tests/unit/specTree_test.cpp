@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "abstract.h"
 #include "kviscan.h"
+#include "fyxscan.h"
 #include "sort.h"
 #include "specLists.h"
 #include "symtable.h"
@@ -31,6 +32,9 @@ class SpecTreeTest : public testing::Test {
     KVITokenTableReset();
     KVIScanLineInit();
     KVIScanLineReset();
+    FYXSynTableInit();
+    FYXTokenTableReset();
+    FYXScanLineInit();
     g_symtab = symtable_new();
     sort_init();
     abstract_init();
@@ -43,6 +47,9 @@ class SpecTreeTest : public testing::Test {
     KVISynTableCleanup();
     KVITokenTableCleanup();
     KVIScanLineCleanup();
+    FYXSynTableCleanup();
+    FYXTokenTableCleanup();
+    FYXScanCleanup();
     lsymbol_destroyMod();
     context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
   }
@@ -75,8 +82,10 @@ TEST_F(SpecTreeTest, StartUpSortsAndOperators) {
   EXPECT_EQ(sort_charVector(), 10);
   EXPECT_EQ(sort_quietLookup(sort_capBool()).kind, SRT_SYN);
   EXPECT_TRUE(sort_equal(sort_bool(), sort_capBool()));
-  EXPECT_EQ(symtable_opCount(g_symtab), 13);
-  EXPECT_EQ(symtable_signatureCount(g_symtab), 22);
+  /* The start's 13 operators with 22 signatures, then the C base trait's
+  ** 37 signatures, of 8 operators not known before. */
+  EXPECT_EQ(symtable_opCount(g_symtab), 13 + 8);
+  EXPECT_EQ(symtable_signatureCount(g_symtab), 22 + 37);
 
   /* sizeof on the six named sorts; the operators on bool; the constants. */
   nameNode sizeOf = makeNameNodeId(ltoken_create(simpleId, sym("sizeof")));

@@ -1,0 +1,245 @@
+/*
+** traits.cpp: the trait checker fyx and the operators it lists.
+**
+** The checker is an outside program found along PATH and run without a
+** shell.  Its input and output are trait-language temporary files of the
+** file table: each is created when its name is made (no one else can take
+** the name) and written where it is; both are noted for removal on an
+** interrupt and removed at the end of the run unless keep is on.  The
+** output file is removed as soon as it has been read (unless keep).
+*/
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "basic.h"
+#include "traits.h"
+#include "signature.h"
+#include "context.h"
+#include "cstring.h"
+#include "fileTable.h"
+#include "flags.h"
+#include "fyxscan.h"
+#include "llerror.h"
+#include "llmain.h"
+#include "message.h"
+#include "osd.h"
+#include "source.h"
+
+fyxOp g_importedfyxOp = NULL;
+
+namespace {
+
+/* The operators of the last parse, with their signatures. */
+fyxOpList s_lastOperators = NULL;
+/* The source being parsed: a syntax error ends the run during the parse,
+** and the source is then freed by traits_cleanup. */
+tsource s_parsing = NULL;
+
+void startParse(tsource src) {
+  if (s_parsing != NULL) tsource_free(s_parsing);
+  s_parsing = src;
+  FYXScanReset(src);
+  FYXReportEolTokens(false);
+  signature_setTrace(false);
+}
+
+void endParse(void) {
+  abstract_setTraitImport(false);
+  FYXScanReset(NULL);
+  if (s_parsing != NULL) {
+    (void)tsource_close(s_parsing);
+    tsource_free(s_parsing);
+    s_parsing = NULL;
+  }
+}
+
+void freeOperators(fyxOpList ops) {
+  if (ops == NULL) return;
+  for (fyxOp op : ops->elements) {
+    sigNode_free(op->signature);
+    fyxOp_free(op);
+  }
+  fyxOpList_free(ops);
+}
+
+bool hasDirectoryPart(const char *name) {
+  for (const char *p = name; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) return true;
+  }
+  return false;
+}
+
+std::string joined(const std::vector<std::string> &items) {
+  std::string r;
+  for (size_t i = 0; i < items.size(); i++) {
+    if (i > 0) r += ", ";
+    r += items[i];
+  }
+  return r;
+}
+
+/* Opens the file made for a temporary name for writing, where it is:
+** the name's own file, never one put in its place. */
+FILE *openMadeFile(const char *name) {
+  int fd = open(name, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return NULL;
+  FILE *f = fdopen(fd, "w");
+  if (f == NULL) (void)close(fd);
+  return f;
+}
+
+/* A new trait-language temporary file: its name (borrowed from the file
+** table). */
+const char *newTraitFile(void) {
+  fileTable ft = context_fileTable();
+  int id = fileTable_addTempFyx(ft);
+  const char *name = fileTable_getName(ft, id);
+  llmain_noteTempFile(name);
+  return name;
+}
+
+} // namespace
+
+void traits_takeOperators(fyxOpList ops) {
+  fyxOpList old = s_lastOperators;
+  s_lastOperators = ops;
+  freeOperators(old);
+}
+
+void traits_cleanup(void) {
+  endParse();
+  freeOperators(s_lastOperators);
+  s_lastOperators = NULL;
+  g_importedfyxOp = NULL;
+}
+
+cstring traits_renamingText(const traitRef &ref) {
+  std::vector<std::string> types;
+  for (const std::string &t : ref.typeNames) {
+    if (!t.empty()) types.push_back(t);
+  }
+  std::vector<std::string> replaces;
+  for (const traitReplace &r : ref.replaces) {
+    if (!r.sortName.empty()) replaces.push_back(r.sortName + " for " + r.target);
+  }
+  std::string text = joined(types);
+  if (!types.empty() && !replaces.empty()) text += ", ";
+  text += joined(replaces);
+  return cstring_copy(text.c_str());
+}
+
+cstring traits_includesText(const std::vector<traitRef> &uses) {
+  std::string text;
+  for (const traitRef &ref : uses) {
+    text += "includes (" + joined(ref.traitIds) + ")";
+    if (ref.hasRenaming) {
+      cstring renaming = traits_renamingText(ref);
+      text += "(";
+      text += cstring_toCharsSafe(renaming);
+      text += ")";
+      cstring_free(renaming);
+    }
+    text += "\n";
+  }
+  return cstring_copy(text.c_str());
+}
+
+void processTraitUses(const std::vector<traitRef> &uses) {
+  runTraitChecker(traits_includesText(uses));
+}
+
+void runTraitChecker(cstring text) {
+  const char *input = newTraitFile();
+  FILE *in = openMadeFile(input);
+  if (in == NULL) {
+    cstring_free(text);
+    llerror_fatalError(message("Unable to write intermediate file: %s", input));
+  }
+  cstring base = osd_fileRoot(input);
+  fprintf(in, "%s : trait\n%s", cstring_toCharsSafe(base), cstring_toCharsSafe(text));
+  cstring_free(base);
+  cstring_free(text);
+  bool written = fflush(in) == 0 && !ferror(in);
+  llerror_checkIo(fclose(in) == 0 && written, "fclose (inptr) == 0", __FILE__, __LINE__);
+
+  const char *output = newTraitFile();
+  invokeFYX(input, output, context_getFlag(FLG_KEEP));
+}
+
+void invokeFYX(const char *input, const char *output, bool keep) {
+  cstring checker = NULL;
+  switch (osd_getExePath("PATH", "fyx", &checker)) {
+    case OSD_FILEFOUND:
+      break;
+    case OSD_PATHTOOLONG:
+      cstring_free(checker);
+      llerror_fatalBug(cstring_copy("invokeFYX: fyx plus directory from search path is too long"));
+    default:
+      cstring_free(checker);
+      llerror_fatalError(cstring_copy("Cannot find FYX checker: check your command search path."));
+  }
+
+  fflush(llerror_msgStream());
+  const char *const syms[] = {checker, "-syms", input, NULL};
+  int status = osd_system(syms, output);
+  if (status != 0) {
+    /* Once more without the listing, so that the checker shows its
+    ** messages. */
+    const char *const show[] = {checker, input, NULL};
+    (void)osd_system(show, NULL);
+    cstring_free(checker);
+    llerror_fatalError(cstring_copy("FYX trait used contains errors."));
+  }
+  cstring_free(checker);
+
+  if (parseSignatures(output) != 0) return;
+  if (!keep) {
+    osd_unlink(output);
+    fileTable_markRemoved(context_fileTable(), output);
+  }
+}
+
+int parseSignatures(const char *name) {
+  tsource src = tsource_create(name, "", 0);
+  bool found;
+  if (hasDirectoryPart(name)) {
+    found = osd_findOnPath("", name, NULL) == OSD_FILEFOUND;
+  } else {
+    found = tsource_getPath(context_getHorvanPath(), src);
+  }
+  if (!found) {
+    llerror_specPlainError(message("FYX signature parsing: can't find file %s containing trait", name));
+    tsource_free(src);
+    return 1;
+  }
+  if (!tsource_open(src)) {
+    llerror_specPlainError(cstring_copy("FYX parsing: can't open file containing trait"));
+    tsource_free(src);
+    return 2;
+  }
+  startParse(src);
+  abstract_setTraitImport(true);
+  int result = signature_parse();
+  endParse();
+  return result;
+}
+
+fyxOp parseOpLine(const char *line) {
+  tsource src = tsource_fromString("operator line", line);
+  if (!tsource_open(src)) llassert_fail("tsource_open (sourceFile)", __FILE__, __LINE__);
+  startParse(src);
+  g_importedfyxOp = NULL;
+  int result = signature_parse();
+  endParse();
+  if (result != 0) llerror_specFatalPlain(message("Error in parsing line: %s", line));
+  if (g_importedfyxOp == NULL) {
+    llassert_fail("g_importedfyxOp != NULL", __FILE__, __LINE__);
+    return NULL;
+  }
+  return makeFyxOpNode(nameNode_copy(g_importedfyxOp->name), sigNode_copy(g_importedfyxOp->signature));
+}
