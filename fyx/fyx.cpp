@@ -10,7 +10,8 @@
 ** one word, that replaces the word B by A in the included traits.  An
 ** "introduces" section holds one operator a line (NAME : SORTS -> SORT).
 ** Each included trait T is the file T.fyx found along HORVAN_PATH
-** (';'-separated; "." when unset) and is read once, whatever the number of
+** (';'-separated; when unset, "." and then the shipped library folder) and
+** is read once, whatever the number of
 ** its includes.
 **
 ** With -syms the introduced operators of every included trait (the
@@ -19,6 +20,8 @@
 ** be found or read, or a renaming other than single words, is reported
 ** on standard error and the status is 1.
 */
+#include "garvek_config.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -139,7 +142,9 @@ bool isWord(const std::string &s) {
 
 std::string findTrait(const std::string &name) {
   const char *env = std::getenv("HORVAN_PATH");
-  std::string path = env == NULL ? "." : env;
+  /* Without HORVAN_PATH the traits are looked for where garvek looks by
+  ** default: the current directory, then the shipped lib/. */
+  std::string path = env == NULL ? std::string(".;") + GARVEK_DATADIR : env;
   size_t start = 0;
   for (;;) {
     size_t semi = path.find(';', start);
