@@ -1684,8 +1684,13 @@ void cttable_load(FILE *f)
 {
   cttable_reset();
 
-  std::vector<std::string> lines;
-  std::string line;
+  /* Kept between loads: a damaged line ends the run from inside the loop
+  ** below, and the fuzz targets go on to the next input from there, so
+  ** locals would never be destroyed. */
+  static std::vector<std::string> lines;
+  static std::string line;
+  lines.clear();
+  line.clear();
   bool have = kvilib_readLine(f, line);
   while (have && !line.empty() && line[0] == ';') have = kvilib_readLine(f, line);
   while (have && !line.empty() && line[0] != ';') {
@@ -1711,6 +1716,7 @@ void cttable_load(FILE *f)
     if (cb != nullptr && cb->type == CT_CONJ && !cb->contents.conj.isExplicit) ctype_recordConj(c);
   }
   s_loadBound = -1;
+  lines.clear();
 
   if (!ct_hasFixedEntries()) {
     llbug(message("Library type table is corrupted: it lacks the %d fixed entries", (int)ctype_firstFree));
