@@ -207,6 +207,9 @@ TEST_F(TraitsTest, ListingsAreEnteredAndSearched) {
 
 TEST_F(TraitsTest, SyntaxErrorsEndTheRunAtTheirToken) {
   ScratchDir dir("traits");
+  /* The report starts with the file's full name: unwrapped, whatever the
+  ** length of the checkout's path. */
+  garvek_test::WideLines wide;
   struct {
     const char *text;
     const char *where;
