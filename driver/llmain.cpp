@@ -373,6 +373,11 @@ void llmain_cleanupSpecs(void) {
                   s_specsCleanedUp ? "twice" : "without specification files"));
     return;
   }
+  llmain_freeSpecModules();
+  s_specsCleanedUp = true;
+}
+
+void llmain_freeSpecModules(void) {
   KVISynTableCleanup();
   KVITokenTableCleanup();
   KVIScanLineCleanup();
@@ -386,7 +391,6 @@ void llmain_cleanupSpecs(void) {
   g_symtab = NULL;
   sort_destroyMod();
   lsymbol_destroyMod();
-  s_specsCleanedUp = true;
 }
 
 namespace {

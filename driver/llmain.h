@@ -72,6 +72,10 @@ std::vector<int> llmain_preprocessFiles(const std::vector<int> &cfiles);
 void llmain_initSpecs(void);
 void llmain_processSpecs(const std::vector<int> &specfiles);
 void llmain_cleanupSpecs(void);
+/* Frees what the specification front end holds (scanners' tables and
+** lines, trait operators, the spec symbol table, sorts, interned names),
+** without llmain_cleanupSpecs's checks of when it is called. */
+void llmain_freeSpecModules(void);
 
 /* True when specification files were named on the command line. */
 bool llmain_hasSpecFiles(void);

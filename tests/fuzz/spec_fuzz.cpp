@@ -13,6 +13,7 @@
 
 #include "fyxscan.h"
 #include "kviscan.h"
+#include "llmain.h"
 #include "lsymbol.h"
 #include "symtable.h"
 #include "traits.h"
@@ -93,19 +94,7 @@ void cleanupSpecs(void) {
     tsource_free(s);
     s = NULL;
   }
-  KVISynTableCleanup();
-  KVITokenTableCleanup();
-  KVIScanLineCleanup();
-  KVIScanCleanup();
-  FYXSynTableCleanup();
-  FYXTokenTableCleanup();
-  FYXScanLineCleanup();
-  FYXScanCleanup();
-  traits_cleanup();
-  symtable_free(g_symtab);
-  g_symtab = NULL;
-  sort_destroyMod();
-  lsymbol_destroyMod();
+  llmain_freeSpecModules();
 }
 
 } // namespace
