@@ -230,9 +230,13 @@ cstring printArgSorts(sortSetList argSorts) {
   int n = argSorts == NULL ? 0 : (int)argSorts->elements.size();
   if (n == 0) return cstring_copy("");
   if (n == 1) return sortSet_unparseOr(argSorts->elements[0]);
-  cstring r = message("arg %d: %q", 1, sortSet_unparseOr(argSorts->elements[0]));
-  for (int i = 1; i < n; i++) r = message("%q; arg %d: %q", r, i + 1, sortSet_unparseOr(argSorts->elements[(size_t)i]));
-  return r;
+  std::string r;
+  for (int i = 0; i < n; i++) {
+    cstring part = message(i == 0 ? "arg %d: %q" : "; arg %d: %q", i + 1, sortSet_unparseOr(argSorts->elements[(size_t)i]));
+    r += part;
+    cstring_free(part);
+  }
+  return cstring_copy(r.c_str());
 }
 
 void computePossibleSorts(termNode t) {
