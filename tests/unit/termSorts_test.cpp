@@ -167,6 +167,14 @@ TEST_F(TermSortsTest, ClausesReportOncePerTermInOrder) {
       {"declared operator fits", [&] { return infix(var("x", sort_int()), simpleOp, "<", lit("2", {sort_int(), sort_double()})); },
        "requires", ""},
       {"equality is built in", [&] { return infix(var("x", sort_int()), eqOp, "=", var("y", sort_int())); }, "requires", ""},
+      {"index form declared for arrays only",
+       [&] {
+         (void)sort_makeArr(NULL, sort_int());
+         nameNode n = makeNameNodeForm(
+             makeOpFormNode(tok(LLT_LBRACKET, "[", 11), OPF_BMMIDDLE, opFormUnion_createMiddle(1), tok(LLT_RBRACKET, "]", 13)));
+         return term(TRM_APPLICATION, n, {}, {var("a", sort_int()), var("i", sort_int())});
+       },
+       "requires", "c.kvi:2,11: Type error: __ [__] not declared for arg 1: int; arg 2: int"},
       {"equality of different sorts", [&] { return infix(var("x", sort_int()), eqOp, "\\neq", var("c", sort_char())); },
        "requires", "c.kvi:2,12: Type error: __ \\neq __ not declared for arg 1: int; arg 2: char"},
   };
