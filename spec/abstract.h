@@ -154,6 +154,7 @@ struct s_termNode {
   storeRefNodeList unchanged;     /* TRM_UNCHANGEDOTHERS */
   quantifiedTermNode quantified;  /* TRM_QUANTIFIER */
   kviTypeSpecNode sizeofType;     /* TRM_SIZEOF */
+  bool sortsComputed;   /* the possible sorts of an application are known */
 };
 
 struct s_quantifiedTermNode {

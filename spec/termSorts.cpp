@@ -1,0 +1,373 @@
+/*
+** termSorts.cpp: sort checking of specification terms.
+**
+** Operators are overloaded, so a term's sort is found in two passes: the
+** bottom-up pass collects, for each application, the declared operators
+** whose domain takes the possible sorts of its arguments (and adds the
+** result sorts of the built-in operators, which need no declaration); the
+** top-down pass, once a complete term has exactly one possible sort,
+** chooses the operator yielding it and hands each argument the sort at
+** its position.  A term reports at most one sort error, and an application
+** above an argument without possible sorts stays silent.
+*/
+#include <cctype>
+#include <string>
+
+#include "basic.h"
+#include "termSorts.h"
+#include "abstract.h"
+#include "cstring.h"
+#include "kvitokens.h"
+#include "llerror.h"
+#include "message.h"
+#include "nodeLists.h"
+#include "sort.h"
+#include "symtable.h"
+
+namespace {
+
+bool textIs(lsymbol text, const char *s) { return text != lsymbol_undefined && text == lsymbol_fromChars(s); }
+
+bool isEqualityName(lsymbol text) {
+  static const char *const names[] = {"\\eq", "\\neq", "=", "!=", "~=", "=="};
+  for (const char *n : names) {
+    if (textIs(text, n)) return true;
+  }
+  return false;
+}
+
+bool isStateFcnName(lsymbol text) {
+  static const char *const names[] = {"^", "'", "\\any", "\\pre", "\\post"};
+  for (const char *n : names) {
+    if (textIs(text, n)) return true;
+  }
+  return false;
+}
+
+/* The text of a form's operator token. */
+lsymbol formOpText(opFormNode op) {
+  if (op == NULL || op->kind < OPF_ANYOP || op->kind > OPF_MANYOPM || op->content.anyop == NULL) return lsymbol_undefined;
+  return ltoken_getText(op->content.anyop);
+}
+
+enum namedBuiltIn { NB_NONE = 0, NB_OBJECTTEST, NB_SIZEOF, NB_INDEX, NB_ISSUB };
+
+namedBuiltIn namedKind(ltoken tok) {
+  if (tok == NULL) return NB_NONE;
+  switch (ltoken_getCode(tok)) {
+  case LLT_MODIFIES:
+  case LLT_FRESH:
+  case LLT_UNCHANGED: return NB_OBJECTTEST;
+  case LLT_SIZEOF: return NB_SIZEOF;
+  default: break;
+  }
+  lsymbol text = ltoken_getText(tok);
+  if (textIs(text, "trashed")) return NB_OBJECTTEST;
+  if (textIs(text, "maxIndex") || textIs(text, "minIndex")) return NB_INDEX;
+  if (textIs(text, "isSub")) return NB_ISSUB;
+  return NB_NONE;
+}
+
+int kindOfUnderlying(sort s) { return sort_quietLookup(sort_getUnderlying(s)).kind; }
+
+void replaceOps(termNode t, fyxOpSet ops) {
+  fyxOpSet_free(t->possibleOps);
+  t->possibleOps = ops;
+}
+
+/* The possible operators become a new operator of the chosen signature
+** (the signature is shared: it stays valid when the old set goes). */
+void keepOnly(termNode t, fyxOp chosen) {
+  fyxOpSet one = fyxOpSet_new();
+  (void)fyxOpSet_insert(one, makeFyxOpNode(nameNode_copy(t->name), chosen->signature));
+  replaceOps(t, one);
+}
+
+void ensureSets(termNode t) {
+  if (t->possibleSorts == NULL) t->possibleSorts = sortSet_new();
+  if (t->possibleOps == NULL) t->possibleOps = fyxOpSet_new();
+}
+
+/* The error of an application that no operator fits. */
+void reportNoSort(termNode t, sortSetList argSorts) {
+  nameNode name = t->name;
+  ltoken tok = nameNode_errorToken(name);
+  int nargs = termNodeList_size(t->args);
+  t->errorReported = true;
+  if (isStandardOperator(name)) {
+    llerror_specError(tok, message("Type error: %q not declared for %q", nameNode_unparse(name), printArgSorts(argSorts)));
+  } else if (symtable_opExistsWithArity(g_symtab, name, nargs)) {
+    cstring text = nameNode_unparse(name);
+    if (cstring_equal(text, "__ [__]")) {
+      llerror_specError(tok, message("Type error: %q not declared for %q", text, printArgSorts(argSorts)));
+    } else {
+      llerror_specError(tok, message("Type error: %q declared: %q\ngiven: %q", text,
+                                     sigNodeSet_unparse(symtable_possibleOps(g_symtab, name)), printArgSorts(argSorts)));
+    }
+  } else if (sigNodeSet_size(symtable_possibleOps(g_symtab, name)) > 0) {
+    llerror_specError(tok, message("Operator %q declared for %q arguments, given %d", nameNode_unparse(name),
+                                   sigNodeSet_unparseDomain(symtable_possibleOps(g_symtab, name)), nargs));
+  } else {
+    llerror_specError(tok, message("Undeclared operator: %q", nameNode_unparse(name)));
+  }
+}
+
+/* Reads a C integer literal in its own base (0x hexadecimal, a leading 0
+** octal, else decimal) with its suffixes: true when it is 0. */
+bool literalIsZero(const char *text) {
+  if (text == NULL) return false;
+  const char *p = text;
+  int base = 10;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    base = 16;
+    p += 2;
+    if (!isxdigit((unsigned char)*p)) return false;
+  } else if (p[0] == '0') {
+    base = 8;
+  } else if (!isdigit((unsigned char)*p)) {
+    return false;
+  }
+  bool zero = true;
+  for (;; p++) {
+    unsigned char c = (unsigned char)*p;
+    bool digit = base == 16 ? isxdigit(c) != 0 : base == 8 ? (c >= '0' && c <= '7') : isdigit(c) != 0;
+    if (!digit) break;
+    if (c != '0') zero = false;
+  }
+  while (*p == 'u' || *p == 'U' || *p == 'l' || *p == 'L') p++;
+  return *p == '\0' && zero;
+}
+
+} // namespace
+
+bool isStandardOperator(nameNode name) {
+  if (name == NULL) return false;
+  if (name->isOpId) return namedKind(name->content.opid) != NB_NONE;
+  opFormNode op = name->content.opform;
+  if (op == NULL) return false;
+  switch (op->kind) {
+  case OPF_IF: return true;
+  case OPF_MANYOP: return isStateFcnName(formOpText(op));
+  case OPF_ANYOPM: return textIs(formOpText(op), "*");
+  case OPF_MANYOPM: return isEqualityName(formOpText(op));
+  default: return false;
+  }
+}
+
+sortSet standardOperators(nameNode name, sortSetList argSorts) {
+  sortSet r = sortSet_new();
+  if (name == NULL) return r;
+  int n = argSorts == NULL ? 0 : (int)argSorts->elements.size();
+  if (name->isOpId) {
+    namedBuiltIn which = namedKind(name->content.opid);
+    if (which == NB_NONE || which == NB_ISSUB || n != 1) return r;
+    for (sort s : argSorts->elements[0]->elements) {
+      int k = kindOfUnderlying(s);
+      switch (which) {
+      case NB_OBJECTTEST:
+        if (k == SRT_OBJ || k == SRT_ARRAY) (void)sortSet_insert(r, sort_bool());
+        break;
+      case NB_SIZEOF:
+        if (k == SRT_OBJ || k == SRT_ARRAY || k == SRT_VECTOR) (void)sortSet_insert(r, sort_int());
+        break;
+      case NB_INDEX:
+        if (k == SRT_ARRAY || k == SRT_PTR) (void)sortSet_insert(r, sort_int());
+        break;
+      default: break;
+      }
+    }
+    return r;
+  }
+  opFormNode op = name->content.opform;
+  if (op == NULL) return r;
+  switch (op->kind) {
+  case OPF_IF: {
+    if (n != 3) break;
+    sortSet c = argSorts->elements[0], a = argSorts->elements[1], b = argSorts->elements[2];
+    if (sortSet_member(c, sort_bool()) && sortSet_size(a) == 1 && sortSet_size(b) == 1 &&
+        sort_equal(a->elements[0], b->elements[0])) {
+      (void)sortSet_insert(r, a->elements[0]);
+    }
+    break;
+  }
+  case OPF_MANYOP: {
+    if (n != 1 || !isStateFcnName(formOpText(op))) break;
+    for (sort s0 : argSorts->elements[0]->elements) {
+      sort s = sort_getUnderlying(s0);
+      switch (sort_quietLookup(s).kind) {
+      case SRT_OBJ: (void)sortSet_insert(r, sort_quietLookup(s).baseSort); break;
+      case SRT_ARRAY: (void)sortSet_insert(r, sort_makeVec(NULL, s)); break;
+      case SRT_STRUCT: (void)sortSet_insert(r, sort_makeTuple(NULL, s)); break;
+      case SRT_UNION: (void)sortSet_insert(r, sort_makeUnion(NULL, s)); break;
+      case SRT_SYN: llbug(message("standardOperators: Synonym in switch")); break;
+      default: break;
+      }
+    }
+    break;
+  }
+  case OPF_ANYOPM: {
+    if (n != 1 || !textIs(formOpText(op), "*")) break;
+    for (sort s : argSorts->elements[0]->elements) {
+      sort u = sort_getUnderlying(s);
+      if (sort_quietLookup(u).kind == SRT_PTR) (void)sortSet_insert(r, sort_quietLookup(u).baseSort);
+    }
+    break;
+  }
+  case OPF_MANYOPM: {
+    if (n != 2 || !isEqualityName(formOpText(op))) break;
+    sortSet a = argSorts->elements[0];
+    if (sortSet_size(a) == 1 && sortSet_member(argSorts->elements[1], a->elements[0])) {
+      (void)sortSet_insert(r, sort_bool());
+    }
+    break;
+  }
+  default: break;
+  }
+  return r;
+}
+
+cstring printArgSorts(sortSetList argSorts) {
+  int n = argSorts == NULL ? 0 : (int)argSorts->elements.size();
+  if (n == 0) return cstring_copy("");
+  if (n == 1) return sortSet_unparseOr(argSorts->elements[0]);
+  std::string r;
+  for (int i = 0; i < n; i++) {
+    cstring part = message(i == 0 ? "arg %d: %q" : "; arg %d: %q", i + 1, sortSet_unparseOr(argSorts->elements[(size_t)i]));
+    r += part;
+    cstring_free(part);
+  }
+  return cstring_copy(r.c_str());
+}
+
+void computePossibleSorts(termNode t) {
+  if (t == NULL || t->kind != TRM_APPLICATION || t->sortsComputed) return;
+  t->sortsComputed = true;
+  ensureSets(t);
+  sortSetList argSorts = sortSetList_new();
+  bool hopeless = false;
+  if (t->args != NULL) {
+    for (termNode a : t->args->elements) {
+      computePossibleSorts(a);
+      if (a == NULL || sortSet_size(a->possibleSorts) == 0) hopeless = true;
+      else sortSetList_addh(argSorts, a->possibleSorts);
+    }
+  }
+  if (hopeless) {
+    replaceOps(t, fyxOpSet_new());
+    sortSetList_free(argSorts);
+    return;
+  }
+  replaceOps(t, symtable_opsWithLegalDomain(g_symtab, t->name, argSorts, t->given));
+  for (fyxOp op : t->possibleOps->elements) (void)sortSet_insert(t->possibleSorts, sigNode_rangeSort(op->signature));
+  sortSet builtIn = standardOperators(t->name, argSorts);
+  for (sort s : builtIn->elements) (void)sortSet_insert(t->possibleSorts, s);
+  sortSet_free(builtIn);
+  if (sortSet_size(t->possibleSorts) == 0 && !t->errorReported) reportNoSort(t, argSorts);
+  sortSetList_free(argSorts);
+}
+
+termNode checkCompleteTerm(termNode t) {
+  if (t == NULL) return t;
+  computePossibleSorts(t);
+  if (t->possibleSorts == NULL) {
+    llbug(message("llassert failed: sortSet_isDefined (sorts)"));
+    return t;
+  }
+  int n = sortSet_size(t->possibleSorts);
+  if (n == 1) {
+    assignSorts(t, t->possibleSorts->elements[0]);
+  } else if (n > 1 && t->kind != TRM_LITERAL && !t->errorReported) {
+    t->errorReported = true;
+    llerror_specError(termNode_errorToken(t), message("Term %q: can have more than one possible type.  Possible types: %q",
+                                                      termNode_unparse(t), sortSet_unparseClean(t->possibleSorts)));
+  }
+  return t;
+}
+
+void assignSorts(termNode t, sort s) {
+  if (t == NULL) return;
+  switch (t->kind) {
+  case TRM_LITERAL:
+  case TRM_ZEROARY:
+    if (sortSet_size(t->possibleSorts) > 0 && sort_equal(t->possibleSorts->elements[0], s)) {
+      sortSet_free(t->possibleSorts);
+      t->possibleSorts = sortSet_new();
+      (void)sortSet_insert(t->possibleSorts, s);
+      t->sort_ = s;
+    }
+    return;
+  case TRM_APPLICATION: break;
+  default: return;
+  }
+  /* A term fixed before (by the check of a complete term within this
+  ** one) keeps its operator: its arguments are fixed already. */
+  if (t->sort_ != NOSORT && sort_equal(t->sort_, s)) return;
+  ensureSets(t);
+  fyxOp chosen = NULL;
+  for (fyxOp op : t->possibleOps->elements) {
+    if (!sort_equal(sigNode_rangeSort(op->signature), s)) continue;
+    if (chosen == NULL) {
+      chosen = op;
+      continue;
+    }
+    t->sort_ = s;
+    if (!t->errorReported) {
+      t->errorReported = true;
+      llerror_specError(nameNode_errorToken(t->name),
+                        message("Ambiguous operator %q: %q or %q", nameNode_unparse(t->name),
+                                sigNode_unparse(chosen->signature), sigNode_unparse(op->signature)));
+    }
+    keepOnly(t, chosen);
+    return;
+  }
+  if (chosen == NULL) {
+    if (sortSet_size(t->possibleSorts) == 1) {
+      t->sort_ = t->possibleSorts->elements[0];
+    } else if (!t->errorReported) {
+      t->errorReported = true;
+      llerror_specError(nameNode_errorToken(t->name), message("Operator not found: %q", nameNode_unparse(t->name)));
+    }
+    return;
+  }
+  sigNode sig = chosen->signature;
+  keepOnly(t, chosen);
+  t->sort_ = s;
+  if (termNodeList_size(t->args) == 0) return;
+  if (sig == NULL) {
+    if (!t->errorReported) {
+      t->errorReported = true;
+      llerror_specError(nameNode_errorToken(t->name), message("No matching operator: %q", nameNode_unparse(t->name)));
+    }
+    return;
+  }
+  sortList domain = sigNode_domain(sig);
+  for (size_t i = 0; i < t->args->elements.size() && i < domain->elements.size(); i++) {
+    assignSorts(t->args->elements[i], domain->elements[i]);
+  }
+  sortList_free(domain);
+}
+
+void checkKviPredicate(ltoken tok, kviPredicateNode pred) {
+  if (pred == NULL || pred->predicate == NULL) {
+    llbug(message("checkKviPredicate expects valid kviPredicate.  Skipping current check"));
+    return;
+  }
+  termNode t = pred->predicate;
+  if (t->errorReported || t->sort_ == NOSORT || sort_equal(t->sort_, sort_bool())) return;
+  const char *text = ltoken_getRawTextChars(tok);
+  std::string word = text == NULL ? "" : text;
+  if (!word.empty() && word[0] == '(') word = "Equality";
+  else if (!word.empty()) word[0] = (char)toupper((unsigned char)word[0]);
+  llerror_specError(tok, message("%s expects a boolean term, given %q.", word.c_str(), sort_unparse(t->sort_)));
+}
+
+bool sortMatches(sort s, termNode t) {
+  if (t == NULL) return false;
+  if (t->kind != TRM_LITERAL) return sort_compatible(s, t->sort_);
+  if (t->possibleSorts != NULL) {
+    for (sort p : t->possibleSorts->elements) {
+      if (sort_compatible(s, p)) return true;
+    }
+  }
+  return sort_quietLookup(s).kind == SRT_PTR && literalIsZero(ltoken_getRawTextChars(t->literal));
+}
