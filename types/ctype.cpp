@@ -260,9 +260,17 @@ ctentry ctype_getCtentry(ctype c)
   return cttab.entries[ctype_unknown];
 }
 
+static int s_loadBound = -1;
+
 ctbase ctype_getCtbase(ctype c)
 {
   if (c >= 0 && c < cttab.size) return cttab.entries[c]->cb;
+  if (c >= 0 && c < s_loadBound) {
+    /* A damaged type line, read while the table is loaded, has a type
+    ** asked about through an entry that is not read yet. */
+    llbug(message("Library type %d is used before its line is read", c));
+    return nullptr;
+  }
 
   switch (c) {
     case ctype_unknownError: llbug(cstring_copy("ctype_getCtbase: ctype unknown")); break;
@@ -1527,8 +1535,8 @@ ctype ctype_getConjB(ctype c)
 
 /* While the type table is read, type indices are checked against the
 ** number of lines of its section (entries may name later ones); -1
-** otherwise, when the table's size is the bound. */
-static int s_loadBound = -1;
+** otherwise, when the table's size is the bound (s_loadBound is defined
+** above, beside the accessors that check it). */
 
 static int ct_indexBound(void)
 {
