@@ -285,7 +285,9 @@ void checkModGlobs(exprNode f, uentry fcn, exprNodeList args, exprNode res, int 
   } else {
     ctype ct = ctype_realType(uentry_getType(fcn));
     if (ctype_isPointer(ct)) ct = ctype_realType(ctype_getBaseType(ct));
-    if (!(uentry_isVar(fcn) && ctype_isFunction(ct))) {
+    /* A value of function type that is no variable (a constant declared
+    ** with a function declarator) is called as a variable of that type. */
+    if (!ctype_isFunction(ct)) {
       llbug(message("checkModGlobs: uentry not a function: %q", uentry_unparse(fcn)));
       params = uentryList_undefined;
     } else {
