@@ -117,6 +117,43 @@ sort typeSpecSort(kviTypeSpecNode t) {
 
 } // namespace
 
+termNode makeSimpleTermNode(ltoken tok) {
+  termNode t = termNode_new(TRM_ZEROARY);
+  t->sort_ = sort_makeNoSort();
+  t->possibleSorts = sortSet_new();
+  t->possibleOps = fyxOpSet_new();
+  t->literal = tok;
+  lsymbol name = ltoken_getText(tok);
+  varInfo vi = symtable_varInfoInScope(g_symtab, name);
+  if (vi != NULL) {
+    t->kind = TRM_VAR;
+  } else {
+    vi = symtable_varInfo(g_symtab, name);
+    if (vi != NULL && vi->kind == VRK_CONST) t->kind = TRM_CONST;
+    else vi = NULL;
+  }
+  if (vi != NULL) {
+    t->sort_ = vi->sort_;
+    (void)sortSet_insert(t->possibleSorts, vi->sort_);
+    return t;
+  }
+  nameNode n = makeNameNodeId(ltoken_copy(tok));
+  sigNodeSet sigs = symtable_possibleOps(g_symtab, n);
+  if (sigs != NULL) {
+    for (sigNode sig : sigs->elements) {
+      if (sigNode_arity(sig) != 0) continue;
+      (void)fyxOpSet_insert(t->possibleOps, makeFyxOpNode(nameNode_copy(n), sig));
+      (void)sortSet_insert(t->possibleSorts, sigNode_rangeSort(sig));
+    }
+  }
+  if (sortSet_size(t->possibleSorts) == 0) {
+    llerror_specError(tok, message("Unrecognized identifier (constant, variable or operator): %s",
+                                   ltoken_getRawTextChars(tok)));
+  }
+  nameNode_free(n);
+  return t;
+}
+
 termNode makeOpCallTermNode(ltoken op, ltoken open, termNodeList args, ltoken close) {
   termNode t = termNode_new(TRM_APPLICATION);
   t->sort_ = sort_makeNoSort();

@@ -11,6 +11,11 @@
 #include "nodeLists.h"
 #include "sort.h"
 
+/* A name alone: a variable of the current function, claim, type or file
+** scope (or of a quantifier within it), else a constant, else operators of
+** no arguments; takes tok over. */
+termNode makeSimpleTermNode(ltoken tok);
+
 /* Applications; each takes its tokens and terms over. */
 termNode makeOpCallTermNode(ltoken op, ltoken open, termNodeList args, ltoken close);
 termNode makeSelectTermNode(termNode t, ltoken selectTok, ltoken field);

@@ -276,4 +276,36 @@ TEST_F(TermNodesTest, QuantifiedTermKeepsItsBody) {
   EXPECT_NE(text(q).find("x = y"), std::string::npos) << text(q);
 }
 
+/* A name alone: scope variable, constant, zero-ary operator or nothing. */
+TEST_F(TermNodesTest, SimpleTermsFindVariablesConstantsAndOperators) {
+  symtable_enterScope(g_symtab, scopeInfo_create(SPE_FCN));
+  struct s_varInfo v = {};
+  v.id = tok(simpleId, "p");
+  v.sort_ = sort_char();
+  v.kind = VRK_PARAM;
+  (void)symtable_enterVar(g_symtab, &v);
+  ltoken_free(v.id);
+  termNode p = keep(makeSimpleTermNode(tok(simpleId, "p")));
+  EXPECT_EQ(p->kind, TRM_VAR);
+  EXPECT_EQ(p->sort_, sort_char());
+  termNode t = keep(makeSimpleTermNode(tok(simpleId, "TRUE")));
+  EXPECT_EQ(t->kind, TRM_CONST);
+  EXPECT_EQ(t->sort_, sort_bool());
+  EXPECT_TRUE(sortSet_member(t->possibleSorts, sort_bool()));
+  ltokenList none = ltokenList_new();
+  (void)symtable_enterOp(g_symtab, makeNameNodeId(tok(simpleId, "zero")),
+                         makeSignatureNode(tok(simpleId, "zero"), none, tok(simpleId, "int")));
+  termNode z = keep(makeSimpleTermNode(tok(simpleId, "zero")));
+  EXPECT_EQ(z->kind, TRM_ZEROARY);
+  EXPECT_EQ(z->name, nullptr);
+  EXPECT_EQ(fyxOpSet_size(z->possibleOps), 1);
+  EXPECT_TRUE(sortSet_member(z->possibleSorts, sort_int()));
+  int before = llerror_specErrorCount();
+  std::string msgs = out([&] { keep(makeSimpleTermNode(tok(simpleId, "y", 14))); });
+  EXPECT_EQ(msgs, "c.kvi:2,14: Unrecognized identifier (constant, variable or operator): y");
+  EXPECT_EQ(llerror_specErrorCount(), before + 1);
+  EXPECT_EQ(roots.back()->kind, TRM_ZEROARY);
+  symtable_exitScope(g_symtab);
+}
+
 } // namespace
