@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "spec_support.h"
 #include "abstract.h"
 #include "fyxscan.h"
 #include "imports.h"
@@ -25,31 +26,10 @@ class TraitsTest : public testing::Test {
  protected:
   void SetUp() override {
     garvek_test::ensureContext();
-    lsymbol_initMod();
-    KVISynTableInit();
-    KVITokenTableReset();
-    KVIScanLineInit();
-    KVIScanLineReset();
-    FYXSynTableInit();
-    FYXTokenTableReset();
-    FYXScanLineInit();
-    g_symtab = symtable_new();
-    sort_init();
-    abstract_init();
-    abstract_initBool();
+    garvek_test::startSpecTree();
   }
   void TearDown() override {
-    traits_cleanup();
-    symtable_free(g_symtab);
-    g_symtab = NULL;
-    sort_destroyMod();
-    KVISynTableCleanup();
-    KVITokenTableCleanup();
-    KVIScanLineCleanup();
-    FYXSynTableCleanup();
-    FYXTokenTableCleanup();
-    FYXScanCleanup();
-    lsymbol_destroyMod();
+    garvek_test::stopSpecTree();
   }
 
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }

@@ -1,0 +1,53 @@
+/*
+** spec_support.h: the specification front end's modules for unit tests of
+** its tree, sorts and traits.
+*/
+#ifndef GARVEK_SPEC_SUPPORT_H
+#define GARVEK_SPEC_SUPPORT_H
+
+#include "abstract.h"
+#include "fyxscan.h"
+#include "kviscan.h"
+#include "lsymbol.h"
+#include "sort.h"
+#include "symtable.h"
+#include "traits.h"
+
+namespace garvek_test {
+
+/* Starts what a run starts before its first specification file: the
+** interned names, both scanners' tables, the spec symbol table, the sorts
+** and the start-up operators (the C base trait's among them). */
+inline void startSpecTree(void) {
+  lsymbol_initMod();
+  KVISynTableInit();
+  KVITokenTableReset();
+  KVIScanLineInit();
+  KVIScanLineReset();
+  FYXSynTableInit();
+  FYXTokenTableReset();
+  FYXScanLineInit();
+  g_symtab = symtable_new();
+  sort_init();
+  abstract_init();
+  abstract_initBool();
+}
+
+/* Frees what startSpecTree made. */
+inline void stopSpecTree(void) {
+  traits_cleanup();
+  symtable_free(g_symtab);
+  g_symtab = NULL;
+  sort_destroyMod();
+  KVISynTableCleanup();
+  KVITokenTableCleanup();
+  KVIScanLineCleanup();
+  FYXSynTableCleanup();
+  FYXTokenTableCleanup();
+  FYXScanCleanup();
+  lsymbol_destroyMod();
+}
+
+}  // namespace garvek_test
+
+#endif
