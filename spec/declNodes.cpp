@@ -15,6 +15,8 @@
 #include "specLists.h"
 #include "symtable.h"
 #include "qualList.h"
+#include "sRef.h"
+#include "termSorts.h"
 
 /* Type specifiers. */
 
@@ -427,4 +429,418 @@ programNode makeProgramNode(programNodeList l, int kind) {
   n->kind = kind;
   n->content.programs = l;
   return n;
+}
+
+/* Constants, variables and lets. */
+
+static sort declaredSort(kviTypeSpecNode t, declaratorNode d) {
+  return typeExpr_applySort(d == NULL ? NULL : d->type, kviTypeSpecNode_sort(t));
+}
+
+static void enterVar(ltoken id, sort s, int kind) {
+  struct s_varInfo v;
+  v.id = id;
+  v.sort_ = s;
+  v.kind = kind;
+  v.export_ = true;
+  (void)symtable_enterVar(g_symtab, &v);
+}
+
+constDeclarationNode makeConstDeclarationNode(kviTypeSpecNode t, initDeclNodeList decls) {
+  if (decls != NULL) {
+    for (initDeclNode i : decls->elements) {
+      if (i == NULL || i->declarator == NULL) continue;
+      sort s = declaredSort(t, i->declarator);
+      termNode v = i->value;
+      if (v != NULL && !v->errorReported && !sortMatches(s, v) && !v->errorReported) {
+        llerror_specError(termNode_errorToken(v),
+                          message("Constant %s declared type %q, initialized to %q: %q",
+                                  ltoken_getTextChars(i->declarator->id), sort_unparse(s), sort_unparse(v->sort_),
+                                  termNode_unparse(v)));
+      }
+      enterVar(i->declarator->id, s, VRK_CONST);
+    }
+  }
+  constDeclarationNode n = dnew(struct s_constDeclarationNode);
+  n->type = t;
+  n->decls = decls;
+  return n;
+}
+
+varDeclarationNode makeVarDeclarationNode(kviTypeSpecNode t, initDeclNodeList decls, bool isGlobal, bool isPrivate) {
+  if (decls != NULL) {
+    for (initDeclNode i : decls->elements) {
+      if (i == NULL || i->declarator == NULL) continue;
+      ltoken id = i->declarator->id;
+      sort s = declaredSort(t, i->declarator);
+      termNode v = i->value;
+      if (v != NULL && !v->errorReported && !sortMatches(s, v) && !v->errorReported) {
+        llerror_specError(termNode_errorToken(v), message("Variable %s declared type %q, initialized to %q",
+                                                          ltoken_getTextChars(id), sort_unparse(s), sort_unparse(v->sort_)));
+      }
+      if (isGlobal) {
+        varInfo vi = symtable_varInfo(g_symtab, ltoken_getText(id));
+        if (vi == NULL) llerror_specError(id, message("Undeclared global variable: %s", ltoken_getTextChars(id)));
+        else if (vi->kind == VRK_CONST)
+          llerror_specError(id, message("Constant used in global list: %s", ltoken_getTextChars(id)));
+        continue;
+      }
+      struct s_varInfo vi;
+      vi.id = id;
+      vi.sort_ = sort_makeGlobal(s);
+      vi.kind = isPrivate ? VRK_PRIVATE : VRK_VAR;
+      vi.export_ = true;
+      if (isPrivate && v == NULL)
+        llerror_specError(id, message("Private variable must have initialization: %s", ltoken_getTextChars(id)));
+      i->declarator->isRedecl = symtable_enterVar(g_symtab, &vi);
+    }
+  }
+  varDeclarationNode n = dnew(struct s_varDeclarationNode);
+  n->isSpecial = false;
+  n->sref = NULL;
+  n->isGlobal = isGlobal;
+  n->isPrivate = isPrivate;
+  n->qualifier = QLF_NONE;
+  n->type = t;
+  n->decls = decls;
+  return n;
+}
+
+static varDeclarationNode specialVar(sRef ref) {
+  varDeclarationNode n = dnew(struct s_varDeclarationNode);
+  n->isSpecial = true;
+  n->sref = ref;
+  return n;
+}
+
+varDeclarationNode makeInternalStateNode(void) { return specialVar(sRef_makeInternalState()); }
+varDeclarationNode makeFileSystemNode(void) { return specialVar(sRef_makeSystemState()); }
+
+letDeclNode makeLetDeclNode(ltoken varid, kviTypeSpecNode sortspec, termNode t) {
+  sort s;
+  if (sortspec != NULL) {
+    s = kviTypeSpecNode_sort(sortspec);
+    if (t != NULL && !t->errorReported && !sortMatches(s, t))
+      llerror_specError(termNode_errorToken(t), message("Let declaration expects type %q", sort_unparse(s)));
+  } else {
+    s = t == NULL ? NOSORT : t->sort_;
+  }
+  enterVar(varid, s, VRK_LET);
+  letDeclNode n = dnew(struct s_letDeclNode);
+  n->varid = varid;
+  n->sortspec = sortspec;
+  n->term = t;
+  n->sort_ = NOSORT;
+  return n;
+}
+
+/* Types. */
+
+abstractNode makeAbstractNode(ltoken tok, ltoken name, bool isMutable, bool isRefCounted, abstBodyNode body) {
+  lsymbol text = ltoken_getText(name);
+  sort s = isMutable ? sort_makeMutable(name, text) : sort_makeImmutable(name, text);
+  typeInfo ti = dnew(struct s_typeInfo);
+  ltoken typeTok = KVIWellKnownToken(WK_TYPEDEFNAME);
+  ti->id = ltoken_createType(typeTok == NULL ? NOTTOKEN : ltoken_getCode(typeTok), 1, text);
+  ti->basedOn = s;
+  ti->abstract = true;
+  ti->modifiable = isMutable;
+  ti->export_ = true;
+  symtable_enterType(g_symtab, ti);
+  abstractNode n = dnew(struct s_abstractNode);
+  n->tok = tok;
+  n->isMutable = isMutable;
+  n->isRefCounted = isRefCounted;
+  n->name = name;
+  n->sort_ = s;
+  n->body = body;
+  return n;
+}
+
+exposedNode makeExposedNode(ltoken tok, kviTypeSpecNode t, declaratorInvNodeList decls) {
+  exposedNode n = dnew(struct s_exposedNode);
+  n->tok = tok;
+  n->type = t;
+  n->decls = decls;
+  return n;
+}
+
+declaratorInvNode makeDeclaratorInvNode(declaratorNode d, abstBodyNode body) {
+  declaratorInvNode n = dnew(struct s_declaratorInvNode);
+  n->declarator = d;
+  n->body = body;
+  return n;
+}
+
+typeNode makeAbstractTypeNode(abstractNode a) {
+  typeNode n = dnew(struct s_typeNode);
+  n->kind = TK_ABSTRACT;
+  n->content.abstract = a;
+  return n;
+}
+
+typeNode makeExposedTypeNode(exposedNode e) {
+  typeNode n = dnew(struct s_typeNode);
+  n->kind = TK_EXPOSED;
+  n->content.exposed = e;
+  return n;
+}
+
+static kviTypeSpecNode s_exposedType = NULL;
+
+void setExposedTypeSpec(kviTypeSpecNode t) { s_exposedType = t; }
+
+void declareExposedTypedef(declaratorNode d) {
+  if (d == NULL) return;
+  typeInfo ti = dnew(struct s_typeInfo);
+  ti->id = ltoken_copy(d->id);
+  ltoken_setCode(ti->id, LLT_TYPEDEF_NAME);
+  ltoken_setIdType(ti->id, 1);
+  ti->basedOn = sort_makeSyn(d->id, declaredSort(s_exposedType, d), ltoken_getText(d->id));
+  ti->abstract = false;
+  ti->modifiable = false;
+  ti->export_ = false;
+  symtable_enterType(g_symtab, ti);
+}
+
+abstBodyNode makeAbstBodyNode(ltoken tok, fcnNodeList fcns) {
+  abstBodyNode n = dnew(struct s_abstBodyNode);
+  n->tok = tok;
+  n->typeinv = NULL;
+  n->fcns = fcns;
+  return n;
+}
+
+abstBodyNode makeExposedBodyNode(ltoken tok, kviPredicateNode typeinv) {
+  abstBodyNode n = dnew(struct s_abstBodyNode);
+  n->tok = tok;
+  n->typeinv = typeinv;
+  n->fcns = NULL;
+  return n;
+}
+
+abstBodyNode makeAbstBodyNode2(ltoken tok, ltokenList names) {
+  fcnNodeList fcns = NULL;
+  if (names != NULL)
+    for (ltokenList_reset(names); !ltokenList_isFinished(names); ltokenList_advance(names))
+      fcns = fcnNodeList_add(fcns, fcnNode_fromDeclarator(NULL, declaratorNode_fromName(ltoken_copy(ltokenList_current(names)))));
+  ltokenList_freeWithTokens(names);
+  return makeAbstBodyNode(tok, fcns);
+}
+
+/* Function and claim scopes. */
+
+int sortSigNode_key(sort range, sortList domain) {
+  unsigned char key = (unsigned char)(sort_getLsymbol(range) + 2);
+  if (domain != NULL)
+    for (sort s : domain->elements) key = (unsigned char)(key * 2 + sort_getLsymbol(s) + 2);
+  return key;
+}
+
+static bool hasParamDecl(paramNode p) { return p != NULL && p->type != NULL && p->paramdecl != NULL; }
+
+static sort paramSort(paramNode p) {
+  return typeExpr_applySort(p->paramdecl, sort_makeFormal(kviTypeSpecNode_sort(p->type)));
+}
+
+/* The global pairs of a globals list, in order. */
+static pairNodeList globalPairs(varDeclarationNodeList globals) {
+  pairNodeList pairs = pairNodeList_new();
+  if (globals == NULL) return pairs;
+  for (varDeclarationNode g : globals->elements) {
+    if (g == NULL || g->isSpecial || !g->isGlobal || g->isPrivate || g->decls == NULL) continue;
+    for (initDeclNode i : g->decls->elements) {
+      if (i == NULL || i->declarator == NULL) continue;
+      pairNode pr = dnew(struct s_pairNode);
+      pr->sort_ = sort_makeGlobal(typeExpr_resultSort(i->declarator->type, kviTypeSpecNode_sort(g->type)));
+      pr->tok = ltoken_copy(i->declarator->id);
+      pairs = pairNodeList_add(pairs, pr);
+    }
+  }
+  return pairs;
+}
+
+void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNodeList globals) {
+  sort result = typeExpr_resultSort(d == NULL ? NULL : d->type, kviTypeSpecNode_sort(typespec));
+  sortSigNode sig = dnew(struct s_sortSigNode);
+  sig->tok = NULL;
+  sig->range = result;
+  sig->domain = sortList_new();
+  paramNodeList params = d == NULL ? NULL : typeExpr_toParamNodeList(d->type);
+  if (params != NULL)
+    for (paramNode p : params->elements)
+      if (hasParamDecl(p)) sortList_addh(sig->domain, paramSort(p));
+  sig->key = sortSigNode_key(result, sig->domain);
+  pairNodeList gpairs = globalPairs(globals);
+
+  fcnInfo fi = dnew(struct s_fcnInfo);
+  fi->id = ltoken_copy(d == NULL ? NULL : d->id);
+  fi->export_ = true;
+  (void)symtable_enterFct(g_symtab, fi);
+  symtable_enterScope(g_symtab, scopeInfo_create(SPE_FCN));
+
+  ltoken resultTok = ltoken_copy(KVIWellKnownToken(WK_RESULT));
+  if (resultTok == NULL) resultTok = ltoken_create(simpleId, 0);
+  ltoken_setText(resultTok, lsymbol_fromChars("result"));
+  enterVar(resultTok, sort_makeFormal(result), VRK_PARAM);
+  ltoken_free(resultTok);
+
+  for (pairNode pr : gpairs->elements) enterVar(pr->tok, pr->sort_, VRK_GLOBAL);
+  if (params != NULL)
+    for (paramNode p : params->elements)
+      if (hasParamDecl(p)) enterVar(typeExpr_getTok(p->paramdecl), paramSort(p), VRK_PARAM);
+  /* The function entry keeps only its name: the signature and the global
+  ** pairs are not needed once the scope holds them. */
+  pairNodeList_free(gpairs);
+  sortSigNode_free(sig);
+}
+
+void enterClaimScope(paramNodeList params, varDeclarationNodeList globals) {
+  symtable_enterScope(g_symtab, scopeInfo_create(SPE_CLAIM));
+  if (params != NULL)
+    for (paramNode p : params->elements)
+      if (hasParamDecl(p)) enterVar(typeExpr_getTok(p->paramdecl), paramSort(p), VRK_PARAM);
+  pairNodeList gpairs = globalPairs(globals);
+  for (pairNode pr : gpairs->elements) enterVar(pr->tok, pr->sort_, VRK_GLOBAL);
+  pairNodeList_free(gpairs);
+}
+
+fcnNode makeFcnNode(int special, kviTypeSpecNode typespec, declaratorNode d, varDeclarationNodeList globals,
+                    varDeclarationNodeList inits, letDeclNodeList lets, kviPredicateNode checks,
+                    kviPredicateNode require, modifyNode modify, kviPredicateNode ensures, kviPredicateNode claim) {
+  if (d != NULL && d->type != NULL && d->type->kind != TEXPR_FCN) {
+    llerror_specError(d->id, cstring_copy("Attempt to specify function without parameter list"));
+    d->type = makeFunctionNode(d->type, paramNodeList_new());
+  }
+  fcnNode n = dnew(struct s_fcnNode);
+  n->name = ltoken_copy(d == NULL ? NULL : d->id);
+  n->typespec = typespec;
+  n->declarator = d;
+  n->globals = globals;
+  n->inits = inits;
+  n->lets = lets;
+  n->checks = checks;
+  n->require = require;
+  n->modify = modify;
+  n->ensures = ensures;
+  n->claim = claim;
+  n->special = special;
+  return n;
+}
+
+fcnNode fcnNode_fromDeclarator(kviTypeSpecNode typespec, declaratorNode d) {
+  return makeFcnNode(0, typespec, d, varDeclarationNodeList_new(), varDeclarationNodeList_new(), letDeclNodeList_new(),
+                     NULL, NULL, NULL, NULL, NULL);
+}
+
+claimNode makeClaimNode(ltoken name, paramNodeList params, varDeclarationNodeList globals, letDeclNodeList lets,
+                        kviPredicateNode require, programNode body, kviPredicateNode ensure) {
+  claimNode n = dnew(struct s_claimNode);
+  n->name = name;
+  n->params = params;
+  n->globals = globals;
+  n->lets = lets;
+  n->require = require;
+  n->body = body;
+  n->ensure = ensure;
+  return n;
+}
+
+/* Modifies clauses. */
+
+modifyNode makeModifyNodeRef(ltoken tok, storeRefNodeList refs) {
+  if (refs != NULL) {
+    for (storeRefNode r : refs->elements) {
+      if (r == NULL) continue;
+      if (r->kind == SRN_TERM) {
+        termNode t = r->content.term;
+        if (t != NULL && !sort_isMutable(t->sort_) && sort_isValidSort(t->sort_))
+          llerror_specError(termNode_errorToken(t),
+                            message("Term denoting immutable object used in modifies list: %q", termNode_unparse(t)));
+      } else if (r->kind == SRN_TYPE || r->kind == SRN_OBJ) {
+        sort s = kviTypeSpecNode_sort(r->content.type);
+        if (r->kind == SRN_OBJ) s = sort_makeObj(s);
+        if (!sort_isMutable(s))
+          llerror_specError(kviTypeSpecNode_errorToken(r->content.type),
+                            message("Immutable type used in modifies list: %q", sort_unparse(s)));
+      }
+    }
+  }
+  modifyNode n = dnew(struct s_modifyNode);
+  n->tok = tok;
+  n->modifiesNothing = false;
+  n->hasStoreRefList = true;
+  n->list = refs;
+  return n;
+}
+
+storeRefNode makeStoreRefNodeTerm(termNode t) {
+  storeRefNode n = dnew(struct s_storeRefNode);
+  n->kind = SRN_TERM;
+  n->content.term = t;
+  return n;
+}
+
+storeRefNode makeStoreRefNodeType(kviTypeSpecNode t, bool isObj) {
+  storeRefNode n = dnew(struct s_storeRefNode);
+  n->kind = isObj ? SRN_OBJ : SRN_TYPE;
+  n->content.type = t;
+  return n;
+}
+
+static storeRefNode specialRef(sRef ref) {
+  storeRefNode n = dnew(struct s_storeRefNode);
+  n->kind = SRN_SPECIAL;
+  n->content.ref = ref;
+  return n;
+}
+
+storeRefNode makeStoreRefNodeInternal(void) { return specialRef(sRef_makeInternalState()); }
+storeRefNode makeStoreRefNodeSystem(void) { return specialRef(sRef_makeSystemState()); }
+
+/* Exported and private declarations. */
+
+static interfaceNode exported(int kind, union exportContent c) {
+  exportNode e = dnew(struct s_exportNode);
+  e->kind = kind;
+  e->content = c;
+  interfaceNode n = dnew(struct s_interfaceNode);
+  n->kind = INF_EXPORT;
+  n->content.export_ = e;
+  return n;
+}
+
+static interfaceNode privateDecl(int kind, union exportContent c) {
+  privateNode p = dnew(struct s_privateNode);
+  p->kind = kind;
+  p->content = c;
+  interfaceNode n = dnew(struct s_interfaceNode);
+  n->kind = INF_PRIVATE;
+  n->content.private_ = p;
+  return n;
+}
+
+#define DECL_NODE(fn, wrap, kind, field, T) \
+  interfaceNode fn(T x) {                   \
+    union exportContent c;                  \
+    c.field = x;                            \
+    return wrap(kind, c);                   \
+  }
+
+DECL_NODE(makeExportNodeConst, exported, XPK_CONST, constdeclaration, constDeclarationNode)
+DECL_NODE(makeExportNodeVar, exported, XPK_VAR, vardeclaration, varDeclarationNode)
+DECL_NODE(makeExportNodeType, exported, XPK_TYPE, type, typeNode)
+DECL_NODE(makeExportNodeClaim, exported, XPK_CLAIM, claim, claimNode)
+DECL_NODE(makeExportNodeIter, exported, XPK_ITER, iter, iterNode)
+DECL_NODE(makePrivateNodeConst, privateDecl, XPK_CONST, constdeclaration, constDeclarationNode)
+DECL_NODE(makePrivateNodeVar, privateDecl, XPK_VAR, vardeclaration, varDeclarationNode)
+DECL_NODE(makePrivateNodeType, privateDecl, XPK_TYPE, type, typeNode)
+DECL_NODE(makePrivateNodeFcn, privateDecl, XPK_FCN, fcn, fcnNode)
+
+#undef DECL_NODE
+
+interfaceNode makeExportNodeFcn(fcnNode x) {
+  union exportContent c;
+  c.fcn = x;
+  return exported(XPK_FCN, c);
 }

@@ -62,4 +62,56 @@ modifyNode makeModifyNodeSpecial(ltoken tok, bool isNothing);
 stmtNode makeStmtNode(ltoken lhs, ltoken op, termNodeList args);
 programNode makeProgramNodeAction(stmtNode s);
 programNode makeProgramNode(programNodeList l, int kind);
+
+/* Constants, variables and lets: each name is entered as it is declared. */
+constDeclarationNode makeConstDeclarationNode(kviTypeSpecNode t, initDeclNodeList decls);
+varDeclarationNode makeVarDeclarationNode(kviTypeSpecNode t, initDeclNodeList decls, bool isGlobal, bool isPrivate);
+varDeclarationNode makeInternalStateNode(void);
+varDeclarationNode makeFileSystemNode(void);
+letDeclNode makeLetDeclNode(ltoken varid, kviTypeSpecNode sortspec, termNode t);
+
+/* Types. */
+abstractNode makeAbstractNode(ltoken tok, ltoken name, bool isMutable, bool isRefCounted, abstBodyNode body);
+exposedNode makeExposedNode(ltoken tok, kviTypeSpecNode t, declaratorInvNodeList decls);
+declaratorInvNode makeDeclaratorInvNode(declaratorNode d, abstBodyNode body);
+typeNode makeAbstractTypeNode(abstractNode a);
+typeNode makeExposedTypeNode(exposedNode e);
+/* The type specifier of the typedef being read (borrowed), then a type
+** entry for each of its declarators. */
+void setExposedTypeSpec(kviTypeSpecNode t);
+void declareExposedTypedef(declaratorNode d);
+abstBodyNode makeAbstBodyNode(ltoken tok, fcnNodeList fcns);
+abstBodyNode makeExposedBodyNode(ltoken tok, kviPredicateNode typeinv);
+abstBodyNode makeAbstBodyNode2(ltoken tok, ltokenList names);
+
+/* Function and claim scopes (closed by the grammar after the node). */
+void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNodeList globals);
+void enterClaimScope(paramNodeList params, varDeclarationNodeList globals);
+/* The key of a function's signature (byte arithmetic). */
+int sortSigNode_key(sort range, sortList domain);
+fcnNode makeFcnNode(int special, kviTypeSpecNode typespec, declaratorNode d, varDeclarationNodeList globals,
+                    varDeclarationNodeList inits, letDeclNodeList lets, kviPredicateNode checks,
+                    kviPredicateNode require, modifyNode modify, kviPredicateNode ensures, kviPredicateNode claim);
+fcnNode fcnNode_fromDeclarator(kviTypeSpecNode typespec, declaratorNode d);
+claimNode makeClaimNode(ltoken name, paramNodeList params, varDeclarationNodeList globals, letDeclNodeList lets,
+                        kviPredicateNode require, programNode body, kviPredicateNode ensure);
+
+/* Modifies clauses and store references. */
+modifyNode makeModifyNodeRef(ltoken tok, storeRefNodeList refs);
+storeRefNode makeStoreRefNodeTerm(termNode t);
+storeRefNode makeStoreRefNodeType(kviTypeSpecNode t, bool isObj);
+storeRefNode makeStoreRefNodeInternal(void);
+storeRefNode makeStoreRefNodeSystem(void);
+
+/* Exported and private declarations. */
+interfaceNode makeExportNodeConst(constDeclarationNode n);
+interfaceNode makeExportNodeVar(varDeclarationNode n);
+interfaceNode makeExportNodeType(typeNode n);
+interfaceNode makeExportNodeFcn(fcnNode n);
+interfaceNode makeExportNodeClaim(claimNode n);
+interfaceNode makeExportNodeIter(iterNode n);
+interfaceNode makePrivateNodeConst(constDeclarationNode n);
+interfaceNode makePrivateNodeVar(varDeclarationNode n);
+interfaceNode makePrivateNodeType(typeNode n);
+interfaceNode makePrivateNodeFcn(fcnNode n);
 #endif
