@@ -506,15 +506,20 @@ varDeclarationNode makeVarDeclarationNode(kviTypeSpecNode t, initDeclNodeList de
   return n;
 }
 
-static varDeclarationNode specialVar(sRef ref) {
-  varDeclarationNode n = dnew(struct s_varDeclarationNode);
-  n->isSpecial = true;
-  n->sref = ref;
-  return n;
+/* One node of each kind, shared by every globals list (the lists never
+** free a special declaration). */
+static varDeclarationNode specialVar(varDeclarationNode *slot, sRef ref) {
+  if (*slot == NULL) {
+    *slot = dnew(struct s_varDeclarationNode);
+    (*slot)->isSpecial = true;
+  }
+  (*slot)->sref = ref;
+  return *slot;
 }
 
-varDeclarationNode makeInternalStateNode(void) { return specialVar(sRef_makeInternalState()); }
-varDeclarationNode makeFileSystemNode(void) { return specialVar(sRef_makeSystemState()); }
+static varDeclarationNode s_internalState = NULL, s_fileSystem = NULL;
+varDeclarationNode makeInternalStateNode(void) { return specialVar(&s_internalState, sRef_makeInternalState()); }
+varDeclarationNode makeFileSystemNode(void) { return specialVar(&s_fileSystem, sRef_makeSystemState()); }
 
 letDeclNode makeLetDeclNode(ltoken varid, kviTypeSpecNode sortspec, termNode t) {
   sort s;

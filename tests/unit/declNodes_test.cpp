@@ -268,3 +268,165 @@ TEST_F(DeclNodesTest, ImportBracketsMustBeAngles) {
 }
 
 } // namespace
+
+namespace {
+
+class DeclChecksTest : public DeclNodesTest {
+ protected:
+  void TearDown() override {
+    for (sortSet s : sets) sortSet_free(s);
+    for (ltoken t : literals) ltoken_free(t);
+    for (termNodeList l : lists) termNodeList_free(l);
+    DeclNodesTest::TearDown();
+  }
+  /* A literal or variable term of a known sort: the node that takes it
+  ** frees the term itself, its parts are freed here. */
+  termNode value(int kind, const char *text, sort s, int col = 30) {
+    termNode t = termNode_new(kind);
+    t->literal = tok(kind == TRM_LITERAL ? LLT_CINTEGER : simpleId, text, col);
+    t->sort_ = s;
+    t->possibleSorts = sortSet_new();
+    (void)sortSet_insert(t->possibleSorts, s);
+    sets.push_back(t->possibleSorts);
+    literals.push_back(t->literal);
+    lists.push_back(t->args);
+    return t;
+  }
+  static initDeclNodeList decl(const char *n, termNode v = NULL) {
+    initDeclNodeList l = initDeclNodeList_new();
+    return initDeclNodeList_add(l, makeInitDeclNode(makeDeclaratorNode(name(n)), v));
+  }
+  static sort varSort(const char *n) {
+    varInfo v = symtable_varInfo(g_symtab, sym(n));
+    return v == NULL ? -1 : v->sort_;
+  }
+  std::vector<sortSet> sets;
+  std::vector<ltoken> literals;
+  std::vector<termNodeList> lists;
+};
+
+TEST_F(DeclChecksTest, DeclarationsReportWhatTheyCanSeeAlone) {
+  constDeclarationNode_free(makeConstDeclarationNode(ctype({"int"}), decl("N", value(TRM_LITERAL, "1", sort_int()))));
+  struct Case {
+    const char *what;
+    std::function<void()> run;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"constant of another sort",
+       [&] {
+         constDeclarationNode_free(
+             makeConstDeclarationNode(ctype({"int"}), decl("K", value(TRM_LITERAL, "'c'", sort_char(), 18))));
+       },
+       "d.kvi:3,18: Constant K declared type int, initialized to char: 'c'"},
+      {"variable of another sort",
+       [&] {
+         varDeclarationNode_free(
+             makeVarDeclarationNode(ctype({"char"}), decl("v", value(TRM_VAR, "N", sort_int())), false, false));
+       },
+       "d.kvi:3,30: Variable v declared type char, initialized to int"},
+      {"constant in a globals list",
+       [&] { varDeclarationNode_free(makeVarDeclarationNode(ctype({"int"}), decl("N"), true, false)); },
+       "d.kvi:3,20: Constant used in global list: N"},
+      {"undeclared global",
+       [&] { varDeclarationNode_free(makeVarDeclarationNode(ctype({"int"}), decl("g"), true, false)); },
+       "d.kvi:3,20: Undeclared global variable: g"},
+      {"private without initialisation, still declared",
+       [&] {
+         varDeclarationNode_free(makeVarDeclarationNode(ctype({"int"}), decl("p"), false, true));
+         EXPECT_EQ(varSort("p"), sort_makeGlobal(sort_int()));
+       },
+       "d.kvi:3,20: Private variable must have initialization: p"},
+      {"function without parameter list",
+       [&] {
+         fcnNode f = fcnNode_fromDeclarator(ctype({"int"}), makeDeclaratorNode(makePointerNode(tok(LLT_MULOP, "*"), name("f"))));
+         EXPECT_EQ(f->declarator->type->kind, TEXPR_FCN);
+         EXPECT_EQ(take(typeExpr_unparse(f->declarator->type)), "*f ()");
+         fcnNode_free(f);
+       },
+       "d.kvi:3,20: Attempt to specify function without parameter list"},
+      {"let of another sort",
+       [&] { letDeclNode_free(makeLetDeclNode(tok(simpleId, "l"), ctype({"char"}), value(TRM_VAR, "N", sort_int(), 7))); },
+       "d.kvi:3,7: Let declaration expects type char"},
+      {"modifies an immutable term, a type and the special states",
+       [&] {
+         storeRefNodeList l = storeRefNodeList_new();
+         l = storeRefNodeList_add(l, makeStoreRefNodeTerm(value(TRM_VAR, "N", sort_int(), 5)));
+         l = storeRefNodeList_add(l, makeStoreRefNodeType(ctype({"int"}), false));
+         l = storeRefNodeList_add(l, makeStoreRefNodeInternal());
+         l = storeRefNodeList_add(l, makeStoreRefNodeSystem());
+         modifyNode_free(makeModifyNodeRef(tok(simpleId, "modifies"), l));
+       },
+       "d.kvi:3,5: Term denoting immutable object used in modifies list: N "
+       "d.kvi:3,1: Immutable type used in modifies list: int"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(out(c.run), c.report) << c.what;
+}
+
+TEST_F(DeclChecksTest, TypesEnterTheirNames) {
+  abstractNode a = makeAbstractNode(tok(simpleId, "mutable"), tok(simpleId, "set"), true, false, NULL);
+  typeInfo ti = symtable_typeInfo(g_symtab, sym("set"));
+  ASSERT_NE(ti, nullptr);
+  EXPECT_TRUE(ti->abstract);
+  EXPECT_TRUE(ti->modifiable);
+  EXPECT_TRUE(sort_isMutable(ti->basedOn));
+  abstractNode_free(a);
+
+  /* typedef int *t1, t2: each declarator applies its own layers. */
+  kviTypeSpecNode t = ctype({"int"});
+  setExposedTypeSpec(t);
+  declaratorNode d1 = makeDeclaratorNode(makePointerNode(tok(LLT_MULOP, "*"), name("t1")));
+  declaratorNode d2 = makeDeclaratorNode(name("t2"));
+  declareExposedTypedef(d1);
+  declareExposedTypedef(d2);
+  ASSERT_NE(symtable_typeInfo(g_symtab, sym("t1")), nullptr);
+  EXPECT_EQ(take(sort_unparse(sort_getUnderlying(symtable_typeInfo(g_symtab, sym("t1"))->basedOn))), "int *");
+  EXPECT_EQ(sort_getUnderlying(symtable_typeInfo(g_symtab, sym("t2"))->basedOn), sort_int());
+  EXPECT_FALSE(symtable_typeInfo(g_symtab, sym("t2"))->abstract);
+  /* The name now reads as a type specifier. */
+  CTypesNode c = makeTypedefTypeSpecifier(tok(LLT_TYPEDEF_NAME, "t1"));
+  EXPECT_EQ(take(sort_unparse(c->sort_)), "int *");
+  CTypesNode_free(c);
+  declaratorNode_free(d1);
+  declaratorNode_free(d2);
+  kviTypeSpecNode_free(t);
+}
+
+TEST_F(DeclChecksTest, FunctionScopeHoldsResultGlobalsAndParameters) {
+  varDeclarationNode_free(makeVarDeclarationNode(ctype({"int"}), decl("g"), false, false));
+  varDeclarationNodeList globals = varDeclarationNodeList_new();
+  globals = varDeclarationNodeList_add(globals, makeVarDeclarationNode(ctype({"int"}), decl("g"), true, false));
+  globals = varDeclarationNodeList_add(globals, makeInternalStateNode());
+  paramNodeList ps = params({makeParamNode(ctype({"char"}), makePointerNode(tok(LLT_MULOP, "*"), name("s"))), paramNode_elipsis()});
+  kviTypeSpecNode t = ctype({"int"});
+  declaratorNode d = makeDeclaratorNode(makePointerNode(tok(LLT_MULOP, "*"), makeFunctionNode(name("f"), ps)));
+  EXPECT_EQ(out([&] { enterFcnScope(t, d, globals); }), "");
+  EXPECT_EQ(symtable_scopeInfo(g_symtab)->kind, SPE_FCN);
+  EXPECT_EQ(varSort("result"), sort_makeFormal(sort_makePtr(NULL, sort_int())));
+  EXPECT_EQ(symtable_varInfo(g_symtab, sym("g"))->kind, VRK_GLOBAL);
+  EXPECT_EQ(varSort("g"), sort_makeGlobal(sort_int()));
+  EXPECT_EQ(symtable_varInfo(g_symtab, sym("s"))->kind, VRK_PARAM);
+  EXPECT_EQ(varSort("s"), sort_makePtr(NULL, sort_makeFormal(sort_char())));
+  symtable_exitScope(g_symtab);
+  EXPECT_EQ(symtable_varInfo(g_symtab, sym("s")), nullptr);
+  fcnNode_free(makeFcnNode(0, t, d, globals, NULL, NULL, NULL, NULL, makeModifyNodeSpecial(NULL, true), NULL, NULL));
+
+  enterClaimScope(params({makeParamNode(ctype({"int"}), name("x"))}), NULL);
+  EXPECT_EQ(symtable_scopeInfo(g_symtab)->kind, SPE_CLAIM);
+  EXPECT_EQ(varSort("x"), sort_makeFormal(sort_int()));
+  symtable_exitScope(g_symtab);
+}
+
+TEST_F(DeclChecksTest, SignatureKeyIsByteArithmetic) {
+  sortList d = sortList_new();
+  sortList_addh(d, sort_int());
+  sortList_addh(d, sort_char());
+  unsigned k = (unsigned char)(sort_getLsymbol(sort_int()) + 2);
+  k = (unsigned char)(k * 2 + sort_getLsymbol(sort_int()) + 2);
+  k = (unsigned char)(k * 2 + sort_getLsymbol(sort_char()) + 2);
+  EXPECT_EQ(sortSigNode_key(sort_int(), d), (int)k);
+  EXPECT_LT(sortSigNode_key(sort_int(), d), 256);
+  sortList_free(d);
+}
+
+} // namespace
