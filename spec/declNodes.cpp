@@ -6,6 +6,8 @@
 #include "declNodes.h"
 #include <cstring>
 #include <string>
+#include <unordered_set>
+#include "context.h"
 #include "cstring.h"
 #include "llerror.h"
 #include "message.h"
@@ -386,17 +388,17 @@ kviPredicateNode makeKviPredicateNode(ltoken tok, termNode t, int kind) {
   return n;
 }
 
-static kviPredicateNode clause(ltoken tok, kviPredicateNode n, int kind) {
+static kviPredicateNode setClause(ltoken tok, kviPredicateNode n, int kind) {
   ltoken_free(n->tok);
   n->tok = tok;
   n->kind = kind;
   return n;
 }
 
-kviPredicateNode makeChecksNode(ltoken tok, kviPredicateNode n) { return clause(tok, n, LPD_CHECKS); }
-kviPredicateNode makeRequiresNode(ltoken tok, kviPredicateNode n) { return clause(tok, n, LPD_REQUIRES); }
-kviPredicateNode makeEnsuresNode(ltoken tok, kviPredicateNode n) { return clause(tok, n, LPD_ENSURES); }
-kviPredicateNode makeIntraClaimNode(ltoken tok, kviPredicateNode n) { return clause(tok, n, LPD_CLAIMS); }
+kviPredicateNode makeChecksNode(ltoken tok, kviPredicateNode n) { return setClause(tok, n, LPD_CHECKS); }
+kviPredicateNode makeRequiresNode(ltoken tok, kviPredicateNode n) { return setClause(tok, n, LPD_REQUIRES); }
+kviPredicateNode makeEnsuresNode(ltoken tok, kviPredicateNode n) { return setClause(tok, n, LPD_ENSURES); }
+kviPredicateNode makeIntraClaimNode(ltoken tok, kviPredicateNode n) { return setClause(tok, n, LPD_CLAIMS); }
 
 modifyNode makeModifyNodeSpecial(ltoken tok, bool isNothing) {
   modifyNode n = dnew(struct s_modifyNode);
@@ -848,4 +850,167 @@ interfaceNode makeExportNodeFcn(fcnNode x) {
   union exportContent c;
   c.fcn = x;
   return exported(XPK_FCN, c);
+}
+
+/* Tags. */
+
+static const char *tagKindWord(int kind) {
+  switch (kind) {
+  case TAG_ENUM: return "enum";
+  case TAG_STRUCT:
+  case TAG_FWDSTRUCT: return "struct";
+  default: return "union";
+  }
+}
+
+static tagInfo newTag(ltoken id, int kind, sort s, bool imported) {
+  tagInfo ti = dnew(struct s_tagInfo);
+  ti->id = id;
+  ti->kind = kind;
+  ti->imported = imported;
+  ti->sort_ = s;
+  /* The member declarations stay with the specifier node. */
+  ti->content = NULL;
+  return ti;
+}
+
+lsymbol makeForwardTagNode(int kind, ltoken tag) {
+  if (tag == NULL) return 0;
+  sort s = kind == TAG_ENUM ? sort_makeEnumSort(tag)
+           : (kind == TAG_UNION || kind == TAG_FWDUNION) ? sort_makeUnionSort(tag)
+                                                          : sort_makeStructSort(tag);
+  tagInfo old = symtable_tagInfo(g_symtab, ltoken_getText(tag));
+  if (old != NULL) {
+    if (old->kind != TAG_FWDSTRUCT && old->kind != TAG_FWDUNION) {
+      old->sort_ = s;
+      old->kind = kind;
+      const char *word = kind == TAG_ENUM ? "Enum" : (kind == TAG_UNION || kind == TAG_FWDUNION) ? "Union" : "Struct";
+      llerror_specError(tag, message("Tag redefined: %q %s", cstring_copy(word), ltoken_getTextChars(tag)));
+    }
+    ltoken_free(tag);
+  } else {
+    (void)symtable_enterTag(g_symtab, newTag(tag, kind, s, false));
+  }
+  return sort_getLsymbol(s);
+}
+
+strOrUnionNode makestrOrUnionNode(ltoken tok, int isUnion, ltoken tag, stDeclNodeList decls) {
+  strOrUnionNode n = dnew(struct s_strOrUnionNode);
+  n->kind = isUnion ? SU_UNION : SU_STRUCT;
+  n->tok = tok;
+  n->opttagid = tag;
+  n->structdecls = decls;
+  n->sort_ = isUnion ? sort_makeUnionSort(tag) : sort_makeStructSort(tag);
+  if (tag != NULL) {
+    tagInfo ti = symtable_tagInfo(g_symtab, ltoken_getText(tag));
+    if (ti == NULL) {
+      (void)symtable_enterTag(g_symtab, newTag(ltoken_copy(tag), isUnion ? TAG_UNION : TAG_STRUCT, n->sort_, false));
+    } else if (ti->kind == (isUnion ? TAG_FWDUNION : TAG_FWDSTRUCT)) {
+      ti->sort_ = n->sort_;
+    } else {
+      llerror_specError(tag, message("Tag %s previously defined as %q, used as %q", ltoken_getTextChars(tag),
+                                     cstring_copy(tagKindWord(ti->kind)), cstring_copy(isUnion ? "union" : "struct")));
+    }
+  }
+  smemberInfo members = NULL;
+  std::unordered_set<lsymbol> seen;
+  if (decls != NULL) {
+    for (stDeclNode sd : decls->elements) {
+      if (sd == NULL || sd->declarators == NULL) continue;
+      sort base = kviTypeSpecNode_sort(sd->lcltypespec);
+      for (declaratorNode d : sd->declarators->elements) {
+        if (d == NULL) continue;
+        lsymbol name = ltoken_getText(d->id);
+        if (!seen.insert(name).second)
+          llerror_specError(d->id, message("Field name reused: %s", ltoken_getTextChars(d->id)));
+        members = smemberInfo_make(name, sort_makeGlobal(typeExpr_applySort(d->type, base)), members);
+      }
+    }
+  }
+  if (isUnion) (void)sort_updateUnion(n->sort_, members);
+  else (void)sort_updateStr(n->sort_, members);
+  return n;
+}
+
+strOrUnionNode makeForwardstrOrUnionNode(ltoken tok, int isUnion, ltoken tag) {
+  strOrUnionNode n = dnew(struct s_strOrUnionNode);
+  n->kind = isUnion ? SU_UNION : SU_STRUCT;
+  n->tok = tok;
+  n->opttagid = tag;
+  n->structdecls = stDeclNodeList_new();
+  tagInfo ti = symtable_tagInfo(g_symtab, ltoken_getText(tag));
+  if (ti != NULL) {
+    n->sort_ = ti->sort_;
+    bool fits = isUnion ? (ti->kind == TAG_UNION || ti->kind == TAG_FWDUNION)
+                        : (ti->kind == TAG_STRUCT || ti->kind == TAG_FWDSTRUCT);
+    if (!fits)
+      llerror_specError(tag, message("Tag %s previously defined as %q, used as %q", ltoken_getTextChars(tag),
+                                     cstring_copy(tagKindWord(ti->kind)), cstring_copy(isUnion ? "union" : "struct")));
+  } else {
+    (void)makeForwardTagNode(isUnion ? TAG_FWDUNION : TAG_FWDSTRUCT, ltoken_copy(tag));
+    n->sort_ = isUnion ? sort_makeUnionSort(tag) : sort_makeStructSort(tag);
+  }
+  return n;
+}
+
+enumSpecNode makeForwardEnumSpecNode(ltoken tok, ltoken tag) {
+  enumSpecNode n = dnew(struct s_enumSpecNode);
+  n->tok = tok;
+  n->opttagid = tag;
+  n->enums = ltokenList_new();
+  n->sort_ = NOSORT;
+  tagInfo ti = symtable_tagInfo(g_symtab, ltoken_getText(tag));
+  if (ti == NULL) llerror_specError(tok, message("Undefined type: enum %s", ltoken_getTextChars(tag)));
+  else if (ti->kind != TAG_ENUM)
+    llerror_specError(tag, message("Tag %s defined as %q, used as enum", ltoken_getTextChars(tag),
+                                   cstring_copy(tagKindWord(ti->kind))));
+  else n->sort_ = ti->sort_;
+  return n;
+}
+
+enumSpecNode makeEnumSpecNode(ltoken tok, ltoken tag, ltokenList members) {
+  enumSpecNode n = dnew(struct s_enumSpecNode);
+  n->tok = tok;
+  n->opttagid = ltoken_copy(tag);
+  n->enums = members == NULL ? ltokenList_new() : members;
+  n->sort_ = sort_makeEnumSort(tag);
+  if (tag != NULL) {
+    tagInfo ti = symtable_tagInfo(g_symtab, ltoken_getText(tag));
+    if (ti != NULL) {
+      if (ti->kind != TAG_ENUM) {
+        llerror_specError(tag, message("Tag %s previously defined as %q, redefined as enum", ltoken_getTextChars(tag),
+                                       cstring_copy(tagKindWord(ti->kind))));
+      } else {
+        ti->sort_ = n->sort_;
+        ti->imported = context_inImport();
+      }
+      ltoken_free(tag);
+    } else {
+      (void)symtable_enterTag(g_symtab, newTag(tag, TAG_ENUM, n->sort_, context_inImport()));
+    }
+  }
+  smemberInfo list = NULL;
+  /* Each member is looked at once; a redeclared one leaves the list. */
+  for (ltokenList_reset(n->enums); !ltokenList_isFinished(n->enums);) {
+    ltoken m = ltokenList_current(n->enums);
+    varInfo vi = symtable_varInfo(g_symtab, ltoken_getText(m));
+    if (vi != NULL && (vi->kind == VRK_VAR || vi->kind == VRK_CONST)) {
+      llerror_specError(m, message("Enumerated value redeclared: %s", ltoken_getTextChars(m)));
+      ltokenList_removeCurrent(n->enums);
+      ltoken_free(m);
+      continue;
+    }
+    enterVar(m, n->sort_, VRK_ENUM);
+    list = smemberInfo_make(ltoken_getText(m), n->sort_, list);
+    ltokenList_advance(n->enums);
+  }
+  (void)sort_updateEnum(n->sort_, list);
+  return n;
+}
+
+stDeclNode makeStDeclNode(kviTypeSpecNode t, declaratorNodeList decls) {
+  stDeclNode n = dnew(struct s_stDeclNode);
+  n->lcltypespec = t;
+  n->declarators = decls;
+  return n;
 }

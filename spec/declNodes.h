@@ -18,6 +18,14 @@ kviTypeSpecNode makeKviTypeSpecNodeEnum(enumSpecNode e);
 kviTypeSpecNode makeKviTypeSpecNodeConj(kviTypeSpecNode a, kviTypeSpecNode b);
 kviTypeSpecNode kviTypeSpecNode_addQual(kviTypeSpecNode n, int qualifier);
 
+/* Struct, union and enum specifiers and their tags. */
+lsymbol makeForwardTagNode(int kind, ltoken tag);
+strOrUnionNode makestrOrUnionNode(ltoken tok, int isUnion, ltoken tag, stDeclNodeList decls);
+strOrUnionNode makeForwardstrOrUnionNode(ltoken tok, int isUnion, ltoken tag);
+enumSpecNode makeEnumSpecNode(ltoken tok, ltoken tag, ltokenList members);
+enumSpecNode makeForwardEnumSpecNode(ltoken tok, ltoken tag);
+stDeclNode makeStDeclNode(kviTypeSpecNode t, declaratorNodeList decls);
+
 /* Declarators. */
 typeExpr makeTypeExpr(ltoken name);
 typeExpr makePointerNode(ltoken star, typeExpr x);

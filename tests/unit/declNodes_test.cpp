@@ -430,3 +430,74 @@ TEST_F(DeclChecksTest, SignatureKeyIsByteArithmetic) {
 }
 
 } // namespace
+
+namespace {
+
+using TagsTest = DeclChecksTest;
+
+TEST_F(TagsTest, TagsAndTheirMembers) {
+  auto members = [](sort s) {
+    std::string r;
+    for (smemberInfo m = sort_lookup(s).members; m != NULL; m = m->next) r += std::string(lsymbol_toChars(m->name)) + " ";
+    return r;
+  };
+  struct Case {
+    const char *what;
+    std::function<void()> run;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"field reused: both kept, the last first",
+       [&] {
+         stDeclNodeList l = stDeclNodeList_new();
+         declaratorNodeList ds = declaratorNodeList_new();
+         ds = declaratorNodeList_add(ds, makeDeclaratorNode(name("a", 5)));
+         ds = declaratorNodeList_add(ds, makeDeclaratorNode(name("a", 8)));
+         l = stDeclNodeList_add(l, makeStDeclNode(ctype({"int"}), ds));
+         strOrUnionNode s = makestrOrUnionNode(tok(LLT_STRUCT, "struct"), 0, tok(simpleId, "s"), l);
+         EXPECT_EQ(members(s->sort_), "a a ");
+         EXPECT_EQ(symtable_tagInfo(g_symtab, sym("s"))->kind, TAG_STRUCT);
+         strOrUnionNode_free(s);
+       },
+       "d.kvi:3,8: Field name reused: a"},
+      {"struct tag used as a union",
+       [&] { strOrUnionNode_free(makeForwardstrOrUnionNode(tok(LLT_UNION, "union"), 1, tok(simpleId, "s", 7))); },
+       "d.kvi:3,7: Tag s previously defined as struct, used as union"},
+      {"forward union, then its members",
+       [&] {
+         strOrUnionNode f = makeForwardstrOrUnionNode(tok(LLT_UNION, "union"), 1, tok(simpleId, "u"));
+         EXPECT_EQ(symtable_tagInfo(g_symtab, sym("u"))->kind, TAG_FWDUNION);
+         strOrUnionNode d = makestrOrUnionNode(tok(LLT_UNION, "union"), 1, tok(simpleId, "u"), stDeclNodeList_new());
+         EXPECT_EQ(symtable_tagInfo(g_symtab, sym("u"))->kind, TAG_FWDUNION);
+         strOrUnionNode_free(f);
+         strOrUnionNode_free(d);
+       },
+       ""},
+      {"enum of an undeclared tag",
+       [&] { enumSpecNode_free(makeForwardEnumSpecNode(tok(LLT_ENUM, "enum", 2), tok(simpleId, "T", 7))); },
+       "d.kvi:3,2: Undefined type: enum T"},
+      {"enum member already a variable",
+       [&] {
+         varDeclarationNode_free(makeVarDeclarationNode(ctype({"int"}), decl("A"), false, false));
+         ltokenList ms = ltokenList_new();
+         ltokenList_push(ms, tok(simpleId, "B", 3));
+         ltokenList_push(ms, tok(simpleId, "A", 5));
+         enumSpecNode e = makeEnumSpecNode(tok(LLT_ENUM, "enum"), tok(simpleId, "E"), ms);
+         EXPECT_EQ(ltokenList_size(e->enums), 1);
+         EXPECT_EQ(symtable_varInfo(g_symtab, sym("B"))->kind, VRK_ENUM);
+         EXPECT_EQ(members(e->sort_), "B ");
+         enumSpecNode_free(e);
+         enumSpecNode_free(makeForwardEnumSpecNode(tok(LLT_ENUM, "enum"), tok(simpleId, "E")));
+       },
+       "d.kvi:3,5: Enumerated value redeclared: A"},
+      {"struct tag used as an enum",
+       [&] { enumSpecNode_free(makeForwardEnumSpecNode(tok(LLT_ENUM, "enum"), tok(simpleId, "s", 6))); },
+       "d.kvi:3,6: Tag s defined as struct, used as enum"},
+      {"tag redefined",
+       [&] { EXPECT_NE(makeForwardTagNode(TAG_ENUM, tok(simpleId, "s", 4)), 0u); },
+       "d.kvi:3,4: Tag redefined: Enum s"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(out(c.run), c.report) << c.what;
+}
+
+} // namespace
