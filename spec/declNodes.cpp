@@ -1014,3 +1014,64 @@ stDeclNode makeStDeclNode(kviTypeSpecNode t, declaratorNodeList decls) {
   n->declarators = decls;
   return n;
 }
+
+/* Imports and trait references. */
+
+interfaceNode makeInterfaceNodeImports(importNodeList imports) {
+  if (imports != NULL) {
+    for (importNode i : imports->elements) {
+      if (i == NULL) continue;
+      lsymbol name = lsymbol_fromChars(ltoken_getRawTextChars(i->val));
+      if (abstract_isImported(name))
+        llerror_specError(i->val, message("Circular imports: %s", ltoken_getRawTextChars(i->val)));
+    }
+  }
+  interfaceNode n = dnew(struct s_interfaceNode);
+  n->kind = INF_IMPORTS;
+  n->content.imports = imports;
+  return n;
+}
+
+traitRefNode makeTraitRefNode(ltokenList traitIds, renamingNode rename) {
+  traitRefNode n = dnew(struct s_traitRefNode);
+  n->traitid = traitIds;
+  n->rename = rename;
+  return n;
+}
+
+renamingNode makeRenamingNode(typeNameNodeList names, replaceNodeList replaces) {
+  renamingNode n = dnew(struct s_renamingNode);
+  if (names == NULL || typeNameNodeList_size(names) == 0) {
+    typeNameNodeList_free(names);
+    n->is_replace = true;
+    n->content.replace = replaces;
+  } else {
+    n->is_replace = false;
+    n->content.namereplace = dnew(struct s_typeNamePack);
+    n->content.namereplace->namelist = names;
+    n->content.namereplace->replacelist = replaces;
+  }
+  return n;
+}
+
+replaceNode makeReplaceNode(ltoken tok, typeNameNode typename_, bool isCType, ltoken ctype, nameNode name, sigNode sig) {
+  replaceNode n = dnew(struct s_replaceNode);
+  n->tok = tok;
+  n->typename_ = typename_;
+  n->isCType = isCType;
+  if (isCType) {
+    n->content.ctype = ctype;
+    nameNode_free(name);
+    sigNode_free(sig);
+    n->signature = NULL;
+  } else {
+    n->content.renamesortname = name;
+    n->signature = sig;
+    ltoken_free(ctype);
+  }
+  return n;
+}
+
+replaceNode makeReplaceNameNode(ltoken tok, typeNameNode typename_, nameNode name) {
+  return makeReplaceNode(tok, typename_, false, NULL, name, NULL);
+}

@@ -58,6 +58,15 @@ importNode importNode_makeQuoted(ltoken t);
 void checkBrackets(ltoken open, ltoken close);
 interfaceNodeList consInterfaceNode(interfaceNode n, interfaceNodeList l);
 interfaceNode makeInterfaceNodeUses(traitRefNodeList refs);
+/* An imports part; an import of the file's own root name is reported and
+** skipped (the others are returned for the import reader). */
+interfaceNode makeInterfaceNodeImports(importNodeList imports);
+
+/* Trait references and their renamings. */
+traitRefNode makeTraitRefNode(ltokenList traitIds, renamingNode rename);
+renamingNode makeRenamingNode(typeNameNodeList names, replaceNodeList replaces);
+replaceNode makeReplaceNode(ltoken tok, typeNameNode typename_, bool isCType, ltoken ctype, nameNode name, sigNode sig);
+replaceNode makeReplaceNameNode(ltoken tok, typeNameNode typename_, nameNode name);
 
 /* Function, claim and iterator bodies. */
 iterNode makeIterNode(ltoken name, paramNodeList params);

@@ -501,3 +501,40 @@ TEST_F(TagsTest, TagsAndTheirMembers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DeclNodesTest, ImportOfTheOwnRootNameIsCircular) {
+  resetImportSet("a");
+  importNodeList l = importNodeList_new();
+  ltoken own = tok(simpleId, "a", 9), other = tok(simpleId, "b", 12), quoted = tok(LLT_KVSTRING, "\"a\"", 14);
+  l = importNodeList_add(l, importNode_makePlain(own));
+  l = importNodeList_add(l, importNode_makePlain(other));
+  l = importNodeList_add(l, importNode_makeQuoted(quoted));
+  interfaceNode n = NULL;
+  EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,14: Circular imports: a");
+  EXPECT_EQ(n->kind, INF_IMPORTS);
+  interfaceNode_free(n);
+  ltoken_free(own);
+  ltoken_free(other);
+  ltoken_free(quoted);
+}
+
+TEST_F(DeclNodesTest, RenamingsWithoutNamesAreReplaceOnly) {
+  struct Case {
+    bool names;
+    bool replaceOnly;
+  };
+  for (const Case &c : {Case{false, true}, Case{true, false}}) {
+    typeNameNodeList names = typeNameNodeList_new();
+    if (c.names) names = typeNameNodeList_add(names, makeTypeNameNode(false, ctype({"int"}), NULL));
+    replaceNodeList reps = replaceNodeList_new();
+    reps = replaceNodeList_add(reps, makeReplaceNode(tok(simpleId, "for"), makeTypeNameNode(false, ctype({"char"}), NULL), true,
+                                                     tok(LLT_TYPE, "int"), makeNameNodeId(tok(simpleId, "x")), NULL));
+    renamingNode r = makeRenamingNode(names, reps);
+    EXPECT_EQ(r->is_replace, c.replaceOnly);
+    traitRefNode_free(makeTraitRefNode(ltokenList_singleton(tok(simpleId, "T")), r));
+  }
+}
+
+} // namespace
