@@ -990,20 +990,24 @@ enumSpecNode makeEnumSpecNode(ltoken tok, ltoken tag, ltokenList members) {
     }
   }
   smemberInfo list = NULL;
-  /* Each member is looked at once; a redeclared one leaves the list. */
-  for (ltokenList_reset(n->enums); !ltokenList_isFinished(n->enums);) {
-    ltoken m = ltokenList_current(n->enums);
+  /* Each member is looked at once; a redeclared one leaves the list (the
+  ** kept ones are moved down in the same pass). */
+  std::vector<ltoken> &ms = n->enums->elements;
+  size_t kept = 0;
+  for (size_t i = 0; i < ms.size(); i++) {
+    ltoken m = ms[i];
     varInfo vi = symtable_varInfo(g_symtab, ltoken_getText(m));
     if (vi != NULL && (vi->kind == VRK_VAR || vi->kind == VRK_CONST)) {
       llerror_specError(m, message("Enumerated value redeclared: %s", ltoken_getTextChars(m)));
-      ltokenList_removeCurrent(n->enums);
       ltoken_free(m);
       continue;
     }
     enterVar(m, n->sort_, VRK_ENUM);
     list = smemberInfo_make(ltoken_getText(m), n->sort_, list);
-    ltokenList_advance(n->enums);
+    ms[kept++] = m;
   }
+  ms.resize(kept);
+  ltokenList_reset(n->enums);
   (void)sort_updateEnum(n->sort_, list);
   return n;
 }
