@@ -660,7 +660,7 @@ static pairNodeList globalPairs(varDeclarationNodeList globals) {
       if (i == NULL || i->declarator == NULL) continue;
       pairNode pr = dnew(struct s_pairNode);
       pr->sort_ = sort_makeGlobal(typeExpr_resultSort(i->declarator->type, kviTypeSpecNode_sort(g->type)));
-      pr->tok = ltoken_copy(i->declarator->id);
+      pr->tok = i->declarator->id; /* borrowed: pairs never outlive the scope entry */
       pairs = pairNodeList_add(pairs, pr);
     }
   }

@@ -262,8 +262,16 @@ TEST_F(DeclNodesTest, ImportsAndClauses) {
   kviPredicateNode_free(n);
 }
 
-TEST_F(DeclNodesTest, ImportBracketsMustBeAngles) {
-  auto bad = [] { checkBrackets(tok(simpleOp, "<"), tok(simpleOp, ">=", 9)); };
+/* Outside the fixture: the run ends in the child, with only the two
+** tokens (kept reachable) made. */
+ltoken s_open, s_close;
+TEST(DeclNodesDeathTest, ImportBracketsMustBeAngles) {
+  garvek_test::ensureContext();
+  auto bad = [] {
+    s_open = ltoken_createFull(simpleOp, lsymbol_fromChars("<"), "d.kvi", 3, 8);
+    s_close = ltoken_createFull(simpleOp, lsymbol_fromChars(">="), "d.kvi", 3, 9);
+    checkBrackets(s_open, s_close);
+  };
   EXPECT_EXIT(bad(), ::testing::ExitedWithCode(8), "Cannot continue");
 }
 
@@ -411,10 +419,12 @@ TEST_F(DeclChecksTest, FunctionScopeHoldsResultGlobalsAndParameters) {
   EXPECT_EQ(symtable_varInfo(g_symtab, sym("s")), nullptr);
   fcnNode_free(makeFcnNode(0, t, d, globals, NULL, NULL, NULL, NULL, makeModifyNodeSpecial(NULL, true), NULL, NULL));
 
-  enterClaimScope(params({makeParamNode(ctype({"int"}), name("x"))}), NULL);
+  paramNodeList cps = params({makeParamNode(ctype({"int"}), name("x"))});
+  enterClaimScope(cps, NULL);
   EXPECT_EQ(symtable_scopeInfo(g_symtab)->kind, SPE_CLAIM);
   EXPECT_EQ(varSort("x"), sort_makeFormal(sort_int()));
   symtable_exitScope(g_symtab);
+  paramNodeList_free(cps);
 }
 
 TEST_F(DeclChecksTest, SignatureKeyIsByteArithmetic) {
