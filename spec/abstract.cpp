@@ -409,7 +409,6 @@ void typeExpr_free(typeExpr x) {
     typeExpr_free(x->content.function.returns);
     paramNodeList_free(x->content.function.args);
     break;
-  case TEXPR_BASE: ltoken_free(x->content.base); break; /* owned, as a copy copies it */
   default: break;
   }
   sfree(x);

@@ -42,6 +42,7 @@ class DeclNodesTest : public testing::Test {
     abstract_initBool();
   }
   void TearDown() override {
+    for (ltoken t : bases) ltoken_free(t);
     symtable_free(g_symtab);
     g_symtab = NULL;
     sort_destroyMod();
@@ -84,7 +85,12 @@ class DeclNodesTest : public testing::Test {
     c->sort_ = sort_lookupName(kviTypeSort_sortName(c->intfield));
     return makeKviTypeSpecNodeType(c);
   }
-  static typeExpr name(const char *s, int col = 20) { return makeTypeExpr(tok(simpleId, s, col)); }
+  /* A declarator's name: the tree borrows it, the fixture frees it. */
+  typeExpr name(const char *s, int col = 20) {
+    ltoken t = tok(simpleId, s, col);
+    bases.push_back(t);
+    return makeTypeExpr(t);
+  }
   static paramNodeList params(std::vector<paramNode> ps) {
     paramNodeList l = paramNodeList_new();
     for (paramNode p : ps) l = paramNodeList_add(l, p);
@@ -92,6 +98,7 @@ class DeclNodesTest : public testing::Test {
   }
 
   bool savedShowColumn = false;
+  std::vector<ltoken> bases;
 };
 
 TEST_F(DeclNodesTest, TypeKeywordsReportDuplicatesAndBadCombinationsAtTheAddedKeyword) {
@@ -300,7 +307,7 @@ class DeclChecksTest : public DeclNodesTest {
     lists.push_back(t->args);
     return t;
   }
-  static initDeclNodeList decl(const char *n, termNode v = NULL) {
+  initDeclNodeList decl(const char *n, termNode v = NULL) {
     initDeclNodeList l = initDeclNodeList_new();
     return initDeclNodeList_add(l, makeInitDeclNode(makeDeclaratorNode(name(n)), v));
   }
