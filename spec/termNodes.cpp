@@ -3,6 +3,7 @@
 ** bracketed applications and quantifiers.
 */
 #include "termNodes.h"
+#include "declNodes.h"
 
 #include "cstring.h"
 #include "llerror.h"
@@ -99,20 +100,6 @@ termNode updateBracketed(termNode before, termNode t, termNode after, int both, 
   }
   op->key = opFormNode_computeKey(op);
   return t;
-}
-
-/* The sort a type specifier names (pointers included). */
-sort typeSpecSort(kviTypeSpecNode t) {
-  if (t == NULL) return sort_makeNoSort();
-  sort s = sort_makeNoSort();
-  switch (t->kind) {
-  case LTS_TYPE: s = t->content.type != NULL ? t->content.type->sort_ : s; break;
-  case LTS_STRUCTUNION: s = t->content.structorunion != NULL ? t->content.structorunion->sort_ : s; break;
-  case LTS_ENUM: s = t->content.enumspec != NULL ? t->content.enumspec->sort_ : s; break;
-  case LTS_CONJ: return typeSpecSort(t->content.conj.a);
-  default: break;
-  }
-  return t->pointers > 0 ? sort_makePtrN(s, t->pointers) : s;
 }
 
 } // namespace
@@ -250,7 +237,7 @@ termNode makeUnchangedTermNode(ltoken tok, storeRefNodeList refs) {
                         message("Term denoting immutable object used in unchanged list: %q",
                                 termNode_unparse(r->content.term)));
     } else if (r->kind == SRN_TYPE) {
-      sort s = typeSpecSort(r->content.type);
+      sort s = kviTypeSpecNode_sort(r->content.type);
       if (!sort_isMutable(s)) {
         llerror_specError(kviTypeSpecNode_errorToken(r->content.type),
                           message("Immutable type used in unchanged list: %q", sort_unparse(s)));
@@ -309,7 +296,7 @@ varNode makeVarNode(ltoken varid, bool isObj, kviTypeSpecNode type) {
   v->sort_ = sort_makeNoSort();
   struct s_varInfo vi = {};
   vi.id = ltoken_copy(varid);
-  vi.sort_ = sort_makeVal(typeSpecSort(type));
+  vi.sort_ = sort_makeVal(kviTypeSpecNode_sort(type));
   if (isObj) vi.sort_ = sort_makeObj(vi.sort_);
   vi.kind = VRK_QUANT;
   vi.export_ = true;

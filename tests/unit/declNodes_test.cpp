@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "spec_support.h"
 #include "abstract.h"
 #include "declNodes.h"
 #include "fyxscan.h"
@@ -28,31 +29,11 @@ class DeclNodesTest : public testing::Test {
     garvek_test::ensureContext();
     savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
     context_setFlagDirect(FLG_SHOWCOLUMN, 1);
-    lsymbol_initMod();
-    KVISynTableInit();
-    KVITokenTableReset();
-    KVIScanLineInit();
-    KVIScanLineReset();
-    FYXSynTableInit();
-    FYXTokenTableReset();
-    FYXScanLineInit();
-    g_symtab = symtable_new();
-    sort_init();
-    abstract_init();
-    abstract_initBool();
+    garvek_test::startSpecTree();
   }
   void TearDown() override {
     for (ltoken t : bases) ltoken_free(t);
-    symtable_free(g_symtab);
-    g_symtab = NULL;
-    sort_destroyMod();
-    KVISynTableCleanup();
-    KVITokenTableCleanup();
-    KVIScanLineCleanup();
-    FYXSynTableCleanup();
-    FYXTokenTableCleanup();
-    FYXScanCleanup();
-    lsymbol_destroyMod();
+    garvek_test::stopSpecTree();
     context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
   }
 
