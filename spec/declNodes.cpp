@@ -4,6 +4,7 @@
 ** by itself.
 */
 #include "declNodes.h"
+#include "imports.h"
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -1028,6 +1029,8 @@ interfaceNode makeInterfaceNodeImports(importNodeList imports) {
       lsymbol name = lsymbol_fromChars(ltoken_getRawTextChars(i->val));
       if (abstract_isImported(name))
         llerror_specError(i->val, message("Circular imports: %s", ltoken_getRawTextChars(i->val)));
+      else
+        processImport(name, i->val, i->kind);
     }
   }
   interfaceNode n = dnew(struct s_interfaceNode);

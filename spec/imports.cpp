@@ -24,6 +24,11 @@ void outputKvsFile(const char *dir, const char *prefix, const char *root) {
   (void)root;
 }
 
+void processImport(lsymbol name, ltoken tok, int kind) {
+  (void)kind;
+  llerror_specError(tok, message("Importing is not available yet: %s", lsymbol_toChars(name)));
+}
+
 void importCTrait(void) {
   cstring found = NULL;
   int status = osd_findOnHorvanPath("CTrait.syms", &found);

@@ -5,10 +5,16 @@
 #define GARVEK_IMPORTS_H
 
 #include "basic.h"
+#include "lsymbol.h"
+#include "ltoken.h"
 
 /* With kvs on, writes dir + root + ".kvs", its first line beginning with
 ** prefix. */
 void outputKvsFile(const char *dir, const char *prefix, const char *root);
+
+/* Reads the interface-symbol file of the module named by an import (tok
+** locates its messages; kind is the import's form). */
+void processImport(lsymbol name, ltoken tok, int kind);
 
 /* Reads the operators of the C base trait: CTrait.syms along the horvan
 ** path, else the trait CTrait.fyx through the trait checker; neither
