@@ -510,7 +510,7 @@ TEST_F(DeclNodesTest, ImportOfTheOwnRootNameIsCircular) {
   l = importNodeList_add(l, importNode_makePlain(other));
   l = importNodeList_add(l, importNode_makeQuoted(quoted));
   interfaceNode n = NULL;
-  EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,14: Circular imports: a");
+  EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,12: Importing is not available yet: b d.kvi:3,14: Circular imports: a");
   EXPECT_EQ(n->kind, INF_IMPORTS);
   interfaceNode_free(n);
   ltoken_free(own);
