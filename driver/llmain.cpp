@@ -122,6 +122,25 @@ void noteTempFile(const char *name, const char *parent) {
   s_tempCount = n + 1;
 }
 
+/* The scratch file of the generated header being made, or NULL.  It is
+** published only once its copy is complete, so the handler sees either
+** none or a whole name. */
+char *volatile s_scratchFile = NULL;
+
+void noteScratchFile(const char *name) {
+  char *old = s_scratchFile;
+  s_scratchFile = NULL;
+  cstring_free(old);
+  if (name != NULL) s_scratchFile = cstring_copy(name);
+}
+
+/* Removes the recorded scratch file (async-signal-safe: the name stays
+** allocated). */
+void safeRemoveScratch(void) {
+  char *name = s_scratchFile;
+  if (name != NULL) (void)unlink(name);
+}
+
 /* Async-signal-safe output. */
 void safeWrite(const char *s) {
   if (s == NULL) return;
@@ -150,6 +169,7 @@ void safeWriteInt(long n) {
 
 /* Removes (or, with keep, lists) the noted temporary files. */
 void safeCleanupTemps(void) {
+  safeRemoveScratch();
   int n = (int)s_tempCount;
   if (n == 0) return;
   if (s_keepTemps) safeWrite("Temporary files kept:\n");
@@ -435,7 +455,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       tsource_free(src);
     } else {
       symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
-      kvh_start(path);
+      kvh_init(src);
       KVIScanReset(src);
       resetImportSet(root);
       context_enterKviFile();
@@ -443,7 +463,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       bool failed = llgrammar_parse() != 0;
       if (llerror_newSpecErrors()) failed = true;
       context_exitKviFile();
-      kvh_finish();
+      kvh_close();
       if (context_getFlag(FLG_KVS)) {
         outputKvsFile(dir, failed ? "%%FAILED Output from " : "%%PASSED Output from ", root);
       }
@@ -660,6 +680,10 @@ void llmain_noteTempFile(const char *name) {
   noteTempFile(name, NULL);
 }
 
+void llmain_noteScratchFile(const char *name) {
+  noteScratchFile(name);
+}
+
 const char *llmain_getSpecPath(void) {
   return s_specPath.c_str();
 }
@@ -676,6 +700,8 @@ bool llmain_hasSpecFiles(void) {
 void llmain_cleanupFiles(void) {
   if (s_cleanedUp) return;
   s_cleanedUp = true;
+  safeRemoveScratch();
+  noteScratchFile(NULL);
   if (!s_contextMade) return;
   fileTable ft = context_fileTable();
   if (context_getFlag(FLG_KEEP)) {

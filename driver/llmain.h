@@ -15,6 +15,9 @@
 
 /* The banner printed once per run on the message stream. */
 #define GARVEK_BANNER "Garvek 2.5q --- Sep  CET"
+/* The program's name and version alone, for the first lines of the files
+** the run writes. */
+#define GARVEK_SHORT_BANNER "Garvek 2.5q"
 
 /* The whole run (called by the program's main). */
 int llmain_main(int argc, char **argv);
@@ -46,6 +49,11 @@ void llmain_checkOutput(void);
 /* Records the name of a temporary file so that an interrupt can remove it
 ** (the name is copied; async-signal-safe removal needs no allocation). */
 void llmain_noteTempFile(const char *name);
+/* Records the scratch file a generated header is collected in (the name is
+** copied; NULL: there is none any more, its writer removed it).  Every end
+** of the run, an interrupt's too, removes a scratch file still recorded,
+** with or without keep: it is no result of the run. */
+void llmain_noteScratchFile(const char *name);
 
 /* The specification search path: ';'-separated, "." at first, extended by
 ** the S<directory> flag.  Borrowed. */

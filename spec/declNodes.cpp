@@ -13,6 +13,7 @@
 #include "llerror.h"
 #include "message.h"
 #include "kviscan.h"
+#include "kvh.h"
 #include "kvitokens.h"
 #include "nodeLists.h"
 #include "specLists.h"
@@ -836,8 +837,6 @@ static interfaceNode privateDecl(int kind, union exportContent c) {
   }
 
 DECL_NODE(makeExportNodeConst, exported, XPK_CONST, constdeclaration, constDeclarationNode)
-DECL_NODE(makeExportNodeVar, exported, XPK_VAR, vardeclaration, varDeclarationNode)
-DECL_NODE(makeExportNodeType, exported, XPK_TYPE, type, typeNode)
 DECL_NODE(makeExportNodeClaim, exported, XPK_CLAIM, claim, claimNode)
 DECL_NODE(makeExportNodeIter, exported, XPK_ITER, iter, iterNode)
 DECL_NODE(makePrivateNodeConst, privateDecl, XPK_CONST, constdeclaration, constDeclarationNode)
@@ -847,7 +846,28 @@ DECL_NODE(makePrivateNodeFcn, privateDecl, XPK_FCN, fcn, fcnNode)
 
 #undef DECL_NODE
 
+/* Exported variables, types and functions also go to the generated header. */
+
+interfaceNode makeExportNodeVar(varDeclarationNode x) {
+  if (context_flagKvh() && x != NULL) kvh_outputLine(kvh_getVarDecl(x->type, x->decls, x->qualifier));
+  union exportContent c;
+  c.vardeclaration = x;
+  return exported(XPK_VAR, c);
+}
+
+interfaceNode makeExportNodeType(typeNode x) {
+  if (context_flagKvh()) kvh_outputLine(kvh_getTypeDecl(x));
+  union exportContent c;
+  c.type = x;
+  return exported(XPK_TYPE, c);
+}
+
 interfaceNode makeExportNodeFcn(fcnNode x) {
+  if (context_flagKvh() && x != NULL) {
+    llassert(x->typespec != NULL);
+    llassert(x->declarator != NULL);
+    if (x->typespec != NULL && x->declarator != NULL) kvh_outputLine(kvh_getFcnDecl(x->typespec, x->declarator));
+  }
   union exportContent c;
   c.fcn = x;
   return exported(XPK_FCN, c);
@@ -949,6 +969,8 @@ strOrUnionNode makeForwardstrOrUnionNode(ltoken tok, int isUnion, ltoken tag) {
                                      cstring_copy(tagKindWord(ti->kind)), cstring_copy(isUnion ? "union" : "struct")));
   } else {
     (void)makeForwardTagNode(isUnion ? TAG_FWDUNION : TAG_FWDSTRUCT, ltoken_copy(tag));
+    if (isUnion) kvh_outputForwardUnion(tag);
+    else kvh_outputForwardStruct(tag);
     n->sort_ = isUnion ? sort_makeUnionSort(tag) : sort_makeStructSort(tag);
   }
   return n;
@@ -1033,6 +1055,7 @@ interfaceNode makeInterfaceNodeImports(importNodeList imports) {
         processImport(name, i->val, i->kind);
     }
   }
+  kvh_outputLine(NULL);
   interfaceNode n = dnew(struct s_interfaceNode);
   n->kind = INF_IMPORTS;
   n->content.imports = imports;

@@ -1,36 +1,223 @@
 /*
-** kvh.cpp: generated headers (not written yet: no header is made).
+** kvh.cpp: generated headers of specifications.
 */
 #include "basic.h"
 #include "kvh.h"
+#include <cstdio>
+#include <string>
+#include "context.h"
 #include "cstring.h"
+#include "llerror.h"
+#include "llmain.h"
+#include "message.h"
+#include "nodeLists.h"
+#include "osd.h"
+#include "source.h"
 
-void kvh_start(const char *name) { (void)name; }
+namespace {
 
-void kvh_finish(void) {}
+struct kvhState {
+  bool on;          /* a header is being made for the current file */
+  std::string base; /* the file's root name: the header lies in the current directory */
+  FILE *f;          /* the open scratch file, or NULL */
+};
 
-void kvh_outputLine(cstring text) { cstring_free(text); }
+kvhState KvhFile = {false, std::string(), NULL};
+/* Only the first scratch file that cannot be opened in a run is reported. */
+bool s_scratchFailureReported = false;
 
-void kvh_processImports(interfaceNodeList l) { (void)l; }
+std::string scratchName(void) { return KvhFile.base + ".kvh_tmp"; }
+
+std::string take(cstring s) {
+  std::string r = s == NULL ? std::string() : std::string(s);
+  cstring_free(s);
+  return r;
+}
+
+const char *tokText(ltoken t) {
+  const char *s = ltoken_getRawTextChars(t);
+  return s == NULL ? "" : s;
+}
+
+std::string declaratorText(typeExpr x) {
+  if (x == NULL) return "?";
+  llassert(x->wrapped < 100);
+  std::string body;
+  switch (x->kind) {
+  case TEXPR_BASE: body = tokText(x->content.base); break;
+  case TEXPR_PTR: body = "*" + declaratorText(x->content.pointer); break;
+  case TEXPR_ARRAY:
+    body = declaratorText(x->content.array.elementtype) + "[" + take(termNode_unparse(x->content.array.size)) + "]";
+    break;
+  case TEXPR_FCN:
+    body = declaratorText(x->content.function.returns) + " (" +
+           take(paramNodeList_unparseComments(x->content.function.args)) + ")";
+    break;
+  default: BADDEFAULT;
+  }
+  size_t n = x->wrapped > 0 ? (size_t)x->wrapped : 0;
+  return std::string(n, '(') + body + std::string(n, ')');
+}
+
+std::string declaratorText(declaratorNode d) { return declaratorText(d == NULL ? NULL : d->type); }
+
+std::string typeText(kviTypeSpecNode t) { return take(kviTypeSpecNode_unparseComments(t)); }
+
+void forwardTag(const char *word, ltoken tag) {
+  if (!KvhFile.on) return;
+  kvh_outputLine(message("%s %s;", word, tokText(tag)));
+}
+
+/* The scratch file is finished with: closed, removed and forgotten. */
+void dropScratch(void) {
+  llerror_checkIo(fclose(KvhFile.f) == 0, "fclose (KvhFile.f) == 0", __FILE__, __LINE__);
+  KvhFile.f = NULL;
+  osd_unlink(scratchName().c_str());
+  llmain_noteScratchFile(NULL);
+}
+
+} // namespace
+
+void kvh_init(tsource src) {
+  KvhFile.on = context_flagKvh();
+  if (!KvhFile.on) return;
+  llassert(KvhFile.f == NULL);
+  KvhFile.base = take(osd_fileRoot(tsource_getName(src)));
+  std::string name = scratchName();
+  KvhFile.f = fopen(name.c_str(), "w+");
+  if (KvhFile.f == NULL) {
+    KvhFile.on = false;
+    if (!s_scratchFailureReported) {
+      s_scratchFailureReported = true;
+      llerror_specError(NULL, message("Cannot write .kvh file: %s.kvh", KvhFile.base.c_str()));
+    }
+    return;
+  }
+  llmain_noteScratchFile(name.c_str());
+}
+
+void kvh_outputLine(cstring text) {
+  if (KvhFile.on) {
+    llassert(KvhFile.f != NULL);
+    if (KvhFile.f != NULL) {
+      if (cstring_isDefined(text) && text[0] != '\0') {
+        llerror_checkIo(fputs(text, KvhFile.f) != EOF, "fputs (s, KvhFile.f) != EOF", __FILE__, __LINE__);
+      }
+      llerror_checkIo(fputc('\n', KvhFile.f) == '\n', "fputc ('\\n', KvhFile.f) == (int) '\\n'", __FILE__,
+                      __LINE__);
+    }
+  }
+  cstring_free(text);
+}
+
+void kvh_processImports(interfaceNodeList l) {
+  if (!KvhFile.on) return;
+  /* Bracketed imports in the first pass, the others in the second. */
+  for (int pass = 0; pass < 2; pass++) {
+    if (pass == 1) kvh_outputLine(cstring_copy("# include \"bool.h\""));
+    if (l == NULL) continue;
+    for (interfaceNode n : l->elements) {
+      if (n == NULL || n->kind != INF_IMPORTS || n->content.imports == NULL) continue;
+      for (importNode i : n->content.imports->elements) {
+        if (i == NULL || (i->kind == IMPBRACKET) != (pass == 0)) continue;
+        const char *name = tokText(i->val);
+        kvh_outputLine(pass == 0 ? message("# include <%s.h>", name) : message("# include \"%s.h\"", name));
+      }
+    }
+  }
+  kvh_outputLine(NULL);
+}
 
 cstring kvh_getVarDecl(kviTypeSpecNode t, initDeclNodeList decls, int qualifier) {
-  (void)t;
-  (void)decls;
-  (void)qualifier;
-  return NULL;
+  if (!KvhFile.on) return NULL;
+  std::string r = "extern";
+  if (qualifier == QLF_CONST) r += " const";
+  else if (qualifier == QLF_VOLATILE) r += " volatile";
+  r += " " + typeText(t) + KVH_BREAK;
+  bool first = true;
+  if (decls != NULL) {
+    for (initDeclNode d : decls->elements) {
+      r += first ? " " : ", ";
+      first = false;
+      r += declaratorText(d == NULL ? NULL : d->declarator);
+    }
+  }
+  r += ";";
+  return cstring_copy(r.c_str());
 }
 
 cstring kvh_getTypeDecl(typeNode t) {
-  (void)t;
-  return NULL;
+  if (!KvhFile.on || t == NULL || t->kind != TK_EXPOSED) return NULL;
+  exposedNode e = t->content.exposed;
+  if (e == NULL) return NULL;
+  std::string type = typeText(e->type);
+  if (declaratorInvNodeList_size(e->decls) == 0) return cstring_copy((type + ";").c_str());
+  std::string r;
+  for (declaratorInvNode di : e->decls->elements) {
+    declaratorNode d = di == NULL ? NULL : di->declarator;
+    r += "\n# ifndef EXPOSED_TYPE_";
+    r += d == NULL ? "?" : tokText(d->id);
+    r += "\ntypedef " + type + " " + declaratorText(d) + ";\n# endif\n";
+  }
+  return cstring_copy(r.c_str());
 }
 
 cstring kvh_getFcnDecl(kviTypeSpecNode t, declaratorNode d) {
-  (void)t;
-  (void)d;
-  return NULL;
+  if (!KvhFile.on) return NULL;
+  std::string r = "extern " + typeText(t) + KVH_BREAK + declaratorText(d) + ";";
+  return cstring_copy(r.c_str());
 }
 
-void kvh_outputForwardStruct(ltoken tag) { (void)tag; }
+void kvh_outputForwardStruct(ltoken tag) { forwardTag("struct", tag); }
 
-void kvh_outputForwardUnion(ltoken tag) { (void)tag; }
+void kvh_outputForwardUnion(ltoken tag) { forwardTag("union", tag); }
+
+cstring kvh_declaratorText(typeExpr x) { return cstring_copy(declaratorText(x).c_str()); }
+
+void kvh_close(void) {
+  if (!KvhFile.on) return;
+  KvhFile.on = false;
+  llassert(KvhFile.f != NULL);
+  if (KvhFile.f == NULL) return;
+
+  std::string name = KvhFile.base + ".kvh";
+  FILE *f = fopen(name.c_str(), "w+");
+  if (f == NULL) {
+    llerror_specError(NULL, message("Cannot open kvh file for output: %s", name.c_str()));
+    dropScratch();
+    return;
+  }
+
+  llerror_checkIo(fprintf(f, "/* Output from %s */\n", GARVEK_SHORT_BANNER) > 0,
+                  "fprintf (f, \"/* Output from %s */\\n\", banner) > 0", __FILE__, __LINE__);
+  llerror_checkIo(fflush(KvhFile.f) == 0 && fseek(KvhFile.f, 0L, SEEK_SET) == 0, "rewind (KvhFile.f)", __FILE__,
+                  __LINE__);
+  int indent = 0;
+  int column = 0;
+  int c;
+  while ((c = fgetc(KvhFile.f)) != EOF) {
+    switch (c) {
+    case KVH_BREAK:
+      if (column > 0) {
+        llerror_checkIo(fputc(' ', f) == ' ', "fputc (' ', f) == (int) ' '", __FILE__, __LINE__);
+      } else {
+        for (int i = 0; i < indent; i++) {
+          llerror_checkIo(fputc(' ', f) == ' ', "fputc (' ', f) == (int) ' '", __FILE__, __LINE__);
+        }
+      }
+      break;
+    case KVH_INDENT: indent += 4; break;
+    case KVH_UNDENT: indent -= 4; break;
+    case '\n':
+      llerror_checkIo(fputc(c, f) == c, "fputc (c, f) == (int) c", __FILE__, __LINE__);
+      column = 0;
+      break;
+    default:
+      llerror_checkIo(fputc(c, f) == c, "fputc (c, f) == (int) c", __FILE__, __LINE__);
+      column++;
+      break;
+    }
+  }
+  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+  dropScratch();
+}
