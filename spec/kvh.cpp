@@ -84,8 +84,12 @@ void kvh_init(tsource src) {
   llassert(KvhFile.f == NULL);
   KvhFile.base = take(osd_fileRoot(tsource_getName(src)));
   std::string name = scratchName();
+  /* Noted before it exists, so that no moment is left in which an
+  ** interrupt would leave it behind. */
+  llmain_noteScratchFile(name.c_str());
   KvhFile.f = fopen(name.c_str(), "w+");
   if (KvhFile.f == NULL) {
+    llmain_noteScratchFile(NULL);
     KvhFile.on = false;
     if (!s_scratchFailureReported) {
       s_scratchFailureReported = true;
@@ -93,7 +97,6 @@ void kvh_init(tsource src) {
     }
     return;
   }
-  llmain_noteScratchFile(name.c_str());
 }
 
 void kvh_outputLine(cstring text) {
