@@ -1,0 +1,295 @@
+/*
+** The sort and symbol-table sections of interface-symbol files: what is
+** written reads back (through the shipped trait init file), and bad lines
+** are skipped with the lines around them kept.
+*/
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "test_support.h"
+#include "spec_support.h"
+#include "abstract.h"
+#include "fyxscan.h"
+#include "llerror.h"
+#include "nodeLists.h"
+#include "osd.h"
+#include "sort.h"
+#include "source.h"
+#include "symtable.h"
+#include "usymtab.h"
+
+using garvek_test::flat;
+using garvek_test::take;
+
+namespace {
+
+class KvsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    garvek_test::ensureTypeTables();
+    garvek_test::ensureContext();
+    start();
+  }
+  void TearDown() override { stop(); }
+
+  /* The front end as a run starts it, with the shipped trait init file
+  ** (the synonyms __ and -> that operator lines are written with). */
+  void start() {
+    garvek_test::startSpecTree();
+    cstring found = NULL;
+    ASSERT_EQ(osd_findOnHorvanPath("fyxinit.fyn", &found), OSD_FILEFOUND);
+    init = tsource_create(found, "", 0);
+    cstring_free(found);
+    ASSERT_TRUE(tsource_open(init));
+    FYXScanReset(init);
+    fyxinit_init();
+    FYXProcessInitFile();
+    FYXScanReset(NULL);
+    sort_resetImport();
+    symtable_resetImport();
+  }
+  void stop() {
+    sort_resetImport();
+    symtable_resetImport();
+    garvek_test::stopSpecTree();
+    tsource_free(init);
+    init = NULL;
+  }
+
+  static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
+  static ltoken id(const char *s) { return ltoken_create(simpleId, sym(s)); }
+
+  /* Both sections as written for an interface-symbol file. */
+  static std::string dump() {
+    char *buf = NULL;
+    size_t len = 0;
+    FILE *f = open_memstream(&buf, &len);
+    sort_dump(f, true);
+    symtable_dump(g_symtab, f, true);
+    fclose(f);
+    std::string r(buf, len);
+    free(buf);
+    return r;
+  }
+
+  static std::multiset<std::string> lines(const std::string &text) {
+    std::multiset<std::string> r;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) r.insert(l);
+    return r;
+  }
+  static std::set<std::string> lineSet(const std::string &text) {
+    std::multiset<std::string> m = lines(text);
+    return std::set<std::string>(m.begin(), m.end());
+  }
+
+  /* Reads both sections from text; what the readers reported. */
+  static std::string import(const std::string &text) {
+    tsource src = tsource_fromString("t.kvs", text.c_str());
+    EXPECT_TRUE(tsource_open(src));
+    ltoken at = ltoken_createFull(simpleId, sym("t"), "i.kvi", 1, 9);
+    mapping m = mapping_create();
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    std::string err = garvek_test::rawStderr([&] {
+      sort_import(src, at, m);
+      symtable_import(src, at, m);
+    });
+    fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    mapping_free(m);
+    ltoken_free(at);
+    tsource_free(src);
+    return flat(out + err);
+  }
+
+  /* A spec with a bit of everything: abstract and exposed types, a struct
+  ** whose members are named like trait keywords, a union, an enumeration,
+  ** a function with globals, a variable and a constant. */
+  static void declareSample() {
+    sort setSort = sort_makeMutable(NULL, sym("kvsSet"));
+    (void)setSort;
+    sort count = sort_makeSyn(NULL, sort_int(), sym("kvsCount"));
+    ltoken ptTag = id("kvsPt");
+    sort pt = sort_makeStructSort(ptTag);
+    ASSERT_TRUE(sort_updateStr(pt, smemberInfo_make(sym("x"), sort_int(), smemberInfo_make(sym("by"), sort_int(), NULL))));
+    enterTag(ptTag, TAG_STRUCT, pt);
+    ltoken uTag = id("kvsU");
+    sort u = sort_makeUnionSort(uTag);
+    ASSERT_TRUE(sort_updateUnion(u, smemberInfo_make(sym("trait"), sort_char(), NULL)));
+    enterTag(uTag, TAG_UNION, u);
+    ltoken eTag = id("kvsColor");
+    sort e = sort_makeEnumSort(eTag);
+    ASSERT_TRUE(sort_updateEnum(e, smemberInfo_make(sym("kvsRed"), e, smemberInfo_make(sym("kvsGreen"), e, NULL))));
+    enterTag(eTag, TAG_ENUM, e);
+
+    typeInfo ti = dnew(struct s_typeInfo);
+    ti->id = ltoken_create(LLT_TYPEDEF_NAME, sym("kvsCount"));
+    ti->basedOn = count;
+    ti->modifiable = true;
+    symtable_enterType(g_symtab, ti);
+    ti = dnew(struct s_typeInfo);
+    ti->id = ltoken_create(LLT_TYPEDEF_NAME, sym("kvsSet"));
+    ti->basedOn = sort_lookupName(sym("_kvsSet_Obj"));
+    ti->abstract = ti->modifiable = true;
+    symtable_enterType(g_symtab, ti);
+
+    struct s_varInfo v = {};
+    v.id = id("kvsTotal");
+    v.sort_ = sort_int();
+    v.kind = VRK_VAR;
+    (void)symtable_enterVar(g_symtab, &v);
+    ltoken_setText(v.id, sym("kvsK"));
+    v.kind = VRK_CONST;
+    (void)symtable_enterVar(g_symtab, &v);
+    ltoken_setText(v.id, sym("kvsRed"));
+    v.kind = VRK_ENUM;
+    v.sort_ = e;
+    (void)symtable_enterVar(g_symtab, &v);
+    ltoken_free(v.id);
+
+    fcnInfo fi = dnew(struct s_fcnInfo);
+    fi->id = id("kvsTwice");
+    fi->signature = dnew(struct s_sortSigNode);
+    fi->signature->domain = sortList_new();
+    sortList_addh(fi->signature->domain, sort_int());
+    sortList_addh(fi->signature->domain, pt);
+    fi->signature->range = sort_bool();
+    fi->globals = pairNodeList_new();
+    pairNode g = dnew(struct s_pairNode);
+    g->sort_ = sort_makeGlobal(sort_int());
+    g->tok = id("kvsTotal");
+    fi->globals = pairNodeList_add(fi->globals, g);
+    (void)symtable_enterFct(g_symtab, fi);
+  }
+
+  static void enterTag(ltoken tag, int kind, sort s) {
+    tagInfo ti = dnew(struct s_tagInfo);
+    ti->id = tag;
+    ti->kind = kind;
+    ti->sort_ = s;
+    (void)symtable_enterTag(g_symtab, ti);
+  }
+
+  tsource init = NULL;
+};
+
+/* Everything written reads back: a fresh front end that reads the file
+** writes the same lines (as a set: import mode pushes every line again and
+** members come back in the reverse order). */
+TEST_F(KvsFileTest, SectionsReadBackAsWritten) {
+  declareSample();
+  std::string first = dump();
+  for (const char *want : {"%KVIsort _kvsPt_Struct str kvsPt nil", "%KVIsort by strMem int nil",
+                           "%KVIsort trait unionMem char nil", "%KVIsort kvsGreen enumMem nil nil",
+                           "%KVIsort _kvsCount synonym int nil", "%KVIsort _kvsSet_Obj mutable kvsSet nil",
+                           "%KVIop __ \\select by :_kvsPt_Struct -> int", "%KVItype kvsCount _kvsCount exposed",
+                           "%KVItype kvsSet _kvsSet_Obj mutable", "%KVIfcn kvsTwice : int, _kvsPt_Struct -> bool ",
+                           "%KVIfcnGlobals _int_Obj kvsTotal; ", "%KVIvar kvsTotal int", "%KVIconst kvsK int",
+                           "%KVIenumConst kvsRed _kvsColor_Enum", "%KVItag kvsPt struct"}) {
+    EXPECT_EQ(lines(first).count(want), 1u) << want << "\n" << first;
+  }
+  int sorts = sort_tableSize(), ops = symtable_signatureCount(g_symtab);
+  stop();
+  start();
+  EXPECT_EQ(import(first), "");
+  EXPECT_EQ(sort_tableSize(), sorts);
+  EXPECT_EQ(symtable_signatureCount(g_symtab), ops);
+  EXPECT_EQ(lineSet(dump()), lineSet(first));
+
+  /* The members come back in the reverse order of their lines. */
+  sortNode pt = sort_quietLookup(sort_lookupName(sym("_kvsPt_Struct")));
+  ASSERT_NE(pt.members, nullptr);
+  EXPECT_STREQ(lsymbol_toChars(pt.members->name), "by");
+  EXPECT_EQ(pt.members->sort_, sort_int());
+  ASSERT_NE(symtable_tagInfo(g_symtab, sym("kvsPt")), nullptr);
+  EXPECT_TRUE(usymtab_existsTypeEither("kvsSet"));
+  EXPECT_TRUE(usymtab_existsGlob("kvsTwice"));
+  EXPECT_TRUE(usymtab_existsGlob("kvsTotal"));
+}
+
+/* A bad line is skipped with its report; the lines before and after it
+** are entered. */
+TEST_F(KvsFileTest, BadLinesAreSkipped) {
+  struct {
+    const char *sortLine;
+    const char *symLine;
+    const char *report;
+  } cases[] = {
+      {"%KVIsort a b c", "", "t.kvs:2: Imported file contains illegal sort declaration. Skipping this line: sort a b c"},
+      {"%KVIsort nil primitive nil nil", "", "i.kvi:1,9: Illegal sort declaration in import file: t.kvs: sort nil primitive nil nil"},
+      {"", "%KVIbogus", "t.kvs:5: Unknown symbol declaration. Skipping this line: bogus"},
+      {"", "%KVIfcnGlobals int x;", "t.kvs:5: Unexpected function globals. Skipping this line: fcnGlobals int x;"},
+      {"", "%KVIvar", "t.kvs:5: Imported file contains illegal variable declaration. Skipping this line."},
+      {"", "%KVItype", "t.kvs:5: illegal type declaration: skipping this line: type"},
+      {"", "%KVIenumConst kvsE", "t.kvs:5: Illegal enum constant declaration. Skipping this line: enumConst kvsE"},
+      {"", "%KVIfcn kvsF : -> int\n%KVIfcn kvsG : -> int",
+       "t.kvs:6: illegal function declaration. Skipping this line: fcn kvsG : -> int"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.sortLine) + c.symLine);
+    std::string text = std::string("%KVISortTable\n") + (*c.sortLine ? c.sortLine + std::string("\n") : "") +
+                       "%KVIsort kvsAfter primitive nil nil\n%KVISortTableEnd\n%KVISymbolTable\n" +
+                       (*c.symLine ? c.symLine + std::string("\n") : "") +
+                       "%KVIvar kvsLater int\n%KVISymbolTableEnd\n";
+    if (*c.sortLine == '\0') {
+      /* The symbol-table line stands on line 5 of this file. */
+      text = "%KVISortTable\n%KVIsort kvsAfter primitive nil nil\n%KVISortTableEnd\n%KVISymbolTable\n" +
+             std::string(c.symLine) + "\n%KVIvar kvsLater int\n%KVISymbolTableEnd\n";
+    }
+    int before = llerror_specErrorCount();
+    std::string report = import(text);
+    EXPECT_NE(report.find(flat(c.report)), std::string::npos) << report;
+    EXPECT_GT(llerror_specErrorCount(), before);
+    EXPECT_NE(sort_lookupName(sym("kvsAfter")), 0);
+    EXPECT_NE(symtable_varInfo(g_symtab, sym("kvsLater")), nullptr);
+  }
+}
+
+/* The globals of a function line: pairs up to the last ';', a pair
+** without its ';' read to the end; a function whose globals line never
+** comes is dropped at the end of its section, not carried into the next
+** file. */
+TEST_F(KvsFileTest, FunctionsAndTheirGlobals) {
+  std::string head = "%KVISortTable\n%KVISortTableEnd\n%KVISymbolTable\n";
+  EXPECT_EQ(import(head + "%KVIfcn kvsA : int -> int \n%KVIfcnGlobals int kvsX; char kvsY\n%KVIfcn kvsB :  -> int \n"
+                          "%KVIfcnGlobals \n%KVIfcn kvsDropped : -> int\n%KVISymbolTableEnd\n"),
+            "");
+  auto globalsOf = [](const char *name) {
+    for (int i = symtable_size(g_symtab) - 1; i > 0; i--) {
+      if (symtable_entryKind(g_symtab, i) != SYK_FCN) continue;
+      fcnInfo fi = (fcnInfo)symtable_entryInfo(g_symtab, i);
+      if (strcmp(lsymbol_toChars(ltoken_getText(fi->id)), name) == 0) {
+        cstring text = pairNodeList_unparse(fi->globals);
+        return text == NULL ? std::string() : take(text);
+      }
+    }
+    return std::string("<none>");
+  };
+  EXPECT_EQ(globalsOf("kvsA"), "int kvsX; char kvsY; ");
+  EXPECT_EQ(globalsOf("kvsB"), "");
+  EXPECT_EQ(globalsOf("kvsDropped"), "<none>");
+  /* The next file's globals line finds no function waiting. */
+  EXPECT_NE(import(head + "%KVIfcnGlobals int kvsZ;\n%KVISymbolTableEnd\n").find("Unexpected function globals"),
+            std::string::npos);
+}
+
+/* An operator line as long as any: read whole. */
+TEST_F(KvsFileTest, LongOperatorLinesReadBack) {
+  std::string domain;
+  for (int i = 0; i < 300; i++) domain += i == 0 ? "int" : ", int";
+  std::string text = "%KVISortTable\n%KVISortTableEnd\n%KVISymbolTable\n%KVIop kvsWide :" + domain +
+                     " -> int\n%KVISymbolTableEnd\n";
+  EXPECT_EQ(import(text), "");
+  nameNode n = makeNameNodeId(id("kvsWide"));
+  sigNodeSet s = symtable_possibleOps(g_symtab, n);
+  ASSERT_EQ(sigNodeSet_size(s), 1);
+  EXPECT_EQ(sigNode_arity(s->elements[0]), 300);
+  nameNode_free(n);
+}
+
+} // namespace
