@@ -36,6 +36,16 @@ const char *const s_shortBanner = "Garvek 2.5q";
 /* Set once a file could not be written: later failures are silent. */
 bool s_outputFailureReported = false;
 
+/* Ends the run with text, located at the import's token. */
+[[noreturn]] void importFatal(ltoken tok, cstring text) {
+  fileloc at = fileloc_fromSpecToken(tok);
+  if (at != NULL) {
+    fileloc_free(g_currentloc);
+    g_currentloc = at;
+  }
+  llerror_fatalErrorLoc(text);
+}
+
 } // namespace
 
 void imports_resetState(void) {
@@ -89,18 +99,18 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   int status = osd_findOnPath(path.c_str(), fileName.c_str(), &found);
   if (status == OSD_PATHTOOLONG) {
     cstring_free(found);
-    llerror_fatalErrorLoc(cstring_copy("Path too long"));
+    importFatal(tok, cstring_copy("Path too long"));
   }
   if (status != OSD_FILEFOUND) {
     cstring_free(found);
     found = NULL;
     std::string specName = std::string(module) + ".kvi";
     if (osd_findOnPath(path.c_str(), specName.c_str(), &found) == OSD_FILEFOUND) {
-      llerror_fatalErrorLoc(message("Specs must be processed before it can be imported: %q", found));
+      importFatal(tok, message("Specs must be processed before it can be imported: %q", found));
     }
     cstring_free(found);
-    if (kind == 1) llerror_fatalErrorLoc(message("Cannot find standard import file: %s", fileName.c_str()));
-    llerror_fatalErrorLoc(message("Cannot find file to import: %s", fileName.c_str()));
+    if (kind == 1) importFatal(tok, message("Cannot find standard import file: %s", fileName.c_str()));
+    importFatal(tok, message("Cannot find file to import: %s", fileName.c_str()));
   }
 
   tsource imported = tsource_create(found, "", 0);
@@ -108,7 +118,7 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   if (!tsource_open(imported)) {
     cstring text = message("Cannot open import file for reading: %s", tsource_getName(imported));
     tsource_free(imported);
-    llerror_fatalErrorLoc(text);
+    importFatal(tok, text);
   }
   /* Lines of any length are read whole, without a report. */
   tsource_allowLongLines(imported);
@@ -116,26 +126,28 @@ void processImport(lsymbol name, ltoken tok, int kind) {
 
   char *line = tsource_nextLine(imported);
   if (line == NULL) {
-    (void)llerror_optReport(FLG_SYNTAX, message("Import file is empty: %s", importName), g_currentloc);
+    fileloc at = fileloc_fromSpecToken(tok);
+    (void)llerror_optReport(FLG_SYNTAX, message("Import file is empty: %s", importName), at != NULL ? at : g_currentloc);
+    fileloc_free(at);
     (void)tsource_close(imported);
     tsource_free(imported);
     return;
   }
   bool readSections = false;
   if (kvs_startsWith(line, "%FAILED")) {
-    llerror_fatalErrorLoc(message("Imported file was not checked successfully: %s.", importName));
+    importFatal(tok, message("Imported file was not checked successfully: %s.", importName));
   } else if (kvs_startsWith(line, "%PASSED")) {
     const char *tag = strstr(line, "KVP Version");
     if (tag != NULL) {
       /* The major version digit follows the tag and a blank. */
       char digit = strlen(tag) > 12 ? tag[12] : '\0';
       if (digit != '2' && digit != '3') {
-        llerror_fatalErrorLoc(message("Imported file is obsolete: %s.", line));
+        importFatal(tok, message("Imported file is obsolete: %s.", line));
       }
     }
     readSections = true;
   } else if (!kvs_startsWith(line, "%KVS")) {
-    llerror_fatalErrorLoc(message("Imported file is not in correct format: %s.", line));
+    importFatal(tok, message("Imported file is not in correct format: %s.", line));
   }
 
   context_setInImport();

@@ -9,11 +9,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "test_support.h"
 #include "spec_support.h"
 #include "abstract.h"
 #include "fyxscan.h"
+#include "imports.h"
 #include "llerror.h"
 #include "nodeLists.h"
 #include "osd.h"
@@ -290,6 +292,64 @@ TEST_F(KvsFileTest, LongOperatorLinesReadBack) {
   ASSERT_EQ(sigNodeSet_size(s), 1);
   EXPECT_EQ(sigNode_arity(s->elements[0]), 300);
   nameNode_free(n);
+}
+
+/* Files that end the run when imported: their first lines, a version of
+** another major number (its digit missing too), an imports line naming
+** the importer, and files cut where a line is due. */
+TEST_F(KvsFileTest, DamagedFilesEndTheRun) {
+  garvek_test::ScratchDir dir("kvs");
+  garvek_test::WideLines wide;
+  cstring oldDir = cstring_copy(context_getKviImportDir());
+  context_setString(FLG_KVIIMPORTDIR, cstring_copy(dir.path.c_str()));
+  resetImportSet("me");
+  std::string sections = "%KVISortTable\n%KVISortTableEnd\n%KVISymbolTable\n%KVISymbolTableEnd\n";
+  struct {
+    std::string text;
+    const char *report;
+  } cases[] = {
+      {"%PASSED KVP Version 4\n%KVIimports \n" + sections, "Imported file is obsolete: %PASSED KVP Version 4."},
+      {"%PASSED KVP Version\n%KVIimports \n" + sections, "Imported file is obsolete: %PASSED KVP Version."},
+      {"hello\n", "Imported file is not in correct format: hello."},
+      {"%PASSED Output from Garvek 2.5q\n%KVIimports other me \n" + sections, "Imports cycle: m.kvi imports me"},
+      {"%PASSED Output from Garvek 2.5q\n", "ends before its %KVIimports line"},
+      {"%KVS\n", "ends before its %KVIimports line"},
+      {"%PASSED Output from Garvek 2.5q\n%KVIimports \n", "ends before its %KVISortTable line"},
+      {"%PASSED Output from Garvek 2.5q\n%KVIimports \n%KVISortTable\n%KVIsort q primitive nil nil\n",
+       "ends before its %KVISortTableEnd line"},
+      {"%PASSED Output from Garvek 2.5q\n%KVIimports \n%KVISortTable\n%KVISortTableEnd\n",
+       "ends before its %KVISymbolTable line"},
+      {"%PASSED Output from Garvek 2.5q\n%KVIimports \nsorts\n", "Expecting \"%KVISortTable\" line in import file"},
+      {"%PASSED Output from Garvek 2.5q\n%KVIimports \n%KVISortTable\nsort q primitive nil nil\n",
+       "Expecting '%KVI' prefix in import file"},
+      {"%PASSED Output from Garvek 2.5q\nimports\n", "Unexpected line in imported file"},
+  };
+  ltoken at = ltoken_createFull(simpleId, sym("m"), "me.kvi", 2, 9);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.text);
+    dir.file("m.kvs", c.text);
+    std::string pattern;
+    for (char ch : std::string(c.report)) {
+      if (strchr(".^$|()[]{}*+?\\", ch) != NULL) pattern += '\\';
+      pattern += ch;
+    }
+    EXPECT_EXIT(
+        {
+          fflush(stdout);
+          dup2(2, 1);
+          processImport(sym("m"), at, 1);
+        },
+        ::testing::ExitedWithCode(8), pattern);
+  }
+  ltoken_free(at);
+  /* A file that names no version, and one of version 3, are read. */
+  for (const char *first : {"%PASSED Output from Garvek 2.5q", "%PASSED KVP Version 3"}) {
+    dir.file("m.kvs", std::string(first) + "\n%KVIimports \n" + sections);
+    ltoken ok = ltoken_createFull(simpleId, sym("m"), "me.kvi", 2, 9);
+    processImport(sym("m"), ok, 1);
+    ltoken_free(ok);
+  }
+  context_setString(FLG_KVIIMPORTDIR, oldDir);
 }
 
 } // namespace
