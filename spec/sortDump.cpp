@@ -99,7 +99,7 @@ struct sectionReader {
   void startAggregate(pendingAggregate &p, const std::string &tagWord, const char *kindWord, const char *kindLower,
                       bool listed) {
     if (p.name != 0 || p.members != NULL) {
-      llerror_internalBugNoLoc(message("%q: %s non-null %s sort or non-empty member list", where(),
+      llerror_specPlainError(message("%q: %s non-null %s sort or non-empty member list", where(),
                                        kindLower[0] == 's' ? "unexpected" : "Unexpected",
                                        kindLower));
       clearPending(p);
@@ -116,7 +116,7 @@ struct sectionReader {
 
   void endStruct(pendingAggregate &p, int kind, int tagKind, int forwardKind, const char *what) {
     if (p.name == 0) {
-      llerror_internalBugNoLoc(message("%q: Imported file contains unexpected null %s sort", where(), what));
+      llerror_specPlainError(message("%q: Imported file contains unexpected null %s sort", where(), what));
     } else if (p.members != NULL) {
       sort s = sort_importEntry(p.name, kind, NOSORT, s_tag, kind == SRT_STRUCT, NOSORT, p.members);
       p.members = NULL;
@@ -134,7 +134,7 @@ struct sectionReader {
       s_enum.members = NULL;
       if (s_tag != 0) enterTag(s_tag, TAG_ENUM, s);
     } else {
-      llerror_internalBugNoLoc(message("%q: unexpected null enum sort or empty member list", where()));
+      llerror_specPlainError(message("%q: unexpected null enum sort or empty member list", where()));
     }
     clearPending(s_enum);
     s_tag = 0;
@@ -149,12 +149,13 @@ struct sectionReader {
       return;
     }
     const std::string &w1 = w[0].text, &w2 = w[1].text, &w3 = w[2].text, &w4 = w[3].text;
-    lsymbol name = 0;
     if (w1 == "nil") {
+      /* A sort without a name could not be written again: the line is
+      ** skipped. */
       llerror_specError(tok, message("Illegal sort declaration in import file: %s:\n%s", fileName, text));
-    } else {
-      name = sym(w1);
+      return;
     }
+    lsymbol name = sym(w1);
 
     if (w2 == "primitive") {
       (void)sort_importEntry(mapping_lookup(renaming, name), SRT_PRIM, NOSORT, 0, false, NOSORT, NULL);
@@ -191,11 +192,21 @@ struct sectionReader {
       if (base == NOSORT) {
         /* The column counts from the start of the whole line. */
         size_t col = (size_t)(text - whole) + 4 + w[2].col;
-        llbug(message("%q: Imported file contains unknown base sort: %s",
-                      fileloc_formatLineCol(fileName, tsource_lineNumber(source), (int)col), w3.c_str()));
+        llerror_specPlainError(message("%q: Imported file contains unknown base sort: %s",
+                                       fileloc_formatLineCol(fileName, tsource_lineNumber(source), (int)col),
+                                       w3.c_str()));
+        return;
       }
       if (w2 == "vec") {
-        (void)sort_importEntry(name, SRT_VECTOR, base, 0, false, renamed(w4), NULL);
+        sort obj = renamed(w4);
+        if (obj == NOSORT) {
+          size_t col = (size_t)(text - whole) + 4 + w[3].col;
+          llerror_specPlainError(message("%q: Imported file contains unknown base sort: %s",
+                                         fileloc_formatLineCol(fileName, tsource_lineNumber(source), (int)col),
+                                         w4.c_str()));
+          return;
+        }
+        (void)sort_importEntry(name, SRT_VECTOR, base, 0, false, obj, NULL);
       } else if (w2 == "synonym") {
         (void)sort_importEntry(name, SRT_SYN, base, 0, false, NOSORT, NULL);
       } else if (w2 == "mutable") {
@@ -211,7 +222,7 @@ struct sectionReader {
       } else if (w2 == "unionval") {
         (void)sort_importEntry(name, SRT_UNIONVAL, base, 0, false, NOSORT, NULL);
       } else {
-        llbug(message("Unhandled: %s", w2.c_str()));
+        llerror_specPlainError(message("Unhandled: %s", w2.c_str()));
       }
     }
   }
@@ -228,7 +239,7 @@ struct sectionReader {
         for (smemberInfo m = n.members; m != NULL; m = m->next) {
           m->sort_ = sort_lookupName(mapping_lookup(renaming, m->sortName));
           if (m->sort_ == NOSORT) {
-            llerror_internalBugNoLoc(
+            llerror_specPlainError(
                 message("%s: member %s of %s has unknown sort\n", fileName, symText(m->name), symText(a)));
           }
         }
@@ -236,7 +247,7 @@ struct sectionReader {
       case SRT_TUPLE:
       case SRT_UNIONVAL: break;
       default:
-        llerror_internalBugNoLoc(
+        llerror_specPlainError(
             message("%s: %s has unexpected sort kind %s", fileName, symText(a), sort_kindName(n.kind)));
       }
     }

@@ -165,7 +165,8 @@ struct sectionReader {
     }
     sort s = renamed(w[1].text);
     if (s == NOSORT) {
-      llerror_internalBugNoLoc(message("%q: Imported files contains unknown base sort", whereCol(fieldsCol + w[1].col)));
+      llerror_specPlainError(message("%q: Imported files contains unknown base sort", whereCol(fieldsCol + w[1].col)));
+      return;
     }
     typeInfo ti = dnew(struct s_typeInfo);
     ti->id = lineToken(LLT_TYPEDEF_NAME, w[0].text);
@@ -191,7 +192,7 @@ struct sectionReader {
         llerror_specPlainError(
             message("%q: Imported file contains illegal variable declaration.  Skipping this line.", where()));
       } else if (kind == VRK_CONST) {
-        llerror_internalBugNoLoc(message("%q: Imported file contains illegal constant declaration: %s", where(), line));
+        llerror_specPlainError(message("%q: Imported file contains illegal constant declaration: %s", where(), line));
       } else {
         llerror_specPlainError(message("%q: Illegal enum constant declaration.  Skipping this line:\n%s", where(), line));
       }
@@ -201,6 +202,7 @@ struct sectionReader {
     if (s == NOSORT) {
       if (kind == VRK_ENUM) llerror_specPlainError(message("%q: unknown base sort\n", whereCol(fieldsCol + w[1].col)));
       else llerror_specPlainError(message("%q: Imported file contains unknown base sort", whereCol(fieldsCol + w[1].col)));
+      return;
     }
     struct s_varInfo v = {};
     v.id = lineToken(simpleId, w[0].text);

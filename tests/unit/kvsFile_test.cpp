@@ -224,6 +224,10 @@ TEST_F(KvsFileTest, BadLinesAreSkipped) {
   } cases[] = {
       {"%KVIsort a b c", "", "t.kvs:2: Imported file contains illegal sort declaration. Skipping this line: sort a b c"},
       {"%KVIsort nil primitive nil nil", "", "i.kvi:1,9: Illegal sort declaration in import file: t.kvs: sort nil primitive nil nil"},
+      {"%KVIsort _kvsQ_Obj obj kvsNoSuch nil", "", "t.kvs:2:23: Imported file contains unknown base sort: kvsNoSuch"},
+      {"%KVIsort kvsBad nonsense int nil", "", "Unhandled: nonsense"},
+      {"", "%KVItype kvsT kvsNoSuch exposed", "t.kvs:5:14: Imported files contains unknown base sort"},
+      {"", "%KVIvar kvsV kvsNoSuch", "t.kvs:5:13: Imported file contains unknown base sort"},
       {"", "%KVIbogus", "t.kvs:5: Unknown symbol declaration. Skipping this line: bogus"},
       {"", "%KVIfcnGlobals int x;", "t.kvs:5: Unexpected function globals. Skipping this line: fcnGlobals int x;"},
       {"", "%KVIvar", "t.kvs:5: Imported file contains illegal variable declaration. Skipping this line."},
@@ -250,6 +254,12 @@ TEST_F(KvsFileTest, BadLinesAreSkipped) {
     EXPECT_NE(sort_lookupName(sym("kvsAfter")), 0);
     EXPECT_NE(symtable_varInfo(g_symtab, sym("kvsLater")), nullptr);
   }
+  /* What names an unknown sort is left out (the no-sort would break its
+  ** users), and so is a sort without a name. */
+  EXPECT_EQ(sort_lookupName(sym("_kvsQ_Obj")), 0);
+  EXPECT_EQ(symtable_typeInfo(g_symtab, sym("kvsT")), nullptr);
+  EXPECT_EQ(symtable_varInfo(g_symtab, sym("kvsV")), nullptr);
+  for (int s = 2; s < sort_tableSize(); s++) EXPECT_NE(sort_getLsymbol(s), 0) << s;
 }
 
 /* The globals of a function line: pairs up to the last ';', a pair
