@@ -362,4 +362,43 @@ TEST_F(KvsFileTest, DamagedFilesEndTheRun) {
   context_setString(FLG_KVIIMPORTDIR, oldDir);
 }
 
+/* The listing form: no prefixes but the globals line's, the private parts
+** marked, scopes and the kinds of names a file never holds shown. */
+TEST_F(KvsFileTest, ListingShowsWhatFilesLeaveOut) {
+  symtable_export(g_symtab, false);
+  (void)sort_makeSortNoOps(NULL, sym("kvsHidden"));
+  struct s_varInfo v = {};
+  v.id = id("kvsSecret");
+  v.sort_ = sort_int();
+  v.kind = VRK_VAR;
+  (void)symtable_enterVar(g_symtab, &v);
+  symtable_export(g_symtab, true);
+  symtable_enterScope(g_symtab, scopeInfo_create(SPE_FCN));
+  ltoken_setText(v.id, sym("kvsArg"));
+  v.kind = VRK_PARAM;
+  (void)symtable_enterVar(g_symtab, &v);
+  ltoken_free(v.id);
+
+  char *buf = NULL;
+  size_t len = 0;
+  FILE *f = open_memstream(&buf, &len);
+  sort_dump(f, false);
+  symtable_dump(g_symtab, f, false);
+  fclose(f);
+  std::string listing(buf, len);
+  free(buf);
+  std::multiset<std::string> l = lines(listing);
+  for (const char *want : {"%KVISortTable", "sort int primitive nil nil", "sort kvsHidden private primitive nil nil",
+                           "Function scope", "spec var kvsSecret int", "param kvsArg int", "type bool bool immutable",
+                           "%KVISymbolTableEnd"}) {
+    EXPECT_EQ(l.count(want), 1u) << want << "\n" << listing;
+  }
+  /* The file form holds neither the parameter nor the scope. */
+  std::string file = dump();
+  EXPECT_EQ(file.find("kvsArg"), std::string::npos);
+  EXPECT_EQ(file.find("scope"), std::string::npos);
+  EXPECT_NE(file.find("%KVIvar kvsSecret int"), std::string::npos);
+  symtable_exitScope(g_symtab);
+}
+
 } // namespace
