@@ -146,7 +146,12 @@ void interfaceNode_free(interfaceNode x) {
 }
 
 /* The token stays with the scanner's caller. */
-void importNode_free(importNode x) { sfree(x); }
+/* The node owns its token (the grammar hands it over). */
+void importNode_free(importNode x) {
+  if (x == NULL) return;
+  ltoken_free(x->val);
+  sfree(x);
+}
 
 void traitRefNode_free(traitRefNode x) {
   if (x == NULL) return;

@@ -36,12 +36,29 @@ const char *const s_shortBanner = "Garvek 2.5q";
 /* Set once a file could not be written: later failures are silent. */
 bool s_outputFailureReported = false;
 
+/* The file being imported: an error that ends the run while it is read
+** leaves it here (open), for the end of the front end to close. */
+tsource s_reading = NULL;
+
+/* Its sort renaming, likewise. */
+mapping s_renaming = NULL;
+
+void closeReading(void) {
+  mapping_free(s_renaming);
+  s_renaming = NULL;
+  if (s_reading == NULL) return;
+  (void)tsource_close(s_reading);
+  tsource_free(s_reading);
+  s_reading = NULL;
+}
+
 /* Ends the run with text, located at the import's token. */
 [[noreturn]] void importFatal(ltoken tok, cstring text) {
   fileloc at = fileloc_fromSpecToken(tok);
   if (at != NULL) {
-    fileloc_free(g_currentloc);
+    fileloc old = g_currentloc;
     g_currentloc = at;
+    fileloc_free(old);
   }
   llerror_fatalErrorLoc(text);
 }
@@ -50,6 +67,7 @@ bool s_outputFailureReported = false;
 
 void imports_resetState(void) {
   s_outputFailureReported = false;
+  closeReading();
   sort_resetImport();
   symtable_resetImport();
 }
@@ -113,12 +131,12 @@ void processImport(lsymbol name, ltoken tok, int kind) {
     importFatal(tok, message("Cannot find file to import: %s", fileName.c_str()));
   }
 
+  closeReading();
   tsource imported = tsource_create(found, "", 0);
   cstring_free(found);
+  s_reading = imported;
   if (!tsource_open(imported)) {
-    cstring text = message("Cannot open import file for reading: %s", tsource_getName(imported));
-    tsource_free(imported);
-    importFatal(tok, text);
+    importFatal(tok, message("Cannot open import file for reading: %s", tsource_getName(imported)));
   }
   /* Lines of any length are read whole, without a report. */
   tsource_allowLongLines(imported);
@@ -129,8 +147,7 @@ void processImport(lsymbol name, ltoken tok, int kind) {
     fileloc at = fileloc_fromSpecToken(tok);
     (void)llerror_optReport(FLG_SYNTAX, message("Import file is empty: %s", importName), at != NULL ? at : g_currentloc);
     fileloc_free(at);
-    (void)tsource_close(imported);
-    tsource_free(imported);
+    closeReading();
     return;
   }
   bool readSections = false;
@@ -164,13 +181,16 @@ void processImport(lsymbol name, ltoken tok, int kind) {
 
   bool wasExporting = sort_setExporting(true);
   mapping renaming = mapping_create();
+  s_renaming = renaming;
   if (readSections) sort_import(imported, tok, renaming);
   (void)sort_setExporting(wasExporting);
   if (readSections) symtable_import(imported, tok, renaming);
 
   llerror_checkIo(tsource_close(imported), "tsource_close (imported)", __FILE__, __LINE__);
   tsource_free(imported);
+  s_reading = NULL;
   mapping_free(renaming);
+  s_renaming = NULL;
   context_clearInImport();
 }
 

@@ -232,8 +232,7 @@ TEST_F(DeclNodesTest, ImportsAndClauses) {
   importNode i = importNode_makeQuoted(q);
   EXPECT_EQ(i->kind, IMPQUOTE);
   EXPECT_STREQ(ltoken_getRawTextChars(i->val), "lib.h");
-  importNode_free(i);
-  ltoken_free(q);
+  importNode_free(i); /* with its token */
 
   ltoken lt = tok(simpleOp, "<"), gt = tok(simpleOp, ">");
   checkBrackets(lt, gt);
@@ -518,10 +517,7 @@ TEST_F(DeclNodesTest, ImportOfTheOwnRootNameIsCircular) {
   EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,14: Circular imports: a");
   context_setString(FLG_KVIIMPORTDIR, oldDir);
   EXPECT_EQ(n->kind, INF_IMPORTS);
-  interfaceNode_free(n);
-  ltoken_free(own);
-  ltoken_free(other);
-  ltoken_free(quoted);
+  interfaceNode_free(n); /* with the import tokens */
 }
 
 TEST_F(DeclNodesTest, RenamingsWithoutNamesAreReplaceOnly) {
