@@ -232,7 +232,8 @@ TEST_F(DeclNodesTest, ImportsAndClauses) {
   importNode i = importNode_makeQuoted(q);
   EXPECT_EQ(i->kind, IMPQUOTE);
   EXPECT_STREQ(ltoken_getRawTextChars(i->val), "lib.h");
-  importNode_free(i); /* with its token */
+  importNode_free(i);
+  ltoken_free(q);
 
   ltoken lt = tok(simpleOp, "<"), gt = tok(simpleOp, ">");
   checkBrackets(lt, gt);
@@ -269,22 +270,16 @@ namespace {
 class DeclChecksTest : public DeclNodesTest {
  protected:
   void TearDown() override {
-    for (sortSet s : sets) sortSet_free(s);
-    for (ltoken t : literals) ltoken_free(t);
-    for (termNodeList l : lists) termNodeList_free(l);
     DeclNodesTest::TearDown();
   }
   /* A literal or variable term of a known sort: the node that takes it
-  ** frees the term itself, its parts are freed here. */
+  ** frees it whole. */
   termNode value(int kind, const char *text, sort s, int col = 30) {
     termNode t = termNode_new(kind);
     t->literal = tok(kind == TRM_LITERAL ? LLT_CINTEGER : simpleId, text, col);
     t->sort_ = s;
     t->possibleSorts = sortSet_new();
     (void)sortSet_insert(t->possibleSorts, s);
-    sets.push_back(t->possibleSorts);
-    literals.push_back(t->literal);
-    lists.push_back(t->args);
     return t;
   }
   initDeclNodeList decl(const char *n, termNode v = NULL) {
@@ -295,9 +290,6 @@ class DeclChecksTest : public DeclNodesTest {
     varInfo v = symtable_varInfo(g_symtab, sym(n));
     return v == NULL ? -1 : v->sort_;
   }
-  std::vector<sortSet> sets;
-  std::vector<ltoken> literals;
-  std::vector<termNodeList> lists;
 };
 
 TEST_F(DeclChecksTest, DeclarationsReportWhatTheyCanSeeAlone) {
@@ -517,7 +509,10 @@ TEST_F(DeclNodesTest, ImportOfTheOwnRootNameIsCircular) {
   EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,14: Circular imports: a");
   context_setString(FLG_KVIIMPORTDIR, oldDir);
   EXPECT_EQ(n->kind, INF_IMPORTS);
-  interfaceNode_free(n); /* with the import tokens */
+  interfaceNode_free(n);
+  ltoken_free(own);
+  ltoken_free(other);
+  ltoken_free(quoted);
 }
 
 TEST_F(DeclNodesTest, RenamingsWithoutNamesAreReplaceOnly) {
