@@ -54,7 +54,7 @@ void closeReading(void) {
 
 /* Ends the run with text, located at the import's token. */
 [[noreturn]] void importFatal(ltoken tok, cstring text) {
-  fileloc at = fileloc_fromSpecToken(tok);
+  fileloc at = tok == NULL ? NULL : fileloc_fromSpecToken(tok);
   if (at != NULL) {
     fileloc old = g_currentloc;
     g_currentloc = at;
@@ -144,7 +144,7 @@ void processImport(lsymbol name, ltoken tok, int kind) {
 
   char *line = tsource_nextLine(imported);
   if (line == NULL) {
-    fileloc at = fileloc_fromSpecToken(tok);
+    fileloc at = tok == NULL ? NULL : fileloc_fromSpecToken(tok);
     (void)llerror_optReport(FLG_SYNTAX, message("Import file is empty: %s", importName), at != NULL ? at : g_currentloc);
     fileloc_free(at);
     closeReading();
