@@ -226,6 +226,7 @@ TEST_F(KvsFileTest, BadLinesAreSkipped) {
       {"%KVIsort nil primitive nil nil", "", "i.kvi:1,9: Illegal sort declaration in import file: t.kvs: sort nil primitive nil nil"},
       {"%KVIsort _kvsQ_Obj obj kvsNoSuch nil", "", "t.kvs:2:23: Imported file contains unknown base sort: kvsNoSuch"},
       {"%KVIsort kvsBad nonsense int nil", "", "Unhandled: nonsense"},
+      {"%KVIsort int ptr char nil", "", "Sort int defined as PRIMITIVE cannot be redefined as POINTER"},
       {"", "%KVItype kvsT kvsNoSuch exposed", "t.kvs:5:14: Imported files contains unknown base sort"},
       {"", "%KVIvar kvsV kvsNoSuch", "t.kvs:5:13: Imported file contains unknown base sort"},
       {"", "%KVIbogus", "t.kvs:5: Unknown symbol declaration. Skipping this line: bogus"},
@@ -257,6 +258,7 @@ TEST_F(KvsFileTest, BadLinesAreSkipped) {
   /* What names an unknown sort is left out (the no-sort would break its
   ** users), and so is a sort without a name. */
   EXPECT_EQ(sort_lookupName(sym("_kvsQ_Obj")), 0);
+  EXPECT_EQ(sort_quietLookup(sort_int()).kind, SRT_PRIM);
   EXPECT_EQ(symtable_typeInfo(g_symtab, sym("kvsT")), nullptr);
   EXPECT_EQ(symtable_varInfo(g_symtab, sym("kvsV")), nullptr);
   for (int s = 2; s < sort_tableSize(); s++) EXPECT_NE(sort_getLsymbol(s), 0) << s;
