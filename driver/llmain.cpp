@@ -382,6 +382,7 @@ void llmain_initSpecs(void) {
     llerror_specPlainError(message("FYX init file error.  Attempting to continue."));
   }
 
+  imports_resetState();
   g_symtab = symtable_new();
   sort_init();
   abstract_init();
@@ -414,6 +415,7 @@ void llmain_freeSpecModules(void) {
   FYXScanCleanup();
   traits_cleanup();
   termNodes_cleanup();
+  imports_resetState();
   symtable_free(g_symtab);
   g_symtab = NULL;
   sort_destroyMod();
@@ -473,7 +475,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       context_exitKviFile();
       kvh_close();
       if (context_getFlag(FLG_KVS)) {
-        outputKvsFile(dir, failed ? "%%FAILED Output from " : "%%PASSED Output from ", root);
+        outputKvsFile(dir, failed ? "%FAILED Output from " : "%PASSED Output from ", root);
       }
       (void)tsource_close(src);
       tsource_free(src);
