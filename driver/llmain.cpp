@@ -42,6 +42,7 @@
 #include "abstract.h"
 #include "imports.h"
 #include "kvh.h"
+#include "termNodes.h"
 #include "llgrammar.h"
 
 #include <csignal>
@@ -387,6 +388,7 @@ void llmain_freeSpecModules(void) {
   FYXScanLineCleanup();
   FYXScanCleanup();
   traits_cleanup();
+  termNodes_cleanup();
   symtable_free(g_symtab);
   g_symtab = NULL;
   sort_destroyMod();

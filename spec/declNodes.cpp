@@ -544,7 +544,13 @@ letDeclNode makeLetDeclNode(ltoken varid, kviTypeSpecNode sortspec, termNode t) 
 
 /* Types. */
 
-abstractNode makeAbstractNode(ltoken tok, ltoken name, bool isMutable, bool isRefCounted, abstBodyNode body) {
+/* The abstract type whose name was entered before its body was read. */
+static struct {
+  lsymbol name = lsymbol_undefined;
+  sort sort_ = NOSORT;
+} s_pendingAbstract;
+
+sort declareAbstractTypeName(ltoken name, bool isMutable) {
   lsymbol text = ltoken_getText(name);
   sort s = isMutable ? sort_makeMutable(name, text) : sort_makeImmutable(name, text);
   typeInfo ti = dnew(struct s_typeInfo);
@@ -555,6 +561,21 @@ abstractNode makeAbstractNode(ltoken tok, ltoken name, bool isMutable, bool isRe
   ti->modifiable = isMutable;
   ti->export_ = true;
   symtable_enterType(g_symtab, ti);
+  s_pendingAbstract.name = text;
+  s_pendingAbstract.sort_ = s;
+  return s;
+}
+
+abstractNode makeAbstractNode(ltoken tok, ltoken name, bool isMutable, bool isRefCounted, abstBodyNode body) {
+  lsymbol text = ltoken_getText(name);
+  sort s;
+  if (s_pendingAbstract.name == text && text != lsymbol_undefined) {
+    s = s_pendingAbstract.sort_;
+  } else {
+    s = declareAbstractTypeName(name, isMutable);
+  }
+  s_pendingAbstract.name = lsymbol_undefined;
+  s_pendingAbstract.sort_ = NOSORT;
   abstractNode n = dnew(struct s_abstractNode);
   n->tok = tok;
   n->isMutable = isMutable;

@@ -88,6 +88,10 @@ varDeclarationNode makeFileSystemNode(void);
 letDeclNode makeLetDeclNode(ltoken varid, kviTypeSpecNode sortspec, termNode t);
 
 /* Types. */
+/* Enters an abstract type's name as a type before its body is read (so
+** that the body's functions may take it); the node made next for the same
+** name uses it. */
+sort declareAbstractTypeName(ltoken name, bool isMutable);
 abstractNode makeAbstractNode(ltoken tok, ltoken name, bool isMutable, bool isRefCounted, abstBodyNode body);
 exposedNode makeExposedNode(ltoken tok, kviTypeSpecNode t, declaratorInvNodeList decls);
 declaratorInvNode makeDeclaratorInvNode(declaratorNode d, abstBodyNode body);

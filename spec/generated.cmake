@@ -14,3 +14,12 @@ set_source_files_properties(${BISON_garvek_signature_OUTPUTS}
                             PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare;-Wno-unused-but-set-variable")
 
 set(GARVEK_GENERATED_spec ${BISON_garvek_signature_OUTPUTS})
+
+# The interface grammar: its conflicts are all settled as shifts, and the
+# count is stated in the grammar (%expect).
+bison_target(garvek_llgrammar ${CMAKE_SOURCE_DIR}/spec/llgrammar.y
+             ${GARVEK_SPEC_GEN}/llgrammar_parse.cpp
+             DEFINES_FILE ${GARVEK_SPEC_GEN}/llgrammar_tokens.h)
+set_source_files_properties(${BISON_garvek_llgrammar_OUTPUTS}
+                            PROPERTIES COMPILE_OPTIONS "-Wno-unused-function;-Wno-sign-compare;-Wno-unused-but-set-variable")
+list(APPEND GARVEK_GENERATED_spec ${BISON_garvek_llgrammar_OUTPUTS})

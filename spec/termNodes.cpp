@@ -11,7 +11,20 @@
 #include "kvitokens.h"
 #include "symtable.h"
 
+#include <vector>
+
 namespace {
+
+/* The signatures of literals: a term's possible operators share them, so
+** they are kept until the front end ends. */
+std::vector<sigNode> s_literalSignatures;
+
+sigNode literalSignature(const char *sortName) {
+  ltoken range = ltoken_create(simpleId, lsymbol_fromChars(sortName));
+  sigNode sig = makeSignatureNode(NULL, ltokenList_new(), range);
+  s_literalSignatures.push_back(sig);
+  return sig;
+}
 
 /* A new application named by an operator form; takes args over (NULL: none). */
 termNode formApplication(opFormNode op, termNodeList args) {
@@ -139,6 +152,39 @@ termNode makeSimpleTermNode(ltoken tok) {
   }
   nameNode_free(n);
   return t;
+}
+
+termNode makeLiteralTermNode(ltoken tok, sort s) {
+  termNode t = termNode_new(TRM_LITERAL);
+  t->sort_ = sort_makeNoSort();
+  t->possibleSorts = sortSet_new();
+  t->possibleOps = fyxOpSet_new();
+  t->literal = tok;
+  t->name = makeNameNodeId(ltoken_copy(tok));
+  sigNodeSet sigs = symtable_possibleOps(g_symtab, t->name);
+  if (sigs != NULL) {
+    for (sigNode sig : sigs->elements) {
+      if (sigNode_arity(sig) != 0) continue;
+      (void)fyxOpSet_insert(t->possibleOps, makeFyxOpNode(nameNode_copy(t->name), sig));
+      (void)sortSet_insert(t->possibleSorts, sigNode_rangeSort(sig));
+    }
+  }
+  (void)sortSet_insert(t->possibleSorts, s);
+  (void)fyxOpSet_insert(t->possibleOps, makeFyxOpNode(nameNode_copy(t->name), literalSignature(sort_getName(s))));
+  if (s == sort_int()) {
+    /* An integer literal may stand for a double too. */
+    sort d = sort_double();
+    (void)sortSet_insert(t->possibleSorts, d);
+    sigNode dsig = literalSignature(sort_getName(d));
+    (void)fyxOpSet_insert(t->possibleOps, makeFyxOpNode(nameNode_copy(t->name), dsig));
+    (void)symtable_enterOp(g_symtab, nameNode_copy(t->name), sigNode_copy(dsig));
+  }
+  return t;
+}
+
+void termNodes_cleanup(void) {
+  for (sigNode sig : s_literalSignatures) sigNode_free(sig);
+  s_literalSignatures.clear();
 }
 
 termNode makeOpCallTermNode(ltoken op, ltoken open, termNodeList args, ltoken close) {

@@ -15,6 +15,11 @@
 ** scope (or of a quantifier within it), else a constant, else operators of
 ** no arguments; takes tok over. */
 termNode makeSimpleTermNode(ltoken tok);
+/* A literal of sort s (an integer literal may also be a double); takes tok
+** over. */
+termNode makeLiteralTermNode(ltoken tok, sort s);
+/* Frees the signatures of the literals made. */
+void termNodes_cleanup(void);
 
 /* Applications; each takes its tokens and terms over. */
 termNode makeOpCallTermNode(ltoken op, ltoken open, termNodeList args, ltoken close);

@@ -18,6 +18,9 @@
 
 #include "basic.h"
 #include "traits.h"
+#include "declNodes.h"
+#include "nodeLists.h"
+#include "sort.h"
 #include "signature.h"
 #include "context.h"
 #include "cstring.h"
@@ -151,6 +154,73 @@ cstring traits_includesText(const std::vector<traitRef> &uses) {
 
 void processTraitUses(const std::vector<traitRef> &uses) {
   runTraitChecker(traits_includesText(uses));
+}
+
+namespace {
+
+/* The sort name a type name of a renaming stands for (empty when it names
+** none: reported). */
+std::string renamingSortName(typeNameNode tn) {
+  if (tn == NULL) return std::string();
+  if (tn->opform != NULL || tn->typename_ == NULL) {
+    llerror_specFatal(tn->opform == NULL ? NULL : tn->opform->tok,
+                      cstring_copy("Attempt to rename operator with uses: use FYX includes renaming facility"));
+  }
+  sort s = typeExpr_applySort(tn->typename_->abstDecl, kviTypeSpecNode_sort(tn->typename_->type));
+  if (sort_isHOFSortKind(s)) llerror_specFatal(NULL, cstring_copy("KVI uses cannot handle higher-order types"));
+  if (s == NOSORT) {
+    cstring text = typeNameNode_unparse(tn);
+    llerror_specPlainError(message("Unrecognized type in uses: %q", text));
+    return std::string();
+  }
+  s = sort_makeVal(s);
+  if (tn->typename_->isObj) s = sort_makeObj(s);
+  const char *name = sort_getName(s);
+  return name == NULL ? std::string() : std::string(name);
+}
+
+} // namespace
+
+void processTraitUses(interfaceNode uses) {
+  std::vector<traitRef> refs;
+  if (uses != NULL && uses->content.uses != NULL) {
+    for (traitRefNode r : uses->content.uses->elements) {
+      traitRef ref;
+      if (r->traitid != NULL) {
+        for (ltoken t : r->traitid->elements) ref.traitIds.push_back(cstring_toCharsSafe(ltoken_getRawTextChars(t)));
+      }
+      if (r->rename != NULL) {
+        ref.hasRenaming = true;
+        typeNameNodeList names = r->rename->is_replace ? NULL : r->rename->content.namereplace->namelist;
+        replaceNodeList reps =
+            r->rename->is_replace ? r->rename->content.replace : r->rename->content.namereplace->replacelist;
+        if (names != NULL) {
+          for (typeNameNode tn : names->elements) ref.typeNames.push_back(renamingSortName(tn));
+        }
+        if (reps != NULL) {
+          for (replaceNode rp : reps->elements) {
+            traitReplace one;
+            one.sortName = renamingSortName(rp->typename_);
+            if (rp->isCType) {
+              one.target = cstring_toCharsSafe(ltoken_getRawTextChars(rp->content.ctype));
+            } else {
+              cstring n = nameNode_unparse(rp->content.renamesortname);
+              one.target = cstring_toCharsSafe(n);
+              cstring_free(n);
+              if (rp->signature != NULL) {
+                cstring sig = sigNode_unparse(rp->signature);
+                one.target += cstring_toCharsSafe(sig);
+                cstring_free(sig);
+              }
+            }
+            ref.replaces.push_back(one);
+          }
+        }
+      }
+      refs.push_back(ref);
+    }
+  }
+  processTraitUses(refs);
 }
 
 void runTraitChecker(cstring text) {

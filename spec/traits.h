@@ -43,6 +43,8 @@ cstring traits_renamingText(const traitRef &ref);
 
 /* Runs the trait checker for a uses clause. */
 void processTraitUses(const std::vector<traitRef> &uses);
+/* The same for the node of a uses clause. */
+void processTraitUses(interfaceNode uses);
 /* Writes the trait input file (its own name, then text, consumed), names
 ** the output file and runs the checker. */
 void runTraitChecker(cstring text);
