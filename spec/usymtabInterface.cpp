@@ -540,6 +540,11 @@ uentry paramNode_toUentry(paramNode p, int paramno) {
   idDecl d = idDecl_create(n == NULL ? NULL : cstring_copy(tokenText(n)), q);
   uentry e = uentry_makeParam(d, paramno);
   idDecl_free(d);
+  /* The parameter is specified where its name stands. */
+  if (n != NULL && e->whereSpecified != NULL) {
+    fileloc_free(e->whereSpecified);
+    e->whereSpecified = fileloc_fromSpecToken(n);
+  }
   return e;
 }
 
