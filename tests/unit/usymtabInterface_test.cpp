@@ -225,7 +225,9 @@ TEST_F(UsymtabInterfaceTest, ConstantsTakeLiteralValuesInTheirOwnBase) {
 
 TEST_F(UsymtabInterfaceTest, DeclaratorsApplyPointersArraysAndParameters) {
   /* int *v */
-  EXPECT_EQ(convertTypeExpr(ctype_int, ptr(name("v"))), ctype_intPointer);
+  typeExpr v = ptr(name("v"));
+  keepDecl(makeDeclaratorNode(v));
+  EXPECT_EQ(convertTypeExpr(ctype_int, v), ctype_intPointer);
   /* (*fp)(int): a parenthesised pointer before a parameter list declares
   ** a function returning int. */
   typeExpr inner = ptr(name("fp"));
