@@ -13,6 +13,7 @@
 #include "nodeLists.h"
 #include "llerror.h"
 #include "cstring.h"
+#include "termNodes.h"
 #include "qualList.h"
 #include "sRef.h"
 
@@ -220,7 +221,7 @@ void varDeclarationNode_free(varDeclarationNode x) {
 void initDeclNode_free(initDeclNode x) {
   if (x == NULL) return;
   declaratorNode_free(x->declarator);
-  termNode_free(x->value);
+  termNode_freeTree(x->value);
   sfree(x);
 }
 
@@ -300,14 +301,14 @@ void iterNode_free(iterNode x) {
 void letDeclNode_free(letDeclNode x) {
   if (x == NULL) return;
   kviTypeSpecNode_free(x->sortspec);
-  termNode_free(x->term);
+  termNode_freeTree(x->term);
   ltoken_free(x->varid);
   sfree(x);
 }
 
 void kviPredicateNode_free(kviPredicateNode x) {
   if (x == NULL) return;
-  termNode_free(x->predicate);
+  termNode_freeTree(x->predicate);
   ltoken_free(x->tok);
   sfree(x);
 }
@@ -321,7 +322,7 @@ void modifyNode_free(modifyNode x) {
 
 void storeRefNode_free(storeRefNode x) {
   if (x == NULL) return;
-  if (x->kind == SRN_TERM) termNode_free(x->content.term);
+  if (x->kind == SRN_TERM) termNode_freeTree(x->content.term);
   else if (x->kind == SRN_TYPE || x->kind == SRN_OBJ) kviTypeSpecNode_free(x->content.type);
   sfree(x);
 }
@@ -332,7 +333,11 @@ void programNode_free(programNode x) {
   case ACT_SELF:
     if (x->content.self != NULL) {
       ltoken_free(x->content.self->lhs);
-      termNodeList_free(x->content.self->args);
+      if (x->content.self->args != NULL) {
+        for (termNode t : x->content.self->args->elements) termNode_freeTree(t);
+        x->content.self->args->elements.clear();
+        termNodeList_free(x->content.self->args);
+      }
       ltoken_free(x->content.self->operator_);
       sfree(x->content.self);
     }
@@ -403,7 +408,7 @@ void typeExpr_free(typeExpr x) {
   case TEXPR_PTR: typeExpr_free(x->content.pointer); break;
   case TEXPR_ARRAY:
     typeExpr_free(x->content.array.elementtype);
-    termNode_free(x->content.array.size);
+    termNode_freeTree(x->content.array.size);
     break;
   case TEXPR_FCN:
     typeExpr_free(x->content.function.returns);

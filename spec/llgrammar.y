@@ -1179,7 +1179,7 @@ static void kvierror(const char *text) {
 
 void llgrammar_error(const char *msg) {
   cstring code = ltoken_unparseCodeName(s_current);
-  llerror_specFatal(s_current, message("%s: Token code: %s, Token String: %s", msg, code,
+  llerror_specFatal(s_current, message("%s: Token code: %q, Token String: %s", msg, code,
                                        s_current == NULL ? "" : ltoken_getRawTextChars(s_current)));
 }
 

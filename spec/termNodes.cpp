@@ -17,12 +17,16 @@ namespace {
 
 /* The signatures of literals: a term's possible operators share them, so
 ** they are kept until the front end ends. */
-std::vector<sigNode> s_literalSignatures;
+/* (Never destroyed: a run that ends in a fatal error still holds them.) */
+std::vector<sigNode> &literalSignatures(void) {
+  static std::vector<sigNode> *sigs = new std::vector<sigNode>();
+  return *sigs;
+}
 
 sigNode literalSignature(const char *sortName) {
   ltoken range = ltoken_create(simpleId, lsymbol_fromChars(sortName));
   sigNode sig = makeSignatureNode(NULL, ltokenList_new(), range);
-  s_literalSignatures.push_back(sig);
+  literalSignatures().push_back(sig);
   return sig;
 }
 
@@ -183,8 +187,8 @@ termNode makeLiteralTermNode(ltoken tok, sort s) {
 }
 
 void termNodes_cleanup(void) {
-  for (sigNode sig : s_literalSignatures) sigNode_free(sig);
-  s_literalSignatures.clear();
+  for (sigNode sig : literalSignatures()) sigNode_free(sig);
+  literalSignatures().clear();
 }
 
 termNode makeOpCallTermNode(ltoken op, ltoken open, termNodeList args, ltoken close) {

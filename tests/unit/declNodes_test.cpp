@@ -270,22 +270,16 @@ namespace {
 class DeclChecksTest : public DeclNodesTest {
  protected:
   void TearDown() override {
-    for (sortSet s : sets) sortSet_free(s);
-    for (ltoken t : literals) ltoken_free(t);
-    for (termNodeList l : lists) termNodeList_free(l);
     DeclNodesTest::TearDown();
   }
   /* A literal or variable term of a known sort: the node that takes it
-  ** frees the term itself, its parts are freed here. */
+  ** frees it whole. */
   termNode value(int kind, const char *text, sort s, int col = 30) {
     termNode t = termNode_new(kind);
     t->literal = tok(kind == TRM_LITERAL ? LLT_CINTEGER : simpleId, text, col);
     t->sort_ = s;
     t->possibleSorts = sortSet_new();
     (void)sortSet_insert(t->possibleSorts, s);
-    sets.push_back(t->possibleSorts);
-    literals.push_back(t->literal);
-    lists.push_back(t->args);
     return t;
   }
   initDeclNodeList decl(const char *n, termNode v = NULL) {
@@ -296,9 +290,6 @@ class DeclChecksTest : public DeclNodesTest {
     varInfo v = symtable_varInfo(g_symtab, sym(n));
     return v == NULL ? -1 : v->sort_;
   }
-  std::vector<sortSet> sets;
-  std::vector<ltoken> literals;
-  std::vector<termNodeList> lists;
 };
 
 TEST_F(DeclChecksTest, DeclarationsReportWhatTheyCanSeeAlone) {

@@ -475,6 +475,14 @@ struct Tree {
     t->literal = tok(s);
     return t;
   }
+  /* A literal handed to a node, which frees it whole. */
+  static termNode taken(const char *s) {
+    termNode t = termNode_new(TRM_LITERAL);
+    termNodeList_free(t->args);
+    t->args = NULL;
+    t->literal = own(s);
+    return t;
+  }
   typeExpr base(const char *s) {
     typeExpr x = dnew(struct s_typeExpr);
     x->kind = TEXPR_BASE;
@@ -491,7 +499,7 @@ struct Tree {
     typeExpr x = dnew(struct s_typeExpr);
     x->kind = TEXPR_ARRAY;
     x->content.array.elementtype = inner;
-    x->content.array.size = size != NULL ? literal(size) : NULL;
+    x->content.array.size = size != NULL ? taken(size) : NULL;
     return x;
   }
   static typeExpr function(typeExpr returns, paramNodeList args) {
@@ -634,14 +642,14 @@ TEST_F(SpecTreeTest, NodeListTexts) {
   auto initDecl = [&](const char *name, const char *value) {
     initDeclNode d = dnew(struct s_initDeclNode);
     d->declarator = tr.decl(name);
-    d->value = value != NULL ? tr.literal(value) : NULL;
+    d->value = value != NULL ? tr.taken(value) : NULL;
     return d;
   };
   auto let = [&](const char *name, kviTypeSpecNode sortspec, const char *value) {
     letDeclNode d = dnew(struct s_letDeclNode);
     d->varid = Tree::own(name);
     d->sortspec = sortspec;
-    d->term = tr.literal(value);
+    d->term = tr.taken(value);
     return d;
   };
   const Case cases[] = {
@@ -709,7 +717,7 @@ TEST_F(SpecTreeTest, NodeListTexts) {
     {[&] {
        storeRefNode a = dnew(struct s_storeRefNode), b = dnew(struct s_storeRefNode), o = dnew(struct s_storeRefNode);
        a->kind = SRN_TERM;
-       a->content.term = tr.literal("x");
+       a->content.term = tr.taken("x");
        b->kind = SRN_TYPE;
        b->content.type = Tree::ctype({"int"});
        o->kind = SRN_OBJ;
@@ -733,7 +741,7 @@ TEST_F(SpecTreeTest, NodeListTexts) {
        stmtNode st = dnew(struct s_stmtNode);
        st->lhs = Tree::own("r");
        st->operator_ = Tree::own("f");
-       st->args = termNodeList_push(termNodeList_new(), tr.literal("a"));
+       st->args = termNodeList_push(termNodeList_new(), tr.taken("a"));
        programNode one = dnew(struct s_programNode), rep = dnew(struct s_programNode);
        one->content.self = st;
        rep->kind = ACT_ITER;
@@ -920,7 +928,7 @@ TEST_F(SpecTreeTest, QuantifierUnchangedAndSizeofTermTexts) {
   termNode u = termNode_new(TRM_UNCHANGEDOTHERS);
   tr.terms.push_back(u);
   storeRefNode a = dnew(struct s_storeRefNode);
-  a->content.term = tr.literal("x");
+  a->content.term = tr.taken("x");
   u->unchanged = storeRefNodeList_add(storeRefNodeList_new(), a);
   storeRefNode b = dnew(struct s_storeRefNode);
   b->kind = SRN_TYPE;
