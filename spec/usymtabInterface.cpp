@@ -51,6 +51,25 @@ void reflectQuals(uentry e, qtype q) {
   qualList_free(ql);
 }
 
+/* The entry constructors that locate at the current location see the
+** spec token's location while one of these lives. */
+class AtToken {
+ public:
+  explicit AtToken(ltoken t) : saved(g_currentloc), here(t == NULL ? NULL : fileloc_fromSpecToken(t)) {
+    if (here != NULL) g_currentloc = here;
+  }
+  ~AtToken() {
+    g_currentloc = saved;
+    fileloc_free(here);
+  }
+  AtToken(const AtToken &) = delete;
+  AtToken &operator=(const AtToken &) = delete;
+
+ private:
+  fileloc saved;
+  fileloc here;
+};
+
 /* A literal integer in the base it is written in (0x10 is 16, 010 is 8);
 ** false when the text starts with no number. */
 bool readInteger(const char *text, long *value) {
@@ -116,20 +135,20 @@ uentryList convertFields(stDeclNodeList decls) {
   uentryList fields = uentryList_new();
   if (decls == NULL) return fields;
   for (stDeclNode sd : decls->elements) {
-    if (sd == NULL) continue;
+    if (sd == NULL || sd->declarators == NULL) continue;
     qtype base = convertKviTypeSpecNode(sd->lcltypespec);
-    idDeclList ids = NULL;
-    if (sd->declarators != NULL) {
-      for (declaratorNode d : sd->declarators->elements) {
-        if (d == NULL) continue;
-        /* The declarator's layers over the unknown type: the field list
-        ** puts the member's base type beneath them. */
-        idDecl id = idDecl_create(cstring_copy(tokenText(d->id)),
-                                  qtype_create(convertTypeExpr(ctype_unknown, d->type)));
-        ids = ids == NULL ? idDeclList_singleton(id) : idDeclList_add(ids, id);
-      }
+    for (declaratorNode d : sd->declarators->elements) {
+      if (d == NULL) continue;
+      /* The declarator's layers over the unknown type: the field list
+      ** puts the member's base type beneath them.  One at a time, as
+      ** reused names were reported when the members were read. */
+      idDecl id = idDecl_create(cstring_copy(tokenText(d->id)), qtype_create(convertTypeExpr(ctype_unknown, d->type)));
+      AtToken at(d->id);
+      uentryList one = decl_fieldList(idDeclList_singleton(id), base);
+      for (int i = 0; i < uentryList_size(one); i++) fields = uentryList_add(fields, uentryList_getN(one, i));
+      uentryList_clear(one);
+      uentryList_free(one);
     }
-    if (ids != NULL) fields = uentryList_mergeFields(fields, decl_fieldList(ids, base));
     qtype_free(base);
   }
   return fields;
@@ -538,13 +557,10 @@ uentry paramNode_toUentry(paramNode p, int paramno) {
   qtype_setType(q, convertTypeExpr(qtype_getType(q), p->paramdecl));
   ltoken n = getVarName(p->paramdecl);
   idDecl d = idDecl_create(n == NULL ? NULL : cstring_copy(tokenText(n)), q);
+  /* The parameter is specified where its name stands. */
+  AtToken at(n);
   uentry e = uentry_makeParam(d, paramno);
   idDecl_free(d);
-  /* The parameter is specified where its name stands. */
-  if (n != NULL && e->whereSpecified != NULL) {
-    fileloc_free(e->whereSpecified);
-    e->whereSpecified = fileloc_fromSpecToken(n);
-  }
   return e;
 }
 
