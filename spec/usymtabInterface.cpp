@@ -589,8 +589,11 @@ sRef fixTermNode(termNode t, fcnNode f, uentryList params) {
       return NULL;
     }
     case TRM_APPLICATION:
-      if (t->name == NULL || t->name->isOpId)
+      if (t->name == NULL)
         llerror_fatalBug(message("fixTermNode: expect non-empty nameNode: TRM_APPLICATION: %q", termNode_unparse(t)));
+      /* A trait operator applied (f(x)) names no C storage; an undeclared
+      ** one was reported when the term was read. */
+      if (t->name->isOpId) return NULL;
       return processTermNode(t->name->content.opform, t->args, f, params);
     default: return NULL;
   }

@@ -305,6 +305,10 @@ TEST_F(UsymtabInterfaceTest, ModifiesTermsNameParameterStorage) {
         {makePrefixTermNode(tok(simpleOp, "-"), leaf("n")), "<none>"},
         /* a name that is nothing (already reported when it was read) */
         {leaf("nowhereAtAll"), "<none>"},
+        /* a trait operator applied names no C storage */
+        {makeOpCallTermNode(tok(simpleId, "someop"), tok(LLT_LPAR, "("), termNodeList_push(termNodeList_new(), leaf("p")),
+                            tok(LLT_RPAR, ")")),
+         "<none>"},
         {literal("3"), "<none>"},
     };
     for (Case &c : cases) {
