@@ -176,12 +176,19 @@ TEST_F(UsymtabInterfaceTest, TypeWordsGiveTheirCTypes) {
   }
 }
 
+/* A name no earlier run of a test in this process has entered. */
+std::string fresh(const char *base) {
+  static int n = 0;
+  return base + std::to_string(n++);
+}
+
 TEST_F(UsymtabInterfaceTest, UnknownTypeNameIsReportedOnceAndDeclared) {
+  std::string mystery = fresh("mysteryType");
   ctype first = ctype_int;
-  EXPECT_EQ(out([&] { first = leaves({"mysteryType1"}); }), "u.kvi:3:10: Unrecognized type: mysteryType1");
+  EXPECT_EQ(out([&] { first = leaves({mystery.c_str()}); }), "u.kvi:3:10: Unrecognized type: " + mystery);
   EXPECT_EQ(first, ctype_unknown);
-  EXPECT_TRUE(usymtab_existsType("mysteryType1"));
-  EXPECT_EQ(out([&] { (void)leaves({"mysteryType1"}); }), "");
+  EXPECT_TRUE(usymtab_existsType(mystery.c_str()));
+  EXPECT_EQ(out([&] { (void)leaves({mystery.c_str()}); }), "");
 }
 
 TEST_F(UsymtabInterfaceTest, ConstantsTakeLiteralValuesInTheirOwnBase) {
@@ -350,8 +357,9 @@ TEST_F(UsymtabInterfaceTest, GlobalsAreCheckedAgainstTheirDeclarations) {
     v->isGlobal = !isPrivate;
     return v;
   };
-  varDeclarationNode g = var("ifGlob", false, "int");
-  varDeclarationNode p = var("ifPriv", true, "int");
+  std::string glob = fresh("ifGlob"), priv = fresh("ifPriv"), user = fresh("ifUser");
+  varDeclarationNode g = var(glob.c_str(), false, "int");
+  varDeclarationNode p = var(priv.c_str(), true, "int");
   EXPECT_EQ(out([&] {
               declareVar(g, false);
               declareVar(p, true);
@@ -363,24 +371,24 @@ TEST_F(UsymtabInterfaceTest, GlobalsAreCheckedAgainstTheirDeclarations) {
   /* void ifUser (void) char ifGlob; int ifPriv; int ifAbsent; internalState; */
   struct s_fcnNode f = {};
   f.typespec = spec({"void"});
-  f.name = tok(simpleId, "ifUser", 6, 5);
-  f.declarator = makeDeclaratorNode(makeFunctionNode(name("ifUser", 6), paramNodeList_single(makeParamNode(spec({"void"}), NULL))));
+  f.name = tok(simpleId, user.c_str(), 6, 5);
+  f.declarator = makeDeclaratorNode(makeFunctionNode(name(user.c_str(), 6), paramNodeList_single(makeParamNode(spec({"void"}), NULL))));
   f.globals = varDeclarationNodeList_new();
-  f.globals = varDeclarationNodeList_add(f.globals, var("ifGlob", false, "char"));
-  f.globals = varDeclarationNodeList_add(f.globals, var("ifPriv", false, "int"));
+  f.globals = varDeclarationNodeList_add(f.globals, var(glob.c_str(), false, "char"));
+  f.globals = varDeclarationNodeList_add(f.globals, var(priv.c_str(), false, "int"));
   f.globals = varDeclarationNodeList_add(f.globals, var("ifAbsent", false, "int"));
   f.globals = varDeclarationNodeList_add(f.globals, makeInternalStateNode());
   f.modify = makeModifyNodeSpecial(tok(LLT_MODIFIES, "modifies"), true);
   EXPECT_EQ(out([&] { declareFcn(&f, USYMTAB_NOTYPEID, false, true); }),
-            "u.kvi:3:7: Global type mismatch ifGlob (int, char)");
-  uentry fn = usymtab_lookupSafe("ifUser");
+            "u.kvi:3:7: Global type mismatch " + glob + " (int, char)");
+  uentry fn = usymtab_lookupSafe(user.c_str());
   ASSERT_TRUE(uentry_isFunction(fn));
   EXPECT_TRUE(uentry_hasGlobs(fn));
   EXPECT_TRUE(uentry_hasMods(fn));
   EXPECT_TRUE(sRefSet_isEmpty(uentry_getMods(fn)));
   globSet gs = uentry_getGlobs(fn);
   ASSERT_EQ(globSet_size(gs), 3);
-  EXPECT_EQ(refText(gs->elements[0]), "ifGlob");
+  EXPECT_EQ(refText(gs->elements[0]), glob);
   EXPECT_TRUE(sRef_isSpecState(gs->elements[1]));
   EXPECT_EQ(refText(gs->elements[2]), "internal state");
   EXPECT_EQ(take(fileloc_unparse(uentry_whereSpecified(fn))), "u.kvi:3");
