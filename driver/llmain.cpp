@@ -73,6 +73,9 @@ bool s_outputFailed = false;
 int s_outputErrno = 0;
 
 std::string s_specPath = ".";
+/* The spec files only implied by a name without an extension (x for x.c
+** and x.kvi): one that is not there is no error. */
+std::unordered_set<int> s_impliedSpecs;
 tsource s_initFile = NULL;
 
 /* Millisecond marks of the run's phases. */
@@ -261,7 +264,9 @@ void sortFiles(const std::vector<std::string> &names, std::vector<int> &cfiles,
     const char *ext = fileExtension(name);
     if (ext == NULL) {
       llmain_addFile(cfiles, message("%s.c", name));
+      size_t before = specfiles.size();
       llmain_addFile(specfiles, message("%s.kvi", name));
+      if (specfiles.size() > before) s_impliedSpecs.insert(specfiles.back());
     } else if (strcmp(ext, ".kvi") == 0 || strcmp(ext, ".spc") == 0 || strcmp(ext, ".kq") == 0) {
       if (strcmp(ext, ".kvi") != 0) {
         llmain_printBanner();
@@ -408,11 +413,12 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
     const char *name = fileTable_getName(ft, id);
     cstring found = NULL;
     if (osd_findOnPath(s_specPath.c_str(), name, &found) != OSD_FILEFOUND) {
-      if (s_specPath == ".") {
-        llerror_diagMessage(message("Spec file not found: %s", name));
-      } else {
-        llerror_diagMessage(message("Spec file not found: %s (on %s)", name, s_specPath.c_str()));
-      }
+      cstring text = s_specPath == "." ? message("Spec file not found: %s", name)
+                                       : message("Spec file not found: %s (on %s)", name, s_specPath.c_str());
+      /* A file named on the command line that is not there fails the run;
+      ** the spec only implied by a bare name is just not there. */
+      if (s_impliedSpecs.count(id) != 0) llerror_diagMessage(text);
+      else llerror_specPlainError(text);
       continue;
     }
 

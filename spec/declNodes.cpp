@@ -160,6 +160,20 @@ sort typeExpr_resultSort(typeExpr x, sort s) { return applyLayers(x, s, true); }
 
 /* Declarators. */
 
+/* The name a declarator declares (borrowed), NULL for an abstract one. */
+static ltoken declaredName(typeExpr x) {
+  while (x != NULL) {
+    switch (x->kind) {
+    case TEXPR_BASE: return x->content.base;
+    case TEXPR_PTR: x = x->content.pointer; break;
+    case TEXPR_ARRAY: x = x->content.array.elementtype; break;
+    case TEXPR_FCN: x = x->content.function.returns; break;
+    default: return NULL;
+    }
+  }
+  return NULL;
+}
+
 static typeExpr newTypeExpr(int kind) {
   typeExpr x = dnew(struct s_typeExpr);
   x->wrapped = 0;
@@ -266,7 +280,7 @@ static void checkParamQuals(kviTypeSpecNode t, typeExpr d) {
   if (d == NULL || d->kind == TEXPR_BASE) isPointer = true;
   bool sharable = d != NULL && d->kind != TEXPR_BASE && t->kind == LTS_TYPE && typeSortIsPointerLike(t);
   bool seenAlloc = false, seenAlias = false;
-  ltoken at = d == NULL ? NULL : typeExpr_getTok(d);
+  ltoken at = d == NULL ? NULL : declaredName(d);
   for (int i = 0; i < qualList_size(t->quals); i++) {
     qual q = qualList_getN(t->quals, i);
     if (isAllocationQual(q)) {
@@ -668,8 +682,16 @@ int sortSigNode_key(sort range, sortList domain) {
 
 static bool hasParamDecl(paramNode p) { return p != NULL && p->type != NULL && p->paramdecl != NULL; }
 
+
 static sort paramSort(paramNode p) {
   return typeExpr_applySort(p->paramdecl, sort_makeFormal(kviTypeSpecNode_sort(p->type)));
+}
+
+/* A parameter enters its scope when it has a name (the abstract
+** declarator of `int *` names nothing). */
+static void enterParam(paramNode p) {
+  ltoken name = hasParamDecl(p) ? declaredName(p->paramdecl) : NULL;
+  if (name != NULL) enterVar(name, paramSort(p), VRK_PARAM);
 }
 
 /* The global pairs of a globals list, in order. */
@@ -717,7 +739,7 @@ void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNod
   for (pairNode pr : gpairs->elements) enterVar(pr->tok, pr->sort_, VRK_GLOBAL);
   if (params != NULL)
     for (paramNode p : params->elements)
-      if (hasParamDecl(p)) enterVar(typeExpr_getTok(p->paramdecl), paramSort(p), VRK_PARAM);
+      enterParam(p);
   /* The function entry keeps only its name: the signature and the global
   ** pairs are not needed once the scope holds them. */
   pairNodeList_free(gpairs);
@@ -728,7 +750,7 @@ void enterClaimScope(paramNodeList params, varDeclarationNodeList globals) {
   symtable_enterScope(g_symtab, scopeInfo_create(SPE_CLAIM));
   if (params != NULL)
     for (paramNode p : params->elements)
-      if (hasParamDecl(p)) enterVar(typeExpr_getTok(p->paramdecl), paramSort(p), VRK_PARAM);
+      enterParam(p);
   pairNodeList gpairs = globalPairs(globals);
   for (pairNode pr : gpairs->elements) enterVar(pr->tok, pr->sort_, VRK_GLOBAL);
   pairNodeList_free(gpairs);

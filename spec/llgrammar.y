@@ -14,9 +14,9 @@
 **
 ** Ownership: a token's value belongs to the rule that shifts it.  A rule
 ** hands the tokens it keeps to the constructors (which take them over) and
-** frees those it does not keep.  The one exception is the name token of a
-** declarator, which the tree only borrows: the parse keeps it and frees it
-** when the file is done.
+** frees those it does not keep.  The exceptions are the name tokens of
+** declarators and imports, which the tree only borrows: the parse keeps
+** them and frees them when the file is done.
 */
 
 %code requires {
@@ -134,7 +134,8 @@ static void kvierror(const char *text);
 static ltoken s_current = NULL;
 /* The end-of-file token, which no rule takes. */
 static ltoken s_eofToken = NULL;
-/* Declarator names the tree borrows, freed when the file is done. */
+/* Tokens the tree borrows (declarator and import names), freed when the
+** file is done. */
 static std::vector<ltoken> s_borrowed;
 /* Parse errors of this parse. */
 static int s_parseErrors = 0;
@@ -623,9 +624,10 @@ importNameList
   ;
 
 importName
-  : interfaceName { $$ = importNode_makePlain($1); }
-  | simpleOp interfaceName simpleOp { checkBrackets($1, $3); drop($1); drop($3); $$ = importNode_makeBracketed($2); }
-  | LLT_KVSTRING { $$ = importNode_makeQuoted($1); }
+  : interfaceName { $$ = importNode_makePlain(borrow($1)); }
+  | simpleOp interfaceName simpleOp
+    { checkBrackets($1, $3); drop($1); drop($3); $$ = importNode_makeBracketed(borrow($2)); }
+  | LLT_KVSTRING { $$ = importNode_makeQuoted(borrow($1)); }
   ;
 
 interfaceNameList

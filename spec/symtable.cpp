@@ -7,6 +7,7 @@
 ** (newest last), and the scope markers their positions, so that a lookup
 ** costs no walk over unrelated entries.  The stack grows geometrically.
 */
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -125,7 +126,7 @@ void symtable_free(symtable t) {
   for (opInfo op : t->ops) {
     nameNode_free(op->name);
     sigNodeSet_free(op->signatures);
-    sfree(op);
+    delete op;
   }
   mapping_free(t->typeSorts);
   delete t;
@@ -315,7 +316,7 @@ bool symtable_enterOp(symtable t, nameNode name, sigNode sig) {
     if (sig == NULL) return false;
     return sigNodeSet_insert(op->signatures, sig);
   }
-  op = dnew(struct s_opInfo);
+  op = new s_opInfo();
   op->name = name;
   op->signatures = sig == NULL ? sigNodeSet_new() : sigNodeSet_singleton(sig);
   t->opsByKey[opKey(name)].push_back(op);
@@ -336,16 +337,80 @@ bool symtable_opExistsWithArity(symtable t, nameNode name, int n) {
   return false;
 }
 
+namespace {
+
+/* Brings the operator's index of signatures by argument sorts up to date
+** (signatures are only ever added). */
+void indexSignatures(opInfo op) {
+  sigNodeSet sigs = op->signatures;
+  size_t n = sigs == NULL ? 0 : sigs->elements.size();
+  std::vector<int> domain;
+  for (; op->indexed < n; op->indexed++) {
+    sigNode sig = sigs->elements[op->indexed];
+    domain.clear();
+    if (sig != NULL && sig->domain != NULL) {
+      for (ltoken d : sig->domain->elements) domain.push_back(sort_getUnderlying(sort_fromLsymbol(ltoken_getText(d))));
+    }
+    op->byDomain[domain].push_back(op->indexed);
+  }
+}
+
+/* Beyond this many combinations of argument sorts the signatures are
+** scanned instead. */
+const size_t MAX_DOMAIN_COMBINATIONS = 256;
+
+/* The positions of the signatures whose arguments may have the argument
+** sorts, in order; false when there are too many combinations to look up. */
+bool candidateSignatures(opInfo op, sortSetList argSorts, std::vector<size_t> &out) {
+  std::vector<std::vector<int>> choices;
+  size_t combinations = 1;
+  for (sortSet set : argSorts->elements) {
+    std::vector<int> unique;
+    if (set != NULL) {
+      for (sort s : set->elements) {
+        int u = sort_getUnderlying(s);
+        if (std::find(unique.begin(), unique.end(), u) == unique.end()) unique.push_back(u);
+      }
+    }
+    if (unique.empty()) return true;
+    combinations *= unique.size();
+    if (combinations > MAX_DOMAIN_COMBINATIONS) return false;
+    choices.push_back(unique);
+  }
+  std::vector<size_t> at(choices.size(), 0);
+  std::vector<int> key(choices.size());
+  for (;;) {
+    for (size_t i = 0; i < choices.size(); i++) key[i] = choices[i][at[i]];
+    auto it = op->byDomain.find(key);
+    if (it != op->byDomain.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+    size_t i = 0;
+    while (i < at.size() && ++at[i] == choices[i].size()) at[i++] = 0;
+    if (i == at.size()) break;
+  }
+  if (combinations > 1) std::sort(out.begin(), out.end());
+  return true;
+}
+
+} // namespace
+
 fyxOpSet symtable_opsWithLegalDomain(symtable t, nameNode name, sortSetList argSorts, sort qual) {
   fyxOpSet result = fyxOpSet_new();
   if (name == NULL) {
     llbug(message("llassert failed: n != NULL"));
     return result;
   }
-  sigNodeSet sigs = symtable_possibleOps(t, name);
+  opInfo op = symtable_opInfo(t, name);
+  if (op == NULL) return result;
+  sigNodeSet sigs = op->signatures;
   int nargs = argSorts == NULL ? 0 : (int)argSorts->elements.size();
-  for (int i = 0; i < sigNodeSet_size(sigs); i++) {
-    sigNode sig = sigs->elements[(size_t)i];
+  indexSignatures(op);
+  std::vector<size_t> candidates;
+  if (nargs == 0 || !candidateSignatures(op, argSorts, candidates)) {
+    candidates.clear();
+    for (size_t i = 0; i < sigs->elements.size(); i++) candidates.push_back(i);
+  }
+  for (size_t i : candidates) {
+    sigNode sig = sigs->elements[i];
     if (sigNode_arity(sig) != nargs) continue;
     if (qual != NOSORT) {
       sort range = sort_fromLsymbol(ltoken_getText(sig->range));

@@ -5,6 +5,9 @@
 #ifndef GARVEK_SYMTABLE_H
 #define GARVEK_SYMTABLE_H
 
+#include <unordered_map>
+#include <vector>
+
 #include "basic.h"
 #include "lsymbol.h"
 #include "ltoken.h"
@@ -99,6 +102,18 @@ void symtable_setImportMode(symtable t, bool on);
 struct s_opInfo {
   nameNode name;
   sigNodeSet signatures;
+  /* The signatures by the sorts of their arguments (positions in
+  ** signatures, in order), up to the first `indexed` signatures: a lookup
+  ** by argument sorts reads only the ones that fit. */
+  struct domainHash {
+    size_t operator()(const std::vector<int> &d) const {
+      size_t h = d.size();
+      for (int s : d) h = h * 1000003u + (size_t)s;
+      return h;
+    }
+  };
+  size_t indexed = 0;
+  std::unordered_map<std::vector<int>, std::vector<size_t>, domainHash> byDomain;
 };
 typedef struct s_opInfo *opInfo;
 

@@ -2,16 +2,19 @@
 ** spec_fuzz.cpp: a libFuzzer target for the specification scanners and
 ** their init files.
 **
-** An input is the interface init file, a NUL, the trait init file, a NUL
-** and a specification text (a part that is missing is empty).  The two
-** init files are read as a run reads them, the sorts and the tree module
-** start, then the specification is scanned to its end through the
-** grammar's token source.  Every input is
-** a run of its own (fuzz_support.h).
+** An input is the interface init file, a NUL, the trait init file, a NUL,
+** a specification text, a NUL and a trait checker's listing (a part that
+** is missing is empty).  The two init files are read as a run reads them,
+** the sorts and the tree module start, a listing that is there is read as
+** the checker's output for a uses clause, then the specification is
+** parsed.  A fatal error ends only its input: every input is a run of its
+** own (fuzz_support.h).
 */
 #include "fuzz_support.h"
 
 #include "fyxscan.h"
+#include "llgrammar.h"
+#include "context.h"
 #include "kviscan.h"
 #include "llmain.h"
 #include "lsymbol.h"
@@ -25,19 +28,28 @@
 
 namespace {
 
-/* The input's parts, split at its first two NULs. */
-void splitInput(const uint8_t *data, size_t size, std::string parts[3]) {
+const int PARTS = 4;
+
+/* The input's parts, split at its first three NULs. */
+void splitInput(const uint8_t *data, size_t size, std::string parts[PARTS]) {
   size_t at = 0;
-  for (int i = 0; i < 3; i++) {
-    const uint8_t *nul = i < 2 ? (const uint8_t *)memchr(data + at, '\0', size - at) : NULL;
+  for (int i = 0; i < PARTS; i++) {
+    const uint8_t *nul = i < PARTS - 1 ? (const uint8_t *)memchr(data + at, '\0', size - at) : NULL;
     size_t end = nul == NULL ? size : (size_t)(nul - data);
     parts[i].assign((const char *)data + at, end - at);
     at = end < size ? end + 1 : size;
     if (at >= size) {
-      for (int j = i + 1; j < 3; j++) parts[j].clear();
+      for (int j = i + 1; j < PARTS; j++) parts[j].clear();
       break;
     }
   }
+}
+
+/* A listing is read from a file, as the checker's output is. */
+void readListing(const std::string &listing) {
+  if (listing.empty()) return;
+  std::string path = fuzz::scratchPath("listing.syms");
+  if (fuzz::writeFile(path, (const uint8_t *)listing.data(), listing.size())) (void)parseSignatures(path.c_str());
 }
 
 tsource s_sources[3];
@@ -74,20 +86,19 @@ void readInitFiles(const std::string &kvi, const std::string &fyx) {
   KVIReportEolTokens(false);
 }
 
-void scanSpec(const std::string &text) {
+void parseSpec(const std::string &text) {
   s_sources[2] = tsource_fromString("fuzz.kvi", text.c_str());
   KVIScanReset(s_sources[2]);
   symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
-  for (;;) {
-    int code = KVIScanGrammarToken();
-    ltoken_free(KVIScanCurrentToken());
-    KVIScanForgetCurrentToken();
-    if (code == LEOFTOKEN || code == NOTTOKEN) break;
-  }
+  resetImportSet("fuzz");
+  context_enterKviFile();
+  (void)llgrammar_parse();
+  context_exitKviFile();
   symtable_exitScope(g_symtab);
 }
 
 void cleanupSpecs(void) {
+  llgrammar_finish();
   KVIScanReset(NULL);
   FYXScanReset(NULL);
   for (tsource &s : s_sources) {
@@ -100,7 +111,7 @@ void cleanupSpecs(void) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  std::string parts[3];
+  std::string parts[PARTS];
   splitInput(data, size, parts);
   fuzz::s_input = data;
   fuzz::s_inputSize = size;
@@ -108,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzz::beginRun();
     context_exitCommandLine();
     readInitFiles(parts[0], parts[1]);
-    scanSpec(parts[2]);
+    readListing(parts[3]);
+    parseSpec(parts[2]);
   });
   (void)fuzz::guarded([] { cleanupSpecs(); });
   fuzz::endRun(status >= 0);
