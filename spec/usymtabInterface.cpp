@@ -499,7 +499,9 @@ qtype convertKviTypeSpecNode(kviTypeSpecNode t) {
     default: llerror_fatalBug(message("convertKviTypeSpecNode: unknown kviTypeSpec kind: %d", t->kind));
   }
   q = qtype_addQualList(q, t->quals);
-  return qtype_addPointers(t->pointers, q);
+  /* No pointer levels leave the type alone (an alternate type among
+  ** them, which rebuilding on its base would make int | int). */
+  return t->pointers > 0 ? qtype_addPointers(t->pointers, q) : q;
 }
 
 ctype convertTypeExpr(ctype base, typeExpr e) {
