@@ -70,13 +70,16 @@ class AtToken {
   fileloc here;
 };
 
-/* A literal integer in the base it is written in (0x10 is 16, 010 is 8);
-** false when the text starts with no number. */
+/* A literal integer in the base it is written in (0x10 is 16, 010 is 8),
+** with an optional suffix of u, U, l and L; false for any other text
+** (08 is no octal number). */
 bool readInteger(const char *text, long *value) {
   if (text == NULL) return false;
   char *end = NULL;
   long v = strtol(text, &end, 0);
   if (end == text) return false;
+  while (*end != '\0' && strchr("uUlL", *end) != NULL) end++;
+  if (*end != '\0') return false;
   *value = v;
   return true;
 }

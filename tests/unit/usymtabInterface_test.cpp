@@ -206,6 +206,8 @@ TEST_F(UsymtabInterfaceTest, ConstantsTakeLiteralValuesInTheirOwnBase) {
       {"kShort", {"short"}, false, "0X1f", "31"},
       {"kULong", {"unsigned", "long"}, false, "7", "7"},
       {"kPtr", {"int"}, true, "0", "0"},
+      {"kSuffix", {"unsigned"}, false, "0x20UL", "32"},
+      {"kBadOct", {"int"}, false, "08", "?"},
       /* long constants get no value; neither do other texts */
       {"kLong", {"long"}, false, "5", "?"},
       {"kChar", {"char"}, false, "65", "?"},
