@@ -609,9 +609,13 @@ sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList par
   int nargs = termNodeList_size(args);
   switch (op->kind) {
     case OPF_MANYOP: {
-      const char *o = tokenText(op->content.anyop);
-      if (nargs == 1 && (cstring_equal(o, "'") || cstring_equal(o, "^")))
-        return fixTermNode(termNodeList_head(args), f, params);
+      /* x' and x^ (the post and pre states, however the init file spells
+      ** them) denote the same object as x. */
+      ltoken o = op->content.anyop;
+      const char *raw = ltoken_getRawTextChars(o);
+      bool state = ltoken_getCode(o) == preSym || ltoken_getCode(o) == postSym || cstring_equal(raw, "'")
+                   || cstring_equal(raw, "^");
+      if (nargs == 1 && state) return fixTermNode(termNodeList_head(args), f, params);
       return NULL;
     }
     case OPF_ANYOPM: {
