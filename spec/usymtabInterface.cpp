@@ -441,8 +441,6 @@ multiVal literalValue(termNode t, ctype ct) {
 
 }  // namespace
 
-void usymtabInterface_reset(void) { s_objTypeWarned = false; }
-
 /* ---- Types ------------------------------------------------------------- */
 
 ctype convertLeaves(ltokenList tokens) {

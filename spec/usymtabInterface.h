@@ -44,8 +44,4 @@ uentry paramNode_toUentry(paramNode p, int paramno);
 sRef fixTermNode(termNode t, fcnNode f, uentryList params);
 sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList params);
 
-/* Forgets that the object-and-type modifies warning was given (it is
-** given once per run). */
-void usymtabInterface_reset(void);
-
 #endif
