@@ -553,7 +553,7 @@ ltoken getVarName(typeExpr e) {
 uentry paramNode_toUentry(paramNode p, int paramno) {
   if (p == NULL) {
     llbug(cstring_copy("paramNode_toUentry: NULL"));
-    return uentry_makeElipsisMarker();
+    return uentry_makeVariableParam(NULL, ctype_unknown, sRef_makeParam(paramno, ctype_unknown));
   }
   if (p->kind == PELIPSIS) return uentry_makeElipsisMarker();
   qtype q = convertKviTypeSpecNode(p->type);
