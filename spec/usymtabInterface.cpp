@@ -84,15 +84,7 @@ bool readInteger(const char *text, long *value) {
   return true;
 }
 
-bool isLibraryLocation(fileloc loc) {
-  if (fileloc_isLibOrSystem(loc) || fileloc_isStandardLibrary(loc)) return true;
-  static const char *const libraries[] = {"ansi", "ansistrict", "unix", "unixstrict", "posixstrict", "posix"};
-  const char *base = fileloc_getBase(loc);
-  if (base == NULL) return false;
-  for (const char *l : libraries)
-    if (strcmp(base, l) == 0) return true;
-  return false;
-}
+bool isLibraryLocation(fileloc loc) { return fileloc_isLibOrSystem(loc) || fileloc_isStandardLibrary(loc); }
 
 /* ---- Leaves ---------------------------------------------------------- */
 
