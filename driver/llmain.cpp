@@ -362,6 +362,7 @@ void llmain_initSpecs(void) {
     llerror_specPlainError(message("FYX init file error.  Attempting to continue."));
   }
 
+  imports_resetState();
   g_symtab = symtable_new();
   sort_init();
   abstract_init();
@@ -394,6 +395,7 @@ void llmain_freeSpecModules(void) {
   FYXScanCleanup();
   traits_cleanup();
   termNodes_cleanup();
+  imports_resetState();
   symtable_free(g_symtab);
   g_symtab = NULL;
   sort_destroyMod();
@@ -453,7 +455,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       context_exitKviFile();
       kvh_finish();
       if (context_getFlag(FLG_KVS)) {
-        outputKvsFile(dir, failed ? "%%FAILED Output from " : "%%PASSED Output from ", root);
+        outputKvsFile(dir, failed ? "%FAILED Output from " : "%PASSED Output from ", root);
       }
       (void)tsource_close(src);
       tsource_free(src);

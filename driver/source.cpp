@@ -187,7 +187,7 @@ char *tsource_nextLine(tsource s) {
   if (hadNewline) {
     s->line[--n] = '\0';
   }
-  if (!s->fromString && n >= TSOURCE_LONGLINE) {
+  if (!s->fromString && !s->longLinesQuiet && n >= TSOURCE_LONGLINE) {
     /* The line is kept whole; the report only says it is long. */
     llerror_diagMessage(message("Input line too long: %s", s->line));
   }

@@ -21,6 +21,7 @@ struct s_tsource {
   bool fromString;
   cstring stringSource; /* owned copy of the text of a string source */
   size_t stringPos;     /* cursor into stringSource */
+  bool longLinesQuiet;  /* long lines are not reported */
 };
 
 #define tsource_undefined ((tsource)NULL)
@@ -35,6 +36,11 @@ tsource tsource_fromString(const char *name, const char *text);
 ** name becomes the full name. */
 bool tsource_getPath(const char *path, tsource s);
 bool tsource_open(tsource s);
+/* Long lines of the source are read without a report (files whose lines
+** may be of any length). */
+inline void tsource_allowLongLines(tsource s) {
+  if (s != NULL) s->longLinesQuiet = true;
+}
 /* The next line without its newline, or NULL at the end. */
 char *tsource_nextLine(tsource s);
 bool tsource_close(tsource s);

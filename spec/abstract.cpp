@@ -117,6 +117,8 @@ void resetImportSet(const char *root) {
 
 bool abstract_isImported(lsymbol name) { return lsymbolSet_member(s_importSet, name); }
 
+lsymbolSet abstract_importSet(void) { return s_importSet; }
+
 termNode termNode_new(int kind) {
   termNode t = dnew(struct s_termNode);
   t->kind = kind;

@@ -581,6 +581,8 @@ void abstract_init(void);
 void abstract_initBool(void);
 void resetImportSet(const char *root);
 bool abstract_isImported(lsymbol name);
+/* The import set (borrowed; NULL before the first file). */
+lsymbolSet abstract_importSet(void);
 /* The built-in names. */
 lsymbol abstract_boolName(void);
 lsymbol abstract_BoolName(void);

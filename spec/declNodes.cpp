@@ -727,6 +727,16 @@ void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNod
   fcnInfo fi = dnew(struct s_fcnInfo);
   fi->id = ltoken_copy(d == NULL ? NULL : d->id);
   fi->export_ = true;
+  /* The entry keeps the signature and its own copies of the global pairs
+  ** (the interface-symbol file writes them). */
+  fi->signature = sig;
+  fi->globals = pairNodeList_new();
+  for (pairNode pr : gpairs->elements) {
+    pairNode own = dnew(struct s_pairNode);
+    own->sort_ = pr->sort_;
+    own->tok = ltoken_copy(pr->tok);
+    fi->globals = pairNodeList_add(fi->globals, own);
+  }
   (void)symtable_enterFct(g_symtab, fi);
   symtable_enterScope(g_symtab, scopeInfo_create(SPE_FCN));
 
@@ -740,10 +750,7 @@ void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNod
   if (params != NULL)
     for (paramNode p : params->elements)
       enterParam(p);
-  /* The function entry keeps only its name: the signature and the global
-  ** pairs are not needed once the scope holds them. */
   pairNodeList_free(gpairs);
-  sortSigNode_free(sig);
 }
 
 void enterClaimScope(paramNodeList params, varDeclarationNodeList globals) {

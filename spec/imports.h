@@ -21,4 +21,8 @@ void processImport(lsymbol name, ltoken tok, int kind);
 ** found ends the run. */
 void importCTrait(void);
 
+/* Forgets the state of the last run's files (the output-failure report and
+** the readers' pending entries), at the start of the front end. */
+void imports_resetState(void);
+
 #endif

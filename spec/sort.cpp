@@ -708,6 +708,46 @@ sort sort_makeHOFSort(sort result) {
 }
 
 /* ------------------------------------------------------------------ */
+/* Entries read from interface-symbol files                            */
+/* ------------------------------------------------------------------ */
+
+sort sort_importEntry(lsymbol name, int kind, sort base, lsymbol tag, bool mutable_, sort objSort,
+                      smemberInfo members) {
+  sortNode rec = newRecord(kind, name);
+  rec.tag = tag;
+  rec.realtag = true;
+  rec.baseSort = base;
+  rec.objSort = objSort;
+  rec.members = members;
+  rec.mutable_ = mutable_;
+  sort found = sort_lookupName(name);
+  if (found == NOSORT) return sortEnter(rec);
+  sortNode &old = s_table[(size_t)found];
+  if (old.kind != kind) {
+    sortError(NULL, found, rec);
+    freeMembers(rec.members);
+    return found;
+  }
+  /* The same sort read again: the entry takes the record, its handle
+  ** kept. */
+  if (old.members != rec.members) freeMembers(old.members);
+  rec.handle = found;
+  old = rec;
+  return found;
+}
+
+sort sort_importAbstract(lsymbol name, bool mutable_, sort base) {
+  sortNode rec = newRecord(mutable_ ? SRT_OBJ : SRT_PRIM, name);
+  rec.abstract = true;
+  rec.mutable_ = mutable_;
+  rec.baseSort = base;
+  sort found = sort_lookupName(name);
+  if (found == NOSORT) return sortEnter(rec);
+  if (s_table[(size_t)found].kind != rec.kind) sortError(NULL, found, rec);
+  return found;
+}
+
+/* ------------------------------------------------------------------ */
 /* Containers                                                          */
 /* ------------------------------------------------------------------ */
 

@@ -94,6 +94,25 @@ sort sort_makeHOFSort(sort result);
 /* A new member in front of next. */
 smemberInfo smemberInfo_make(lsymbol name, sort s, smemberInfo next);
 
+/* Sorts read from an interface-symbol file.  An entry of the name and
+** kind is overwritten in place (members taken over), one of another kind
+** is a redefinition error (the members released, the entry kept). */
+sort sort_importEntry(lsymbol name, int kind, sort base, lsymbol tag, bool mutable_, sort objSort,
+                      smemberInfo members);
+/* An abstract sort: OBJ when mutable, else PRIMITIVE; an existing entry
+** of the name is kept. */
+sort sort_importAbstract(lsymbol name, bool mutable_, sort base);
+
+/* The sort section of an interface-symbol file (its listing form without
+** forImport). */
+void sort_dump(FILE *f, bool forImport);
+/* Reads the section from source, sort names renamed by renaming; tok
+** locates the fatal errors. */
+void sort_import(tsource source, ltoken tok, mapping renaming);
+/* Forgets the reader's pending aggregates (at the start of the front
+** end). */
+void sort_resetImport(void);
+
 /* The built-in sorts. */
 sort sort_bool(void);
 sort sort_capBool(void);

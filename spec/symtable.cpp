@@ -14,6 +14,7 @@
 #include "basic.h"
 #include "symtable.h"
 #include "kviscan.h"
+#include "nodeLists.h"
 #include "sort.h"
 #include "context.h"
 #include "llerror.h"
@@ -42,6 +43,10 @@ struct s_symtable {
   std::unordered_map<unsigned long long, std::vector<opInfo>> opsByKey;
   std::vector<opInfo> ops;
   std::unordered_map<lsymbol, tagInfo> tags;
+  /* The operators (kind 1, index into ops) and tags (kind 2, name) in the
+  ** order they were first entered, for the hash-chain order of dumps. */
+  std::vector<std::pair<int, size_t>> hashed;
+  std::vector<lsymbol> tagNames;
 };
 
 namespace {
@@ -64,6 +69,11 @@ void freeInfo(entry &e) {
   case SYK_FCN: {
     fcnInfo fi = (fcnInfo)e.info;
     ltoken_free(fi->id);
+    sortSigNode_free(fi->signature);
+    if (fi->globals != NULL) {
+      for (pairNode p : fi->globals->elements) ltoken_free(p->tok);
+      pairNodeList_free(fi->globals);
+    }
     sfree(fi);
     break;
   }
@@ -320,6 +330,7 @@ bool symtable_enterOp(symtable t, nameNode name, sigNode sig) {
   op->name = name;
   op->signatures = sig == NULL ? sigNodeSet_new() : sigNodeSet_singleton(sig);
   t->opsByKey[opKey(name)].push_back(op);
+  t->hashed.push_back({1, t->ops.size()});
   t->ops.push_back(op);
   return true;
 }
@@ -474,6 +485,8 @@ bool symtable_enterTag(symtable t, tagInfo ti) {
     return false;
   }
   t->tags[name] = ti;
+  t->hashed.push_back({2, t->tagNames.size()});
+  t->tagNames.push_back(name);
   return true;
 }
 
@@ -485,6 +498,40 @@ bool symtable_enterTagForward(symtable t, tagInfo ti) {
   }
   (void)symtable_enterTag(t, ti);
   return true;
+}
+
+/* ------------------------------------------------------------------ */
+/* Walks for the interface-symbol file                                 */
+/* ------------------------------------------------------------------ */
+
+int symtable_entryKind(symtable t, int i) {
+  return t == NULL || i < 0 || (size_t)i >= t->entries.size() ? -1 : t->entries[(size_t)i].kind;
+}
+
+void *symtable_entryInfo(symtable t, int i) {
+  return t == NULL || i < 0 || (size_t)i >= t->entries.size() ? NULL : t->entries[(size_t)i].info;
+}
+
+void symtable_forEachHashed(symtable t, void (*visit)(opInfo op, tagInfo tag, void *closure), void *closure) {
+  if (t == NULL) return;
+  /* A chain's bucket is (kind + 2 * key + 2) modulo 256; a new element
+  ** goes in front of its chain. */
+  std::vector<std::vector<std::pair<int, size_t>>> buckets(256);
+  for (const auto &h : t->hashed) {
+    unsigned long key = h.first == 1 ? (unsigned long)nameNode_key(t->ops[h.second]->name)
+                                     : (unsigned long)t->tagNames[h.second];
+    buckets[(size_t)((h.first + 2 * key + 2) % 256)].push_back(h);
+  }
+  for (const auto &chain : buckets) {
+    for (size_t i = chain.size(); i-- > 0;) {
+      if (chain[i].first == 1) {
+        visit(t->ops[chain[i].second], NULL, closure);
+      } else {
+        tagInfo ti = symtable_tagInfo(t, t->tagNames[chain[i].second]);
+        if (ti != NULL) visit(NULL, ti, closure);
+      }
+    }
+  }
 }
 
 /* ------------------------------------------------------------------ */

@@ -12,6 +12,7 @@
 #include "lsymbol.h"
 #include "ltoken.h"
 #include "abstract.h"
+#include "source.h"
 
 typedef struct s_symtable *symtable;
 typedef struct s_mapping *mapping;
@@ -60,6 +61,8 @@ typedef struct s_varInfo *varInfo;
 struct s_fcnInfo {
   ltoken id;
   bool export_;
+  sortSigNode signature; /* owned (may be NULL) */
+  pairNodeList globals;  /* owned, with their tokens (may be NULL) */
 };
 typedef struct s_fcnInfo *fcnInfo;
 
@@ -149,6 +152,24 @@ typedef struct s_tagInfo *tagInfo;
 bool symtable_enterTag(symtable t, tagInfo ti);
 bool symtable_enterTagForward(symtable t, tagInfo ti);
 tagInfo symtable_tagInfo(symtable t, lsymbol name);
+
+/* The id-table entry i (0 is the global scope marker): its kind and its
+** info record (borrowed). */
+int symtable_entryKind(symtable t, int i);
+void *symtable_entryInfo(symtable t, int i);
+/* The operators and tags in the order of their hash chains: bucket 0 to
+** 255, each chain from its newest element; exactly one of op and tag is
+** given to visit for each. */
+void symtable_forEachHashed(symtable t, void (*visit)(opInfo op, tagInfo tag, void *closure), void *closure);
+
+/* The interface-symbol file section of the table (its listing form
+** without forImport). */
+void symtable_dump(symtable t, FILE *f, bool forImport);
+/* Reads the section from source, its names' sorts renamed by renaming;
+** tok locates the fatal errors. */
+void symtable_import(tsource source, ltoken tok, mapping renaming);
+/* Forgets the reader's pending function (at the start of the front end). */
+void symtable_resetImport(void);
 
 mapping mapping_create(void);
 void mapping_bind(mapping m, lsymbol domain, lsymbol range);

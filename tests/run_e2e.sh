@@ -7,7 +7,8 @@
 #   args      the command's arguments, one per line
 #   files/    input files, copied into the scratch directory (optional)
 #   generate  a bash script run in the scratch directory before the
-#             program, for inputs too large to keep as fixtures (optional)
+#             program, for inputs too large to keep as fixtures or made by
+#             an earlier run (the program is $GARVEK there) (optional)
 #   env       extra environment, one VAR=value per line, @SCRATCH@ and
 #             @BUILDDIR@ written as in the outputs (optional)
 #   stdout    expected standard output (missing: empty)
@@ -22,6 +23,9 @@
 #   kept      expected text of the files the run leaves in out/ (optional;
 #             for runs with +keep -tmpdir out): every regular file there,
 #             in name order, concatenated
+#   written/  expected text of files the run writes: written/NAME is
+#             compared with the file NAME of the scratch directory after
+#             the run (optional)
 # The program runs in a fresh scratch directory with an empty HOME and a
 # clean environment.  In the outputs, the scratch directory is written
 # @SCRATCH@, the build directory (where garvek is) @BUILDDIR@, the source
@@ -43,7 +47,7 @@ if [ -d "$case_dir/files" ]; then
 fi
 if [ -f "$case_dir/generate" ]; then
   generator="$(cd "$case_dir" && pwd)/generate"
-  if ! (cd "$scratch/work" && env -i PATH=/usr/bin:/bin LC_ALL=C bash "$generator"); then
+  if ! (cd "$scratch/work" && env -i PATH=/usr/bin:/bin LC_ALL=C GARVEK="$garvek" bash "$generator"); then
     echo "--- $name: its generate script failed"
     exit 1
   fi
@@ -118,6 +122,18 @@ if [ -f "$case_dir/kept" ]; then
     cat "$scratch/kept.diff"
     fail=1
   fi
+fi
+if [ -d "$case_dir/written" ]; then
+  for f in $(cd "$case_dir/written" && ls -1 | LC_ALL=C sort); do
+    if [ ! -f "$scratch/work/$f" ]; then
+      echo "--- $name: the run wrote no $f"
+      fail=1
+    elif ! diff -u "$case_dir/written/$f" <(normalise "$scratch/work/$f") > "$scratch/written.diff"; then
+      echo "--- $name: written file $f differs (expected vs actual):"
+      cat "$scratch/written.diff"
+      fail=1
+    fi
+  done
 fi
 want_status=0
 [ -f "$case_dir/status" ] && want_status=$(tr -d ' \n' < "$case_dir/status")

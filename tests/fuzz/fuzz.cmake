@@ -1,4 +1,4 @@
-# The options-file, library-file and specification fuzz targets beside the C file one
+# The options-file, library-file, specification and interface-symbol file fuzz targets beside the C file one
 # (garvek_fuzz, made at the end of the top directory), and the C file one
 # again with function-like and constant macro definitions kept for the
 # checker (garvek_fuzz_macros), all with the same wrapped exits and
@@ -6,7 +6,7 @@
 # clang; tools/fuzz builds and runs them.
 set(GARVEK_FUZZ_WRAPS -Wl,--wrap=_Z11llmain_exiti -Wl,--wrap=exit -Wl,--wrap=_Z19llerror_internalBugPKciPc
                       -Wl,--wrap=_Z24llerror_internalBugNoLocPc -Wl,--wrap=_Z16llerror_fatalBugPc)
-foreach(target options library spec)
+foreach(target options library spec kvs)
   add_executable(garvek_fuzz_${target} ${CMAKE_CURRENT_LIST_DIR}/${target}_fuzz.cpp)
   target_compile_options(garvek_fuzz_${target} PRIVATE ${GARVEK_QUOTE_DIRS})
   target_link_libraries(garvek_fuzz_${target} PRIVATE ${GARVEK_LINK} -fsanitize=fuzzer ${GARVEK_FUZZ_WRAPS})

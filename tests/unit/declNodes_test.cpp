@@ -494,14 +494,20 @@ TEST_F(TagsTest, TagsAndTheirMembers) {
 namespace {
 
 TEST_F(DeclNodesTest, ImportOfTheOwnRootNameIsCircular) {
+  /* b is read from the import directory (a file that brings nothing). */
+  garvek_test::ScratchDir dir("imports");
+  dir.file("b.kvs", "%KVS\n%KVIimports \n");
+  cstring oldDir = cstring_copy(context_getKviImportDir());
+  context_setString(FLG_KVIIMPORTDIR, cstring_copy(dir.path.c_str()));
   resetImportSet("a");
   importNodeList l = importNodeList_new();
   ltoken own = tok(simpleId, "a", 9), other = tok(simpleId, "b", 12), quoted = tok(LLT_KVSTRING, "\"a\"", 14);
   l = importNodeList_add(l, importNode_makePlain(own));
-  l = importNodeList_add(l, importNode_makePlain(other));
+  l = importNodeList_add(l, importNode_makeBracketed(other));
   l = importNodeList_add(l, importNode_makeQuoted(quoted));
   interfaceNode n = NULL;
-  EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,12: Importing is not available yet: b d.kvi:3,14: Circular imports: a");
+  EXPECT_EQ(out([&] { n = makeInterfaceNodeImports(l); }), "d.kvi:3,9: Circular imports: a d.kvi:3,14: Circular imports: a");
+  context_setString(FLG_KVIIMPORTDIR, oldDir);
   EXPECT_EQ(n->kind, INF_IMPORTS);
   interfaceNode_free(n);
   ltoken_free(own);

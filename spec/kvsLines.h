@@ -1,0 +1,61 @@
+/*
+** kvsLines.h: reading the lines of an interface-symbol file (shared by
+** its section readers and its frame reader).
+*/
+#ifndef GARVEK_KVSLINES_H
+#define GARVEK_KVSLINES_H
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "basic.h"
+#include "llerror.h"
+#include "ltoken.h"
+#include "message.h"
+#include "source.h"
+
+/* The next line of the import file source, where the line named what is
+** due: a file that ends there is damaged, which ends the run at the
+** import's token. */
+inline char *kvs_lineDue(tsource source, ltoken tok, const char *what) {
+  char *line = tsource_nextLine(source);
+  if (line == NULL) {
+    llerror_specFatal(tok, message("Import file %s ends before its %s line", tsource_getName(source), what));
+  }
+  return line;
+}
+
+inline bool kvs_startsWith(const char *line, const char *prefix) {
+  return strncmp(line, prefix, strlen(prefix)) == 0;
+}
+
+/* The text after a prefix the line is known to begin with, and one blank
+** after it when there is one (never past the line's end). */
+inline const char *kvs_after(const char *line, const char *prefix) {
+  const char *rest = line + strlen(prefix);
+  return *rest == ' ' ? rest + 1 : rest;
+}
+
+/* A word of a line and its column in the text it was split from. */
+struct kvsWord {
+  std::string text;
+  size_t col;
+};
+
+/* The words of text, split at white space (as a scanf "%s" reads them). */
+inline std::vector<kvsWord> kvs_words(const char *text) {
+  std::vector<kvsWord> words;
+  size_t i = 0;
+  while (text[i] != '\0') {
+    while (text[i] != '\0' && isspace((unsigned char)text[i])) i++;
+    if (text[i] == '\0') break;
+    size_t start = i;
+    while (text[i] != '\0' && !isspace((unsigned char)text[i])) i++;
+    words.push_back({std::string(text + start, i - start), start});
+  }
+  return words;
+}
+
+#endif

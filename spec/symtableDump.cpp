@@ -1,0 +1,410 @@
+/*
+** symtableDump.cpp: the symbol-table section of interface-symbol files.
+**
+** The operators (one line per signature) and tags in the order of the
+** table's hash chains, then the exported functions (each followed by its
+** globals line), types, constants and variables.  The reader enters what
+** it reads into the spec symbol table, in import mode, and the declared
+** names into the C symbol table (of unknown C type) where C does not know
+** them yet.  Operator and function lines are read with the signature
+** grammar.
+*/
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "basic.h"
+#include "symtable.h"
+#include "abstract.h"
+#include "context.h"
+#include "cstring.h"
+#include "ctype.h"
+#include "fileloc.h"
+#include "kvitokens.h"
+#include "kvsLines.h"
+#include "llerror.h"
+#include "message.h"
+#include "nodeLists.h"
+#include "sort.h"
+#include "traits.h"
+#include "typeIdSet.h"
+#include "uentry.h"
+#include "usymtab.h"
+
+namespace {
+
+const char *symText(lsymbol s) {
+  const char *t = lsymbol_toChars(s);
+  return t == NULL ? "" : t;
+}
+
+const char *tokText(ltoken t) { return symText(ltoken_getText(t)); }
+
+std::string take(cstring s) {
+  std::string r = s == NULL ? "" : s;
+  cstring_free(s);
+  return r;
+}
+
+struct dumpTarget {
+  FILE *f;
+  const char *prefix;
+};
+
+void dumpHashed(opInfo op, tagInfo tag, void *closure) {
+  dumpTarget *d = (dumpTarget *)closure;
+  if (op != NULL) {
+    std::string name = take(nameNode_unparse(op->name));
+    for (int i = 0; i < sigNodeSet_size(op->signatures); i++) {
+      std::string sig = take(sigNode_unparse(op->signatures->elements[(size_t)i]));
+      fprintf(d->f, "%sop %s %s\n", d->prefix, name.c_str(), sig.c_str());
+    }
+    return;
+  }
+  if (tag == NULL || tag->id == NULL) return;
+  const char *word;
+  switch (tag->kind) {
+  case TAG_ENUM: word = "enum"; break;
+  case TAG_STRUCT:
+  case TAG_FWDSTRUCT: word = "struct"; break;
+  case TAG_UNION:
+  case TAG_FWDUNION: word = "union"; break;
+  default: llerror_impossible(__FILE__, __LINE__, "tag kind");
+  }
+  fprintf(d->f, "%stag %s %s\n", d->prefix, tokText(tag->id), word);
+}
+
+std::string globalsText(pairNodeList globals) {
+  std::string r;
+  if (globals != NULL) {
+    for (pairNode p : globals->elements) {
+      r += sort_getName(p->sort_);
+      r += " ";
+      r += tokText(p->tok);
+      r += "; ";
+    }
+  }
+  return r;
+}
+
+/* The reader's pending function: read from a "fcn" line, entered when its
+** "fcnGlobals" line follows. */
+fcnInfo s_pending = NULL;
+
+void freePairs(pairNodeList l) {
+  if (l == NULL) return;
+  for (pairNode p : l->elements) ltoken_free(p->tok);
+  pairNodeList_free(l);
+}
+
+void freeFcnInfo(fcnInfo fi) {
+  if (fi == NULL) return;
+  ltoken_free(fi->id);
+  sortSigNode_free(fi->signature);
+  freePairs(fi->globals);
+  sfree(fi);
+}
+
+lsymbol sym(const std::string &s) { return lsymbol_fromChars(s.c_str()); }
+
+/* One symbol-table section being read. */
+struct sectionReader {
+  tsource source;
+  ltoken tok;
+  mapping renaming;
+  const char *fileName;
+  fileloc loc = NULL; /* the line's location, for the C entries */
+
+  int lineNo(void) const { return tsource_lineNumber(source); }
+  cstring where(void) const { return fileloc_formatLine(fileName, lineNo()); }
+  cstring whereCol(size_t col) const { return fileloc_formatLineCol(fileName, lineNo(), (int)col); }
+
+  ltoken lineToken(int code, const std::string &name) const {
+    return ltoken_createFull(code, sym(name), fileName, (unsigned int)lineNo(), 0);
+  }
+
+  sort renamed(const std::string &name) const { return sort_lookupName(mapping_lookup(renaming, sym(name))); }
+
+  /* Parses the text of an operator or function line; its domain sorts
+  ** renamed. */
+  fyxOp parse(const char *text) const {
+    std::string withNewline = std::string(text) + "\n";
+    fyxOp op = parseOpLine(withNewline.c_str());
+    if (op != NULL && op->signature != NULL) {
+      ltokenList d = op->signature->domain;
+      for (int i = 0; i < ltokenList_size(d); i++) {
+        ltoken t = d->elements[(size_t)i];
+        ltoken_setText(t, mapping_lookup(renaming, ltoken_getText(t)));
+      }
+    }
+    return op;
+  }
+
+  static void freeOp(fyxOp op) {
+    if (op == NULL) return;
+    sigNode_free(op->signature);
+    fyxOp_free(op);
+  }
+
+  void opLine(const char *line, const char *text) {
+    fyxOp op = parse(text);
+    if (op == NULL) {
+      llerror_specPlainError(
+          message("%q: Imported file contains illegal operator declaration:\n skipping this line: %s", where(), line));
+      return;
+    }
+    (void)symtable_enterOp(g_symtab, nameNode_copy(op->name), sigNode_copy(op->signature));
+    freeOp(op);
+  }
+
+  void typeLine(const char *line, const char *fields, size_t fieldsCol) {
+    std::vector<kvsWord> w = kvs_words(fields);
+    if (w.size() < 3) {
+      llerror_specPlainError(message("%q: illegal type declaration:\n skipping this line: %s", where(), line));
+      return;
+    }
+    sort s = renamed(w[1].text);
+    if (s == NOSORT) {
+      llerror_specPlainError(message("%q: Imported files contains unknown base sort", whereCol(fieldsCol + w[1].col)));
+      return;
+    }
+    typeInfo ti = dnew(struct s_typeInfo);
+    ti->id = lineToken(LLT_TYPEDEF_NAME, w[0].text);
+    ti->basedOn = s;
+    const std::string &kind = w[2].text;
+    ti->abstract = kind != "exposed";
+    ti->modifiable = kind == "exposed" || kind == "mutable";
+    ti->export_ = true;
+    const char *name = w[0].text.c_str();
+    if (!usymtab_existsGlobAny(name)) {
+      int mut = ti->abstract ? (ti->modifiable ? YES : NO) : MAYBE;
+      uentry e = uentry_makeDatatype(name, ctype_unknown, mut, ti->abstract ? YES : NO, loc);
+      if (ti->abstract) (void)usymtab_supAbstractTypeEntry(e);
+      else (void)usymtab_supTypeEntry(e);
+    }
+    symtable_enterType(g_symtab, ti);
+  }
+
+  void varLine(const char *line, const char *fields, size_t fieldsCol, int kind) {
+    std::vector<kvsWord> w = kvs_words(fields);
+    if (w.size() < 2) {
+      if (kind == VRK_VAR) {
+        llerror_specPlainError(
+            message("%q: Imported file contains illegal variable declaration.  Skipping this line.", where()));
+      } else if (kind == VRK_CONST) {
+        llerror_specPlainError(message("%q: Imported file contains illegal constant declaration: %s", where(), line));
+      } else {
+        llerror_specPlainError(message("%q: Illegal enum constant declaration.  Skipping this line:\n%s", where(), line));
+      }
+      return;
+    }
+    sort s = renamed(w[1].text);
+    if (s == NOSORT) {
+      if (kind == VRK_ENUM) llerror_specPlainError(message("%q: unknown base sort\n", whereCol(fieldsCol + w[1].col)));
+      else llerror_specPlainError(message("%q: Imported file contains unknown base sort", whereCol(fieldsCol + w[1].col)));
+      return;
+    }
+    struct s_varInfo v = {};
+    v.id = lineToken(simpleId, w[0].text);
+    v.sort_ = s;
+    v.kind = kind;
+    v.export_ = true;
+    (void)symtable_enterVar(g_symtab, &v);
+    ltoken_free(v.id);
+    const char *name = w[0].text.c_str();
+    if (kind == VRK_VAR) {
+      if (!usymtab_existsGlob(name)) usymtab_supGlobalEntry(uentry_makeVariableLoc(name, ctype_unknown, loc, false));
+    } else if (kind == VRK_CONST) {
+      if (!usymtab_existsGlob(name)) usymtab_supGlobalEntry(uentry_makeConstant(name, ctype_unknown, loc));
+    } else if (!usymtab_exists(name)) {
+      usymtab_supGlobalEntry(uentry_makeConstant(name, ctype_unknown, loc));
+    }
+  }
+
+  /* The global pairs of a globals text: "SORT NAME; " repeated. */
+  pairNodeList globalPairs(const char *text) const {
+    pairNodeList pairs = pairNodeList_new();
+    const char *rest = text;
+    for (;;) {
+      const char *p = rest;
+      while (*p == ' ' || *p == '\t') p++;
+      if (*p == '\0' || *p == '\n') break;
+      std::vector<kvsWord> w = kvs_words(rest);
+      if (w.size() < 2) {
+        llerror_specPlainError(message(
+            "%q: Imported file contains illegal function global declaration.\nSkipping rest of the line: %s (%s)",
+            where(), text, rest));
+        break;
+      }
+      /* The name ends at its ';'. */
+      std::string var = w[1].text.substr(0, w[1].text.find(';'));
+      pairNode pr = dnew(struct s_pairNode);
+      pr->sort_ = sort_makeSortNoOps(NULL, sym(w[0].text));
+      pr->tok = ltoken_create(NOTTOKEN, sym(var));
+      pairs = pairNodeList_add(pairs, pr);
+      const char *semi = strchr(rest, ';');
+      if (semi == NULL) break;
+      rest = semi + 1;
+    }
+    return pairs;
+  }
+
+  void fcnGlobalsLine(const char *line, const char *text) {
+    pairNodeList pairs = globalPairs(text);
+    if (s_pending == NULL) {
+      llerror_specPlainError(message("%q: Unexpected function globals.  Skipping this line: \n%s", where(), line));
+      freePairs(pairs);
+      return;
+    }
+    freePairs(s_pending->globals);
+    s_pending->globals = pairs;
+    fcnInfo fi = s_pending;
+    s_pending = NULL;
+    (void)symtable_enterFct(g_symtab, fi);
+  }
+
+  void fcnLine(const char *line, const char *text) {
+    if (s_pending != NULL) {
+      llerror_specPlainError(message("%q: illegal function declaration.  Skipping this line:\n%s", where(), line));
+      return;
+    }
+    fyxOp op = parse(text);
+    if (op == NULL) {
+      llerror_specPlainError(message("%q: illegal function declaration: %s", where(), line));
+      return;
+    }
+    if (op->name == NULL || !op->name->isOpId || op->signature == NULL) {
+      llerror_specPlainError(message("%q: unexpected function name: %s", where(), line));
+      freeOp(op);
+      return;
+    }
+    sigNode sig = op->signature;
+    fcnInfo fi = dnew(struct s_fcnInfo);
+    fi->id = ltoken_copy(op->name->content.opid);
+    fi->export_ = true;
+    sortSigNode ss = dnew(struct s_sortSigNode);
+    ss->tok = ltoken_copy(sig->tok);
+    ss->domain = sortList_new();
+    for (int i = 0; i < ltokenList_size(sig->domain); i++) {
+      ltoken t = sig->domain->elements[(size_t)i];
+      sortList_addh(ss->domain, sort_makeSortNoOps(t, ltoken_getText(t)));
+    }
+    ss->range = sort_makeSortNoOps(sig->range, ltoken_getText(sig->range));
+    ss->key = sig->key;
+    fi->signature = ss;
+    fi->globals = pairNodeList_new();
+    s_pending = fi;
+    const char *name = tokText(fi->id);
+    if (!usymtab_existsGlob(name)) {
+      usymtab_supGlobalEntry(
+          uentry_makeFunction(name, ctype_unknown, typeIdSet_emptySet(), NULL, NULL, loc, false));
+    }
+    freeOp(op);
+  }
+
+  void line(const char *whole, const char *text) {
+    size_t col = (size_t)(text - whole);
+    loc = fileloc_createImport(fileName, lineNo());
+    if (kvs_startsWith(text, "op")) {
+      opLine(text, kvs_after(text, "op"));
+    } else if (kvs_startsWith(text, "type")) {
+      typeLine(text, text + 4, col + 4);
+    } else if (kvs_startsWith(text, "var")) {
+      varLine(text, text + 3, col + 3, VRK_VAR);
+    } else if (kvs_startsWith(text, "const")) {
+      varLine(text, text + 5, col + 5, VRK_CONST);
+    } else if (kvs_startsWith(text, "enumConst")) {
+      varLine(text, text + 9, col + 9, VRK_ENUM);
+    } else if (kvs_startsWith(text, "fcnGlobals")) {
+      fcnGlobalsLine(text, kvs_after(text, "fcnGlobals"));
+    } else if (kvs_startsWith(text, "fcn")) {
+      fcnLine(text, kvs_after(text, "fcn"));
+    } else if (kvs_startsWith(text, "tag")) {
+      /* Tags come from the sort section. */
+    } else {
+      llerror_specPlainError(message("%q: Unknown symbol declaration.  Skipping this line:\n%s", where(), text));
+    }
+    fileloc_free(loc);
+    loc = NULL;
+  }
+};
+
+} // namespace
+
+void symtable_dump(symtable t, FILE *f, bool forImport) {
+  const char *prefix = forImport ? "%KVI" : "";
+  fputs("%KVISymbolTable\n", f);
+  dumpTarget target{f, prefix};
+  symtable_forEachHashed(t, dumpHashed, &target);
+  for (int i = 1; i < symtable_size(t); i++) {
+    void *info = symtable_entryInfo(t, i);
+    switch (symtable_entryKind(t, i)) {
+    case SYK_FCN: {
+      fcnInfo fi = (fcnInfo)info;
+      /* A function without a signature has no line that could be read. */
+      if (fi->signature == NULL) break;
+      if (!forImport && !fi->export_) fputs("spec ", f);
+      std::string sig = take(sortSigNode_unparse(fi->signature));
+      fprintf(f, "%sfcn %s %s \n", prefix, tokText(fi->id), sig.c_str());
+      fprintf(f, "%%KVIfcnGlobals %s\n", globalsText(fi->globals).c_str());
+      break;
+    }
+    case SYK_SCOPE: {
+      if (forImport) break;
+      static const char *const scopes[] = {"Global scope\n", "Function scope\n", "Quantifier scope\n",
+                                           "Claim scope\n", "Abstract type scope\n"};
+      int kind = ((scopeInfo)info)->kind;
+      if (kind >= SPE_GLOBAL && kind < SPE_FILEMARK) fputs(scopes[kind], f);
+      break;
+    }
+    case SYK_TYPE: {
+      typeInfo ti = (typeInfo)info;
+      if (!forImport && !ti->export_) fputs("spec ", f);
+      const char *kind = !ti->abstract ? "exposed" : ti->modifiable ? "mutable" : "immutable";
+      fprintf(f, "%stype %s %s %s\n", prefix, tokText(ti->id), sort_getName(ti->basedOn), kind);
+      break;
+    }
+    case SYK_VAR: {
+      varInfo vi = (varInfo)info;
+      static const char *const words[] = {"const", "enumConst", "var", "local", "global", "let", "param", "quant"};
+      if (vi->kind < VRK_CONST || vi->kind > VRK_QUANT) llerror_impossible(__FILE__, __LINE__, "variable kind");
+      if (vi->kind > VRK_VAR) {
+        if (!forImport) fprintf(f, "%s %s %s\n", words[vi->kind], tokText(vi->id), sort_getName(vi->sort_));
+        break;
+      }
+      if (!forImport && !vi->export_) fputs("spec ", f);
+      fprintf(f, "%s%s %s %s\n", prefix, words[vi->kind], tokText(vi->id), sort_getName(vi->sort_));
+      break;
+    }
+    default: break;
+    }
+  }
+  fputs("%KVISymbolTableEnd\n", f);
+}
+
+void symtable_import(tsource source, ltoken tok, mapping renaming) {
+  sectionReader r{source, tok, renaming, tsource_getName(source)};
+  if (r.fileName == NULL) r.fileName = "";
+  char *line = kvs_lineDue(source, tok, "%KVISymbolTable");
+  if (!kvs_startsWith(line, "%KVISymbolTable")) {
+    llerror_specFatal(tok, message("Expecting '%%KVISymbolTable' line in import file %s:\n%s\n", r.fileName, line));
+  }
+  symtable_setImportMode(g_symtab, true);
+  for (;;) {
+    line = kvs_lineDue(source, tok, "%KVISymbolTableEnd");
+    if (kvs_startsWith(line, "%KVISymbolTableEnd")) break;
+    if (!kvs_startsWith(line, "%KVI")) {
+      llerror_specFatal(tok, message("Expecting '%%KVI' prefix in import file %s:\n%s\n", r.fileName, line));
+    }
+    r.line(line, line + 4);
+  }
+  symtable_setImportMode(g_symtab, false);
+  /* A function whose globals line never came is not entered, nor carried
+  ** into the next file read. */
+  symtable_resetImport();
+}
+
+void symtable_resetImport(void) {
+  freeFcnInfo(s_pending);
+  s_pending = NULL;
+}
