@@ -1,31 +1,811 @@
 /*
 ** usymtabInterface.cpp: the declarations of a specification entered into
-** the C symbol table (not written yet: a specification declares nothing
-** on the C side).
+** the C symbol table.
+**
+** Constants, variables, types, functions (with their globals and modifies
+** clauses) and iterators of a specification become specified entries of
+** the C symbol table; spec type specifiers and declarators become C types
+** on the way.
 */
+#include <cstdlib>
+#include <cstring>
+
 #include "basic.h"
 #include "usymtabInterface.h"
+#include "clabstract.h"
+#include "context.h"
+#include "cstring.h"
+#include "enumNameList.h"
+#include "fileloc.h"
+#include "globSet.h"
+#include "idDecl.h"
+#include "kviscan.h"
+#include "kvitokens.h"
+#include "llerror.h"
+#include "message.h"
+#include "multiVal.h"
+#include "nodeLists.h"
+#include "qtype.h"
+#include "qualList.h"
+#include "sRef.h"
+#include "sRefSet.h"
+#include "specLists.h"
+#include "tagName.h"
+#include "typeIdSet.h"
+#include "uentry.h"
+#include "uentryList.h"
+#include "usymtab.h"
+
+namespace {
+
+/* The warning about object and type modifications is given once a run. */
+bool s_objTypeWarned = false;
+
+const char *tokenText(ltoken t) { return t == NULL ? NULL : ltoken_getTextChars(t); }
+
+/* The specifier's qualifiers on e; the qualified type keeps its own list,
+** as every declarator of a declaration needs it. */
+void reflectQuals(uentry e, qtype q) {
+  qualList ql = qualList_copy(qtype_getQuals(q));
+  uentry_reflectQualifiers(e, ql);
+  qualList_free(ql);
+}
+
+/* The entry constructors that locate at the current location see the
+** spec token's location while one of these lives. */
+class AtToken {
+ public:
+  explicit AtToken(ltoken t) : saved(g_currentloc), here(t == NULL ? NULL : fileloc_fromSpecToken(t)) {
+    if (here != NULL) g_currentloc = here;
+  }
+  ~AtToken() {
+    g_currentloc = saved;
+    fileloc_free(here);
+  }
+  AtToken(const AtToken &) = delete;
+  AtToken &operator=(const AtToken &) = delete;
+
+ private:
+  fileloc saved;
+  fileloc here;
+};
+
+/* A literal integer in the base it is written in (0x10 is 16, 010 is 8),
+** with an optional suffix of u, U, l and L; false for any other text
+** (08 is no octal number). */
+bool readInteger(const char *text, long *value) {
+  if (text == NULL) return false;
+  char *end = NULL;
+  long v = strtol(text, &end, 0);
+  if (end == text) return false;
+  while (*end != '\0' && strchr("uUlL", *end) != NULL) end++;
+  if (*end != '\0') return false;
+  *value = v;
+  return true;
+}
+
+bool isLibraryLocation(fileloc loc) { return fileloc_isLibOrSystem(loc) || fileloc_isStandardLibrary(loc); }
+
+/* ---- Leaves ---------------------------------------------------------- */
+
+enum leafKind { LEAF_NAME, LEAF_BASE, LEAF_MODIFIER, LEAF_IGNORE, LEAF_ENUM, LEAF_BAD };
+
+/* How a token of a type specifier's list counts, by its keyword bit, else
+** its code. */
+leafKind classifyLeaf(ltoken tok, ctype *type) {
+  switch (ltoken_getIntField(tok)) {
+    case TS_CHAR: *type = ctype_char; return LEAF_BASE;
+    case TS_DOUBLE: *type = ctype_double; return LEAF_BASE;
+    case TS_FLOAT: *type = ctype_float; return LEAF_BASE;
+    case TS_INT: *type = ctype_int; return LEAF_BASE;
+    case TS_VOID: *type = ctype_void; return LEAF_BASE;
+    case TS_UNKNOWN: *type = ctype_unknown; return LEAF_BASE;
+    case TS_LONG: *type = ctype_lint; return LEAF_MODIFIER;
+    case TS_SHORT: *type = ctype_sint; return LEAF_MODIFIER;
+    case TS_SIGNED: *type = ctype_int; return LEAF_MODIFIER;
+    case TS_UNSIGNED: *type = ctype_uint; return LEAF_MODIFIER;
+    default: break;
+  }
+  switch (ltoken_getCode(tok)) {
+    case LLT_TYPEDEF_NAME: case simpleId: return LEAF_NAME;
+    case LLT_CHAR: *type = ctype_char; return LEAF_BASE;
+    case LLT_DOUBLE: *type = ctype_double; return LEAF_BASE;
+    case LLT_FLOAT: *type = ctype_float; return LEAF_BASE;
+    case LLT_INT: *type = ctype_int; return LEAF_BASE;
+    case LLT_VOID: *type = ctype_void; return LEAF_BASE;
+    case LLT_UNKNOWN: *type = ctype_unknown; return LEAF_BASE;
+    case LLT_LONG: *type = ctype_lint; return LEAF_MODIFIER;
+    case LLT_SHORT: *type = ctype_sint; return LEAF_MODIFIER;
+    case LLT_SIGNED: *type = ctype_int; return LEAF_MODIFIER;
+    case LLT_UNSIGNED: *type = ctype_uint; return LEAF_MODIFIER;
+    case LLT_CONST: case LLT_VOLATILE: return LEAF_IGNORE;
+    case LLT_ENUM: return LEAF_ENUM;
+    default: return LEAF_BAD;
+  }
+}
+
+/* ---- Struct, union and enum specifiers -------------------------------- */
+
+uentryList convertFields(stDeclNodeList decls) {
+  uentryList fields = uentryList_new();
+  if (decls == NULL) return fields;
+  for (stDeclNode sd : decls->elements) {
+    if (sd == NULL || sd->declarators == NULL) continue;
+    qtype base = convertKviTypeSpecNode(sd->lcltypespec);
+    for (declaratorNode d : sd->declarators->elements) {
+      if (d == NULL) continue;
+      /* The declarator's layers over the unknown type: the field list
+      ** puts the member's base type beneath them.  One at a time, as
+      ** reused names were reported when the members were read. */
+      idDecl id = idDecl_create(cstring_copy(tokenText(d->id)), qtype_create(convertTypeExpr(ctype_unknown, d->type)));
+      AtToken at(d->id);
+      uentryList one = decl_fieldList(idDeclList_singleton(id), base);
+      for (int i = 0; i < uentryList_size(one); i++) fields = uentryList_add(fields, uentryList_getN(one, i));
+      uentryList_clear(one);
+      uentryList_free(one);
+    }
+    qtype_free(base);
+  }
+  return fields;
+}
+
+ctype convertStructOrUnion(strOrUnionNode su) {
+  bool isStruct = su->kind == SU_STRUCT;
+  if (su->kind != SU_STRUCT && su->kind != SU_UNION)
+    llerror_fatalBug(message("convertKviTypeSpecNode: unknown struct or union kind: %d", su->kind));
+  cstring name = su->opttagid != NULL ? cstring_copy(tokenText(su->opttagid)) : fakeTag();
+  bool exists = isStruct ? usymtab_existsStructTag(name) : usymtab_existsUnionTag(name);
+  if (exists) {
+    uentry tag = isStruct ? usymtab_lookupStructTag(name) : usymtab_lookupUnionTag(name);
+    cstring_free(name);
+    return uentry_getType(tag);
+  }
+  uentryList fields = convertFields(su->structdecls);
+  ctype ct = isStruct ? ctype_createStruct(cstring_copy(name), fields) : ctype_createUnion(cstring_copy(name), fields);
+  /* A member may have declared the tag meanwhile. */
+  exists = isStruct ? usymtab_existsStructTag(name) : usymtab_existsUnionTag(name);
+  if (!exists) {
+    fileloc loc = fileloc_fromSpecToken(su->tok);
+    uentry tag = isStruct ? uentry_makeStructTag(name, ct, loc) : uentry_makeUnionTag(name, ct, loc);
+    fileloc_free(loc);
+    ct = usymtab_supTypeEntry(tag);
+  }
+  cstring_free(name);
+  return ct;
+}
+
+ctype convertEnum(enumSpecNode es) {
+  cstring name = es->opttagid != NULL ? cstring_copy(tokenText(es->opttagid)) : fakeTag();
+  enumNameList members = enumNameList_new();
+  if (es->enums != NULL)
+    for (ltoken m : es->enums->elements) members = enumNameList_add(members, cstring_copy(tokenText(m)));
+  ctype ct = ctype_createEnum(cstring_copy(name), members);
+  if (usymtab_existsEnumTag(name)) {
+    ct = uentry_getType(usymtab_lookupEnumTag(name));
+  } else {
+    fileloc loc = fileloc_fromSpecToken(es->tok);
+    ct = usymtab_supTypeEntry(uentry_makeEnumTag(name, ct, loc));
+    fileloc_free(loc);
+  }
+  cstring_free(name);
+  if (es->enums != NULL) {
+    for (ltoken m : es->enums->elements) {
+      fileloc loc = fileloc_fromSpecToken(m);
+      uentry e = uentry_makeEnumConstant(tokenText(m), ct, loc);
+      if (context_inKviLibrary()) uentry_setDefined(e, loc);
+      fileloc_free(loc);
+      usymtab_supGlobalEntry(e);
+    }
+  }
+  return ct;
+}
+
+/* ---- Functions --------------------------------------------------------- */
+
+/* The position of the parameter of f named name, else -1. */
+int getParamNo(const char *name, fcnNode f) {
+  typeExpr e = f->declarator == NULL ? NULL : f->declarator->type;
+  while (e != NULL && (e->kind == TEXPR_PTR || e->kind == TEXPR_ARRAY))
+    e = e->kind == TEXPR_PTR ? e->content.pointer : e->content.array.elementtype;
+  if (e == NULL) {
+    llbug(cstring_copy("getParamNo: no function level"));
+    return -1;
+  }
+  if (e->kind != TEXPR_FCN) {
+    llerror_fatalBug(message("getParamNo: not a function: %q (%d)", typeExpr_unparse(e), e->kind));
+  }
+  paramNodeList ps = e->content.function.args;
+  if (ps == NULL) return -1;
+  int i = 0;
+  for (paramNode p : ps->elements) {
+    if (p != NULL && p->paramdecl != NULL) {
+      ltoken n = getVarName(p->paramdecl);
+      if (n != NULL && cstring_equal(tokenText(n), name)) return i;
+    }
+    i++;
+  }
+  return -1;
+}
+
+termNode getLetDecl(const char *name, fcnNode f) {
+  if (f->lets == NULL) return NULL;
+  for (letDeclNode l : f->lets->elements) {
+    if (l == NULL || !cstring_equal(tokenText(l->varid), name)) continue;
+    if (l->sortspec != NULL) {
+      llbug(cstring_copy("getLetDecl: cannot return sort!"));
+      return NULL;
+    }
+    return l->term;
+  }
+  return NULL;
+}
+
+/* The globals set of a function's global declarations, in order. */
+globSet convertGlobals(varDeclarationNodeList globals) {
+  globSet gs = globSet_new();
+  if (globals == NULL) return gs;
+  for (varDeclarationNode g : globals->elements) {
+    if (g == NULL) continue;
+    if (g->isSpecial) {
+      gs = globSet_insert(gs, g->sref);
+      continue;
+    }
+    qtype base = convertKviTypeSpecNode(g->type);
+    if (g->decls != NULL) {
+      for (initDeclNode i : g->decls->elements) {
+        if (i == NULL || i->declarator == NULL) continue;
+        declaratorNode d = i->declarator;
+        const char *name = tokenText(d->id);
+        uentry e = usymtab_lookupSafe(name);
+        if (e == NULL) continue;
+        if (uentry_isPrivate(e)) {
+          gs = globSet_insert(gs, sRef_makeSpecState());
+          continue;
+        }
+        uentry copy = uentry_copy(e);
+        ctype declared = convertTypeExpr(qtype_getType(base), d->type);
+        if (!ctype_match(uentry_getType(copy), declared)) {
+          fileloc loc = fileloc_fromSpecToken(d->id);
+          llerror_optReport(FLG_TYPE, message("Global type mismatch %s (%t, %t)", name, uentry_getType(copy), declared),
+                            loc);
+          fileloc_free(loc);
+        }
+        reflectQuals(copy, base);
+        gs = globSet_insert(gs, sRef_copy(uentry_getSref(copy)));
+        uentry_free(copy);
+      }
+    }
+    qtype_free(base);
+  }
+  return gs;
+}
+
+/* The storage a modifies clause names. */
+sRefSet convertModifies(fcnNode f, uentryList params) {
+  sRefSet mods = sRefSet_new();
+  modifyNode m = f->modify;
+  if (m == NULL || !m->hasStoreRefList || m->list == NULL) return mods;
+  for (storeRefNode r : m->list->elements) {
+    if (r == NULL) continue;
+    switch (r->kind) {
+      case SRN_TERM: {
+        sRef s = fixTermNode(r->content.term, f, params);
+        if (s != NULL && !sRef_isKindUnknown(s)) mods = sRefSet_insert(mods, s);
+        break;
+      }
+      case SRN_TYPE:
+      case SRN_OBJ:
+        if (!s_objTypeWarned) {
+          s_objTypeWarned = true;
+          fileloc loc = fileloc_fromSpecToken(f->name);
+          llerror_msg(message("%q: Warning: object and type modifications not understood by Garvek",
+                              fileloc_unparse(loc)));
+          fileloc_free(loc);
+        }
+        break;
+      case SRN_SPECIAL:
+        mods = sRefSet_insert(mods, r->content.ref);
+        break;
+      default:
+        BADDEFAULT;
+    }
+  }
+  return mods;
+}
+
+/* A checks clause reads and writes what stderr points to. */
+void addChecksClauseGlobals(globSet *gs, sRefSet *mods) {
+  sRef ref = NULL;
+  uentry e = usymtab_lookupSafe("stderr");
+  if (e == NULL || !uentry_isVariable(e)) {
+    llerror_msg(cstring_copy("Global stderr implied by checks clause, not declared in initializations."));
+    ctype t = ctype_unknown;
+    if (usymtab_existsType("FILE")) {
+      t = usymtab_lookupType("FILE");
+    } else {
+      llerror_msg(cstring_copy("FILE datatype implied by checks clause not defined."));
+    }
+    ref = usymtab_supEntrySref(uentry_makeVariableLoc("stderr", t, fileloc_builtin(), false));
+  } else {
+    ref = uentry_getSref(e);
+  }
+  *gs = globSet_insert(*gs, sRef_copy(ref));
+  *mods = sRefSet_insert(*mods, sRef_makePointer(ref));
+}
+
+void setSpecial(uentry e, int special) {
+  switch (special) {
+    case 0: break;
+    case QU_PRINTFLIKE: uentry_setPrintfLike(e); break;
+    case QU_SCANFLIKE: uentry_setScanfLike(e); break;
+    case QU_MESSAGELIKE: uentry_setMessageLike(e); break;
+    default: BADDEFAULT;
+  }
+}
+
+/* The function of a declaration, once its type is known. */
+void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bool withClauses) {
+  const char *name = tokenText(f->declarator == NULL ? f->name : f->declarator->id);
+  fileloc loc = fileloc_fromSpecToken(f->declarator == NULL ? f->name : f->declarator->id);
+  fileloc_setColumn(loc, 0);
+  uentryList params = uentryList_undefined;
+  if (ctype_isFunction(ct)) {
+    params = ctype_argsFunction(ct);
+  } else {
+    llbug(message("Not function: %s", ctype_unparse(ct)));
+  }
+
+  globSet globs = globSet_undefined;
+  sRefSet mods = sRefSet_undefined;
+  if (withClauses) {
+    mods = convertModifies(f, params);
+    globs = convertGlobals(f->globals);
+    if (f->checks != NULL) addChecksClauseGlobals(&globs, &mods);
+  }
+  typeIdSet access = tid != USYMTAB_NOTYPEID ? typeIdSet_single(tid) : context_fileAccessTypes();
+
+  if (usymtab_exists(name)) {
+    uentry old = usymtab_lookup(name);
+    if (uentry_isForward(old) || fileloc_isLibOrSystem(uentry_whereSpecified(old))) {
+      typeIdSet acc = uentry_isFunction(old) ? typeIdSet_union(uentry_getAccess(old), context_fileAccessTypes())
+                                             : context_fileAccessTypes();
+      uentry e = withClauses ? uentry_makeFunctionFull(name, ct, acc, globs, mods, loc)
+                             : uentry_makeSpecFunctionLoc(name, ct, acc, loc);
+      if (!withClauses) {
+        globSet_free(globs);
+        sRefSet_free(mods);
+      }
+      reflectQuals(e, qt);
+      usymtab_supEntry(e);
+    } else {
+      globSet_free(globs);
+      sRefSet_free(mods);
+    }
+    fileloc_free(loc);
+    return;
+  }
+
+  uentry e;
+  if (!withClauses) {
+    e = uentry_makeSpecFunctionLoc(name, ct, access, loc);
+  } else if (isPrivate) {
+    e = uentry_makePrivFunction(name, ct, access, globs, mods, loc);
+  } else {
+    e = uentry_makeFunctionFull(name, ct, access, globs, mods, loc);
+  }
+  if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, loc);
+  reflectQuals(e, qt);
+  setSpecial(e, f->special);
+  usymtab_supEntry(e);
+  fileloc_free(loc);
+}
+
+/* A function standing in a constant or variable declaration: no clauses;
+** the specifier and declarator stay with the declaration. */
+struct s_fcnNode plainFcnNode(kviTypeSpecNode t, declaratorNode d) {
+  struct s_fcnNode f = {};
+  f.name = d->id;
+  f.typespec = t;
+  f.declarator = d;
+  return f;
+}
+
+/* The value of a constant's initializer when it is a literal. */
+multiVal literalValue(termNode t, ctype ct) {
+  if (t == NULL || t->kind != TRM_LITERAL || t->literal == NULL) return multiVal_undefined;
+  const char *text = ltoken_getRawTextChars(t->literal);
+  size_t n = text == NULL ? 0 : strlen(text);
+  if (n == 0) return multiVal_undefined;
+  if (text[0] == '"') {
+    if (n < 2 || text[n - 1] != '"') {
+      llbug(message("literalValue: bad string literal: %s", text));
+      return multiVal_undefined;
+    }
+    return multiVal_makeString(cstring_copyLength(text + 1, n - 2));
+  }
+  if (ctype_equal(ct, ctype_int) || ctype_equal(ct, ctype_uint) || ctype_equal(ct, ctype_sint)
+      || ctype_equal(ct, ctype_usint) || ctype_equal(ct, ctype_ulint) || ctype_isPointer(ct)) {
+    long v = 0;
+    if (readInteger(text, &v)) return multiVal_makeInt((int)v);
+  }
+  return multiVal_undefined;
+}
+
+}  // namespace
+
+/* ---- Types ------------------------------------------------------------- */
+
+ctype convertLeaves(ltokenList tokens) {
+  ctype c = ctype_unknown;
+  if (tokens == NULL) return c;
+  for (ltoken tok : tokens->elements) {
+    ctype t = ctype_unknown;
+    switch (classifyLeaf(tok, &t)) {
+      case LEAF_NAME: {
+        const char *name = tokenText(tok);
+        if (usymtab_existsTypeEither(name)) {
+          c = ctype_combine(usymtab_lookupType(name), c);
+        } else if (cstring_equal(name, "bool")) {
+          c = ctype_bool;
+        } else if (cstring_equal(name, "float")) {
+          /* float is no keyword of the spec language: it comes as a name. */
+          c = ctype_combine(ctype_float, c);
+        } else {
+          fileloc loc = fileloc_fromSpecToken(tok);
+          llerror_optReport(FLG_UNRECOG, message("Unrecognized type: %s", name), loc);
+          usymtab_supGlobalEntry(uentry_makeDatatypeAux(name, ctype_unknown, MAYBE, NO, fileloc_builtin(), false));
+          fileloc_free(loc);
+        }
+        break;
+      }
+      case LEAF_BASE: c = ctype_combine(t, c); break;
+      case LEAF_MODIFIER: c = ctype_combine(c, t); break;
+      case LEAF_IGNORE: break;
+      case LEAF_ENUM:
+        llbug(cstring_copy("convertLeaves: enum"));
+        c = ctype_int;
+        break;
+      case LEAF_BAD: llerror_fatalBug(message("convertLeaves: bad token: %q", ltoken_unparseCodeName(tok)));
+    }
+  }
+  return c;
+}
+
+qtype convertKviTypeSpecNode(kviTypeSpecNode t) {
+  if (t == NULL) {
+    llbug(cstring_copy("convertKviTypeSpecNode: null"));
+    return qtype_unknown();
+  }
+  qtype q;
+  switch (t->kind) {
+    case LTS_TYPE:
+      q = qtype_create(convertLeaves(t->content.type == NULL ? NULL : t->content.type->ctypes));
+      break;
+    case LTS_STRUCTUNION: q = qtype_create(convertStructOrUnion(t->content.structorunion)); break;
+    case LTS_ENUM: q = qtype_create(convertEnum(t->content.enumspec)); break;
+    case LTS_CONJ: {
+      qtype a = convertKviTypeSpecNode(t->content.conj.a);
+      qtype b = convertKviTypeSpecNode(t->content.conj.b);
+      q = isLibraryLocation(g_currentloc) ? qtype_mergeImplicitAlt(a, b) : qtype_mergeAlt(a, b);
+      break;
+    }
+    default: llerror_fatalBug(message("convertKviTypeSpecNode: unknown kviTypeSpec kind: %d", t->kind));
+  }
+  q = qtype_addQualList(q, t->quals);
+  /* No pointer levels leave the type alone (an alternate type among
+  ** them, which rebuilding on its base would make int | int). */
+  return t->pointers > 0 ? qtype_addPointers(t->pointers, q) : q;
+}
+
+ctype convertTypeExpr(ctype base, typeExpr e) {
+  ctype c = base;
+  while (e != NULL) {
+    switch (e->kind) {
+      case TEXPR_BASE: return c;
+      case TEXPR_PTR:
+        c = ctype_makePointer(c);
+        e = e->content.pointer;
+        break;
+      case TEXPR_ARRAY:
+        c = ctype_makeArray(c);
+        e = e->content.array.elementtype;
+        break;
+      case TEXPR_FCN: {
+        typeExpr inner = e->content.function.returns;
+        ctype result = convertTypeExpr(c, inner);
+        uentryList params = uentryList_new();
+        if (e->content.function.args != NULL) {
+          int i = 0;
+          for (paramNode p : e->content.function.args->elements) params = uentryList_add(params, paramNode_toUentry(p, i++));
+        }
+        /* (*f)(int): a parenthesised pointer before a parameter list
+        ** declares a function. */
+        if (inner != NULL && inner->wrapped == 1 && ctype_isPointer(result)) result = ctype_baseArrayPtr(result);
+        return ctype_makeParamsFunction(result, params);
+      }
+      default: llerror_fatalBug(message("convertTypeExpr: unknown typeExprKind: %d", e->kind));
+    }
+  }
+  return c;
+}
+
+ltoken getVarName(typeExpr e) {
+  while (e != NULL) {
+    switch (e->kind) {
+      case TEXPR_BASE: return e->content.base;
+      case TEXPR_PTR: e = e->content.pointer; break;
+      case TEXPR_ARRAY: e = e->content.array.elementtype; break;
+      case TEXPR_FCN: e = e->content.function.returns; break;
+      default: llerror_fatalBug(message("getVarName: unknown typeExprKind: %d", e->kind));
+    }
+  }
+  return NULL;
+}
+
+uentry paramNode_toUentry(paramNode p, int paramno) {
+  if (p == NULL) {
+    llbug(cstring_copy("paramNode_toUentry: NULL"));
+    return uentry_makeVariableParam(NULL, ctype_unknown, sRef_makeParam(paramno, ctype_unknown));
+  }
+  if (p->kind == PELIPSIS) return uentry_makeElipsisMarker();
+  qtype q = convertKviTypeSpecNode(p->type);
+  qtype_setType(q, convertTypeExpr(qtype_getType(q), p->paramdecl));
+  ltoken n = getVarName(p->paramdecl);
+  idDecl d = idDecl_create(n == NULL ? NULL : cstring_copy(tokenText(n)), q);
+  /* The parameter is specified where its name stands. */
+  AtToken at(n);
+  uentry e = uentry_makeParam(d, paramno);
+  idDecl_free(d);
+  return e;
+}
+
+/* ---- Modifies terms ---------------------------------------------------- */
+
+sRef fixTermNode(termNode t, fcnNode f, uentryList params) {
+  if (t == NULL) return NULL;
+  switch (t->kind) {
+    case TRM_CONST:
+    case TRM_VAR:
+    case TRM_ZEROARY: {
+      const char *name = ltoken_getRawTextChars(t->literal);
+      if (name == NULL) return NULL;
+      termNode let = getLetDecl(name, f);
+      if (let != NULL) return fixTermNode(let, f, params);
+      int i = getParamNo(name, f);
+      if (i >= 0) {
+        uentry p = i < uentryList_size(params) ? uentryList_getN(params, i) : uentry_undefined;
+        return sRef_makeParam(i, uentry_isValid(p) ? uentry_getType(p) : ctype_unknown);
+      }
+      usymId id = usymtab_getId(name);
+      if (id != USYMIDINVALID) return sRef_makeGlobal(id, uentry_getType(usymtab_getGlobalEntry(id)));
+      if (usymtab_existsVar(name)) return sRef_makeSpecState();
+      /* A name that is nothing at all was reported when the term was
+      ** read. */
+      return NULL;
+    }
+    case TRM_APPLICATION:
+      if (t->name == NULL)
+        llerror_fatalBug(message("fixTermNode: expect non-empty nameNode: TRM_APPLICATION: %q", termNode_unparse(t)));
+      /* A trait operator applied (f(x)) names no C storage; an undeclared
+      ** one was reported when the term was read. */
+      if (t->name->isOpId) return NULL;
+      return processTermNode(t->name->content.opform, t->args, f, params);
+    default: return NULL;
+  }
+}
+
+sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList params) {
+  if (op == NULL) return NULL;
+  int nargs = termNodeList_size(args);
+  switch (op->kind) {
+    case OPF_MANYOP: {
+      /* x' and x^ (the post and pre states, however the init file spells
+      ** them) denote the same object as x. */
+      ltoken o = op->content.anyop;
+      const char *raw = ltoken_getRawTextChars(o);
+      bool state = ltoken_getCode(o) == preSym || ltoken_getCode(o) == postSym || cstring_equal(raw, "'")
+                   || cstring_equal(raw, "^");
+      if (nargs == 1 && state) return fixTermNode(termNodeList_head(args), f, params);
+      return NULL;
+    }
+    case OPF_ANYOPM: {
+      if (nargs == 1 && cstring_equal(tokenText(op->content.anyop), "*")) {
+        sRef s = fixTermNode(termNodeList_head(args), f, params);
+        return s == NULL ? NULL : sRef_makePointer(s);
+      }
+      return NULL;
+    }
+    case OPF_BMMIDDLE: {
+      if (op->content.middle > 1) {
+        llbug(message("op->content.middle = %d", op->content.middle));
+        return NULL;
+      }
+      sRef arr = fixTermNode(termNodeList_head(args), f, params);
+      if (arr == NULL) return NULL;
+      if (op->content.middle == 1 && nargs >= 2) {
+        termNode index = termNodeList_getN(args, 1);
+        long v = 0;
+        if (index != NULL && index->kind == TRM_LITERAL && readInteger(ltoken_getRawTextChars(index->literal), &v))
+          return sRef_makeArrayFetchKnown(arr, (int)v);
+      }
+      return sRef_makeAnyArrayFetch(arr);
+    }
+    case OPF_MSELECT:
+    case OPF_MMAP: {
+      sRef s = fixTermNode(termNodeList_head(args), f, params);
+      if (s == NULL) return NULL;
+      const char *field = tokenText(op->content.anyop);
+      ctype rt = ctype_realType(sRef_getType(s));
+      if (op->kind == OPF_MMAP) {
+        if (!ctype_isRealPointer(rt)) return NULL;
+        rt = ctype_realType(ctype_baseArrayPtr(rt));
+      }
+      if (!ctype_isStructOrUnion(rt) || uentry_isInvalid(uentryList_lookupField(ctype_getFields(rt), field))) return NULL;
+      return op->kind == OPF_MMAP ? sRef_makeArrow(s, field) : sRef_makeField(s, field);
+    }
+    case OPF_BMIDDLE:
+      if (op->content.middle == 1) {
+        llbug(message("array fetch: [%q]", termNodeList_unparse(args)));
+        return NULL;
+      }
+      llbug(cstring_copy("OPF_BMIDDLE: bad\n"));
+      return NULL;
+    case OPF_SELECT: llbug(message("select: .%s", tokenText(op->content.anyop))); return NULL;
+    case OPF_MAP: llbug(message("map: .%s", tokenText(op->content.anyop))); return NULL;
+    case OPF_IF: llbug(cstring_copy("processTermNode: OPF_IF: not handled")); return NULL;
+    case OPF_ANYOP: llbug(cstring_copy("processTermNode: OPF_ANYOP: not handled")); return NULL;
+    case OPF_MANYOPM: llbug(cstring_copy("OPF_MANYOPM: not handled\n")); return NULL;
+    case OPF_MIDDLE: llbug(cstring_copy("OPF_MIDDLE: not handled\n")); return NULL;
+    case OPF_MMIDDLE: llbug(cstring_copy("OPF_MMIDDLE: not handled\n")); return NULL;
+    case OPF_MIDDLEM: llbug(cstring_copy("OPF_MIDDLEM: not handled\n")); return NULL;
+    case OPF_MMIDDLEM: llbug(cstring_copy("OPF_MMIDDLEM: not handled\n")); return NULL;
+    case OPF_BMIDDLEM: llbug(cstring_copy("OPF_BMIDDLEM not handled")); return NULL;
+    case OPF_BMMIDDLEM: llbug(cstring_copy("OPF_BMMIDDLEM not handled")); return NULL;
+    default: BADDEFAULT;
+  }
+}
+
+/* ---- Declarations ------------------------------------------------------ */
 
 void declareConstant(constDeclarationNode c, bool isPrivate) {
-  (void)c;
-  (void)isPrivate;
+  if (c == NULL) return;
+  qtype base = convertKviTypeSpecNode(c->type);
+  if (c->decls != NULL) {
+    for (initDeclNode i : c->decls->elements) {
+      if (i == NULL || i->declarator == NULL) continue;
+      declaratorNode d = i->declarator;
+      ctype ct = convertTypeExpr(qtype_getType(base), d->type);
+      if (ctype_isFunction(ct)) {
+        struct s_fcnNode f = plainFcnNode(c->type, d);
+        declareFcn(&f, USYMTAB_NOTYPEID, isPrivate, false);
+        continue;
+      }
+      fileloc loc = fileloc_fromSpecToken(d->id);
+      uentry e = uentry_makeConstantAux(tokenText(d->id), ct, loc, isPrivate, literalValue(i->value, ct));
+      reflectQuals(e, base);
+      if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, loc);
+      fileloc_free(loc);
+      usymtab_supGlobalEntry(e);
+    }
+  }
+  qtype_free(base);
 }
 
 void declareVar(varDeclarationNode v, bool isPrivate) {
-  (void)v;
-  (void)isPrivate;
+  if (v == NULL || v->isSpecial) return;
+  qtype base = convertKviTypeSpecNode(v->type);
+  if (v->decls != NULL) {
+    for (initDeclNode i : v->decls->elements) {
+      if (i == NULL || i->declarator == NULL) continue;
+      declaratorNode d = i->declarator;
+      ctype ct = convertTypeExpr(qtype_getType(base), d->type);
+      if (ctype_isFunction(ct)) {
+        struct s_fcnNode f = plainFcnNode(v->type, d);
+        declareFcnAux(&f, qtype_undefined, ct, USYMTAB_NOTYPEID, isPrivate, false);
+        continue;
+      }
+      fileloc loc = fileloc_fromSpecToken(d->id);
+      uentry e = uentry_makeVariableLoc(tokenText(d->id), ct, loc, isPrivate);
+      reflectQuals(e, base);
+      if (uentry_isCheckedUnknown(e)) {
+        if (context_getFlag(FLG_IMPCHECKEDSTRICTSPECGLOBS)) uentry_setCheckedStrict(e);
+        else if (context_getFlag(FLG_IMPCHECKEDSPECGLOBS)) uentry_setChecked(e);
+        else if (context_getFlag(FLG_IMPCHECKMODSPECGLOBS)) uentry_setCheckMod(e);
+      }
+      if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, loc);
+      fileloc_free(loc);
+      if (d->isRedecl) usymtab_supGlobalEntry(e);
+      else (void)usymtab_supEntrySref(e);
+    }
+  }
+  qtype_free(base);
+}
+
+static void declareAbstractOps(abstractNode a, typeId tid) {
+  if (a->body == NULL || a->body->fcns == NULL) return;
+  for (fcnNode f : a->body->fcns->elements) {
+    if (f == NULL) continue;
+    if (f->typespec != NULL) {
+      declareFcn(f, tid, false, true);
+      continue;
+    }
+    const char *name = tokenText(f->name);
+    fileloc loc = fileloc_fromSpecToken(f->name);
+    if (usymtab_exists(name)) {
+      uentry old = usymtab_lookup(name);
+      typeIdSet acc = typeIdSet_insert(uentry_getAccess(old), tid);
+      uentry e;
+      if (uentry_isForward(old)) {
+        e = uentry_makeForwardFunction(name, acc, loc);
+      } else {
+        if (context_inKviLibrary()) llbug(message("declareType: operation %s already declared", name));
+        e = uentry_makeFunctionFull(name, uentry_getType(old), acc, globSet_undefined, sRefSet_undefined, loc);
+      }
+      usymtab_supEntry(e);
+    } else {
+      fileloc tloc = fileloc_fromSpecToken(a->tok);
+      usymtab_supEntry(uentry_makeSpecFunction(name, tid, tloc));
+      fileloc_free(tloc);
+    }
+    fileloc_free(loc);
+  }
 }
 
 void declareType(typeNode t, bool isPrivate) {
-  (void)t;
-  (void)isPrivate;
+  if (t == NULL) return;
+  switch (t->kind) {
+    case TK_ABSTRACT: {
+      abstractNode a = t->content.abstract;
+      fileloc loc = fileloc_fromSpecToken(a->tok);
+      uentry e = uentry_makeDatatypeAux(tokenText(a->name), ctype_unknown, a->isMutable ? YES : NO, YES, loc, isPrivate);
+      fileloc_free(loc);
+      if (a->isRefCounted) uentry_setRefCounted(e);
+      if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, uentry_whereSpecified(e));
+      ctype ct = usymtab_supAbstractTypeEntry(e);
+      if (!isPrivate) declareAbstractOps(a, ctype_typeId(ct));
+      break;
+    }
+    case TK_EXPOSED: {
+      exposedNode x = t->content.exposed;
+      qtype base = convertKviTypeSpecNode(x->type);
+      if (x->decls != NULL) {
+        for (declaratorInvNode di : x->decls->elements) {
+          if (di == NULL || di->declarator == NULL) continue;
+          declaratorNode d = di->declarator;
+          fileloc loc = fileloc_fromSpecToken(d->id);
+          uentry e = uentry_makeDatatypeAux(tokenText(d->id), convertTypeExpr(qtype_getType(base), d->type), MAYBE,
+                                            NO, loc, isPrivate);
+          reflectQuals(e, base);
+          if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, loc);
+          fileloc_free(loc);
+          (void)usymtab_supTypeEntry(e);
+        }
+      }
+      qtype_free(base);
+      break;
+    }
+    default: llerror_fatalBug(message("declareType ERROR: unknown kind: %d", t->kind));
+  }
 }
 
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses) {
-  (void)f;
-  (void)tid;
-  (void)isPrivate;
-  (void)withClauses;
+  if (f == NULL) return;
+  qtype q = convertKviTypeSpecNode(f->typespec);
+  ctype ct = convertTypeExpr(qtype_getType(q), f->declarator == NULL ? NULL : f->declarator->type);
+  declareFcnAux(f, q, ct, tid, isPrivate, withClauses);
+  qtype_free(q);
 }
 
-void declareIter(iterNode i) { (void)i; }
+void declareIter(iterNode i) {
+  if (i == NULL) return;
+  fileloc loc = fileloc_fromSpecToken(i->name);
+  uentryList params = uentryList_new();
+  if (i->params != NULL) {
+    int n = 0;
+    for (paramNode p : i->params->elements) params = uentryList_add(params, paramNode_toUentry(p, n++));
+  }
+  const char *name = tokenText(i->name);
+  usymtab_supEntry(uentry_makeIter(name, ctype_makeFunction(ctype_void, params), loc));
+  usymtab_supEntry(uentry_makeEndIter(name, loc));
+  fileloc_free(loc);
+}

@@ -1,6 +1,11 @@
 /*
 ** usymtabInterface.h: the declarations of a specification entered into the
 ** C symbol table as specified entries.
+**
+** The spec grammar calls one declare operation for each exported or
+** private declaration before it makes the declaration's node; the entries
+** carry the specification's locations, so that the C code checked later
+** is held against them.
 */
 #ifndef GARVEK_USYMTABINTERFACE_H
 #define GARVEK_USYMTABINTERFACE_H
@@ -13,10 +18,30 @@
 ** type. */
 #define USYMTAB_NOTYPEID (-17)
 
+/* isPrivate: the declaration stands inside a spec (private) part. */
 void declareConstant(constDeclarationNode c, bool isPrivate);
 void declareVar(varDeclarationNode v, bool isPrivate);
 void declareType(typeNode t, bool isPrivate);
+/* tid: the abstract type whose operation f is, or USYMTAB_NOTYPEID;
+** withClauses: convert the globals, modifies and checks clauses. */
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses);
 void declareIter(iterNode i);
+
+/* The annotated C type of a type specifier (new), declaring the struct,
+** union and enum tags and enum members it defines. */
+qtype convertKviTypeSpecNode(kviTypeSpecNode t);
+/* A declarator's pointers, arrays and parameter lists applied to base. */
+ctype convertTypeExpr(ctype base, typeExpr e);
+/* The name token inside a declarator (borrowed; NULL for none). */
+ltoken getVarName(typeExpr e);
+/* The C type of a list of C type words or a type name. */
+ctype convertLeaves(ltokenList tokens);
+/* The entry of one parameter (the shared marker for "..."); paramno
+** counts from 0. */
+uentry paramNode_toUentry(paramNode p, int paramno);
+/* The storage a term of f's modifies clause denotes, or NULL; params are
+** f's converted parameters (borrowed). */
+sRef fixTermNode(termNode t, fcnNode f, uentryList params);
+sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList params);
 
 #endif

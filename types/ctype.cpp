@@ -18,6 +18,7 @@
 #include "kvilib.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /* ---------------------------------------------------------------------- */
@@ -134,11 +135,26 @@ void cttable_grow(void)
   cttab.nspace = 256;
 }
 
+/* The user and abstract types by kind and type id (the last entry made
+** for each), so that naming a datatype's type does not scan the table. */
+static std::unordered_map<long long, ctype> s_namedTypes;
+
+static bool ctbase_isNamedType(ctbase cb)
+{
+  return cb != nullptr && (cb->type == CT_USER || cb->type == CT_ABSTRACT);
+}
+
+static long long namedTypeKey(ctbase cb)
+{
+  return ((long long)cb->type << 32) ^ (long long)(unsigned int)cb->contents.tid;
+}
+
 ctype cttable_append(ctentry e)
 {
   if (cttab.nspace <= 0) cttable_grow();
   cttab.entries[cttab.size] = e;
   cttab.nspace--;
+  if (ctbase_isNamedType(e->cb)) s_namedTypes[namedTypeKey(e->cb)] = cttab.size;
   return cttab.size++;
 }
 
@@ -178,6 +194,7 @@ void cttable_reset(void)
   cttab.size = 0;
   cttab.nspace = 0;
   cttab.capacity = 0;
+  s_namedTypes.clear();
 
   /* Memo slots name indices of the old table. */
   s_ic = s_ib = s_ifl = s_iv = s_ibf = s_ibc = s_ivb = s_ivf = s_ivbf = s_cuc = ctype_unknown;
@@ -203,6 +220,13 @@ ctype cttable_addUnique(ctentry e)
 {
   if (e->cb == nullptr) {
     llassert_fail("ctbase_isDefined (cnewbase)", __FILE__, __LINE__);
+  } else if (ctbase_isNamedType(e->cb)) {
+    /* Every entry comes in through cttable_append, which indexes these. */
+    auto it = s_namedTypes.find(namedTypeKey(e->cb));
+    if (it != s_namedTypes.end()) {
+      ctentry_free(e);
+      return it->second;
+    }
   } else {
     for (int i = cttab.size - 1; i >= 0; i--) {
       ctbase other = cttab.entries[i]->cb;

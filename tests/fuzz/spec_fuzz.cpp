@@ -7,7 +7,8 @@
 ** is missing is empty).  The two init files are read as a run reads them,
 ** the sorts and the tree module start, a listing that is there is read as
 ** the checker's output for a uses clause, then the specification is
-** parsed.  A fatal error ends only its input: every input is a run of its
+** parsed (its declarations entered into the C symbol table, which starts
+** with the built-in types as without a library).  A fatal error ends only its input: every input is a run of its
 ** own (fuzz_support.h).
 */
 #include "fuzz_support.h"
@@ -22,6 +23,8 @@
 #include "traits.h"
 #include "sort.h"
 #include "abstract.h"
+#include "ctype.h"
+#include "usymtab.h"
 
 #include <cstring>
 #include <string>
@@ -118,6 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   int status = fuzz::guarded([&] {
     fuzz::beginRun();
     context_exitCommandLine();
+    /* The built-in C types, as a run without a library has them before
+    ** its specifications: their declarations become C entries. */
+    cttable_init();
+    usymtab_initBool();
     readInitFiles(parts[0], parts[1]);
     readListing(parts[3]);
     parseSpec(parts[2]);

@@ -180,6 +180,24 @@ TEST_F(ctypeTest, ResetAndInitAgainRebuildsTheFixedEntries) {
   EXPECT_TRUE(ctype_isConj(58));
 }
 
+TEST_F(ctypeTest, UserAndAbstractTypesAreMadeOncePerIdAndTable) {
+  ctype u = ctype_createUser(7);
+  ctype a = ctype_createAbstract(7);
+  EXPECT_NE(u, a);
+  /* many other entries in between do not hide them */
+  for (int i = 0; i < 300; i++) (void)ctype_createUser(100 + i);
+  EXPECT_EQ(ctype_createUser(7), u);
+  EXPECT_EQ(ctype_createAbstract(7), a);
+  EXPECT_NE(ctype_createUser(8), u);
+  /* a new table forgets them */
+  cttable_reset();
+  cttable_init();
+  ctype again = ctype_createAbstract(7);
+  EXPECT_EQ(again, ctype_firstFree);
+  EXPECT_TRUE(ctype_isAbstract(again));
+  EXPECT_EQ(ctype_createUser(7), ctype_firstFree + 1);
+}
+
 TEST_F(ctypeTest, InterningWindow) {
   // The memo: int | char always gives one index.
   ctype ic = ctype_makeConj(ctype_int, ctype_char);

@@ -1,0 +1,3 @@
+char alt;
+void ff (char c) { }
+void fg (double c) { }

@@ -1,0 +1,2 @@
+void chk (void) { }
+void chk2 (void) { }

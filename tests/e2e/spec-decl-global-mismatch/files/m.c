@@ -1,0 +1,2 @@
+int count;
+void reset (void) { count = 0; }

@@ -1,0 +1,1 @@
+/*@iter each (int n, yield int x)@*/

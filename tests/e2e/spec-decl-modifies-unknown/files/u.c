@@ -1,0 +1,3 @@
+int n;
+int m;
+void h (int *p) { *p = 1; n = 2; m = 3; }
