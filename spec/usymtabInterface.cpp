@@ -643,24 +643,30 @@ sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList par
       if (!ctype_isStructOrUnion(rt) || uentry_isInvalid(uentryList_lookupField(ctype_getFields(rt), field))) return NULL;
       return op->kind == OPF_MMAP ? sRef_makeArrow(s, field) : sRef_makeField(s, field);
     }
-    case OPF_BMIDDLE:
-      if (op->content.middle == 1) {
-        llbug(message("array fetch: [%q]", termNodeList_unparse(args)));
-        return NULL;
+    case OPF_MANYOPM: {
+      /* p + n and p - n of a pointer p: the C side takes the storage they
+      ** reach for p's, so the clause does too. */
+      const char *o = tokenText(op->content.anyop);
+      if (nargs == 2 && (cstring_equal(o, "+") || cstring_equal(o, "-"))) {
+        sRef s = fixTermNode(termNodeList_head(args), f, params);
+        if (s != NULL && ctype_isRealPointer(ctype_realType(sRef_getType(s)))) return s;
       }
-      llbug(cstring_copy("OPF_BMIDDLE: bad\n"));
       return NULL;
-    case OPF_SELECT: llbug(message("select: .%s", tokenText(op->content.anyop))); return NULL;
-    case OPF_MAP: llbug(message("map: .%s", tokenText(op->content.anyop))); return NULL;
-    case OPF_IF: llbug(cstring_copy("processTermNode: OPF_IF: not handled")); return NULL;
-    case OPF_ANYOP: llbug(cstring_copy("processTermNode: OPF_ANYOP: not handled")); return NULL;
-    case OPF_MANYOPM: llbug(cstring_copy("OPF_MANYOPM: not handled\n")); return NULL;
-    case OPF_MIDDLE: llbug(cstring_copy("OPF_MIDDLE: not handled\n")); return NULL;
-    case OPF_MMIDDLE: llbug(cstring_copy("OPF_MMIDDLE: not handled\n")); return NULL;
-    case OPF_MIDDLEM: llbug(cstring_copy("OPF_MIDDLEM: not handled\n")); return NULL;
-    case OPF_MMIDDLEM: llbug(cstring_copy("OPF_MMIDDLEM: not handled\n")); return NULL;
-    case OPF_BMIDDLEM: llbug(cstring_copy("OPF_BMIDDLEM not handled")); return NULL;
-    case OPF_BMMIDDLEM: llbug(cstring_copy("OPF_BMMIDDLEM not handled")); return NULL;
+    }
+    /* The other forms (brackets alone, if-terms, logical and other infix
+    ** operators) name no storage of a modifies clause. */
+    case OPF_BMIDDLE:
+    case OPF_SELECT:
+    case OPF_MAP:
+    case OPF_IF:
+    case OPF_ANYOP:
+    case OPF_MIDDLE:
+    case OPF_MMIDDLE:
+    case OPF_MIDDLEM:
+    case OPF_MMIDDLEM:
+    case OPF_BMIDDLEM:
+    case OPF_BMMIDDLEM:
+      return NULL;
     default: BADDEFAULT;
   }
 }

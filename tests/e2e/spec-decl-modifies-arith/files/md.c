@@ -1,0 +1,2 @@
+void f (int *p) { *(p + 1) = 0; }
+void h (int *p, int *q) { *p = 1; }
