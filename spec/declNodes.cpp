@@ -5,6 +5,7 @@
 */
 #include "declNodes.h"
 #include "imports.h"
+#include "usymtabInterface.h"
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -161,19 +162,6 @@ sort typeExpr_resultSort(typeExpr x, sort s) { return applyLayers(x, s, true); }
 
 /* Declarators. */
 
-/* The name a declarator declares (borrowed), NULL for an abstract one. */
-static ltoken declaredName(typeExpr x) {
-  while (x != NULL) {
-    switch (x->kind) {
-    case TEXPR_BASE: return x->content.base;
-    case TEXPR_PTR: x = x->content.pointer; break;
-    case TEXPR_ARRAY: x = x->content.array.elementtype; break;
-    case TEXPR_FCN: x = x->content.function.returns; break;
-    default: return NULL;
-    }
-  }
-  return NULL;
-}
 
 static typeExpr newTypeExpr(int kind) {
   typeExpr x = dnew(struct s_typeExpr);
@@ -281,7 +269,7 @@ static void checkParamQuals(kviTypeSpecNode t, typeExpr d) {
   if (d == NULL || d->kind == TEXPR_BASE) isPointer = true;
   bool sharable = d != NULL && d->kind != TEXPR_BASE && t->kind == LTS_TYPE && typeSortIsPointerLike(t);
   bool seenAlloc = false, seenAlias = false;
-  ltoken at = d == NULL ? NULL : declaredName(d);
+  ltoken at = d == NULL ? NULL : getVarName(d);
   for (int i = 0; i < qualList_size(t->quals); i++) {
     qual q = qualList_getN(t->quals, i);
     if (isAllocationQual(q)) {
@@ -691,7 +679,7 @@ static sort paramSort(paramNode p) {
 /* A parameter enters its scope when it has a name (the abstract
 ** declarator of `int *` names nothing). */
 static void enterParam(paramNode p) {
-  ltoken name = hasParamDecl(p) ? declaredName(p->paramdecl) : NULL;
+  ltoken name = hasParamDecl(p) ? getVarName(p->paramdecl) : NULL;
   if (name != NULL) enterVar(name, paramSort(p), VRK_PARAM);
 }
 

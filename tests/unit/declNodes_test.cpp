@@ -51,13 +51,7 @@ class DeclNodesTest : public testing::Test {
       if (std::string(b.word) == s) ltoken_setIntField(t, b.bit);
     return t;
   }
-  static std::string out(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
   /* A type specifier of C keywords, its sort set as the grammar sets it. */
   static kviTypeSpecNode ctype(std::vector<const char *> words) {
     CTypesNode c = NULL;

@@ -44,13 +44,7 @@ class KvhTest : public testing::Test {
 
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
   static ltoken tok(int code, const char *s, int col = 10) { return ltoken_createFull(code, sym(s), "h.kvi", 2, col); }
-  static std::string out(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
   static std::string read(const std::string &name) {
     std::ifstream in(name, std::ios::binary);
     std::stringstream s;

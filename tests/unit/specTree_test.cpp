@@ -37,13 +37,7 @@ class SpecTreeTest : public testing::Test {
 
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
   static ltoken id(const char *s) { return ltoken_createFull(simpleId, sym(s), "t.kvi", 3, 7); }
-  static std::string out(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
 
   sigNode sig(std::vector<const char *> domain, const char *range) {
     ltokenList d = ltokenList_new();

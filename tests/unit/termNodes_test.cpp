@@ -41,13 +41,7 @@ class TermNodesTest : public testing::Test {
   static ltoken tok(int code, const char *s, int col = 10) {
     return ltoken_createFull(code, lsymbol_fromChars(s), "c.kvi", 2, col);
   }
-  static std::string out(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
   static termNode leaf(const char *name) {
     termNode t = termNode_new(TRM_VAR);
     t->literal = tok(simpleId, name, 1);

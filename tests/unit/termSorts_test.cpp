@@ -47,13 +47,7 @@ class TermSortsTest : public testing::Test {
 
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
   static ltoken tok(int code, const char *s, int col = 10) { return ltoken_createFull(code, sym(s), "c.kvi", 2, col); }
-  static std::string out(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
 
   termNode term(int kind, nameNode name, std::vector<sort> sorts, std::vector<termNode> args = {}) {
     termNode t = termNode_new(kind);

@@ -69,6 +69,15 @@ inline std::string flat(const std::string &s) {
   return r;
 }
 
+/* What f prints on standard output, blanks folded. */
+inline std::string flatStdout(const std::function<void()> &f) {
+  fflush(stdout);
+  testing::internal::CaptureStdout();
+  f();
+  fflush(stdout);
+  return flat(testing::internal::GetCapturedStdout());
+}
+
 /* Standard error written by f, as written.  Works inside death tests,
 ** which hold standard error themselves. */
 template <typename F>
@@ -246,13 +255,7 @@ class LocatedTest : public ::testing::Test {
     f();
     return flat(testing::internal::GetCapturedStderr());
   }
-  std::string captureOut(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  std::string captureOut(const std::function<void()> &f) { return flatStdout(f); }
 
   const char *fileName;
   int fid = -1;

@@ -73,13 +73,7 @@ class UsymtabInterfaceTest : public testing::Test {
     /* Anything else is a type name, as the scanner delivers it. */
     return tok(LLT_TYPEDEF_NAME, s);
   }
-  static std::string out(const std::function<void()> &f) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    f();
-    fflush(stdout);
-    return flat(testing::internal::GetCapturedStdout());
-  }
+  static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
   /* A type specifier of the words (keywords or one type name). */
   static kviTypeSpecNode spec(std::vector<const char *> words) {
     CTypesNode c = dnew(struct s_CTypesNode);
