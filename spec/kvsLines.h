@@ -15,6 +15,10 @@
 #include "ltoken.h"
 #include "message.h"
 #include "source.h"
+#include "fileloc.h"
+#include "lsymbol.h"
+#include "sort.h"
+#include "symtable.h"
 
 /* The next line of the import file source, where the line named what is
 ** due: a file that ends there is damaged, which ends the run at the
@@ -57,5 +61,25 @@ inline std::vector<kvsWord> kvs_words(const char *text) {
   }
   return words;
 }
+
+inline lsymbol kvs_symbol(const std::string &s) { return lsymbol_fromChars(s.c_str()); }
+
+/* What a section reader of the file reads with: the file, the import's
+** token (fatal errors stand there), the renaming of sort names it is
+** read under and the file's name. */
+struct kvsSectionReader {
+  tsource source;
+  ltoken tok;
+  mapping renaming;
+  const char *fileName;
+
+  int lineNo(void) const { return tsource_lineNumber(source); }
+  /* "file:line" of the line being read. */
+  cstring where(void) const { return fileloc_formatLine(fileName, lineNo()); }
+  /* The sort a sort name of the file stands for under the renaming. */
+  sort renamed(const std::string &name) const {
+    return sort_lookupName(mapping_lookup(renaming, kvs_symbol(name)));
+  }
+};
 
 #endif

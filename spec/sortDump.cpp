@@ -67,19 +67,11 @@ void clearPending(pendingAggregate &p) {
   p.name = 0;
 }
 
-lsymbol sym(const std::string &s) { return lsymbol_fromChars(s.c_str()); }
+lsymbol sym(const std::string &s) { return kvs_symbol(s); }
 
 /* One sort section being read. */
-struct sectionReader {
-  tsource source;
-  ltoken tok;
-  mapping renaming;
-  const char *fileName;
+struct sectionReader : kvsSectionReader {
   std::vector<lsymbol> aggregates; /* structs and unions, in line order */
-
-  cstring where(void) const { return fileloc_formatLine(fileName, tsource_lineNumber(source)); }
-
-  sort renamed(const std::string &name) const { return sort_lookupName(mapping_lookup(renaming, sym(name))); }
 
   ltoken tagToken(lsymbol tag) const {
     return ltoken_createFull(simpleId, tag, fileName, (unsigned int)tsource_lineNumber(source), 0);
@@ -304,7 +296,7 @@ void sort_dump(FILE *f, bool forImport) {
 }
 
 void sort_import(tsource source, ltoken tok, mapping renaming) {
-  sectionReader r{source, tok, renaming, tsource_getName(source), {}};
+  sectionReader r{{source, tok, renaming, tsource_getName(source)}, {}};
   if (r.fileName == NULL) r.fileName = "";
   char *line = kvs_lineDue(source, tok, "%KVISortTable");
   if (!kvs_startsWith(line, "%KVISortTable")) {

@@ -105,25 +105,18 @@ void freeFcnInfo(fcnInfo fi) {
   sfree(fi);
 }
 
-lsymbol sym(const std::string &s) { return lsymbol_fromChars(s.c_str()); }
+lsymbol sym(const std::string &s) { return kvs_symbol(s); }
 
 /* One symbol-table section being read. */
-struct sectionReader {
-  tsource source;
-  ltoken tok;
-  mapping renaming;
-  const char *fileName;
+struct sectionReader : kvsSectionReader {
   fileloc loc = NULL; /* the line's location, for the C entries */
 
-  int lineNo(void) const { return tsource_lineNumber(source); }
-  cstring where(void) const { return fileloc_formatLine(fileName, lineNo()); }
   cstring whereCol(size_t col) const { return fileloc_formatLineCol(fileName, lineNo(), (int)col); }
 
   ltoken lineToken(int code, const std::string &name) const {
     return ltoken_createFull(code, sym(name), fileName, (unsigned int)lineNo(), 0);
   }
 
-  sort renamed(const std::string &name) const { return sort_lookupName(mapping_lookup(renaming, sym(name))); }
 
   /* Parses the text of an operator or function line; its domain sorts
   ** renamed. */
@@ -383,7 +376,7 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
 }
 
 void symtable_import(tsource source, ltoken tok, mapping renaming) {
-  sectionReader r{source, tok, renaming, tsource_getName(source)};
+  sectionReader r{{source, tok, renaming, tsource_getName(source)}};
   if (r.fileName == NULL) r.fileName = "";
   char *line = kvs_lineDue(source, tok, "%KVISymbolTable");
   if (!kvs_startsWith(line, "%KVISymbolTable")) {
