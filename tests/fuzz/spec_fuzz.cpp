@@ -16,6 +16,9 @@
 #include "fyxscan.h"
 #include "llgrammar.h"
 #include "context.h"
+#include "cstring.h"
+#include "fileloc.h"
+#include "fileTable.h"
 #include "kviscan.h"
 #include "llmain.h"
 #include "lsymbol.h"
@@ -92,6 +95,11 @@ void readInitFiles(const std::string &kvi, const std::string &fyx) {
 void parseSpec(const std::string &text) {
   s_sources[2] = tsource_fromString("fuzz.kvi", text.c_str());
   KVIScanReset(s_sources[2]);
+  /* As the driver does: the file is in the file table and the current
+  ** location is in it. */
+  int fid = fileTable_addFile(context_fileTable(), cstring_copy("fuzz.kvi"));
+  fileloc_free(g_currentloc);
+  g_currentloc = fileloc_createSpec(fid, 1, 1);
   symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
   resetImportSet("fuzz");
   context_enterKviFile();

@@ -192,7 +192,7 @@ TEST_F(TermNodesTest, BracketUpdateOfAnIdentifierApplicationIsAnInternalError) {
   fflush(stderr);
   testing::internal::CaptureStderr();
   std::string o = out([&] { EXPECT_EQ(updateMatchedNode(NULL, call, NULL), call); });
-  err = testing::internal::GetCapturedStderr() + o;
+  err = garvek_test::flat(testing::internal::GetCapturedStderr()) + o;
   EXPECT_NE(err.find("updateMatchedNode: expect opForm in nameNode"), std::string::npos) << err;
   EXPECT_EQ(llerror_specErrorCount(), before);
   EXPECT_EQ(termNodeList_size(call->args), 0);
