@@ -345,49 +345,58 @@ void closeInitFile(tsource src) {
 
 } // namespace
 
-void llmain_initSpecs(void) {
-  lsymbol_initMod();
-
-  tsource kviInit = openInitFile(s_initFile, "kviinit.kvr", "KVI");
-  s_initFile = NULL;
+void llmain_readKviInitFile(tsource src) {
   KVISynTableInit();
   KVISynTableReset();
   KVITokenTableReset();
   KVIScanLineInit();
   KVIScanLineReset();
   KVIScanInit();
-  if (kviInit != NULL) {
-    KVIScanReset(kviInit);
+  if (src != NULL) {
+    KVIScanReset(src);
     kviinit_init();
     kviinit_reset();
     KVIProcessInitFile();
     kviinit_cleanup();
-    closeInitFile(kviInit);
   }
+}
 
-  tsource fyxInit = openInitFile(NULL, "fyxinit.fyn", "FYX");
+void llmain_readFyxInitFile(tsource src) {
   FYXSynTableInit();
   FYXSynTableReset();
   FYXTokenTableReset();
   FYXScanLineInit();
   FYXScanLineReset();
   FYXScanInit();
-  if (fyxInit != NULL) {
-    FYXScanReset(fyxInit);
+  if (src != NULL) {
+    FYXScanReset(src);
     fyxinit_init();
     FYXProcessInitFile();
-    closeInitFile(fyxInit);
   }
   if (llerror_hadSpecErrors()) {
     llerror_specPlainError(message("FYX init file error.  Attempting to continue."));
   }
+}
 
+void llmain_startSpecTree(void) {
   imports_resetState();
   g_symtab = symtable_new();
   sort_init();
   abstract_init();
   abstract_initBool();
   KVIReportEolTokens(false);
+}
+
+void llmain_initSpecs(void) {
+  lsymbol_initMod();
+  tsource kviInit = openInitFile(s_initFile, "kviinit.kvr", "KVI");
+  s_initFile = NULL;
+  llmain_readKviInitFile(kviInit);
+  if (kviInit != NULL) closeInitFile(kviInit);
+  tsource fyxInit = openInitFile(NULL, "fyxinit.fyn", "FYX");
+  llmain_readFyxInitFile(fyxInit);
+  if (fyxInit != NULL) closeInitFile(fyxInit);
+  llmain_startSpecTree();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "basic.h"
+#include "source.h"
 
 /* The banner printed once per run on the message stream. */
 #define GARVEK_BANNER "Garvek 2.5q --- Sep  CET"
@@ -78,6 +79,13 @@ std::vector<int> llmain_preprocessFiles(const std::vector<int> &cfiles);
 ** other two); llmain_cleanupSpecs once only, and only after specification
 ** files were named (else an internal error). */
 void llmain_initSpecs(void);
+/* Its steps: the interface scanner's tables, then its init file read
+** from src (open; NULL: none; the caller closes it); the same for the
+** trait scanner (which also reports that an init file had errors); then
+** the spec symbol table, the sorts and the built-in names. */
+void llmain_readKviInitFile(tsource src);
+void llmain_readFyxInitFile(tsource src);
+void llmain_startSpecTree(void);
 void llmain_processSpecs(const std::vector<int> &specfiles);
 void llmain_cleanupSpecs(void);
 /* Frees what the specification front end holds (scanners' tables and

@@ -58,38 +58,18 @@ void readListing(const std::string &listing) {
   if (fuzz::writeFile(path, (const uint8_t *)listing.data(), listing.size())) (void)parseSignatures(path.c_str());
 }
 
+/* The two init files and the spec: a fatal error ends the run while one
+** is read, and they are then freed by cleanupSpecs. */
 tsource s_sources[3];
 
+/* The init files, read as a run reads them. */
 void readInitFiles(const std::string &kvi, const std::string &fyx) {
   lsymbol_initMod();
-  KVISynTableInit();
-  KVISynTableReset();
-  KVITokenTableReset();
-  KVIScanLineInit();
-  KVIScanLineReset();
-  KVIScanInit();
   s_sources[0] = tsource_fromString("kviinit.kvr", kvi.c_str());
-  KVIScanReset(s_sources[0]);
-  kviinit_init();
-  kviinit_reset();
-  KVIProcessInitFile();
-  kviinit_cleanup();
-
-  FYXSynTableInit();
-  FYXSynTableReset();
-  FYXTokenTableReset();
-  FYXScanLineInit();
-  FYXScanLineReset();
-  FYXScanInit();
+  llmain_readKviInitFile(s_sources[0]);
   s_sources[1] = tsource_fromString("fyxinit.fyn", fyx.c_str());
-  FYXScanReset(s_sources[1]);
-  fyxinit_init();
-  FYXProcessInitFile();
-  g_symtab = symtable_new();
-  sort_init();
-  abstract_init();
-  abstract_initBool();
-  KVIReportEolTokens(false);
+  llmain_readFyxInitFile(s_sources[1]);
+  llmain_startSpecTree();
 }
 
 void parseSpec(const std::string &text) {

@@ -23,18 +23,11 @@ using garvek_test::take;
 namespace {
 
 /* Declaration records built by hand in the order the grammar reduces. */
-class DeclNodesTest : public testing::Test {
+class DeclNodesTest : public garvek_test::SpecTreeFixture {
  protected:
-  void SetUp() override {
-    garvek_test::ensureContext();
-    savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
-    context_setFlagDirect(FLG_SHOWCOLUMN, 1);
-    garvek_test::startSpecTree();
-  }
   void TearDown() override {
     for (ltoken t : bases) ltoken_free(t);
-    garvek_test::stopSpecTree();
-    context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
+    SpecTreeFixture::TearDown();
   }
 
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
@@ -72,7 +65,6 @@ class DeclNodesTest : public testing::Test {
     return l;
   }
 
-  bool savedShowColumn = false;
   std::vector<ltoken> bases;
 };
 

@@ -4,6 +4,7 @@
 
 #include "test_support.h"
 #include "kviscan.h"
+#include "llmain.h"
 #include "fyxscan.h"
 #include "tokenTable.h"
 #include "symtable.h"
@@ -42,20 +43,11 @@ class SpecScanTest : public testing::Test {
     context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
   }
 
+  /* Both scanners' tables, with no init file read. */
   void start() {
     lsymbol_initMod();
-    KVISynTableInit();
-    KVISynTableReset();
-    KVITokenTableReset();
-    KVIScanLineInit();
-    KVIScanLineReset();
-    KVIScanInit();
-    FYXSynTableInit();
-    FYXSynTableReset();
-    FYXTokenTableReset();
-    FYXScanLineInit();
-    FYXScanLineReset();
-    FYXScanInit();
+    llmain_readKviInitFile(NULL);
+    llmain_readFyxInitFile(NULL);
   }
   void stop() {
     KVIScanReset(NULL);

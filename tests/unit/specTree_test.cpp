@@ -22,19 +22,8 @@ namespace {
 
 /* The spec front end started as a run starts it: scanner tables, the
 ** spec symbol table, the sorts and the tree module. */
-class SpecTreeTest : public testing::Test {
+class SpecTreeTest : public garvek_test::SpecTreeFixture {
  protected:
-  void SetUp() override {
-    garvek_test::ensureContext();
-    savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
-    context_setFlagDirect(FLG_SHOWCOLUMN, 1);
-    garvek_test::startSpecTree();
-  }
-  void TearDown() override {
-    garvek_test::stopSpecTree();
-    context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
-  }
-
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
   static ltoken id(const char *s) { return ltoken_createFull(simpleId, sym(s), "t.kvi", 3, 7); }
   static std::string out(const std::function<void()> &f) { return garvek_test::flatStdout(f); }
@@ -45,7 +34,6 @@ class SpecTreeTest : public testing::Test {
     return makeSignatureNode(NULL, d, ltoken_create(simpleId, sym(range)));
   }
 
-  bool savedShowColumn = false;
 };
 
 TEST_F(SpecTreeTest, StartUpSortsAndOperators) {

@@ -5,6 +5,9 @@
 #ifndef GARVEK_SPEC_SUPPORT_H
 #define GARVEK_SPEC_SUPPORT_H
 
+#include <gtest/gtest.h>
+
+#include "test_support.h"
 #include "abstract.h"
 #include "fyxscan.h"
 #include "kviscan.h"
@@ -47,6 +50,23 @@ inline void stopSpecTree(void) {
   FYXScanCleanup();
   lsymbol_destroyMod();
 }
+
+/* A test of the spec front end: the tree started (and stopped after the
+** test), locations with their columns. */
+class SpecTreeFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    ensureContext();
+    savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
+    context_setFlagDirect(FLG_SHOWCOLUMN, 1);
+    startSpecTree();
+  }
+  void TearDown() override {
+    stopSpecTree();
+    context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
+  }
+  bool savedShowColumn = false;
+};
 
 }  // namespace garvek_test
 

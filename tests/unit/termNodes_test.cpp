@@ -24,18 +24,11 @@ namespace {
 /* Terms built through the constructors the grammar calls; every built
 ** tree is freed whole at the end, so a node shared between two trees or
 ** left out of one shows up under the sanitizer. */
-class TermNodesTest : public testing::Test {
+class TermNodesTest : public garvek_test::SpecTreeFixture {
  protected:
-  void SetUp() override {
-    garvek_test::ensureContext();
-    savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
-    context_setFlagDirect(FLG_SHOWCOLUMN, 1);
-    garvek_test::startSpecTree();
-  }
   void TearDown() override {
     for (termNode t : roots) termNode_freeTree(t);
-    garvek_test::stopSpecTree();
-    context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
+    SpecTreeFixture::TearDown();
   }
 
   static ltoken tok(int code, const char *s, int col = 10) {
@@ -60,7 +53,6 @@ class TermNodesTest : public testing::Test {
   }
 
   std::vector<termNode> roots;
-  bool savedShowColumn = false;
 };
 
 /* An operator: its code from its spelling. */

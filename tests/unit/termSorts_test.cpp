@@ -23,14 +23,8 @@ namespace {
 /* Terms built by hand, as the grammar's constructors will build them,
 ** checked against the start-up operators (bool, the C base trait) and a
 ** few declared here. */
-class TermSortsTest : public testing::Test {
+class TermSortsTest : public garvek_test::SpecTreeFixture {
  protected:
-  void SetUp() override {
-    garvek_test::ensureContext();
-    savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
-    context_setFlagDirect(FLG_SHOWCOLUMN, 1);
-    garvek_test::startSpecTree();
-  }
   void TearDown() override {
     for (termNode t : made) {
       sortSet_free(t->possibleSorts);
@@ -41,8 +35,7 @@ class TermSortsTest : public testing::Test {
       termNodeList_free(t->args);
       termNode_free(t);
     }
-    garvek_test::stopSpecTree();
-    context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
+    SpecTreeFixture::TearDown();
   }
 
   static lsymbol sym(const char *s) { return lsymbol_fromChars(s); }
@@ -95,7 +88,6 @@ class TermSortsTest : public testing::Test {
   }
 
   std::vector<termNode> made;
-  bool savedShowColumn = false;
 };
 
 /* A clause: its term is checked whole, then its predicate must be boolean. */

@@ -31,23 +31,20 @@ using garvek_test::take;
 
 namespace {
 
-class UsymtabInterfaceTest : public testing::Test {
+class UsymtabInterfaceTest : public garvek_test::SpecTreeFixture {
  protected:
   void SetUp() override {
     garvek_test::ensureContext();
     garvek_test::ensureTypeTables();
-    savedShowColumn = context_getFlag(FLG_SHOWCOLUMN);
     savedHints = context_getFlag(FLG_HINTS);
-    context_setFlagDirect(FLG_SHOWCOLUMN, 1);
     context_setFlagDirect(FLG_HINTS, 0);
-    garvek_test::startSpecTree();
+    SpecTreeFixture::SetUp();
   }
   void TearDown() override {
     for (termNode t : terms) termNode_freeTree(t);
     for (declaratorNode d : decls) declaratorNode_free(d);
     for (ltoken t : bases) ltoken_free(t);
-    garvek_test::stopSpecTree();
-    context_setFlagDirect(FLG_SHOWCOLUMN, savedShowColumn ? 1 : 0);
+    SpecTreeFixture::TearDown();
     context_setFlagDirect(FLG_HINTS, savedHints ? 1 : 0);
   }
 
@@ -139,7 +136,6 @@ class UsymtabInterfaceTest : public testing::Test {
   std::vector<termNode> terms;
   std::vector<declaratorNode> decls;
   std::vector<ltoken> bases;
-  bool savedShowColumn = false;
   bool savedHints = false;
 };
 
