@@ -226,6 +226,16 @@ void scanQuoted(char quote, const char *unterminated, const char *invalid, const
   }
 }
 
+void scanCString(void) {
+  s_code = LLT_KVSTRING;
+  scanQuoted('"', "unterminated C string", "invalid character in C string", "C string must start with '\"'");
+}
+
+void scanCChar(void) {
+  s_code = LLT_CCHAR;
+  scanQuoted('\'', "unterminated C character constant", "invalid character in C character", "invalid C character");
+}
+
 /* Consumes the comment up to and including its close, or to the end of
 ** the line (the comment then goes on on the next line). */
 void continueComment(void) {
@@ -498,31 +508,16 @@ void KVIScanLine(char *line) {
       else scanClassToken();
       break;
     case SK_STRING:
-      s_code = LLT_KVSTRING;
-      scanQuoted('"', "unterminated C string", "invalid character in C string",
-                 "C string must start with '\"'");
+      scanCString();
       break;
     case SK_CHAR:
-      if (nextCanBeChar(s_lastCode)) {
-        s_code = LLT_CCHAR;
-        scanQuoted('\'', "unterminated C character constant", "invalid character in C character",
-                   "invalid C character");
-      } else {
-        scanClassToken();
-      }
+      if (nextCanBeChar(s_lastCode)) scanCChar();
+      else scanClassToken();
       break;
     case SK_SLASHL:
-      if (peek(1) == 'L' && peek(2) == '"') {
-        s_code = LLT_KVSTRING;
-        scanQuoted('"', "unterminated C string", "invalid character in C string",
-                   "C string must start with '\"'");
-      } else if (peek(1) == 'L' && peek(2) == '\'') {
-        s_code = LLT_CCHAR;
-        scanQuoted('\'', "unterminated C character constant", "invalid character in C character",
-                   "invalid C character");
-      } else {
-        scanClassToken();
-      }
+      if (peek(1) == 'L' && peek(2) == '"') scanCString();
+      else if (peek(1) == 'L' && peek(2) == '\'') scanCChar();
+      else scanClassToken();
       break;
     case SK_SLASH:
       if (peek(1) == '*') scanCommentStart();
