@@ -168,7 +168,6 @@ static termNode givenSort(termNode t, ltoken sortName) {
   return t;
 }
 
-static termNode literal(ltoken t, sort s) { return makeLiteralTermNode(t, s); }
 }
 
 /* Terminals, in the scanner's codes (checked against kvitokens.h below). */
@@ -1103,10 +1102,10 @@ kviPrimary
   ;
 
 cLiteral
-  : LLT_CINTEGER { $$ = literal($1, sort_int()); }
-  | LLT_KVSTRING { $$ = literal($1, sort_makeVal(sort_charVector())); }
-  | LLT_CCHAR { $$ = literal($1, sort_char()); }
-  | LLT_CFLOAT { $$ = literal($1, sort_double()); }
+  : LLT_CINTEGER { $$ = makeLiteralTermNode($1, sort_int()); }
+  | LLT_KVSTRING { $$ = makeLiteralTermNode($1, sort_makeVal(sort_charVector())); }
+  | LLT_CCHAR { $$ = makeLiteralTermNode($1, sort_char()); }
+  | LLT_CFLOAT { $$ = makeLiteralTermNode($1, sort_double()); }
   ;
 
 /* Quantifiers and names. */
