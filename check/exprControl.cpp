@@ -116,7 +116,7 @@ exprNode exprNode_ifElse(exprNode pred, exprNode tbody, exprNode ebody) {
 }
 
 static bool reportClauseTypes(exprNode a, exprNode b) {
-  return llerror_typeError(a->typ, a, b->typ, b,
+  return llerror_optTypeError(FLG_TYPE, a->typ, a, b->typ, b,
                            message("Conditional clauses are not of same type: %s (%t), %s (%t)", exprNode_unparse(a),
                                    a->typ, exprNode_unparse(b), b->typ),
                            a->loc);
@@ -765,7 +765,7 @@ exprNode exprNode_initialization(idDecl t, exprNode e) {
     } else {
       if (!exprNode_fitsType(vt, e) &&
           !(exprNode_isZeroConstant(e) && (ctype_isPointer(ctype_realType(vt)) || ctype_isArray(ctype_realType(vt)))))
-        (void)llerror_typeError(e->typ, e, vt, r,
+        (void)llerror_optTypeError(FLG_TYPE, e->typ, e, vt, r,
                                 message("Variable %s initialized to type %t, expects %t: %s", exprNode_unparse(r),
                                         e->typ, vt, exprNode_unparse(e)),
                                 e->loc);
@@ -806,7 +806,7 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
   if (val->kind != XPR_BRACE_LIST) {
     (void)exprNode_transferAssign(el, val, true);
     if (exprNode_fitsType(t1, val)) return false;
-    return llerror_typeError(val->typ, val, t1, el,
+    return llerror_optTypeError(FLG_TYPE, val->typ, val, t1, el,
                              message("Initial value of %s is type %t, expects %t: %s", exprNode_unparse(el), val->typ,
                                      t1, exprNode_unparse(val)),
                              val->loc);
