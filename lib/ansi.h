@@ -385,7 +385,7 @@ extern int /*@alt void@*/ fputc(int /*@alt char@*/ c, FILE *stream) /*@modifies 
 extern int /*@alt void@*/ fputs(const char *s, FILE *stream) /*@modifies *stream@*/;
 extern int getc(/*@sef@*/ FILE *stream) /*@modifies *stream@*/;
 extern int getchar(void) /*@modifies *stdin@*/;
-extern /*@null@*/ char *gets(/*@out@*/ /*@returned@*/ char *s) /*@modifies *s@*/;
+extern /*@null@*/ char *gets(/*@out@*/ /*@returned@*/ char *s) /*@modifies *s, *stdin@*/;
 extern int /*@alt void@*/ putc(int /*@alt char@*/ c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
 extern int /*@alt void@*/ putchar(int /*@alt char@*/ c) /*@modifies *stdout@*/;
 extern int /*@alt void@*/ puts(const char *s) /*@modifies *stdout@*/;
