@@ -281,12 +281,7 @@ static bool exprNode_report(flagcode f, cstring text, fileloc loc) { return ller
 
 /* The type-error reporter behind a suppression test. */
 static bool exprNode_typeReport(ctype t1, exprNode e1, ctype t2, exprNode e2, cstring text, fileloc loc) {
-  if (context_suppressFlagMsg(FLG_TYPE, loc)) {
-    flagcode_recordSuppressed(FLG_TYPE);
-    cstring_free(text);
-    return false;
-  }
-  return llerror_typeError(t1, e1, t2, e2, text, loc);
+  return llerror_optTypeError(FLG_TYPE, t1, e1, t2, e2, text, loc);
 }
 
 void exprNode_addUse(exprNode e, sRef s) {

@@ -224,7 +224,7 @@ int exprNode_checkArgList(uentry fcn, exprNode f, uentryList params, exprNodeLis
                            exprNode_unparse(a))
                  : message("Function %q expects arg %d to be %t gets %t: %s", calleeName(fcn, f), checked, pt,
                            a->typ, exprNode_unparse(a));
-      (void)llerror_typeError(pt, exprNode_undefined, a->typ, a, text, a->loc);
+      (void)llerror_optTypeError(FLG_TYPE, pt, exprNode_undefined, a->typ, a, text, a->loc);
       if (!isIter && ctype_isAbstract(a->typ) && a->sref != NULL) sRef_setNullUnknownAt(a->sref, a->loc);
     }
   }

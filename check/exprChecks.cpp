@@ -105,14 +105,10 @@ void exprNode_checkReturnValue(exprNode e) {
   ctype t = e->typ;
 
   if (!ctype_forceMatch(rt, t) && !exprNode_constantFits(rt, e)) {
-    if (!context_suppressFlagMsg(FLG_TYPE, e->loc)) {
-      llerror_typeError(t, e, rt, NULL,
-                        message("Return value type %t does not match declared type %t: %s", t, rt,
-                                exprNode_unparse(e)),
-                        e->loc);
-    } else {
-      flagcode_recordSuppressed(FLG_TYPE);
-    }
+    (void)llerror_optTypeError(FLG_TYPE, t, e, rt, NULL,
+                               message("Return value type %t does not match declared type %t: %s", t, rt,
+                                       exprNode_unparse(e)),
+                               e->loc);
     return;
   }
 

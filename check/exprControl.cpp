@@ -116,10 +116,10 @@ exprNode exprNode_ifElse(exprNode pred, exprNode tbody, exprNode ebody) {
 }
 
 static bool reportClauseTypes(exprNode a, exprNode b) {
-  return llerror_typeError(a->typ, a, b->typ, b,
-                           message("Conditional clauses are not of same type: %s (%t), %s (%t)", exprNode_unparse(a),
-                                   a->typ, exprNode_unparse(b), b->typ),
-                           a->loc);
+  return llerror_optTypeError(FLG_TYPE, a->typ, a, b->typ, b,
+                              message("Conditional clauses are not of same type: %s (%t), %s (%t)",
+                                      exprNode_unparse(a), a->typ, exprNode_unparse(b), b->typ),
+                              a->loc);
 }
 
 exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
@@ -765,10 +765,10 @@ exprNode exprNode_initialization(idDecl t, exprNode e) {
     } else {
       if (!exprNode_fitsType(vt, e) &&
           !(exprNode_isZeroConstant(e) && (ctype_isPointer(ctype_realType(vt)) || ctype_isArray(ctype_realType(vt)))))
-        (void)llerror_typeError(e->typ, e, vt, r,
-                                message("Variable %s initialized to type %t, expects %t: %s", exprNode_unparse(r),
-                                        e->typ, vt, exprNode_unparse(e)),
-                                e->loc);
+        (void)llerror_optTypeError(FLG_TYPE, e->typ, e, vt, r,
+                                   message("Variable %s initialized to type %t, expects %t: %s", exprNode_unparse(r),
+                                           e->typ, vt, exprNode_unparse(e)),
+                                   e->loc);
       if (isStatic && s != NULL) sRef_setDefState(s, SS_PARTIAL, g_currentloc);
       (void)exprNode_transferAssign(r, e, true);
       if (isStatic && s != NULL) sRef_setDefState(s, SS_DEFINED, g_currentloc);
@@ -806,10 +806,10 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
   if (val->kind != XPR_BRACE_LIST) {
     (void)exprNode_transferAssign(el, val, true);
     if (exprNode_fitsType(t1, val)) return false;
-    return llerror_typeError(val->typ, val, t1, el,
-                             message("Initial value of %s is type %t, expects %t: %s", exprNode_unparse(el), val->typ,
-                                     t1, exprNode_unparse(val)),
-                             val->loc);
+    return llerror_optTypeError(FLG_TYPE, val->typ, val, t1, el,
+                                message("Initial value of %s is type %t, expects %t: %s", exprNode_unparse(el),
+                                        val->typ, t1, exprNode_unparse(val)),
+                                val->loc);
   }
   exprNodeList elems = exprData_getArgs(val->edata);
   int n = exprNodeList_size(elems);

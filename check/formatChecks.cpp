@@ -99,7 +99,7 @@ void checkArg(FormatWalk &w, exprNode e, ctype t, char c, char lengthLetter, uen
                                  uentry_getName(w.fcn), (int)lengthLetter, (int)c, t, e->typ, exprNode_unparse(e))
                        : message("Format argument %d to %q (%%%h) expects %t gets %t: %s", vno, uentry_getName(w.fcn),
                                  (int)c, t, e->typ, exprNode_unparse(e));
-    if (llerror_formatTypeError(t, exprNode_undefined, e->typ, e, text, e->loc)) noteCode(w);
+    if (llerror_optTypeError(FLG_FORMATTYPE, t, exprNode_undefined, e->typ, e, text, e->loc)) noteCode(w);
   }
   if (param == NULL) return;
   if (setParamType) uentry_setType(param, t);

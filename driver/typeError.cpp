@@ -162,3 +162,13 @@ bool llerror_formatTypeError(ctype t1, exprNode e1, ctype t2, exprNode e2, cstri
 {
   return llerror_reportTypeError(FLG_FORMATTYPE, t1, e1, t2, e2, text, loc);
 }
+
+bool llerror_optTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2, exprNode e2, cstring text, fileloc loc)
+{
+  if (context_suppressFlagMsg(flag, loc)) {
+    flagcode_recordSuppressed(flag);
+    cstring_free(text);
+    return false;
+  }
+  return llerror_reportTypeError(flag, t1, e1, t2, e2, text, loc);
+}

@@ -19,4 +19,11 @@ bool llerror_typeError(ctype t1, exprNode e1, ctype t2, exprNode e2,
 bool llerror_formatTypeError(ctype t1, exprNode e1, ctype t2, exprNode e2,
                              cstring text, fileloc loc);
 
+/* The entry point for the checks: a mismatch suppressed under flag at loc
+** (the flag off there, an ignore region, a count region, a system file)
+** is only counted as suppressed and text is released; otherwise it goes
+** out as llerror_reportTypeError.  Answers whether it was printed. */
+bool llerror_optTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
+                          exprNode e2, cstring text, fileloc loc);
+
 #endif

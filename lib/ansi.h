@@ -8,7 +8,10 @@
 ** declared here: constants, and functions for macros that behave like
 ** functions (an argument that a macro may evaluate twice is sef).
 ** Functions that change nothing their caller can see say modifies
-** nothing, so that checks of modifications know them.
+** nothing, so that checks of modifications know them.  Every input and
+** output function says what it changes: the stream it reads or writes
+** (*stdout, *stdin and *stderr for those that name none), and errno for
+** those whose other effects are on the file system alone.
 **
 ** With GARVEK_STRICT (the strict libraries) results are never ignorable
 ** by design (no alt void) and functions name the hidden state they use
@@ -314,7 +317,7 @@ extern int setvbuf(FILE *stream, /*@null@*/ /*@exposed@*/ /*@out@*/ char *buf, i
 /*@scanflike@*/ extern int scanf(const char *format, ...)
   /*@globals stdin, fileSystem@*/ /*@modifies *stdin, fileSystem, errno@*/;
 /*@printflike@*/ extern int sprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, ...) /*@modifies *s@*/;
-/*@scanflike@*/ extern int sscanf(const char *s, const char *format, ...);
+/*@scanflike@*/ extern int sscanf(const char *s, const char *format, ...) /*@modifies nothing@*/;
 extern int vfprintf(FILE *stream, const char *format, va_list arg)
   /*@globals fileSystem@*/ /*@modifies *stream, arg, fileSystem, errno@*/;
 extern int vprintf(const char *format, va_list arg)
@@ -350,13 +353,13 @@ extern int ferror(FILE *stream) /*@modifies nothing@*/;
 extern void perror(/*@null@*/ const char *s)
   /*@globals errno, stderr, fileSystem@*/ /*@modifies *stderr, fileSystem@*/;
 #else
-extern int /*@alt void@*/ remove(const char *filename);
-extern int /*@alt void@*/ rename(const char *old, const char *new);
-extern /*@null@*/ /*@dependent@*/ FILE *tmpfile(void);
+extern int /*@alt void@*/ remove(const char *filename) /*@modifies errno@*/;
+extern int /*@alt void@*/ rename(const char *old, const char *new) /*@modifies errno@*/;
+extern /*@null@*/ /*@dependent@*/ FILE *tmpfile(void) /*@modifies errno@*/;
 extern /*@observer@*/ /*@null@*/ char *tmpnam(/*@null@*/ /*@out@*/ char *s) /*@modifies *s@*/;
 extern int /*@alt void@*/ fclose(FILE *stream) /*@modifies *stream@*/;
 extern int /*@alt void@*/ fflush(/*@null@*/ FILE *stream) /*@modifies *stream@*/;
-extern /*@null@*/ /*@dependent@*/ FILE *fopen(const char *filename, const char *mode);
+extern /*@null@*/ /*@dependent@*/ FILE *fopen(const char *filename, const char *mode) /*@modifies errno@*/;
 extern /*@null@*/ /*@dependent@*/ FILE *freopen(const char *filename, const char *mode, FILE *stream)
   /*@modifies *stream@*/;
 extern void setbuf(FILE *stream, /*@null@*/ /*@exposed@*/ /*@out@*/ char *buf) /*@modifies *stream, *buf@*/;
@@ -365,14 +368,14 @@ extern int /*@alt void@*/ setvbuf(FILE *stream, /*@null@*/ /*@exposed@*/ /*@out@
 /*@printflike@*/ extern int /*@alt void@*/ fprintf(FILE *stream, const char *format, ...)
   /*@modifies *stream@*/;
 /*@scanflike@*/ extern int fscanf(FILE *stream, const char *format, ...) /*@modifies *stream@*/;
-/*@printflike@*/ extern int /*@alt void@*/ printf(const char *format, ...);
-/*@scanflike@*/ extern int scanf(const char *format, ...);
+/*@printflike@*/ extern int /*@alt void@*/ printf(const char *format, ...) /*@modifies *stdout@*/;
+/*@scanflike@*/ extern int scanf(const char *format, ...) /*@modifies *stdin@*/;
 /*@printflike@*/ extern int /*@alt void@*/ sprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, ...)
   /*@modifies *s@*/;
-/*@scanflike@*/ extern int sscanf(const char *s, const char *format, ...);
+/*@scanflike@*/ extern int sscanf(const char *s, const char *format, ...) /*@modifies nothing@*/;
 extern int /*@alt void@*/ vfprintf(FILE *stream, const char *format, va_list arg)
   /*@modifies *stream, arg@*/;
-extern int /*@alt void@*/ vprintf(const char *format, va_list arg) /*@modifies arg@*/;
+extern int /*@alt void@*/ vprintf(const char *format, va_list arg) /*@modifies *stdout, arg@*/;
 extern int /*@alt void@*/ vsprintf(/*@unique@*/ /*@out@*/ char *s, const char *format, va_list arg)
   /*@modifies *s, arg@*/;
 extern int fgetc(FILE *stream) /*@modifies *stream@*/;
@@ -381,11 +384,11 @@ extern /*@null@*/ char *fgets(/*@out@*/ /*@returned@*/ char *s, int n, FILE *str
 extern int /*@alt void@*/ fputc(int /*@alt char@*/ c, FILE *stream) /*@modifies *stream@*/;
 extern int /*@alt void@*/ fputs(const char *s, FILE *stream) /*@modifies *stream@*/;
 extern int getc(/*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern int getchar(void);
-extern /*@null@*/ char *gets(/*@out@*/ /*@returned@*/ char *s) /*@modifies *s@*/;
+extern int getchar(void) /*@modifies *stdin@*/;
+extern /*@null@*/ char *gets(/*@out@*/ /*@returned@*/ char *s) /*@modifies *s, *stdin@*/;
 extern int /*@alt void@*/ putc(int /*@alt char@*/ c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern int /*@alt void@*/ putchar(int /*@alt char@*/ c);
-extern int /*@alt void@*/ puts(const char *s);
+extern int /*@alt void@*/ putchar(int /*@alt char@*/ c) /*@modifies *stdout@*/;
+extern int /*@alt void@*/ puts(const char *s) /*@modifies *stdout@*/;
 extern int /*@alt void@*/ ungetc(int /*@alt char@*/ c, FILE *stream) /*@modifies *stream@*/;
 extern size_t fread(/*@out@*/ void *ptr, size_t size, size_t nmemb, FILE *stream)
   /*@modifies *ptr, *stream@*/;
@@ -399,7 +402,7 @@ extern void rewind(FILE *stream) /*@modifies *stream@*/;
 extern void clearerr(FILE *stream) /*@modifies *stream@*/;
 extern int feof(FILE *stream) /*@modifies nothing@*/;
 extern int ferror(FILE *stream) /*@modifies nothing@*/;
-extern void perror(/*@null@*/ const char *s);
+extern void perror(/*@null@*/ const char *s) /*@modifies *stderr@*/;
 #endif
 
 /* ---------------------------------------------------------------- */
@@ -587,7 +590,7 @@ extern wint_t putwc(wchar_t c, /*@sef@*/ FILE *stream)
   /*@globals fileSystem@*/ /*@modifies *stream, fileSystem, errno@*/;
 extern wint_t putwchar(wchar_t c) /*@globals stdout, fileSystem@*/ /*@modifies *stdout, fileSystem, errno@*/;
 extern int swprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, ...) /*@modifies *s@*/;
-extern int swscanf(const wchar_t *s, const wchar_t *format, ...);
+extern int swscanf(const wchar_t *s, const wchar_t *format, ...) /*@modifies nothing@*/;
 extern wint_t ungetwc(wint_t c, FILE *stream) /*@modifies *stream@*/;
 extern int vfwprintf(FILE *stream, const wchar_t *format, va_list arg)
   /*@globals fileSystem@*/ /*@modifies *stream, arg, fileSystem, errno@*/;
@@ -606,18 +609,18 @@ extern int fwide(FILE *stream, int mode) /*@modifies *stream@*/;
 extern int /*@alt void@*/ fwprintf(FILE *stream, const wchar_t *format, ...) /*@modifies *stream@*/;
 extern int fwscanf(FILE *stream, const wchar_t *format, ...) /*@modifies *stream@*/;
 extern wint_t getwc(/*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern wint_t getwchar(void);
+extern wint_t getwchar(void) /*@modifies *stdin@*/;
 extern wint_t /*@alt void@*/ putwc(wchar_t c, /*@sef@*/ FILE *stream) /*@modifies *stream@*/;
-extern wint_t /*@alt void@*/ putwchar(wchar_t c);
+extern wint_t /*@alt void@*/ putwchar(wchar_t c) /*@modifies *stdout@*/;
 extern int /*@alt void@*/ swprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, ...) /*@modifies *s@*/;
-extern int swscanf(const wchar_t *s, const wchar_t *format, ...);
+extern int swscanf(const wchar_t *s, const wchar_t *format, ...) /*@modifies nothing@*/;
 extern wint_t /*@alt void@*/ ungetwc(wint_t c, FILE *stream) /*@modifies *stream@*/;
 extern int /*@alt void@*/ vfwprintf(FILE *stream, const wchar_t *format, va_list arg) /*@modifies *stream, arg@*/;
 extern int /*@alt void@*/ vswprintf(/*@out@*/ wchar_t *s, size_t n, const wchar_t *format, va_list arg)
   /*@modifies *s, arg@*/;
-extern int /*@alt void@*/ vwprintf(const wchar_t *format, va_list arg) /*@modifies arg@*/;
-extern int /*@alt void@*/ wprintf(const wchar_t *format, ...);
-extern int wscanf(const wchar_t *format, ...);
+extern int /*@alt void@*/ vwprintf(const wchar_t *format, va_list arg) /*@modifies *stdout, arg@*/;
+extern int /*@alt void@*/ wprintf(const wchar_t *format, ...) /*@modifies *stdout@*/;
+extern int wscanf(const wchar_t *format, ...) /*@modifies *stdin@*/;
 #endif
 extern double wcstod(const wchar_t *nptr, /*@null@*/ /*@out@*/ wchar_t **endptr) /*@modifies *endptr@*/;
 extern long int wcstol(const wchar_t *nptr, /*@null@*/ /*@out@*/ wchar_t **endptr, int base)

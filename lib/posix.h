@@ -33,14 +33,15 @@ typedef /*@abstract@*/ struct garvek_timer timer_t;
 
 /* The threads' types, which the host's <pthread.h> takes from here.  They
 ** are opaque: a program handles them only through the functions of
-** <pthread.h>, and its static initializers are constants. */
-typedef /*@abstract@*/ struct garvek_pthread pthread_t;
+** <pthread.h>, and its static initializers are constants.  A thread and a
+** key are names, copied and compared as values. */
+typedef /*@abstract@*/ /*@immutable@*/ struct garvek_pthread pthread_t;
 typedef /*@abstract@*/ struct garvek_pthread_attr pthread_attr_t;
 typedef /*@abstract@*/ struct garvek_pthread_barrier pthread_barrier_t;
 typedef /*@abstract@*/ struct garvek_pthread_barrierattr pthread_barrierattr_t;
 typedef /*@abstract@*/ struct garvek_pthread_cond pthread_cond_t;
 typedef /*@abstract@*/ struct garvek_pthread_condattr pthread_condattr_t;
-typedef /*@abstract@*/ struct garvek_pthread_key pthread_key_t;
+typedef /*@abstract@*/ /*@immutable@*/ struct garvek_pthread_key pthread_key_t;
 typedef /*@abstract@*/ struct garvek_pthread_mutex pthread_mutex_t;
 typedef /*@abstract@*/ struct garvek_pthread_mutexattr pthread_mutexattr_t;
 typedef /*@abstract@*/ struct garvek_pthread_once pthread_once_t;
@@ -448,6 +449,103 @@ extern /*@null@*/ struct tm *localtime_r(const time_t *timer, /*@out@*/ /*@retur
   /*@modifies *result@*/;
 extern void tzset(void);
 #endif
+
+/* ---- <pthread.h> ---- */
+
+/* The host's <pthread.h> is read as well: its declarations take these
+** annotations over.  A thread, a key and the objects an init call sets
+** up are out parameters; attributes may be null throughout, and so may
+** the argument handed to a new thread and the result it leaves.  The
+** threads' shared state is internalState: creating, joining and detaching
+** threads and thread-specific data change it, and so does every call that
+** waits for another thread (a lock, a wait), since what that thread did
+** becomes visible at that point, so that a loop waiting for a static
+** flag is not taken for an infinite one. */
+extern int pthread_create(/*@out@*/ pthread_t *thread, /*@null@*/ const pthread_attr_t *attr,
+                          void *(*start_routine)(void *), /*@null@*/ void *arg)
+  /*@globals internalState@*/ /*@modifies *thread, internalState@*/;
+extern int pthread_join(pthread_t thread, /*@null@*/ /*@out@*/ void **value_ptr)
+  /*@globals internalState@*/ /*@modifies *value_ptr, internalState@*/;
+extern int pthread_detach(pthread_t thread) /*@globals internalState@*/ /*@modifies internalState@*/;
+extern pthread_t pthread_self(void) /*@modifies nothing@*/;
+extern int /*@alt lltX_bool@*/ pthread_equal(pthread_t t1, pthread_t t2) /*@modifies nothing@*/;
+extern /*@exits@*/ void pthread_exit(/*@null@*/ void *value_ptr);
+extern int pthread_once(pthread_once_t *once_control, void (*init_routine)(void))
+  /*@globals internalState@*/ /*@modifies *once_control, internalState@*/;
+
+extern int pthread_attr_init(/*@out@*/ pthread_attr_t *attr) /*@modifies *attr@*/;
+extern int pthread_attr_destroy(pthread_attr_t *attr) /*@modifies *attr@*/;
+
+extern int pthread_mutexattr_init(/*@out@*/ pthread_mutexattr_t *attr) /*@modifies *attr@*/;
+extern int pthread_mutexattr_destroy(pthread_mutexattr_t *attr) /*@modifies *attr@*/;
+extern int pthread_mutex_init(/*@out@*/ pthread_mutex_t *mutex, /*@null@*/ const pthread_mutexattr_t *attr)
+  /*@modifies *mutex@*/;
+extern int pthread_mutex_destroy(pthread_mutex_t *mutex) /*@modifies *mutex@*/;
+extern int pthread_mutex_lock(pthread_mutex_t *mutex) /*@globals internalState@*/ /*@modifies *mutex, internalState@*/;
+extern int pthread_mutex_trylock(pthread_mutex_t *mutex)
+  /*@globals internalState@*/ /*@modifies *mutex, internalState@*/;
+extern int pthread_mutex_timedlock(pthread_mutex_t *mutex, const struct timespec *abstime)
+  /*@globals internalState@*/ /*@modifies *mutex, internalState@*/;
+extern int pthread_mutex_unlock(pthread_mutex_t *mutex) /*@modifies *mutex@*/;
+
+extern int pthread_condattr_init(/*@out@*/ pthread_condattr_t *attr) /*@modifies *attr@*/;
+extern int pthread_condattr_destroy(pthread_condattr_t *attr) /*@modifies *attr@*/;
+extern int pthread_cond_init(/*@out@*/ pthread_cond_t *cond, /*@null@*/ const pthread_condattr_t *attr)
+  /*@modifies *cond@*/;
+extern int pthread_cond_destroy(pthread_cond_t *cond) /*@modifies *cond@*/;
+extern int pthread_cond_wait(pthread_cond_t *cond, pthread_mutex_t *mutex)
+  /*@globals internalState@*/ /*@modifies *cond, *mutex, internalState@*/;
+extern int pthread_cond_timedwait(pthread_cond_t *cond, pthread_mutex_t *mutex, const struct timespec *abstime)
+  /*@globals internalState@*/ /*@modifies *cond, *mutex, internalState@*/;
+extern int pthread_cond_signal(pthread_cond_t *cond) /*@modifies *cond@*/;
+extern int pthread_cond_broadcast(pthread_cond_t *cond) /*@modifies *cond@*/;
+
+extern int pthread_rwlockattr_init(/*@out@*/ pthread_rwlockattr_t *attr) /*@modifies *attr@*/;
+extern int pthread_rwlockattr_destroy(pthread_rwlockattr_t *attr) /*@modifies *attr@*/;
+extern int pthread_rwlock_init(/*@out@*/ pthread_rwlock_t *rwlock, /*@null@*/ const pthread_rwlockattr_t *attr)
+  /*@modifies *rwlock@*/;
+extern int pthread_rwlock_destroy(pthread_rwlock_t *rwlock) /*@modifies *rwlock@*/;
+extern int pthread_rwlock_rdlock(pthread_rwlock_t *rwlock)
+  /*@globals internalState@*/ /*@modifies *rwlock, internalState@*/;
+extern int pthread_rwlock_tryrdlock(pthread_rwlock_t *rwlock)
+  /*@globals internalState@*/ /*@modifies *rwlock, internalState@*/;
+extern int pthread_rwlock_timedrdlock(pthread_rwlock_t *rwlock, const struct timespec *abstime)
+  /*@globals internalState@*/ /*@modifies *rwlock, internalState@*/;
+extern int pthread_rwlock_wrlock(pthread_rwlock_t *rwlock)
+  /*@globals internalState@*/ /*@modifies *rwlock, internalState@*/;
+extern int pthread_rwlock_trywrlock(pthread_rwlock_t *rwlock)
+  /*@globals internalState@*/ /*@modifies *rwlock, internalState@*/;
+extern int pthread_rwlock_timedwrlock(pthread_rwlock_t *rwlock, const struct timespec *abstime)
+  /*@globals internalState@*/ /*@modifies *rwlock, internalState@*/;
+extern int pthread_rwlock_unlock(pthread_rwlock_t *rwlock) /*@modifies *rwlock@*/;
+
+extern int pthread_key_create(/*@out@*/ pthread_key_t *key, /*@null@*/ void (*destructor)(void *))
+  /*@globals internalState@*/ /*@modifies *key, internalState@*/;
+extern int pthread_key_delete(pthread_key_t key) /*@globals internalState@*/ /*@modifies internalState@*/;
+extern /*@null@*/ /*@dependent@*/ void *pthread_getspecific(pthread_key_t key)
+  /*@globals internalState@*/ /*@modifies nothing@*/;
+extern int pthread_setspecific(pthread_key_t key, /*@null@*/ const void *value)
+  /*@globals internalState@*/ /*@modifies internalState@*/;
+
+/* ---- <semaphore.h> ---- */
+
+/* Read from the host as well, as <pthread.h> is.  The calls report
+** failure in errno; a wait changes the threads' shared state as a lock
+** does, and a named semaphore is shared beyond the process. */
+typedef /*@abstract@*/ struct garvek_sem sem_t;
+
+extern int sem_init(/*@out@*/ sem_t *sem, int pshared, unsigned int value) /*@modifies *sem, errno@*/;
+extern int sem_destroy(sem_t *sem) /*@modifies *sem, errno@*/;
+extern /*@dependent@*/ sem_t *sem_open(const char *name, int oflag, ...)
+  /*@globals internalState@*/ /*@modifies internalState, errno@*/;
+extern int sem_close(sem_t *sem) /*@globals internalState@*/ /*@modifies *sem, internalState, errno@*/;
+extern int sem_unlink(const char *name) /*@globals internalState@*/ /*@modifies internalState, errno@*/;
+extern int sem_wait(sem_t *sem) /*@globals internalState@*/ /*@modifies *sem, internalState, errno@*/;
+extern int sem_trywait(sem_t *sem) /*@globals internalState@*/ /*@modifies *sem, internalState, errno@*/;
+extern int sem_timedwait(sem_t *sem, const struct timespec *abstime)
+  /*@globals internalState@*/ /*@modifies *sem, internalState, errno@*/;
+extern int sem_post(sem_t *sem) /*@modifies *sem, errno@*/;
+extern int sem_getvalue(sem_t *sem, /*@out@*/ int *sval) /*@modifies *sval, errno@*/;
 
 /* ---- <string.h> additions of POSIX.1 ---- */
 

@@ -44,7 +44,8 @@ extern int ffs(int i);
 extern /*@null@*/ /*@only@*/ char *tempnam(/*@null@*/ const char *dir, /*@null@*/ const char *pfx)
   /*@globals fileSystem@*/ /*@modifies fileSystem@*/;
 #else
-extern /*@null@*/ /*@only@*/ char *tempnam(/*@null@*/ const char *dir, /*@null@*/ const char *pfx);
+extern /*@null@*/ /*@only@*/ char *tempnam(/*@null@*/ const char *dir, /*@null@*/ const char *pfx)
+  /*@modifies errno@*/;
 #endif
 
 /* ---- <unistd.h> ---- */

@@ -1,8 +1,9 @@
 /* The host's headers of threads, semaphores and clocks, read with the
 ** POSIX library: the types they take from the headers the library
 ** describes (clockid_t, timer_t, the pthread types, struct timespec) are
-** the library's.  The host's own functions carry no annotations, so
-** their pointer parameters are plain (the three messages). */
+** the library's, and so are the thread and semaphore calls, annotated.
+** The host's own functions (gettimeofday) carry no annotations, so their
+** pointer parameters are plain (the two messages). */
 #define _GNU_SOURCE
 #include <pthread.h>
 #include <semaphore.h>
