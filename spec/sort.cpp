@@ -266,13 +266,17 @@ sort needsValue(sort s) {
   return k == SRT_ARRAY || k == SRT_STRUCT || k == SRT_UNION ? s : NOSORT;
 }
 
+/* Whether s's value sort is made (for a struct or union, with its members
+** once s has them: see valueOf). */
 bool hasValue(sort s) {
+  sort v;
   switch (kindOf(s)) {
   case SRT_ARRAY: return s_vectorOf.count(s) != 0;
-  case SRT_STRUCT: return sort_lookupName(sp(entryOf(s).name, sym("_Tuple"))) != NOSORT;
-  case SRT_UNION: return sort_lookupName(sp(entryOf(s).name, sym("_UnionVal"))) != NOSORT;
+  case SRT_STRUCT: v = sort_lookupName(sp(entryOf(s).name, sym("_Tuple"))); break;
+  case SRT_UNION: v = sort_lookupName(sp(entryOf(s).name, sym("_UnionVal"))); break;
   default: return true;
   }
+  return v != NOSORT && (entryOf(v).members != NULL || entryOf(s).members == NULL);
 }
 
 /* The next sort, after the cursor, whose value sort s's own is made from
