@@ -706,10 +706,18 @@ void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNod
   sig->tok = NULL;
   sig->range = result;
   sig->domain = sortList_new();
+  /* Each parameter's sort is made once, for the signature and for the
+  ** parameter itself (a function-typed parameter's higher-order sort is a
+  ** new sort each time it is made). */
   paramNodeList params = d == NULL ? NULL : typeExpr_toParamNodeList(d->type);
+  std::vector<std::pair<ltoken, sort>> paramPairs;
   if (params != NULL)
     for (paramNode p : params->elements)
-      if (hasParamDecl(p)) sortList_addh(sig->domain, paramSort(p));
+      if (hasParamDecl(p)) {
+        sort ps = paramSort(p);
+        sortList_addh(sig->domain, ps);
+        paramPairs.push_back({getVarName(p->paramdecl), ps});
+      }
   sig->key = sortSigNode_key(result, sig->domain);
   pairNodeList gpairs = globalPairs(globals);
 
@@ -736,9 +744,8 @@ void enterFcnScope(kviTypeSpecNode typespec, declaratorNode d, varDeclarationNod
   ltoken_free(resultTok);
 
   for (pairNode pr : gpairs->elements) enterVar(pr->tok, pr->sort_, VRK_GLOBAL);
-  if (params != NULL)
-    for (paramNode p : params->elements)
-      enterParam(p);
+  for (auto &pr : paramPairs)
+    if (pr.first != NULL) enterVar(pr.first, pr.second, VRK_PARAM);
   pairNodeList_free(gpairs);
 }
 
@@ -973,6 +980,8 @@ strOrUnionNode makestrOrUnionNode(ltoken tok, int isUnion, ltoken tag, stDeclNod
   }
   smemberInfo members = NULL;
   std::unordered_set<lsymbol> seen;
+  /* Members go to a sort that has none yet (a second list is refused). */
+  bool fresh = sort_quietLookup(n->sort_).members == NULL;
   if (decls != NULL) {
     for (stDeclNode sd : decls->elements) {
       if (sd == NULL || sd->declarators == NULL) continue;
@@ -982,7 +991,17 @@ strOrUnionNode makestrOrUnionNode(ltoken tok, int isUnion, ltoken tag, stDeclNod
         lsymbol name = ltoken_getText(d->id);
         if (!seen.insert(name).second)
           llerror_specError(d->id, message("Field name reused: %s", ltoken_getTextChars(d->id)));
-        members = smemberInfo_make(name, sort_makeGlobal(typeExpr_applySort(d->type, base)), members);
+        sort ms = sort_makeGlobal(typeExpr_applySort(d->type, base));
+        /* A member that holds its own struct or union (itself, through
+        ** another aggregate, an array or a typedef) would make the type
+        ** infinite: it is reported and keeps no sort. */
+        if (fresh && sort_holds(ms, n->sort_)) {
+          llerror_specError(d->id, message("Field %s makes %s %s contain itself", ltoken_getTextChars(d->id),
+                                           isUnion ? "union" : "struct",
+                                           lsymbol_toCharsSafe(sort_quietLookup(n->sort_).tag)));
+          ms = NOSORT;
+        }
+        members = smemberInfo_make(name, ms, members);
       }
     }
   }

@@ -8,6 +8,7 @@
 */
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "basic.h"
@@ -27,6 +28,12 @@ bool s_started = false;
 std::vector<sortNode> &s_table = *new std::vector<sortNode>();
 std::unordered_map<lsymbol, sort> &s_byName = *new std::unordered_map<lsymbol, sort>();
 bool s_exporting = true;
+/* Structs and unions known to hold, by value, only complete structs and
+** unions that hold none but such in turn: none of them can hold a struct
+** that is not complete yet.  Members are given once (a file read again
+** gives the same ones), so a sort stays in the set. */
+std::unordered_set<sort> &s_closedAggregates = *new std::unordered_set<sort>();
+
 int s_structCount = 0, s_unionCount = 0, s_enumCount = 0, s_anonCount = 1;
 lsymbol s_underscore = 0;
 
@@ -142,13 +149,30 @@ ltoken sortToken(sort s) {
 
 ltoken nameToken(lsymbol name) { return ltoken_createType(simpleId, 2, name); }
 
+/* A sort in error (the no-sort) brings no operators: a member whose
+** type was in error gets no selector, a vector of such elements no index. */
+bool anyNoSort(const std::vector<sort> &domain, sort range) {
+  if (range == NOSORT) return true;
+  for (sort s : domain)
+    if (s == NOSORT) return true;
+  return false;
+}
+
 void declare(nameNode name, std::vector<sort> domain, sort range) {
+  if (anyNoSort(domain, range)) {
+    nameNode_free(name);
+    return;
+  }
   ltokenList d = ltokenList_new();
   for (sort s : domain) ltokenList_push(d, sortToken(s));
   (void)symtable_enterOp(g_symtab, name, makeSignatureNode(NULL, d, sortToken(range)));
 }
 
 void declareBoolRange(nameNode name, std::vector<sort> domain) {
+  if (anyNoSort(domain, INT_TOKEN)) {
+    nameNode_free(name);
+    return;
+  }
   ltokenList d = ltokenList_new();
   for (sort s : domain) ltokenList_push(d, sortToken(s));
   ltoken b = ltoken_copy(KVIWellKnownToken(WK_BOOL));
@@ -203,23 +227,159 @@ sort tagged(int kind, ltoken tag, const char *word, int *counter, char letter) {
   return commonMake(tag, rec, &isNew);
 }
 
+/* The value sorts being made, innermost last.  A value sort is made from
+** the value sorts of its members (or its elements): a sort that holds
+** itself by value would ask for itself while it is made, and gets the
+** no-sort there.  The makers are never nested deeper than the bound (see
+** makeHeldValues, which keeps them shallow). */
+std::vector<sort> &s_valuing = *new std::vector<sort>();
+const size_t MAX_VALUE_NESTING = 64;
+
+/* The vector of each array, once made (its name is derived from its
+** element's value sort, which would otherwise have to be made first). */
+std::unordered_map<sort, sort> &s_vectorOf = *new std::unordered_map<sort, sort>();
+
+struct Valuing {
+  bool ok;
+  explicit Valuing(sort s) {
+    ok = s_valuing.size() < MAX_VALUE_NESTING;
+    for (sort x : s_valuing)
+      if (x == s) ok = false;
+    if (ok) s_valuing.push_back(s);
+  }
+  ~Valuing() {
+    if (ok) s_valuing.pop_back();
+  }
+};
+
+bool isValuing(sort s) {
+  for (sort x : s_valuing)
+    if (x == s) return true;
+  return false;
+}
+
+/* The sort whose value sort sort_makeVal (s) makes from others: an
+** array, struct or union reached through synonyms; NOSORT for any other. */
+sort needsValue(sort s) {
+  for (int i = 0; i < 1000 && kindOf(s) == SRT_SYN; i++) s = entryOf(s).baseSort;
+  int k = kindOf(s);
+  return k == SRT_ARRAY || k == SRT_STRUCT || k == SRT_UNION ? s : NOSORT;
+}
+
+/* Whether s's value sort is made (for a struct or union, with its members
+** once s has them: see valueOf). */
+bool hasValue(sort s) {
+  sort v;
+  switch (kindOf(s)) {
+  case SRT_ARRAY: return s_vectorOf.count(s) != 0;
+  case SRT_STRUCT: v = sort_lookupName(sp(entryOf(s).name, sym("_Tuple"))); break;
+  case SRT_UNION: v = sort_lookupName(sp(entryOf(s).name, sym("_UnionVal"))); break;
+  default: return true;
+  }
+  return v != NOSORT && (entryOf(v).members != NULL || entryOf(s).members == NULL);
+}
+
+/* The next sort, after the cursor, whose value sort s's own is made from
+** (the element of an array, then the members of a struct or union). */
+struct HeldCursor {
+  sort s;
+  bool elementDone = false;
+  smemberInfo member = NULL;
+  explicit HeldCursor(sort x) : s(x) {
+    if (kindOf(x) != SRT_ARRAY) {
+      elementDone = true;
+      member = entryOf(x).members;
+    }
+  }
+  sort next() {
+    if (!elementDone) {
+      elementDone = true;
+      return needsValue(entryOf(s).baseSort);
+    }
+    while (member != NULL) {
+      sort m = needsValue(member->sort_);
+      member = member->next;
+      if (m != NOSORT) return m;
+    }
+    return NOSORT;
+  }
+  bool done() const { return elementDone && member == NULL; }
+};
+
+sort makeValueOf(sort s) {
+  switch (kindOf(s)) {
+  case SRT_ARRAY: return sort_makeVec(NULL, s);
+  case SRT_STRUCT: return sort_makeTuple(NULL, s);
+  case SRT_UNION: return sort_makeUnion(NULL, s);
+  default: return s;
+  }
+}
+
+/* Makes, innermost first and without recursion, the value sorts that the
+** value sort of s is made from, so that making s's own asks only for sorts
+** that exist (a chain of aggregates read from a file without their value
+** sorts would otherwise nest the makers as deep as the chain).  Each sort
+** is visited once; one met again on the way (a sort that holds itself) is
+** left to the maker's guard. */
+void makeHeldValues(sort s) {
+  std::vector<HeldCursor> stack;
+  std::unordered_set<sort> seen{s};
+  stack.emplace_back(s);
+  while (!stack.empty()) {
+    HeldCursor &c = stack.back();
+    sort d = NOSORT;
+    while (d == NOSORT && !c.done()) {
+      d = c.next();
+      if (d != NOSORT && (seen.count(d) != 0 || isValuing(d) || hasValue(d))) d = NOSORT;
+    }
+    if (d != NOSORT) {
+      seen.insert(d);
+      stack.emplace_back(d);
+      continue;
+    }
+    sort done = c.s;
+    stack.pop_back();
+    if (done != s) (void)makeValueOf(done);
+  }
+}
+
 sort valueOf(sort s, int kind, ltoken t, const char *suffix) {
-  const sortNode &base = entryOf(s);
-  sortNode rec = newRecord(kind, sp(base.name, sym(suffix)));
-  rec.tag = base.tag;
-  rec.realtag = base.realtag;
+  sortNode rec = newRecord(kind, sp(entryOf(s).name, sym(suffix)));
+  rec.tag = entryOf(s).tag;
+  rec.realtag = entryOf(s).realtag;
   rec.baseSort = s;
-  /* The members, in order, with their value sorts. */
-  smemberInfo head = NULL, *tail = &head;
+  /* An existing value sort is taken as it is, before its members would be
+  ** made again; but one made while s had no members yet (for a pointer to
+  ** s, inside s's definition or before it) gets them when s has them. */
+  sort found = sort_lookupName(rec.name);
+  if (found != NOSORT) {
+    if (entryOf(found).kind != kind) {
+      sortError(t, found, rec);
+      return found;
+    }
+    if (entryOf(found).members != NULL || entryOf(s).members == NULL) return found;
+  }
+  Valuing guard(s);
+  if (!guard.ok) return found;
+  makeHeldValues(s);
+  /* The members, in order, with their value sorts (making one may grow
+  ** the table, so the list is copied first). */
   std::vector<std::pair<lsymbol, sort>> members;
-  for (smemberInfo m = base.members; m != NULL; m = m->next) members.push_back({m->name, m->sort_});
+  for (smemberInfo m = entryOf(s).members; m != NULL; m = m->next) members.push_back({m->name, m->sort_});
+  smemberInfo head = NULL, *tail = &head;
   for (auto &m : members) {
     *tail = smemberInfo_make(m.first, sort_makeVal(m.second), NULL);
     tail = &(*tail)->next;
   }
-  rec.members = head;
-  bool isNew;
-  sort r = commonMake(t, rec, &isNew);
+  sort r = found;
+  bool isNew = true;
+  if (found != NOSORT) {
+    freeMembers(s_table[(size_t)found].members);
+    s_table[(size_t)found].members = head;
+  } else {
+    rec.members = head;
+    r = commonMake(t, rec, &isNew);
+  }
   if (isNew) {
     if (kind == SRT_TUPLE) {
       std::vector<sort> domain;
@@ -300,6 +460,9 @@ void sort_destroyMod(void) {
   for (sortNode &n : s_table) freeMembers(n.members);
   s_table.clear();
   s_byName.clear();
+  s_vectorOf.clear();
+  s_valuing.clear();
+  s_closedAggregates.clear();
   ltoken_free(s_intToken);
   s_intToken = NULL;
   for (nameNode *n : {&s_indexName, &s_bracketName, &s_nilName, &s_plusName, &s_minusName}) {
@@ -577,11 +740,18 @@ sort sort_makeArr(ltoken t, sort s) {
 sort sort_makeVec(ltoken t, sort a) {
   int k = kindOf(a);
   if (k == SRT_HOF || k == SRT_NONE) return a;
+  auto known = s_vectorOf.find(a);
+  if (known != s_vectorOf.end() && kindOf(known->second) == SRT_VECTOR) return known->second;
   if (k != SRT_ARRAY) {
     llbug(message("sort_makeVec: only arrays can become vectors: given sort is %s", sort_kindName(k)));
   }
   if (entryOf(a).baseSort == NOSORT) llbug(message("sort_makeVec: arrays must have base (element) sort"));
+  Valuing guard(a);
+  if (!guard.ok) return NOSORT;
+  makeHeldValues(a);
   sort e = sort_makeVal(entryOf(a).baseSort);
+  /* Elements without a value (a type in error) make no vector. */
+  if (e == NOSORT) return NOSORT;
   sortNode rec = newRecord(SRT_VECTOR, sp(sp(s_underscore, entryOf(e).name), sym("_Vec")));
   rec.baseSort = e;
   rec.objSort = a;
@@ -592,6 +762,7 @@ sort sort_makeVec(ltoken t, sort a) {
     for (sort x = v; kindOf(x) == SRT_VECTOR && d < 1000; x = entryOf(x).baseSort) d++;
     declareArrayOps(e, v, d);
   }
+  if (k == SRT_ARRAY && kindOf(v) == SRT_VECTOR) s_vectorOf[a] = v;
   return v;
 }
 
@@ -604,7 +775,10 @@ sort sort_makeVal(sort s) {
       continue;
     }
     if (n.kind == SRT_OBJ) {
-      if (n.baseSort == NOSORT) llbug(message("sort_makeVal: expecting a base sort for Obj"));
+      if (n.baseSort == NOSORT) {
+        llbug(message("sort_makeVal: expecting a base sort for Obj"));
+        llerror_fatalBug(message("sort_makeVal: invalid return sort kind: %d", SRT_NONE));
+      }
       r = n.baseSort;
     } else if (n.kind == SRT_ARRAY) {
       r = sort_makeVec(NULL, r);
@@ -617,7 +791,8 @@ sort sort_makeVal(sort s) {
     }
     break;
   }
-  if (kindOf(r) == SRT_NONE) llerror_fatalBug(message("sort_makeVal: invalid return sort kind: %d", kindOf(r)));
+  /* A type in error has the no-sort, and so has its value (and a sort that
+  ** holds itself, see valueOf). */
   return r;
 }
 
@@ -643,6 +818,70 @@ sort sort_makeFormal(sort s) {
   if (kindOf(u) == SRT_STRUCT) return sort_makeTuple(NULL, u);
   if (kindOf(u) == SRT_UNION) return sort_makeUnion(NULL, u);
   return u;
+}
+
+/* What a value of s holds by value: s with synonyms, objects, arrays,
+** vectors and value sorts followed to what they stand for or hold (a
+** pointer, an enumeration or a named sort holds nothing).  The walk stops
+** after as many links as there are sorts. */
+static sort heldAggregate(sort s) {
+  for (size_t steps = 0; steps <= s_table.size(); steps++) {
+    switch (kindOf(s)) {
+    case SRT_SYN:
+    case SRT_OBJ:
+    case SRT_ARRAY:
+    case SRT_VECTOR:
+    case SRT_TUPLE:
+    case SRT_UNIONVAL: s = entryOf(s).baseSort; break;
+    case SRT_STRUCT:
+    case SRT_UNION: return s;
+    default: return NOSORT;
+    }
+  }
+  return NOSORT;
+}
+
+/* target is a struct or union that has no members yet. */
+bool sort_holds(sort s, sort target) {
+  sort first = heldAggregate(s);
+  if (first == NOSORT) return false;
+  if (first == target) return true;
+  if (s_closedAggregates.count(first) != 0) return false;
+  /* Depth first over the aggregates held, with an explicit stack; on the
+  ** way back an aggregate whose members are all closed (and which has
+  ** members) becomes closed itself. */
+  struct Frame {
+    sort agg;
+    smemberInfo next;
+    bool closed;
+  };
+  std::vector<Frame> stack;
+  std::unordered_set<sort> seen{first};
+  stack.push_back({first, entryOf(first).members, entryOf(first).members != NULL});
+  while (!stack.empty()) {
+    Frame &f = stack.back();
+    if (f.next == NULL) {
+      sort done = f.agg;
+      bool closed = f.closed;
+      stack.pop_back();
+      if (closed) s_closedAggregates.insert(done);
+      else if (!stack.empty()) stack.back().closed = false;
+      continue;
+    }
+    sort held = heldAggregate(f.next->sort_);
+    f.next = f.next->next;
+    if (held == NOSORT || s_closedAggregates.count(held) != 0) continue;
+    if (held == target) return true;
+    if (!seen.insert(held).second) {
+      /* Met again: on the stack (a cycle) or not closed when it was
+      ** left. */
+      f.closed = false;
+      continue;
+    }
+    smemberInfo ms = entryOf(held).members;
+    stack.push_back({held, ms, ms != NULL});
+  }
+  return false;
 }
 
 sort sort_makeStructSort(ltoken tag) { return tagged(SRT_STRUCT, tag, "Struct", &s_structCount, 's'); }

@@ -91,6 +91,10 @@ bool sort_updateEnum(sort s, smemberInfo members);
 sort sort_makeTuple(ltoken t, sort s);
 sort sort_makeUnion(ltoken t, sort s);
 sort sort_makeHOFSort(sort result);
+/* Whether a value of s holds one of target by value (through members,
+** arrays, objects and synonyms, not through pointers); target is a struct
+** or union that has no members yet. */
+bool sort_holds(sort s, sort target);
 /* A new member in front of next. */
 smemberInfo smemberInfo_make(lsymbol name, sort s, smemberInfo next);
 

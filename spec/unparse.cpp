@@ -332,6 +332,9 @@ std::string typeSpecComments(kviTypeSpecNode t, bool alternates) {
     enumSpecNode e = t->content.enumspec;
     r += "enum";
     if (e != NULL && e->opttagid != NULL) r += std::string(" ") + tokText(e->opttagid);
+    /* A reference by tag names the tag alone, as a struct's does (the
+    ** members belong to the one definition). */
+    if (e != NULL && e->opttagid != NULL && ltokenList_size(e->enums) == 0) return r;
     r += " {" + (e != NULL ? take(ltokenList_unparse(e->enums)) : std::string()) + "}";
     return r;
   }
