@@ -184,9 +184,30 @@ bool osd_isExecutable(const char *name) {
   return access(name, X_OK) == 0;
 }
 
+/* The first characters of a too-long search path entry that its report
+** shows. */
+static const size_t OSD_ENTRYPIECE = 40;
+
+/* Reports, once in the run, that the path entry dir is skipped: no name in
+** it would fit. */
+static void osd_skipEntry(const std::string &dir) {
+  static std::vector<std::string> reported;
+  for (const std::string &r : reported) {
+    if (r == dir) {
+      return;
+    }
+  }
+  reported.push_back(dir);
+  std::string piece = dir.substr(0, OSD_ENTRYPIECE);
+  llerror_diagMessage(message("Search path entry of %d characters is too long and is skipped: %s...",
+                              (int)dir.size(), piece.c_str()));
+}
+
 /*
 ** Searches name along a path whose entries are separated by sep; an empty
 ** entry stands for emptyDir.  test decides whether a candidate is found.
+** An entry too long to hold the name is skipped (and reported once); a
+** name too long for any entry gives OSD_PATHTOOLONG.
 */
 static int osd_searchPath(const char *path, char sep, const char *emptyDir,
                           const char *name, bool (*test)(const char *), cstring *out) {
@@ -194,13 +215,17 @@ static int osd_searchPath(const char *path, char sep, const char *emptyDir,
   const char *start = NULL;
   size_t len = 0;
   size_t namelen = strlen(name);
+  if (namelen + 2 > OSD_MAXPATHLEN) {
+    return OSD_PATHTOOLONG;
+  }
   while (osd_nextEntry(&cursor, &start, &len, sep)) {
     std::string dir(start, len);
     if (len == 0) {
       dir = emptyDir;
     }
     if (namelen + dir.size() + 2 > OSD_MAXPATHLEN) {
-      return OSD_PATHTOOLONG;
+      osd_skipEntry(dir);
+      continue;
     }
     std::string candidate = dir;
     candidate += OSD_CONNECTCHAR;

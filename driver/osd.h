@@ -34,7 +34,9 @@ bool osd_nextPathEntry(const char **cursor, const char **start, size_t *len);
 
 /* Searches name along a ';'-separated path (the bare name when the path is
 ** NULL or empty or the name is absolute).  OSD_FILEFOUND with *out a new
-** full name, OSD_FILENOTFOUND, or OSD_PATHTOOLONG. */
+** full name, OSD_FILENOTFOUND, or OSD_PATHTOOLONG (the name is too long
+** for any entry).  An entry too long to hold the name is skipped, with a
+** message the first time. */
 int osd_findOnPath(const char *path, const char *name, cstring *out);
 /* The same along the value of the flag horvanpath. */
 int osd_findOnHorvanPath(const char *name, cstring *out);

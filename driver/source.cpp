@@ -11,10 +11,6 @@
 
 #include <cstring>
 
-/* Lines this long or longer (without their newline) are reported: longer
-** than the line readers of Garvek's files expect. */
-static const size_t TSOURCE_LONGLINE = 799;
-
 static const char *const TSOURCE_EOFTEXT = "*** End of File ***";
 
 /* Makes room for at least n bytes in s's line buffer. */
@@ -43,6 +39,7 @@ static tsource tsource_createPrim(const char *name) {
   s->fromString = false;
   s->stringSource = NULL;
   s->stringPos = 0;
+  s->lineLen = 0;
   return s;
 }
 
@@ -125,6 +122,7 @@ bool tsource_open(tsource s) {
 static char *tsource_endOfFile(tsource s) {
   tsource_reserve(s, strlen(TSOURCE_EOFTEXT) + 1);
   strcpy(s->line, TSOURCE_EOFTEXT);
+  s->lineLen = 0;
   return NULL;
 }
 
@@ -187,13 +185,12 @@ char *tsource_nextLine(tsource s) {
   if (hadNewline) {
     s->line[--n] = '\0';
   }
-  if (!s->fromString && !s->longLinesQuiet && n >= TSOURCE_LONGLINE) {
-    /* The line is kept whole; the report only says it is long. */
-    llerror_diagMessage(message("Input line too long: %s", s->line));
-  }
+  /* The line is read whole, however long: nothing is cut, so nothing is
+  ** reported. */
   if (hadNewline && n > 0 && s->line[n - 1] == '\r') {
     s->line[--n] = '\0';
   }
+  s->lineLen = n;
   return s->line;
 }
 

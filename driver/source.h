@@ -21,7 +21,7 @@ struct s_tsource {
   bool fromString;
   cstring stringSource; /* owned copy of the text of a string source */
   size_t stringPos;     /* cursor into stringSource */
-  bool longLinesQuiet;  /* long lines are not reported */
+  size_t lineLen;       /* length of the current line (it may hold NULs) */
 };
 
 #define tsource_undefined ((tsource)NULL)
@@ -36,13 +36,11 @@ tsource tsource_fromString(const char *name, const char *text);
 ** name becomes the full name. */
 bool tsource_getPath(const char *path, tsource s);
 bool tsource_open(tsource s);
-/* Long lines of the source are read without a report (files whose lines
-** may be of any length). */
-inline void tsource_allowLongLines(tsource s) {
-  if (s != NULL) s->longLinesQuiet = true;
-}
 /* The next line without its newline, or NULL at the end. */
 char *tsource_nextLine(tsource s);
+/* The length of the line last returned: a NUL byte inside it does not
+** end it. */
+inline size_t tsource_lineLength(tsource s) { return s == NULL ? 0 : s->lineLen; }
 bool tsource_close(tsource s);
 void tsource_free(tsource s);
 

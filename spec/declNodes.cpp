@@ -559,6 +559,11 @@ sort declareAbstractTypeName(ltoken name, bool isMutable) {
   typeInfo ti = dnew(struct s_typeInfo);
   ltoken typeTok = KVIWellKnownToken(WK_TYPEDEFNAME);
   ti->id = ltoken_createType(typeTok == NULL ? NOTTOKEN : ltoken_getCode(typeTok), 1, text);
+  /* The entry stands where its name does: a respecification is reported
+  ** there. */
+  ltoken_setFileNameSym(ti->id, ltoken_getFileName(name));
+  ltoken_setLine(ti->id, ltoken_getLine(name));
+  ltoken_setCol(ti->id, ltoken_getCol(name));
   ti->basedOn = s;
   ti->abstract = true;
   ti->modifiable = isMutable;

@@ -138,8 +138,6 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   if (!tsource_open(imported)) {
     importFatal(tok, message("Cannot open import file for reading: %s", tsource_getName(imported)));
   }
-  /* Lines of any length are read whole, without a report. */
-  tsource_allowLongLines(imported);
   const char *importName = tsource_getName(imported);
 
   char *line = tsource_nextLine(imported);

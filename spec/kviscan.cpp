@@ -119,6 +119,17 @@ void take(void) {
                              tsource_lineNumber(s_source), s_col, msg));
 }
 
+/* A NUL byte at the current character: reported where it stands (as the
+** C scanner reports a character C does not have) and skipped, so that the
+** rest of its line is read. */
+void skipNul(void) {
+  ltoken at = ltoken_createFull(simpleOp, lsymbol_undefined, tsource_getName(s_source),
+                                (unsigned int)tsource_lineNumber(s_source), s_col);
+  llerror_specError(at, message("Invalid character (ascii: 0), skipping character"));
+  ltoken_free(at);
+  advance();
+}
+
 bool isOct(unsigned char c) { return c >= '0' && c <= '7'; }
 bool isDec(unsigned char c) { return c >= '0' && c <= '9'; }
 bool isHex(unsigned char c) {
@@ -163,6 +174,9 @@ void scanCNumber(void) {
     s_code = LLT_CFLOAT;
     scanExponent();
   } else if (cur() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
+    /* A hexadecimal integer begins with 0 too: it takes two suffix
+    ** groups (0xFFLL). */
+    leadingZero = true;
     take();
     take();
     if (!isHex(cur())) scanError("hex digit must follow 'x' or 'X'");
@@ -216,7 +230,9 @@ void scanQuoted(char quote, const char *unterminated, const char *invalid, const
       return;
     }
     if (c == '\n') scanError(unterminated);
-    if (c == '\\') {
+    if (c == '\0') {
+      skipNul();
+    } else if (c == '\\') {
       scanEscape();
     } else if (c < 128) {
       take();
@@ -472,7 +488,9 @@ bool nextCanBeChar(int code) {
   case PREFIX_OP: case POSTFIX_OP: case ITERATION_OP: case LLT_IF_THEN_ELSE:
   case LLT_INTERNAL: case LLT_FILESYS: case LLT_TYPEDEF: case LLT_ITER: case LLT_YIELD:
   case LLT_TELIPSIS:
-    BADDEFAULT;
+    /* No character literal follows these words (or "..."); an apostrophe
+    ** there is a typo, which the grammar reports where it stands. */
+    return false;
   default:
     /* The three format words closing the range are plain words too. */
     if (code < simpleOp || code > LLT_MESSAGELIKE) BADDEFAULT;
@@ -480,8 +498,7 @@ bool nextCanBeChar(int code) {
   }
 }
 
-void KVIScanLine(char *line) {
-  size_t len = strlen(line);
+void KVIScanLine(char *line, size_t len) {
   line[len] = '\n';
   s_cur = (const unsigned char *)line;
   s_col = 1;
@@ -497,6 +514,10 @@ void KVIScanLine(char *line) {
       advance();
       advance();
       s_alt = false;
+      continue;
+    }
+    if (cur() == '\0') {
+      skipNul();
       continue;
     }
     unsigned int start = s_col;
@@ -614,7 +635,7 @@ ltoken KVIScanNextToken(void) {
       }
       return eof;
     }
-    KVIScanLine(line);
+    KVIScanLine(line, tsource_lineLength(s_source));
   }
   return s_buffer[s_pos++];
 }

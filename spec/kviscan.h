@@ -43,8 +43,10 @@ int KVIScanCharClass(char c);
 void KVIScanSetCharClass(char c, int cls);
 void KVIScanSetEndCommentChar(char c, bool on);
 bool KVIScanIsEndCommentChar(char c);
-/* Scans one writable NUL-terminated line; its tokens go to the buffer. */
-void KVIScanLine(char *line);
+/* Scans one writable line of len bytes, with a NUL after them (a NUL
+** byte within them is reported and skipped); its tokens go to the
+** buffer. */
+void KVIScanLine(char *line, size_t len);
 /* Whether an apostrophe after a token of this code starts a character
 ** literal. */
 bool nextCanBeChar(int code);

@@ -315,7 +315,7 @@ imports
   ;
 
 uses
-  : LLT_USES traitRefNodeList LLT_SEMI { drop($1); drop($3); $$ = makeInterfaceNodeUses($2); processTraitUses($$); }
+  : LLT_USES traitRefNodeList LLT_SEMI { drop($3); $$ = makeInterfaceNodeUses($2); processTraitUses($$, $1); drop($1); }
   ;
 
 /* Exported and private declarations: declared first, made second. */

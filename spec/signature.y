@@ -254,9 +254,7 @@ static int siglex(SIGSTYPE *lval) {
   return code;
 }
 
-static void sigerror(const char *text) {
-  llerror_specFatal(s_lastToken, message("There has been a problem parsing an FYX signature: %s", text));
-}
+static void sigerror(const char *text) { traits_signatureError(s_lastToken, text); }
 
 int signature_parse(void) {
   s_lastToken = NULL;

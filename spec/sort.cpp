@@ -68,13 +68,12 @@ const char *nameText(sort s) {
   return t == NULL ? "" : t;
 }
 
+/* The two names' texts joined, interned: a name of any length (a type
+** or tag name of the specification has no limit). */
 lsymbol sp(lsymbol a, lsymbol b) {
   /* The texts are copied before the new name is interned. */
   std::string x = lsymbol_toChars(a) == NULL ? "" : lsymbol_toChars(a);
   std::string y = lsymbol_toChars(b) == NULL ? "" : lsymbol_toChars(b);
-  if (x.size() + y.size() > 1024) {
-    llerror_fatalBug(message("sp: name too long: %s%s", x.c_str(), y.c_str()));
-  }
   return lsymbol_fromChars((x + y).c_str());
 }
 

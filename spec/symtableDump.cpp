@@ -110,6 +110,7 @@ lsymbol sym(const std::string &s) { return kvs_symbol(s); }
 /* One symbol-table section being read. */
 struct sectionReader : kvsSectionReader {
   fileloc loc = NULL; /* the line's location, for the C entries */
+  const char *whole = NULL; /* the line being read, with its prefix */
 
   cstring whereCol(size_t col) const { return fileloc_formatLineCol(fileName, lineNo(), (int)col); }
 
@@ -122,7 +123,9 @@ struct sectionReader : kvsSectionReader {
   ** renamed. */
   fyxOp parse(const char *text) const {
     std::string withNewline = std::string(text) + "\n";
-    fyxOp op = parseOpLine(withNewline.c_str());
+    /* A text the grammar rejects is reported at its place in the file. */
+    opLinePlace place = {fileName, lineNo(), whole == NULL ? 0 : (unsigned int)(text - whole)};
+    fyxOp op = parseOpLine(withNewline.c_str(), &place);
     if (op != NULL && op->signature != NULL) {
       ltokenList d = op->signature->domain;
       for (int i = 0; i < ltokenList_size(d); i++) {
@@ -214,25 +217,40 @@ struct sectionReader : kvsSectionReader {
     }
   }
 
-  /* The global pairs of a globals text: "SORT NAME; " repeated. */
+  /* The next word of text from *p on (as a scanf "%s" reads it), *p moved
+  ** past it; false when only white space is left. */
+  static bool nextWord(const char **p, std::string &word) {
+    const char *s = *p;
+    while (*s != '\0' && isspace((unsigned char)*s)) s++;
+    if (*s == '\0') return false;
+    const char *start = s;
+    while (*s != '\0' && !isspace((unsigned char)*s)) s++;
+    word.assign(start, (size_t)(s - start));
+    *p = s;
+    return true;
+  }
+
+  /* The global pairs of a globals text: "SORT NAME; " repeated.  Each pair
+  ** reads only its own two words, so a long list costs its length. */
   pairNodeList globalPairs(const char *text) const {
     pairNodeList pairs = pairNodeList_new();
     const char *rest = text;
+    std::string sortName, var;
     for (;;) {
       const char *p = rest;
       while (*p == ' ' || *p == '\t') p++;
       if (*p == '\0' || *p == '\n') break;
-      std::vector<kvsWord> w = kvs_words(rest);
-      if (w.size() < 2) {
+      p = rest;
+      if (!nextWord(&p, sortName) || !nextWord(&p, var)) {
         llerror_specPlainError(message(
             "%q: Imported file contains illegal function global declaration.\nSkipping rest of the line: %s (%s)",
             where(), text, rest));
         break;
       }
       /* The name ends at its ';'. */
-      std::string var = w[1].text.substr(0, w[1].text.find(';'));
+      var = var.substr(0, var.find(';'));
       pairNode pr = dnew(struct s_pairNode);
-      pr->sort_ = sort_makeSortNoOps(NULL, sym(w[0].text));
+      pr->sort_ = sort_makeSortNoOps(NULL, sym(sortName));
       pr->tok = ltoken_create(NOTTOKEN, sym(var));
       pairs = pairNodeList_add(pairs, pr);
       const char *semi = strchr(rest, ';');
@@ -295,8 +313,9 @@ struct sectionReader : kvsSectionReader {
     freeOp(op);
   }
 
-  void line(const char *whole, const char *text) {
-    size_t col = (size_t)(text - whole);
+  void line(const char *wholeLine, const char *text) {
+    size_t col = (size_t)(text - wholeLine);
+    whole = wholeLine;
     loc = fileloc_createImport(fileName, lineNo());
     if (kvs_startsWith(text, "op")) {
       opLine(text, kvs_after(text, "op"));
@@ -319,6 +338,7 @@ struct sectionReader : kvsSectionReader {
     }
     fileloc_free(loc);
     loc = NULL;
+    whole = NULL;
   }
 };
 

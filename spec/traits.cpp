@@ -42,6 +42,14 @@ fyxOpList s_lastOperators = NULL;
 /* The source being parsed: a syntax error ends the run during the parse,
 ** and the source is then freed by traits_cleanup. */
 tsource s_parsing = NULL;
+/* Where the text being parsed came from, when its own source is no file a
+** user can look at: the uses clause whose checker listing is read (the
+** listing is a temporary file), or the file line of an operator line. */
+ltoken s_usesClause = NULL;
+const opLinePlace *s_opLinePlace = NULL;
+
+/* The most of a listing line that a report shows. */
+const size_t LISTING_PIECE = 60;
 
 void startParse(tsource src) {
   if (s_parsing != NULL) tsource_free(s_parsing);
@@ -122,14 +130,12 @@ void traits_cleanup(void) {
 }
 
 cstring traits_renamingText(const traitRef &ref) {
-  std::vector<std::string> types;
-  for (const std::string &t : ref.typeNames) {
-    if (!t.empty()) types.push_back(t);
-  }
+  /* A type name that names no sort (reported) keeps its place with an
+  ** empty text: the sort parameters are matched by position, so leaving
+  ** it out would rename the wrong ones. */
+  const std::vector<std::string> &types = ref.typeNames;
   std::vector<std::string> replaces;
-  for (const traitReplace &r : ref.replaces) {
-    if (!r.sortName.empty()) replaces.push_back(r.sortName + " for " + r.target);
-  }
+  for (const traitReplace &r : ref.replaces) replaces.push_back(r.sortName + " for " + r.target);
   std::string text = joined(types);
   if (!types.empty() && !replaces.empty()) text += ", ";
   text += joined(replaces);
@@ -181,7 +187,7 @@ std::string renamingSortName(typeNameNode tn) {
 
 } // namespace
 
-void processTraitUses(interfaceNode uses) {
+void processTraitUses(interfaceNode uses, ltoken clause) {
   std::vector<traitRef> refs;
   if (uses != NULL && uses->content.uses != NULL) {
     for (traitRefNode r : uses->content.uses->elements) {
@@ -220,7 +226,9 @@ void processTraitUses(interfaceNode uses) {
       refs.push_back(ref);
     }
   }
+  s_usesClause = clause;
   processTraitUses(refs);
+  s_usesClause = NULL;
 }
 
 void runTraitChecker(cstring text) {
@@ -299,12 +307,14 @@ int parseSignatures(const char *name) {
   return result;
 }
 
-fyxOp parseOpLine(const char *line) {
+fyxOp parseOpLine(const char *line, const opLinePlace *place) {
   tsource src = tsource_fromString("operator line", line);
   if (!tsource_open(src)) llassert_fail("tsource_open (sourceFile)", __FILE__, __LINE__);
   startParse(src);
   g_importedfyxOp = NULL;
+  s_opLinePlace = place;
   int result = signature_parse();
+  s_opLinePlace = NULL;
   endParse();
   if (result != 0) llerror_specFatalPlain(message("Error in parsing line: %s", line));
   if (g_importedfyxOp == NULL) {
@@ -312,4 +322,34 @@ fyxOp parseOpLine(const char *line) {
     return NULL;
   }
   return makeFyxOpNode(nameNode_copy(g_importedfyxOp->name), sigNode_copy(g_importedfyxOp->signature));
+}
+
+void traits_signatureError(ltoken tok, const char *text) {
+  cstring problem = message("There has been a problem parsing an FYX signature: %s", text);
+  if (s_opLinePlace != NULL) {
+    /* The token stands in the line's text; the line stands in its file. */
+    ltoken at = ltoken_createFull(tok == NULL ? FXT_SIMPLEID : ltoken_getCode(tok), ltoken_getText(tok),
+                                  s_opLinePlace->file, (unsigned int)s_opLinePlace->line,
+                                  s_opLinePlace->col + ltoken_getCol(tok));
+    llerror_specFatal(at, problem);
+  }
+  if (s_usesClause != NULL) {
+    /* The listing is gone after the run: the clause is named, and the
+    ** listing's line follows. */
+    cstring where;
+    if (tok == NULL || ltoken_getCode(tok) == LEOFTOKEN || s_parsing == NULL) {
+      where = cstring_copy("at the end of the trait checker's listing for this uses clause");
+    } else {
+      std::string piece;
+      if (ltoken_getLine(tok) == (unsigned int)tsource_lineNumber(s_parsing)) {
+        const char *line = s_parsing->line == NULL ? "" : s_parsing->line;
+        piece = std::string(line).substr(0, LISTING_PIECE);
+        if (strlen(line) > LISTING_PIECE) piece += "...";
+      }
+      where = message("in line %u of the trait checker's listing for this uses clause: %s", ltoken_getLine(tok),
+                      piece.c_str());
+    }
+    llerror_specFatal(s_usesClause, message("%q, %q", problem, where));
+  }
+  llerror_specFatal(tok, problem);
 }

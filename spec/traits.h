@@ -18,9 +18,9 @@
 #include "specLists.h"
 
 /* One replacement of a trait reference's renaming: the sort name of its
-** type name (empty when the type names no sort: it was reported and the
-** replacement gives no text), then what it replaces (a C type word, or an
-** operator's name and its signature text). */
+** type name (empty when the type names no sort: it was reported, and the
+** text stays empty in its place), then what it replaces (a C type word,
+** or an operator's name and its signature text). */
 struct traitReplace {
   std::string sortName;
   std::string target;
@@ -43,8 +43,9 @@ cstring traits_renamingText(const traitRef &ref);
 
 /* Runs the trait checker for a uses clause. */
 void processTraitUses(const std::vector<traitRef> &uses);
-/* The same for the node of a uses clause. */
-void processTraitUses(interfaceNode uses);
+/* The same for the node of a uses clause; clause is its token (where a
+** listing the grammar rejects is reported). */
+void processTraitUses(interfaceNode uses, ltoken clause);
 /* Writes the trait input file (its own name, then text, consumed), names
 ** the output file and runs the checker. */
 void runTraitChecker(cstring text);
@@ -57,9 +58,21 @@ void invokeFYX(const char *input, const char *output, bool keep);
 ** directory part is taken as it stands), 2 when it does not open; the
 ** last two are counted spec errors. */
 int parseSignatures(const char *name);
-/* Reads one operator line (a syntax error ends the run); the result owns
-** a copy of the name and of the signature. */
-fyxOp parseOpLine(const char *line);
+/* Where an operator line stands in its file: a line the grammar rejects
+** is reported there (its columns counted from col on). */
+struct opLinePlace {
+  const char *file;
+  int line;
+  unsigned int col;
+};
+/* Reads one operator line (a syntax error ends the run, reported at the
+** place when one is given); the result owns a copy of the name and of the
+** signature. */
+fyxOp parseOpLine(const char *line, const opLinePlace *place = NULL);
+/* Reports a syntax error of the signature grammar at tok, or where the
+** text being parsed came from (the uses clause of a checker listing, the
+** file line of an operator line); the run ends. */
+[[noreturn]] void traits_signatureError(ltoken tok, const char *text);
 
 /* The first operator of the last signature parse. */
 extern fyxOp g_importedfyxOp;

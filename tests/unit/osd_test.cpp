@@ -88,13 +88,22 @@ TEST(osdTest, FindOnPathEmptyEntryMeansRootDirectory) {
   EXPECT_EQ(take(out), "/etc/passwd");
 }
 
-TEST(osdTest, FindOnPathRefusesTooLongCandidates) {
+/* An entry too long for the name is skipped and the search goes on; a
+** name too long for any entry is refused. */
+TEST(osdTest, FindOnPathSkipsTooLongEntries) {
   std::string longdir(1020, 'd');
   cstring out = NULL;
-  EXPECT_EQ(osd_findOnPath(("/" + longdir).c_str(), "abc", &out), OSD_PATHTOOLONG);
+  /* 1021 + 3 + 2 > 1024: skipped, and nothing else to search */
+  EXPECT_EQ(osd_findOnPath(("/" + longdir).c_str(), "abc", &out), OSD_FILENOTFOUND);
   EXPECT_EQ(out, nullptr);
-  /* 1021 + 3 + 2 > 1024, but 1018 + 3 + 2 is fine (and not found) */
+  /* 1018 + 3 + 2 is tried (and not found) */
   EXPECT_EQ(osd_findOnPath(("/" + std::string(1017, 'd')).c_str(), "abc", &out), OSD_FILENOTFOUND);
+  /* the entry after a skipped one is searched */
+  EXPECT_EQ(osd_findOnPath(("/" + std::string(40000, 'd') + ";/etc").c_str(), "passwd", &out), OSD_FILEFOUND);
+  EXPECT_EQ(take(out), "/etc/passwd");
+  out = NULL;
+  EXPECT_EQ(osd_findOnPath("/etc", std::string(1023, 'n').c_str(), &out), OSD_PATHTOOLONG);
+  EXPECT_EQ(out, nullptr);
 }
 
 TEST(osdTest, DirectoriesAreNotFiles) {

@@ -72,25 +72,28 @@ TEST(tsourceTest, FileLinesDropNewlineAndCarriageReturn) {
   tsource_free(s);
 }
 
-TEST(tsourceTest, LongFileLineIsReadWholeAndReported) {
+/* Lines of any length are read whole, without a report (none is cut);
+** a NUL byte inside a line does not end it. */
+TEST(tsourceTest, LongFileLineIsReadWholeWithoutReport) {
   ScratchDir d("src");
   std::string longline(1000, 'z');
   std::string exact(798, 'q');
-  std::string name = d.file("long.kvs", "a\n" + longline + "\n" + exact + "\nb\n");
+  std::string name = d.file("long.kvs", "a\n" + longline + "\n" + exact + "\nb\n" + std::string("n\0ul\r\n", 6));
   tsource s = tsource_create(name.c_str(), "", 0);
   ASSERT_TRUE(tsource_open(s));
   std::vector<std::string> lines;
-  /* the report is wrapped to the line length: compare it without blanks */
-  std::string err = compactStderr([&] { lines = readAll(s); });
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", longline, exact, "b"}));
-  EXPECT_EQ(tsource_lineNumber(s), 4);
-  /* reported once, with the whole line (the report may be wrapped) */
-  size_t at = err.find("Inputlinetoolong:");
-  ASSERT_NE(at, std::string::npos) << err;
-  EXPECT_EQ(err.find("Inputlinetoolong:", at + 1), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), 'z'), 1000);
-  /* 798 characters still fit */
-  EXPECT_EQ(std::count(err.begin(), err.end(), 'q'), 0);
+  std::vector<size_t> lengths;
+  std::string err = compactStderr([&] {
+    while (char *l = tsource_nextLine(s)) {
+      lengths.push_back(tsource_lineLength(s));
+      lines.push_back(std::string(l, tsource_lineLength(s)));
+    }
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", longline, exact, "b", std::string("n\0ul", 4)}));
+  EXPECT_EQ(lengths, (std::vector<size_t>{1, 1000, 798, 1, 4}));
+  EXPECT_EQ(tsource_lineNumber(s), 5);
+  EXPECT_EQ(tsource_lineLength(s), 0u);
+  EXPECT_EQ(err, "");
   tsource_free(s);
 }
 
@@ -132,12 +135,22 @@ TEST(tsourceTest, FileNameSplitsRootAndDirectory) {
   }
 }
 
+/* A search path entry too long for the name is skipped with a plain
+** message; a name too long for any entry is an internal error (the names
+** searched are Garvek's own). */
 TEST(tsourceDeathTest, TooLongSearchCandidateIsReported) {
   EXPECT_IN_CHILD([&] {
     tsource s = tsource_create("abc", ".kvd", 0);
     bool found = true;
     std::string err = compactStderr([&] { found = tsource_getPath(("/" + std::string(1030, 'd')).c_str(), s); });
-    return err.find("soure_getPath:Filenameplusdirectoryfromsearchpathtoolong") != std::string::npos
-           && !found;
+    tsource_free(s);
+    bool skipped = err.find("Searchpathentryof1031charactersistoolongandisskipped:/ddd") != std::string::npos &&
+                   err.find("InternalBug") == std::string::npos && !found;
+    s = tsource_create(std::string(1023, 'n').c_str(), ".kvd", 0);
+    found = true;
+    err = compactStderr([&] { found = tsource_getPath("/etc", s); });
+    tsource_free(s);
+    return skipped && err.find("soure_getPath:Filenameplusdirectoryfromsearchpathtoolong") != std::string::npos &&
+           !found;
   });
 }

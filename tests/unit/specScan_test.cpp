@@ -225,7 +225,10 @@ TEST_F(SpecScanTest, NextCanBeCharByLastCode) {
   for (kviTokenCode code : {simpleId, LLT_RPAR, LLT_RESULT, LLT_SEMI, LLT_PRINTFLIKE, LLT_SCANFLIKE, LLT_MESSAGELIKE}) {
     EXPECT_FALSE(nextCanBeChar(code)) << code;
   }
-  EXPECT_EXIT(nextCanBeChar(LLT_TELIPSIS), testing::ExitedWithCode(8), "Unexpected default case reached!");
+  /* Words a user may write an apostrophe after by mistake: no literal. */
+  for (kviTokenCode code : {LLT_TYPEDEF, LLT_ITER, LLT_YIELD, LLT_TELIPSIS, LLT_INTERNAL, LLT_FILESYS}) {
+    EXPECT_FALSE(nextCanBeChar(code)) << code;
+  }
   EXPECT_EXIT(nextCanBeChar(391), testing::ExitedWithCode(8), "Unexpected default case reached!");
 }
 

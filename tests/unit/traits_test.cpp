@@ -67,7 +67,8 @@ TEST_F(TraitsTest, IncludesTextOfUsesClauses) {
   } cases[] = {
     {{one}, "includes (T)\n"},
     {{two}, "includes (A, B)(int for S)\n"},
-    {{both}, "includes (Set)(int, char, _char_Vec for E, int for \\marker + \\marker : int, int -> int)\n"},
+    /* what named no sort keeps its place, empty */
+    {{both}, "includes (Set)(int, , char, _char_Vec for E,  for X, int for \\marker + \\marker : int, int -> int)\n"},
     {{onlyTypes}, "includes (Q)(double)\n"},
     {{one, two}, "includes (T)\nincludes (A, B)(int for S)\n"},
   };

@@ -1,0 +1,1 @@
+/* Defines nothing: every specified constant is reported undefined. */

@@ -1,0 +1,1 @@
+/* Defines nothing: every specified name is reported undefined. */
