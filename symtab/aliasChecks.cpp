@@ -835,8 +835,17 @@ static void checkTransferPair(exprNode fexp, sRef fref, bool fal, exprNode texp,
   checkDestinationKind(fexp, fref, fal, texp, tref, tal, loc, tt, sk, dk);
 }
 
+/* The same alias and exposure kinds, a kind and its explicit form (the
+** result of a call returning its argument makes it explicit) counting as
+** one. */
+static bool sameOwnership(sRef a, sRef s) {
+  return alkind_makeExplicit(sRef_getAliasKind(a)) == alkind_makeExplicit(sRef_getAliasKind(s)) &&
+         sRef_getExKind(a) == sRef_getExKind(s);
+}
+
 /* The aliases of s checked in its place: those rooted outside the local
 ** variables, each under the note "<s> aliases <a>". */
+
 static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, exprNode texp, sRef tref,
                            fileloc loc, transferKind tt) {
   sRefSet aliases = usymtab_allAliases(s);
@@ -846,6 +855,11 @@ static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, expr
     if (sRef_isLocalVar(root) || sRef_isExternal(root)) continue;
     sRef a = sRef_updateSref(al);
     if (!sRef_isValid(a) || !sRef_hasRealName(a)) continue;
+    /* Another reference to the same storage in the same ownership state
+    ** (the parameter that the argument of a call returning it stands for)
+    ** would be judged as the pair check below judges s: one transfer, one
+    ** message.  One holding an earlier value of s is checked. */
+    if (sRef_sameName(a, s) && sameOwnership(a, s)) continue;
     bool annote = !sRef_isNew(a) && !sRef_sameName(a, s);
     if (annote) context_setAliasAnnote(a, s);
     if (isSource) {
