@@ -1281,6 +1281,24 @@ static bool exprNode_transferStorage(exprNode lhs, exprNode rhs, bool isInit, bo
 /* Unary operators, casts, sizeof, offsetof, va_arg                    */
 /* ------------------------------------------------------------------ */
 
+/* The storage a dereference of e reaches through: e's own, or for an
+** increment or decrement (p++, --p, through parentheses), which names no
+** storage of its own, that of its operand: *p++ = v assigns to *p. */
+static sRef exprNode_derefBase(exprNode e) {
+  if (e == NULL || e->sref != NULL) return e == NULL ? NULL : e->sref;
+  exprNode x = e;
+  while (x != NULL && x->kind == XPR_PARENTHESIZED && x->edata != exprData_undefined) {
+    x = exprData_getUopNode(x->edata);
+  }
+  if (x == NULL || (x->kind != XPR_POSTFIX && x->kind != XPR_PREFIX) || x->edata == exprData_undefined) {
+    return NULL;
+  }
+  int tk = exprData_getUopTok(x->edata).tok;
+  exprNode operand = exprData_getUopNode(x->edata);
+  if ((tk != TK_INC && tk != TK_DEC) || operand == NULL || !ctype_isRealPointer(operand->typ)) return NULL;
+  return operand->sref;
+}
+
 exprNode exprNode_preOp(exprNode e, lltok op) {
   exprNode r = exprNode_valueCopy(e);
   if (e != NULL) exprNode_copySets(r, e);
@@ -1311,7 +1329,8 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
     }
   }
 
-  bool unknownRef = e->sref == NULL || sRef_isKindUnknown(e->sref);
+  sRef base = tk == TK_STAR ? exprNode_derefBase(e) : e->sref;
+  bool unknownRef = base == NULL || sRef_isKindUnknown(base);
   switch (tk) {
   case TK_AMP:
     r->typ = ctype_makePointer(t);
@@ -1375,16 +1394,16 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
       exprNode_report(FLG_TYPE, message("Dereference of non-pointer (%t): %s", t, exprNode_unparse(r)), e->loc);
     }
     if (!unknownRef) {
-      if (sRef_possiblyNull(e->sref) && !usymtab_checkAllAliases(e->sref) && !context_getProtectVars()) {
+      if (sRef_possiblyNull(base) && !usymtab_checkAllAliases(base) && !context_getProtectVars()) {
         if (exprNode_report(FLG_NULLDEREF,
-                            message("Dereference of %q pointer %q: %s", sRef_nullMessage(e->sref),
-                                    sRef_unparse(e->sref), exprNode_unparse(r)),
+                            message("Dereference of %q pointer %q: %s", sRef_nullMessage(base),
+                                    sRef_unparse(base), exprNode_unparse(r)),
                             e->loc)) {
-          sRef_showNullInfo(e->sref);
-          sRef_setNotNull(e->sref, e->loc);
+          sRef_showNullInfo(base);
+          sRef_setNotNull(base, e->loc);
         }
       }
-      r->sref = sRef_buildPointer(e->sref);
+      r->sref = sRef_buildPointer(base);
     } else {
       r->sref = NULL;
     }

@@ -835,8 +835,17 @@ static void checkTransferPair(exprNode fexp, sRef fref, bool fal, exprNode texp,
   checkDestinationKind(fexp, fref, fal, texp, tref, tal, loc, tt, sk, dk);
 }
 
+/* The same alias and exposure kinds, a kind and its explicit form (the
+** result of a call returning its argument makes it explicit) counting as
+** one. */
+static bool sameOwnership(sRef a, sRef s) {
+  return alkind_makeExplicit(sRef_getAliasKind(a)) == alkind_makeExplicit(sRef_getAliasKind(s)) &&
+         sRef_getExKind(a) == sRef_getExKind(s);
+}
+
 /* The aliases of s checked in its place: those rooted outside the local
 ** variables, each under the note "<s> aliases <a>". */
+
 static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, exprNode texp, sRef tref,
                            fileloc loc, transferKind tt) {
   sRefSet aliases = usymtab_allAliases(s);
@@ -846,6 +855,11 @@ static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, expr
     if (sRef_isLocalVar(root) || sRef_isExternal(root)) continue;
     sRef a = sRef_updateSref(al);
     if (!sRef_isValid(a) || !sRef_hasRealName(a)) continue;
+    /* Another reference to the same storage in the same ownership state
+    ** (the parameter that the argument of a call returning it stands for)
+    ** would be judged as the pair check below judges s: one transfer, one
+    ** message.  One holding an earlier value of s is checked. */
+    if (sRef_sameName(a, s) && sameOwnership(a, s)) continue;
     bool annote = !sRef_isNew(a) && !sRef_sameName(a, s);
     if (annote) context_setAliasAnnote(a, s);
     if (isSource) {
@@ -871,6 +885,32 @@ void checkTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, fileloc l
 
 static bool isStructOrUnionType(ctype t) { return ctype_isStructOrUnion(ctype_realType(t)); }
 
+/* dst, a structure or union, has been given a copy of src: each field of
+** dst is as defined as the same field of src (of a union, the fields of
+** src that are known, and the union itself). */
+static void copyFieldDefinitions(sRef dst, sRef src, fileloc loc) {
+  if (ctype_isUnion(ctype_realType(sRef_getType(src)))) {
+    sRef_setDefState(dst, sRef_getDefState(src), loc);
+    sRefSet fields = sRefSet_newCopy(sRef_getDerivs(src));
+    sRefSet_elements(fields, d) {
+      if (sRef_isField(d) && !sRef_isExternal(d)) {
+        sRef_setDefState(sRef_makeField(dst, sRef_getField(d)), sRef_getDefState(d), loc);
+      }
+    }
+    sRefSet_free(fields);
+    return;
+  }
+  uentryList fields = ctype_getFields(ctype_realType(sRef_getType(src)));
+  if (uentryList_isVoid(fields)) return;
+  int n = uentryList_size(fields);
+  for (int i = 0; i < n; i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (!uentry_isValid(fe)) continue;
+    const char *name = uentry_rawName(fe);
+    sRef_setDefState(sRef_makeField(dst, name), sRef_getDefState(sRef_makeField(src, name)), loc);
+  }
+}
+
 void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, fileloc loc, transferKind tt) {
   ctype st = ctype_realType(sRef_getType(srhs));
   ctype dt = ctype_realType(sRef_getType(slhs));
@@ -878,8 +918,11 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
     return;
   }
   if (sRef_isDependent(slhs) || sRef_isObserver(slhs) || sRef_isExposed(slhs)) return;
+  /* A local copy of a global structure depends on the global for what its
+  ** fields point to; it holds their values all the same. */
   if (sRef_isLocalVar(slhs) && sRef_isGlobal(sRef_getRootBase(srhs))) {
     sRef_setDependent(slhs, exprNode_loc(lhs));
+    copyFieldDefinitions(slhs, srhs, exprNode_loc(lhs));
     return;
   }
 

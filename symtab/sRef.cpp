@@ -1296,6 +1296,17 @@ void sRef_setModified(sRef s) {
 void sRef_setAliasKindFromUentry(sRef s, uentry ue) {
   llassert(sRef_isValid (s));
   if (s == nullptr) return;
+  /* The alias and exposure kinds of a function entry are those of what the
+  ** function returns; a variable or field of function type holds a pointer
+  ** to code, which is never owned, shared or exposed.  Its null state is its
+  ** own. */
+  if (ctype_isFunction(s->type)) {
+    if (s->nullstate == NS_IMPLICITNOTNULL) {
+      sRef us = uentry_getSref(ue);
+      s->nullstate = us == nullptr ? NS_IMPLICITNOTNULL : us->nullstate;
+    }
+    return;
+  }
   alkind ak = alkind_derive(s->aliaskind, uentry_getAliasKind(ue));
   s->aliaskind = s->oaliaskind = ak;
   if (s->expkind == XO_UNKNOWN) s->expkind = uentry_getExpKind(ue);

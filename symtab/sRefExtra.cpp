@@ -101,14 +101,14 @@ void sRef_copyStateComplete(sRef s, sRef other) {
   sRefSet_free(aliases);
 }
 
+/* s has been given allocated storage: the storage holding s is no longer
+** wholly defined.  Storage that was only allocated stays allocated (its
+** other parts are still undefined: n->name = malloc (4) leaves n->tag
+** undefined, as n->name = s does), and what is known of the parts is kept
+** (the part just assigned among them). */
 void sRef_setPartiallyDefined(sRef s, fileloc loc) {
   if (s == nullptr) return;
-  sRef b = sRef_getBaseSafe(s);
-  if (b == nullptr) return;
-  sRef_setDefState(b, SS_PARTIALLYDEFINED, loc);
-  for (b = sRef_getBaseSafe(b); b != nullptr && b->defstate == SS_DEFINED; b = sRef_getBaseSafe(b)) {
-    sRef_setDefState(b, SS_PARTIALLYDEFINED, loc);
-  }
+  sRef_setPdefined(sRef_getBaseSafe(s), loc);
 }
 
 /* Allocated with nothing inside defined: every reference reached through

@@ -1339,10 +1339,13 @@ static uentry ct_typeEntry(ctype c)
   return usymtab_getTypeEntry(ctype_typeId(c));
 }
 
+/* A pointer to a function is a pointer to no storage: nothing is modified,
+** shared, owned or released through it. */
 bool ctype_isMutable(ctype c)
 {
   if (ctype_isUA(c)) return uentry_isMutableDatatype(ct_typeEntry(c));
-  return ctype_isPointer(ctype_realType(c));
+  ctype r = ctype_realType(c);
+  return ctype_isPointer(r) && !ctype_isFunction(r);
 }
 
 bool ctype_isRefCounted(ctype c)
