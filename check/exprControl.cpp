@@ -128,6 +128,9 @@ exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
     r = exprNode_partialCopy(pred);
     multiVal_free(r->val);
     r->val = NULL;
+    /* The value is not the test's: what the test's evaluation left on
+    ** either of its sides says nothing about this one's. */
+    guardSet_clearStates(r->guards);
     exprNode_checkMacroParens(pred);
     exprNode_checkPred("conditional", pred);
     if (a != NULL && b != NULL) {

@@ -1381,12 +1381,34 @@ cstring usymtab_unparseAliases(void) { return aliasTable_unparse(utab == nullptr
 
 /* ---- Branches ---- */
 
+/* The new branch b starts from the states its condition's evaluation
+** certainly left on b's side (the true side of guards, which b now owns):
+** b gets its own copy of each such variable in that state. */
+static void usymtab_takeConditionStates(usymtab b) {
+  if (b == nullptr || b->reftable == nullptr) return;
+  const guardStateList *states = guardSet_getStates(b->guards, true);
+  if (states != nullptr) {
+    for (const s_guardState &st : *states) {
+      usymtab where;
+      uentry found = usymtab_resolveRef(b, st.level, st.index, &where);
+      if (found == nullptr || !uentry_isVar(found) || found->sref == nullptr) continue;
+      uentry e = usymtab_getRef(b, st.level, st.index);
+      if (e == nullptr || e->sref == nullptr) continue;
+      usymtab_noteRef(e->sref);
+      e->sref = sRef_copy(st.state);
+      usymtab_noteRef(e->sref);
+    }
+  }
+  guardSet_clearStates(b->guards);
+}
+
 void usymtab_trueBranch(guardSet guards) {
   usymtab env = utab;
   usymtab_push(US_TBRANCH, false);
   guardSet_free(utab->guards);
   utab->guards = guards == nullptr ? guardSet_new() : guards;
   utab->aliases = aliasTable_copy(env == nullptr ? nullptr : env->aliases);
+  usymtab_takeConditionStates(utab);
 }
 
 void usymtab_altBranch(guardSet guards) {
@@ -1402,6 +1424,7 @@ void usymtab_altBranch(guardSet guards) {
   guardSet_free(utab->guards);
   utab->guards = guards == nullptr ? guardSet_new() : guards;
   utab->aliases = aliasTable_copy(parent->aliases);
+  usymtab_takeConditionStates(utab);
 }
 
 void usymtab_switchBranch(void) {
@@ -1488,7 +1511,10 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     if (old == nullptr || old == f) continue;
     usymId ti = usymtab_getIndex(ttab, f->uname);
     if (ti == NOT_FOUND || ttab->entries[ti] == nullptr) {
-      uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
+      /* When the true path always leaves, only the false one gets past
+      ** the join, whether or not the true path touched the variable. */
+      if (mustReturnT && !mustReturnF) uentry_setStateFrom(old, f);
+      else uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
       continue;
     }
     uentry t = ttab->entries[ti];
@@ -1558,11 +1584,27 @@ void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl) {
   usymtab_popBranches(pred, tbranch, exprNode_mustExitNode(), false, cl);
 }
 
+/* The states the right operand of && (whenTrue) or || left in the current
+** branch, recorded on that side of the whole condition's guards before
+** the join merges them away: that operand has run there. */
+static void usymtab_noteConditionStates(exprNode cond, bool whenTrue) {
+  guardSet g = exprNode_getGuards(cond);
+  if (g == nullptr || utab == nullptr || utab->reftable == nullptr) return;
+  guardSet_clearStates(g);
+  if (exprNode_alwaysLeaves(cond)) return;
+  for (int i = 0; i < utab->nentries; i++) {
+    uentry t = utab->entries[i];
+    if (t == nullptr || t->uname == nullptr || !uentry_isVar(t) || t->sref == nullptr) continue;
+    (void)guardSet_addState(g, whenTrue, utab->reftable[i].level, utab->reftable[i].index, sRef_copy(t->sref));
+  }
+}
+
 void usymtab_popAndBranch(exprNode pred, exprNode rhs) {
   llassertprint(utab != nullptr && utab->kind == US_TBRANCH, ("utab->kind == US_TBRANCH"));
   if (utab == nullptr || utab->kind != US_TBRANCH || utab->env == nullptr) return;
   usymtab env = utab->env;
   fileloc loc = exprNode_loc(rhs);
+  usymtab_noteConditionStates(rhs, true);
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
@@ -1586,6 +1628,7 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
   if (env == nullptr || utab->kind != US_TBRANCH) return;
   bool a = exprNode_alwaysLeaves(rhs);
   fileloc loc = exprNode_loc(rhs);
+  usymtab_noteConditionStates(rhs, false);
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
