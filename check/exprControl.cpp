@@ -565,6 +565,7 @@ exprNode exprNode_goto(const char *label) {
     (void)report(FLG_MACROSTMT, message("Macro %s uses goto (not functional)", context_inFunctionName()), hereLoc());
   r->kind = XPR_GOTO;
   r->edata = exprData_makeLiteral(cstring_copy(label));
+  if (!exprNode_isRechecking()) usymtab_noteGoto(label);
   r->canBreak = true;
   r->mustBreak = true;
   r->exitCode = XK_GOTO;
