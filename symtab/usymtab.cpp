@@ -1385,6 +1385,11 @@ cstring usymtab_unparseAliases(void) { return aliasTable_unparse(utab == nullptr
 
 /* ---- Branches ---- */
 
+/* One number for the slot (level, index) of an entry. */
+static long long usymtab_slotKey(int level, int index) {
+  return ((long long) level << 32) | (unsigned int) index;
+}
+
 /* The new branch b starts from the states its condition's evaluation
 ** certainly left on b's side (the true side of guards, which b now owns):
 ** b gets its own copy of each such variable in that state. */
@@ -1588,18 +1593,27 @@ void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl) {
   usymtab_popBranches(pred, tbranch, exprNode_mustExitNode(), false, cl);
 }
 
-/* The states the right operand of && (whenTrue) or || left in the current
-** branch, recorded on that side of the whole condition's guards before
-** the join merges them away: that operand has run there. */
-static void usymtab_noteConditionStates(exprNode cond, bool whenTrue) {
+/* What the right operand of && (whenTrue) or || assigned, as the current
+** branch has it, recorded on that side of the whole condition's guards
+** before the join merges it away: that operand has run there.  So has the
+** left one, whose states on that side came into the branch (pred).
+** Variables the operand only read keep one state on both sides. */
+static void usymtab_noteConditionStates(exprNode pred, exprNode cond, bool whenTrue) {
   guardSet g = exprNode_getGuards(cond);
   if (g == nullptr || utab == nullptr || utab->reftable == nullptr) return;
   guardSet_clearStates(g);
   if (exprNode_alwaysLeaves(cond)) return;
+  std::unordered_set<long long> fromLeft;
+  const guardStateList *left = guardSet_getStates(exprNode_getGuards(pred), whenTrue);
+  if (left != nullptr) {
+    for (const s_guardState &st : *left) fromLeft.insert(usymtab_slotKey(st.level, st.index));
+  }
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr || !uentry_isVar(t) || t->sref == nullptr) continue;
-    (void)guardSet_addState(g, whenTrue, utab->reftable[i].level, utab->reftable[i].index, sRef_copy(t->sref));
+    struct s_refentry ref = utab->reftable[i];
+    if (!t->wasSet && fromLeft.count(usymtab_slotKey(ref.level, ref.index)) == 0) continue;
+    (void)guardSet_addState(g, whenTrue, ref.level, ref.index, sRef_copy(t->sref));
   }
 }
 
@@ -1608,7 +1622,7 @@ void usymtab_popAndBranch(exprNode pred, exprNode rhs) {
   if (utab == nullptr || utab->kind != US_TBRANCH || utab->env == nullptr) return;
   usymtab env = utab->env;
   fileloc loc = exprNode_loc(rhs);
-  usymtab_noteConditionStates(rhs, true);
+  usymtab_noteConditionStates(pred, rhs, true);
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
@@ -1632,7 +1646,7 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
   if (env == nullptr || utab->kind != US_TBRANCH) return;
   bool a = exprNode_alwaysLeaves(rhs);
   fileloc loc = exprNode_loc(rhs);
-  usymtab_noteConditionStates(rhs, false);
+  usymtab_noteConditionStates(pred, rhs, false);
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
@@ -1810,10 +1824,6 @@ static void usymtab_freeSlots(std::vector<labelSlot> &slots) {
 void usymtab_clearLabels(void) {
   for (auto &it : labelTable()) usymtab_freeSlots(it.second.slots);
   labelTable().clear();
-}
-
-static long long usymtab_slotKey(int level, int index) {
-  return ((long long) level << 32) | (unsigned int) index;
 }
 
 /* The variable named name visible from utab (along the paths' parents),
