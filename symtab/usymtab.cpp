@@ -1808,7 +1808,9 @@ struct labelSlot {
 
 struct labelPaths {
   bool seen = false;              /* the label was passed already */
+  bool reached = false;           /* some goto to it was met */
   std::vector<labelSlot> slots;   /* merged states of the gotos to it */
+  aliasTable aliases = nullptr;   /* owned: the union of their aliases */
 };
 
 static std::unordered_map<std::string, labelPaths> &labelTable() {
@@ -1822,7 +1824,10 @@ static void usymtab_freeSlots(std::vector<labelSlot> &slots) {
 }
 
 void usymtab_clearLabels(void) {
-  for (auto &it : labelTable()) usymtab_freeSlots(it.second.slots);
+  for (auto &it : labelTable()) {
+    usymtab_freeSlots(it.second.slots);
+    aliasTable_free(it.second.aliases);
+  }
   labelTable().clear();
 }
 
@@ -1893,10 +1898,13 @@ void usymtab_noteGoto(const char *label) {
   /* A jump back: the code after the label was checked already. */
   if (paths.seen) return;
   std::vector<labelSlot> now = usymtab_pathStates();
-  if (paths.slots.empty()) {
+  if (!paths.reached) {
+    paths.reached = true;
     paths.slots = std::move(now);
+    paths.aliases = aliasTable_copy(utab->aliases);
     return;
   }
+  paths.aliases = aliasTable_levelUnion(paths.aliases, utab->aliases, utab->lexlevel);
   std::unordered_map<long long, size_t> where;
   for (size_t i = 0; i < paths.slots.size(); i++) where.emplace(usymtab_slotKey(paths.slots[i].level, paths.slots[i].index), i);
   for (labelSlot &n : now) {
@@ -1919,9 +1927,12 @@ void usymtab_enterLabel(const char *label, bool fallsThrough) {
   if (label == nullptr || utab == nullptr || utab->lexlevel < functionScope) return;
   auto found = labelTable().find(label);
   if (found == labelTable().end()) return;
-  found->second.seen = true;
-  std::vector<labelSlot> slots = std::move(found->second.slots);
-  found->second.slots.clear();
+  labelPaths &paths = found->second;
+  paths.seen = true;
+  if (!paths.reached) return;
+  paths.reached = false;
+  std::vector<labelSlot> slots = std::move(paths.slots);
+  paths.slots.clear();
   for (labelSlot &l : slots) {
     usymtab at;
     uentry e = usymtab_resolveRef(utab, l.level, l.index, &at);
@@ -1941,6 +1952,18 @@ void usymtab_enterLabel(const char *label, bool fallsThrough) {
     }
   }
   usymtab_freeSlots(slots);
+  /* The aliases too are the gotos' (with those from before the label when
+  ** it is reached from there), made current. */
+  if (fallsThrough) {
+    utab->aliases = aliasTable_levelUnion(utab->aliases, paths.aliases, utab->lexlevel);
+  } else {
+    aliasTable_free(utab->aliases);
+    utab->aliases = aliasTable_copy(paths.aliases);
+    aliasTable_levelPrune(utab->aliases, utab->lexlevel);
+  }
+  aliasTable_free(paths.aliases);
+  paths.aliases = nullptr;
+  aliasTable_fixSrefs(utab->aliases);
 }
 
 /* ---- Merging entries at joins ---- */
