@@ -1941,7 +1941,13 @@ void usymtab_enterLabel(const char *label, bool fallsThrough) {
         || !cstring_equal(e->uname, l.state->uname) || !ctype_equal(uentry_getType(e), uentry_getType(l.state))
         || usymtab_visibleVar(e->uname) != e)
       continue;
-    if (at != utab && usymtab_isCopyBranch(utab)) e = usymtab_getRef(utab, l.level, l.index);
+    /* Inside a branch the change is the branch's own. */
+    for (usymtab t = utab; t != nullptr && t != at; t = usymtab_branchParent(t)) {
+      if (usymtab_isCopyBranch(t)) {
+        e = usymtab_getRef(t, l.level, l.index);
+        break;
+      }
+    }
     if (e == nullptr) continue;
     if (fallsThrough) {
       uentry_mergeState(e, l.state, g_currentloc, false, false, false, NOCLAUSE);
