@@ -930,6 +930,8 @@ exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
       exprNode_addNullGuard(x, tk == TK_NE);
       guardSet_free(r->guards);
       r->guards = guardSet_copy(x->guards);
+      /* x == 0 holds where x does not. */
+      if (tk == TK_EQ) guardSet_invertStates(r->guards);
     }
   }
 

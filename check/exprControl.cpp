@@ -128,6 +128,9 @@ exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
     r = exprNode_partialCopy(pred);
     multiVal_free(r->val);
     r->val = NULL;
+    /* The value is not the test's: what the test's evaluation left on
+    ** either of its sides says nothing about this one's. */
+    guardSet_clearStates(r->guards);
     exprNode_checkMacroParens(pred);
     exprNode_checkPred("conditional", pred);
     if (a != NULL && b != NULL) {
@@ -562,6 +565,7 @@ exprNode exprNode_goto(const char *label) {
     (void)report(FLG_MACROSTMT, message("Macro %s uses goto (not functional)", context_inFunctionName()), hereLoc());
   r->kind = XPR_GOTO;
   r->edata = exprData_makeLiteral(cstring_copy(label));
+  if (!exprNode_isRechecking()) usymtab_noteGoto(label);
   r->canBreak = true;
   r->mustBreak = true;
   r->exitCode = XK_GOTO;

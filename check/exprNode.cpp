@@ -1287,6 +1287,10 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
 
   exprNode_mergeUsesAndSets(r, e2);
 
+  /* The code after a label starts from the states of the gotos to it. */
+  if (e2 != NULL && e2->kind == XPR_LABEL && e2->edata != exprData_undefined && !exprNode_isRechecking())
+    usymtab_enterLabel(exprData_getLiteral(e2->edata), e1 == NULL || !exprNode_alwaysLeaves(e1));
+
   usymtab_setExitCode(r->exitCode);
   if (r->mustBreak) usymtab_setMustBreak();
   if (e2 != NULL && exprNode_releasesStatements()) exprNode_releaseFollowed(e1);
@@ -1298,6 +1302,7 @@ exprNode exprNode_label(const char *name) {
   r->kind = XPR_LABEL;
   r->isJumpPoint = true;
   r->edata = exprData_makeLiteral(cstring_copy(name));
+  usymtab_noteLabel(name);
   return r;
 }
 

@@ -12,6 +12,8 @@ guardSet guardSet_new(void) {
   guardSet g = dnew(struct s_guardSet);
   g->tguard = nullptr;
   g->fguard = nullptr;
+  g->tstates = nullptr;
+  g->fstates = nullptr;
   return g;
 }
 
@@ -59,15 +61,30 @@ guardSet guardSet_invert(guardSet g) {
     sRefSet t = g->tguard;
     g->tguard = g->fguard;
     g->fguard = t;
+    guardSet_invertStates(g);
   }
   return g;
 }
 
-guardSet guardSet_copy(guardSet g) {
+/* The guards of g without its states. */
+static guardSet guardSet_copyGuards(guardSet g) {
   if (g == nullptr) return nullptr;
   guardSet h = guardSet_new();
   h->tguard = sRefSet_newCopy(g->tguard);
   h->fguard = sRefSet_newCopy(g->fguard);
+  return h;
+}
+
+static guardStateList *guardSet_copyStates(const guardStateList *l) {
+  return l == nullptr || l->empty() ? nullptr : new guardStateList(*l);
+}
+
+guardSet guardSet_copy(guardSet g) {
+  guardSet h = guardSet_copyGuards(g);
+  if (h != nullptr) {
+    h->tstates = guardSet_copyStates(g->tstates);
+    h->fstates = guardSet_copyStates(g->fstates);
+  }
   return h;
 }
 
@@ -86,21 +103,21 @@ static bool guardSet_noAlias(guardSet g, guardSet h) {
 guardSet guardSet_union(guardSet g, guardSet h) {
   if (!guardSet_noAlias(g, h)) return g;
   if (h == nullptr) return g;
-  if (g == nullptr) return guardSet_copy(h);
+  if (g == nullptr) return guardSet_copyGuards(h);
   g->tguard = sRefSet_union(g->tguard, h->tguard);
   g->fguard = sRefSet_union(g->fguard, h->fguard);
   return g;
 }
 
 /* g combined with h: the guards of the field adds are joined, those of
-** meets keep only what both hold (none when h has nothing). */
+** meets keep only what both hold (none when h has nothing).  The result
+** is always a set, without states: the join of the right operand records
+** the states it leaves there. */
 static guardSet guardSet_combine(guardSet g, guardSet h, sRefSet s_guardSet::*adds,
                                  sRefSet s_guardSet::*meets) {
   if (!guardSet_noAlias(g, h)) return g;
-  if (g == nullptr) {
-    if (h == nullptr) return nullptr;
-    g = guardSet_new();
-  }
+  if (g == nullptr) g = guardSet_new();
+  guardSet_clearStates(g);
   if (h != nullptr) {
     g->*adds = sRefSet_union(g->*adds, h->*adds);
     sRefSet old = g->*meets;
@@ -143,6 +160,35 @@ guardSet guardSet_levelUnionFree(guardSet g, guardSet h, int level) {
   return g;
 }
 
+const guardStateList *guardSet_getStates(guardSet g, bool whenTrue) {
+  if (g == nullptr) return nullptr;
+  return whenTrue ? g->tstates : g->fstates;
+}
+
+guardSet guardSet_addState(guardSet g, bool whenTrue, int level, int index, sRef state) {
+  if (state == nullptr) return g;
+  if (g == nullptr) g = guardSet_new();
+  guardStateList *&l = whenTrue ? g->tstates : g->fstates;
+  if (l == nullptr) l = new guardStateList();
+  l->push_back(s_guardState{ level, index, state });
+  return g;
+}
+
+void guardSet_clearStates(guardSet g) {
+  if (g == nullptr) return;
+  delete g->tstates;
+  delete g->fstates;
+  g->tstates = nullptr;
+  g->fstates = nullptr;
+}
+
+void guardSet_invertStates(guardSet g) {
+  if (g == nullptr) return;
+  guardStateList *t = g->tstates;
+  g->tstates = g->fstates;
+  g->fstates = t;
+}
+
 cstring guardSet_unparse(guardSet g) {
   if (g == nullptr) return cstring_copy("<no guards>");
   return message("not null: %q / prob null: %q", sRefSet_unparseFull(g->tguard),
@@ -153,5 +199,6 @@ void guardSet_free(guardSet g) {
   if (g == nullptr) return;
   sRefSet_free(g->tguard);
   sRefSet_free(g->fguard);
+  guardSet_clearStates(g);
   sfree(g);
 }

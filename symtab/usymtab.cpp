@@ -162,6 +162,7 @@ void usymtab_free(void) {
     usymtab_freeLevel(globtab);
     globtab = nullptr;
   }
+  usymtab_clearLabels();
   for (uentry e : releasedEntries()) uentry_free(e);
   releasedEntries().clear();
   functionTypes().clear();
@@ -988,6 +989,8 @@ static void usymtab_popAux(bool passExit) {
   }
   utab = t->env;
   bool wasFile = t == filetab;
+  /* A function's labels end with its parameters' scope. */
+  if (t->lexlevel == paramsScope) usymtab_clearLabels();
   usymtab_freeLevel(t);
   if (wasFile) filetab = nullptr;
   /* Back at file level no function's alias table is left. */
@@ -1071,6 +1074,7 @@ void usymtab_enterFunctionScope(uentry fn) {
     /* Go on over the file-level table. */
     while (utab != nullptr && utab->lexlevel > fileScope) usymtab_pop();
   }
+  usymtab_clearLabels();
   usymtab t = usymtab_create(US_NORMAL, utab, true);
   fileloc where = uentry_whereEarliest(fn);
   globSet globs = uentry_getGlobs(fn);
@@ -1381,12 +1385,39 @@ cstring usymtab_unparseAliases(void) { return aliasTable_unparse(utab == nullptr
 
 /* ---- Branches ---- */
 
+/* One number for the slot (level, index) of an entry. */
+static long long usymtab_slotKey(int level, int index) {
+  return ((long long) level << 32) | (unsigned int) index;
+}
+
+/* The new branch b starts from the states its condition's evaluation
+** certainly left on b's side (the true side of guards, which b now owns):
+** b gets its own copy of each such variable in that state. */
+static void usymtab_takeConditionStates(usymtab b) {
+  if (b == nullptr || b->reftable == nullptr) return;
+  const guardStateList *states = guardSet_getStates(b->guards, true);
+  if (states != nullptr) {
+    for (const s_guardState &st : *states) {
+      usymtab where;
+      uentry found = usymtab_resolveRef(b, st.level, st.index, &where);
+      if (found == nullptr || !uentry_isVar(found) || found->sref == nullptr) continue;
+      uentry e = usymtab_getRef(b, st.level, st.index);
+      if (e == nullptr || e->sref == nullptr) continue;
+      usymtab_noteRef(e->sref);
+      e->sref = sRef_copy(st.state);
+      usymtab_noteRef(e->sref);
+    }
+  }
+  guardSet_clearStates(b->guards);
+}
+
 void usymtab_trueBranch(guardSet guards) {
   usymtab env = utab;
   usymtab_push(US_TBRANCH, false);
   guardSet_free(utab->guards);
   utab->guards = guards == nullptr ? guardSet_new() : guards;
   utab->aliases = aliasTable_copy(env == nullptr ? nullptr : env->aliases);
+  usymtab_takeConditionStates(utab);
 }
 
 void usymtab_altBranch(guardSet guards) {
@@ -1402,6 +1433,7 @@ void usymtab_altBranch(guardSet guards) {
   guardSet_free(utab->guards);
   utab->guards = guards == nullptr ? guardSet_new() : guards;
   utab->aliases = aliasTable_copy(parent->aliases);
+  usymtab_takeConditionStates(utab);
 }
 
 void usymtab_switchBranch(void) {
@@ -1488,7 +1520,10 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     if (old == nullptr || old == f) continue;
     usymId ti = usymtab_getIndex(ttab, f->uname);
     if (ti == NOT_FOUND || ttab->entries[ti] == nullptr) {
-      uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
+      /* When the true path always leaves, only the false one gets past
+      ** the join, whether or not the true path touched the variable. */
+      if (mustReturnT && !mustReturnF) uentry_setStateFrom(old, f);
+      else uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
       continue;
     }
     uentry t = ttab->entries[ti];
@@ -1558,11 +1593,36 @@ void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl) {
   usymtab_popBranches(pred, tbranch, exprNode_mustExitNode(), false, cl);
 }
 
+/* What the right operand of && (whenTrue) or || assigned, as the current
+** branch has it, recorded on that side of the whole condition's guards
+** before the join merges it away: that operand has run there.  So has the
+** left one, whose states on that side came into the branch (pred).
+** Variables the operand only read keep one state on both sides. */
+static void usymtab_noteConditionStates(exprNode pred, exprNode cond, bool whenTrue) {
+  guardSet g = exprNode_getGuards(cond);
+  if (g == nullptr || utab == nullptr || utab->reftable == nullptr) return;
+  guardSet_clearStates(g);
+  if (exprNode_alwaysLeaves(cond)) return;
+  std::unordered_set<long long> fromLeft;
+  const guardStateList *left = guardSet_getStates(exprNode_getGuards(pred), whenTrue);
+  if (left != nullptr) {
+    for (const s_guardState &st : *left) fromLeft.insert(usymtab_slotKey(st.level, st.index));
+  }
+  for (int i = 0; i < utab->nentries; i++) {
+    uentry t = utab->entries[i];
+    if (t == nullptr || t->uname == nullptr || !uentry_isVar(t) || t->sref == nullptr) continue;
+    struct s_refentry ref = utab->reftable[i];
+    if (!t->wasSet && fromLeft.count(usymtab_slotKey(ref.level, ref.index)) == 0) continue;
+    (void)guardSet_addState(g, whenTrue, ref.level, ref.index, sRef_copy(t->sref));
+  }
+}
+
 void usymtab_popAndBranch(exprNode pred, exprNode rhs) {
   llassertprint(utab != nullptr && utab->kind == US_TBRANCH, ("utab->kind == US_TBRANCH"));
   if (utab == nullptr || utab->kind != US_TBRANCH || utab->env == nullptr) return;
   usymtab env = utab->env;
   fileloc loc = exprNode_loc(rhs);
+  usymtab_noteConditionStates(pred, rhs, true);
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
@@ -1586,6 +1646,7 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
   if (env == nullptr || utab->kind != US_TBRANCH) return;
   bool a = exprNode_alwaysLeaves(rhs);
   fileloc loc = exprNode_loc(rhs);
+  usymtab_noteConditionStates(pred, rhs, false);
   for (int i = 0; i < utab->nentries; i++) {
     uentry t = utab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
@@ -1733,6 +1794,182 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
   if (ttab != stab) usymtab_popQuiet();
   llassertprint(utab != nullptr && utab->kind == US_SWITCH, ("utab->kind == US_SWITCH"));
   if (utab != nullptr && utab->kind == US_SWITCH) usymtab_popQuiet();
+}
+
+/* ---- Labels and gotos ---- */
+
+/* The state that the gotos to a label carry: the slot of a variable's
+** entry and an owned copy of the entry in its merged state. */
+struct labelSlot {
+  int level;
+  int index;
+  uentry state;
+};
+
+struct labelPaths {
+  bool seen = false;              /* the label was passed already */
+  bool reached = false;           /* some goto to it was met */
+  std::vector<labelSlot> slots;   /* merged states of the gotos to it */
+  aliasTable aliases = nullptr;   /* owned: the union of their aliases */
+};
+
+static std::unordered_map<std::string, labelPaths> &labelTable() {
+  static std::unordered_map<std::string, labelPaths> *labels = new std::unordered_map<std::string, labelPaths>();
+  return *labels;
+}
+
+static void usymtab_freeSlots(std::vector<labelSlot> &slots) {
+  for (labelSlot &l : slots) uentry_free(l.state);
+  slots.clear();
+}
+
+void usymtab_clearLabels(void) {
+  for (auto &it : labelTable()) {
+    usymtab_freeSlots(it.second.slots);
+    aliasTable_free(it.second.aliases);
+  }
+  labelTable().clear();
+}
+
+/* The variable named name visible from utab (along the paths' parents),
+** or NULL. */
+static uentry usymtab_visibleVar(const char *name) {
+  for (usymtab t = utab; t != nullptr; t = usymtab_branchParent(t)) {
+    usymId i = usymtab_getIndex(t, name);
+    if (i != NOT_FOUND) return t->entries[i];
+  }
+  return nullptr;
+}
+
+/* Copies of the function's own variables (parameters and locals) as the
+** current path has them, innermost copy first, with what the null guards
+** of the path tell about them: a goto inside `if (p == NULL)` carries a
+** null p.  A variable assigned on a branch is past the guards of the
+** tests that opened it and of the ones outside it. */
+static std::vector<labelSlot> usymtab_pathStates(void) {
+  std::vector<labelSlot> res;
+  std::unordered_map<long long, size_t> where;
+  for (usymtab t = utab; t != nullptr && t->lexlevel >= functionScope; t = usymtab_branchParent(t)) {
+    for (int i = 0; i < t->nentries; i++) {
+      uentry e = t->entries[i];
+      if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
+      if (ctype_isFunction(uentry_getType(e))) continue;
+      struct s_refentry ref = t->reftable != nullptr ? t->reftable[i] : s_refentry{ t->lexlevel, i };
+      if (ref.level < functionScope) continue;
+      if (!where.emplace(usymtab_slotKey(ref.level, ref.index), res.size()).second) continue;
+      res.push_back(labelSlot{ ref.level, ref.index, usymtab_branchCopy(e) });
+    }
+  }
+
+  std::unordered_set<long long> blocked;
+  sRefSet decided = nullptr;
+  for (usymtab t = utab; t != nullptr && t->lexlevel >= functionScope; t = usymtab_branchParent(t)) {
+    if (usymtab_isCopyBranch(t)) {
+      for (int i = 0; i < t->nentries; i++) {
+        uentry e = t->entries[i];
+        if (e != nullptr && e->wasSet) blocked.insert(usymtab_slotKey(t->reftable[i].level, t->reftable[i].index));
+      }
+    }
+    for (int side = 0; side < 2; side++) {
+      sRefSet guards = side == 0 ? guardSet_getTrueGuards(t->guards) : guardSet_getFalseGuards(t->guards);
+      sRefSet_elements(guards, g) {
+        sRef root = sRef_getRootBase(g);
+        if (root == nullptr || root->kind != SK_CVAR || sRefSet_hasSimilarMember(decided, g)) continue;
+        long long key = usymtab_slotKey(root->info->cvar.lexlevel, root->info->cvar.index);
+        auto it = where.find(key);
+        if (it == where.end() || blocked.count(key) != 0) continue;
+        sRef held = res[it->second].state->sref;
+        if (side == 1) {
+          sRef part = sRef_followGuide(held, g);
+          if (part != nullptr && sRef_isNotNull(part)) continue;
+        }
+        sRef_setGuideNullState(held, g, side == 0 ? NS_NOTNULL : NS_DEFNULL);
+        decided = sRefSet_insert(decided, g);
+      }
+    }
+  }
+  sRefSet_free(decided);
+  return res;
+}
+
+void usymtab_noteGoto(const char *label) {
+  if (label == nullptr || utab == nullptr || utab->lexlevel < functionScope) return;
+  labelPaths &paths = labelTable()[label];
+  /* A jump back: the code after the label was checked already. */
+  if (paths.seen) return;
+  std::vector<labelSlot> now = usymtab_pathStates();
+  if (!paths.reached) {
+    paths.reached = true;
+    paths.slots = std::move(now);
+    paths.aliases = aliasTable_copy(utab->aliases);
+    return;
+  }
+  paths.aliases = aliasTable_levelUnion(paths.aliases, utab->aliases, utab->lexlevel);
+  std::unordered_map<long long, size_t> where;
+  for (size_t i = 0; i < paths.slots.size(); i++) where.emplace(usymtab_slotKey(paths.slots[i].level, paths.slots[i].index), i);
+  for (labelSlot &n : now) {
+    auto it = where.find(usymtab_slotKey(n.level, n.index));
+    if (it == where.end()) {
+      paths.slots.push_back(n);
+      continue;
+    }
+    uentry_mergeState(paths.slots[it->second].state, n.state, g_currentloc, false, false, false, NOCLAUSE);
+    uentry_free(n.state);
+  }
+}
+
+void usymtab_noteLabel(const char *label) {
+  if (label == nullptr || utab == nullptr || utab->lexlevel < functionScope) return;
+  labelTable()[label].seen = true;
+}
+
+void usymtab_enterLabel(const char *label, bool fallsThrough) {
+  if (label == nullptr || utab == nullptr || utab->lexlevel < functionScope) return;
+  auto found = labelTable().find(label);
+  if (found == labelTable().end()) return;
+  labelPaths &paths = found->second;
+  paths.seen = true;
+  if (!paths.reached) return;
+  paths.reached = false;
+  std::vector<labelSlot> slots = std::move(paths.slots);
+  paths.slots.clear();
+  for (labelSlot &l : slots) {
+    usymtab at;
+    uentry e = usymtab_resolveRef(utab, l.level, l.index, &at);
+    /* The same variable, and not hidden by another of its name. */
+    if (e == nullptr || !uentry_isVar(e) || e->sref == nullptr || e->uname == nullptr
+        || !cstring_equal(e->uname, l.state->uname) || !ctype_equal(uentry_getType(e), uentry_getType(l.state))
+        || usymtab_visibleVar(e->uname) != e)
+      continue;
+    /* Inside a branch the change is the branch's own. */
+    for (usymtab t = utab; t != nullptr && t != at; t = usymtab_branchParent(t)) {
+      if (usymtab_isCopyBranch(t)) {
+        e = usymtab_getRef(t, l.level, l.index);
+        break;
+      }
+    }
+    if (e == nullptr) continue;
+    if (fallsThrough) {
+      uentry_mergeState(e, l.state, g_currentloc, false, false, false, NOCLAUSE);
+    } else {
+      bool wasSet = e->wasSet || l.state->wasSet;
+      uentry_setStateFrom(e, l.state);
+      e->wasSet = wasSet;
+    }
+  }
+  usymtab_freeSlots(slots);
+  /* The aliases too are the gotos' (with those from before the label when
+  ** it is reached from there), made current. */
+  if (fallsThrough) {
+    utab->aliases = aliasTable_levelUnion(utab->aliases, paths.aliases, utab->lexlevel);
+  } else {
+    aliasTable_free(utab->aliases);
+    utab->aliases = aliasTable_copy(paths.aliases);
+    aliasTable_levelPrune(utab->aliases, utab->lexlevel);
+  }
+  aliasTable_free(paths.aliases);
+  paths.aliases = nullptr;
+  aliasTable_fixSrefs(utab->aliases);
 }
 
 /* ---- Merging entries at joins ---- */

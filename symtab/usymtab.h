@@ -136,6 +136,21 @@ void usymtab_setMustContinue(void);
 bool usymtab_mustEscape(usymtab t);
 bool usymtab_mustBreak(usymtab t);
 
+/* ---- Labels and gotos ---- */
+/* Code after a statement that never falls through is reached only by the
+** gotos to its label.  A goto to a label not yet seen in the function
+** records the states of the function's variables there (merged with those
+** of earlier gotos to it); the label then starts from them: from them
+** alone when the statement before it cannot fall through, else merged
+** into the state that arrives from before it.  A label no earlier goto
+** reaches starts as the code before it leaves; a goto back to a label seen
+** already changes nothing (its code was checked). */
+void usymtab_noteGoto(const char *label);
+void usymtab_noteLabel(const char *label);
+void usymtab_enterLabel(const char *label, bool fallsThrough);
+/* Forgets the labels and gotos of the function (at its start and end). */
+void usymtab_clearLabels(void);
+
 /* ---- Merging one branch entry at a join ---- */
 /* res survives; other is the entry of the path being merged.  mustReturn:
 ** other's path always leaves; flip exchanges the clause texts; opt: the
