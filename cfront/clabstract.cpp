@@ -449,6 +449,22 @@ void decl_namedDecl(idDecl d) {
       return;
     }
 
+    /* In an iterator's body, a declaration of a yield parameter's name
+    ** declares that parameter's local variable: the variable the iterator
+    ** sets for each pass, tied to the parameter. */
+    if (context_inIterDef()) {
+      cstring pname = makeParam(name);
+      uentry yield = usymtab_lookupSafe(pname);
+      cstring_free(pname);
+      if (uentry_isValid(yield) && uentry_isYield(yield)) {
+        uentry unew = uentry_makeParam(d, sRef_getParam(uentry_getSref(yield)));
+        uentry_mergeYieldParam(yield, unew);
+        sRef local = usymtab_supEntrySref(unew);
+        usymtab_addForceMustAlias(local, uentry_getSref(yield));
+        return;
+      }
+    }
+
     uentry ue;
     if ((decl_hasSpecialCode() || s_clause.argsUsedPending) && ctype_isFunction(idDecl_getCtype(d))
         && !isFunctionPointer(idDecl_getCtype(d))) {

@@ -947,6 +947,10 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
   }
 
   bool usedef = false;
+  /* A specified name is kept by its specification alone: its body is
+  ** checked against what the specification says, whatever its syntax (an
+  ** iterator's body opens a block its end marker closes). */
+  bool specifiedName = false;
 
   if (g_cppKeep.notparseable) {
     g_cppKeep.notparseable = false;
@@ -959,6 +963,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
     bool specified = uentry_whereSpecified(ue) != NULL;
     if (specified) {
       usedef = context_getFlag(FLG_SPECMACROS);
+      specifiedName = true;
     } else {
       usedef = hasParams && (context_getFlag(FLG_LIBMACROS) || context_getFlag(FLG_FCNMACROS));
     }
@@ -995,7 +1000,7 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
     }
   }
 
-  if (usedef && syntax) usedef = false;
+  if (usedef && syntax && !specifiedName) usedef = false;
 
   if (usedef && usymtab_existsType(name)) {
     usedef = false;

@@ -362,41 +362,32 @@ void cmdline_processArgs(int argc, char **argv, cmdline_result &res) {
   }
 }
 
-cstring cmdline_rewriteQuotes(const char *word, bool *unclosed) {
-  std::string out;
+bool cmdline_hasUnclosedQuote(const char *word) {
   bool open = false;
   int backslashes = 0;
   for (const char *p = word; *p != '\0'; p++) {
-    if (*p == '"' && backslashes % 2 == 0) {
-      out += open ? "\"'" : "'\"";
-      open = !open;
-    } else {
-      out += *p;
-    }
+    if (*p == '"' && backslashes % 2 == 0) open = !open;
     backslashes = (*p == '\\') ? backslashes + 1 : 0;
   }
-  if (unclosed != NULL) *unclosed = open;
-  return cstring_copy(out.c_str());
+  return open;
 }
 
+/* The definition reaches the preprocessor as the user wrote it, as a
+** compiler's -D does: -DVSTR="abc" defines VSTR as the string "abc". */
 void llmain_passThroughOption(const char *word) {
   if (word == NULL || *word == '\0') return;
-  bool unclosed = false;
-  cstring text = cmdline_rewriteQuotes(word, &unclosed);
-  if (unclosed) {
+  if (cmdline_hasUnclosedQuote(word)) {
     llmain_printBanner();
     reportAtCurrent(FLG_BADFLAG, message("Unclosed quote in flag: %s", word));
-    cstring_free(text);
     return;
   }
-  if (text[0] == 'D') {
-    cstring def = osd_copyDefinition(text + 1);
+  if (word[0] == 'D') {
+    cstring def = osd_copyDefinition(word + 1);
     cppmain_define(def);
     cstring_free(def);
-  } else if (text[0] == 'U') {
-    cppmain_undefine(text + 1);
+  } else if (word[0] == 'U') {
+    cppmain_undefine(word + 1);
   } else {
     llbug(message("llmain_passThroughOption: not a D or U word: %s", word));
   }
-  cstring_free(text);
 }

@@ -46,9 +46,8 @@ bool cmdline_readOptionsFileNamed(const char *name,
 ** preprocessor. */
 void llmain_passThroughOption(const char *word);
 
-/* Rewrites the unescaped double quotes of a pass-through word so that a
-** quoted string ends up wrapped in single quotes; sets *unclosed when a
-** quote is left open.  A new string. */
-cstring cmdline_rewriteQuotes(const char *word, bool *unclosed);
+/* Whether a pass-through word leaves a double quote open (one preceded
+** by an odd number of backslashes is escaped and does not count). */
+bool cmdline_hasUnclosedQuote(const char *word);
 
 #endif

@@ -60,24 +60,20 @@ TEST(LlmainTest, TimeDistribution) {
             "c check 60.00 / finalize 10.00 \n");
 }
 
-TEST(CmdlineTest, QuotesOfPassThroughWords) {
+TEST(CmdlineTest, UnclosedQuotesOfPassThroughWords) {
   struct {
     const char *word;
-    const char *text;
     bool unclosed;
   } cases[] = {
-    {"DNAME=\"a b\"", "DNAME='\"a b\"'", false},
-    {"DX", "DX", false},
-    {"DA=\"x\"+\"y\"", "DA='\"x\"'+'\"y\"'", false},
-    {"DA=\\\"b", "DA=\\\"b", false},       /* escaped quote stays */
-    {"DA=\\\\\"b\"", "DA=\\\\'\"b\"'", false}, /* two backslashes do not escape */
-    {"DA=\"open", "DA='\"open", true},
+    {"DNAME=\"a b\"", false},
+    {"DX", false},
+    {"DA=\"x\"+\"y\"", false},
+    {"DA=\\\"b", false},     /* an escaped quote does not count */
+    {"DA=\\\\\"b\"", false}, /* two backslashes do not escape */
+    {"DA=\\\\\"b", true},
+    {"DA=\"open", true},
   };
-  for (auto &c : cases) {
-    bool unclosed = !c.unclosed;
-    EXPECT_EQ(take(cmdline_rewriteQuotes(c.word, &unclosed)), c.text) << c.word;
-    EXPECT_EQ(unclosed, c.unclosed) << c.word;
-  }
+  for (auto &c : cases) EXPECT_EQ(cmdline_hasUnclosedQuote(c.word), c.unclosed) << c.word;
 }
 
 /* An interrupt, a termination request or a hang-up removes the temporary
