@@ -3,6 +3,8 @@
 ** built-in names, the operators on bool, the types float and bool, the
 ** constants TRUE and FALSE; and the set of imported module names.
 */
+#include <vector>
+
 #include "basic.h"
 #include "abstract.h"
 #include "imports.h"
@@ -466,14 +468,21 @@ void pairNode_free(pairNode x) { sfree(x); }
 /* Copies                                                              */
 /* ------------------------------------------------------------------ */
 
-termNode termNode_copy(termNode t) {
-  if (t == NULL) return NULL;
+namespace {
+
+/* A copy of one term node without the terms below it: its argument list
+** has room for theirs, and a quantifier's body is left to come. */
+termNode termNode_copyNode(termNode t) {
   termNode r = dnew(struct s_termNode);
   *r = *t;
   r->possibleSorts = t->possibleSorts != NULL ? sortSet_copy(t->possibleSorts) : NULL;
   r->possibleOps = t->possibleOps != NULL ? fyxOpSet_copy(t->possibleOps) : NULL;
   r->name = nameNode_copy(t->name);
-  r->args = termNodeList_copy(t->args);
+  if (t->args != NULL) {
+    r->args = termNodeList_new();
+    r->args->elements.resize(t->args->elements.size(), NULL);
+    r->args->current = t->args->current;
+  }
   bool hasLiteral = t->kind <= TRM_ZEROARY || t->kind == TRM_SIZEOF;
   r->literal = hasLiteral ? ltoken_copy(t->literal) : NULL;
   r->unchanged = t->kind == TRM_UNCHANGEDOTHERS ? storeRefNodeList_copy(t->unchanged) : NULL;
@@ -482,12 +491,47 @@ termNode termNode_copy(termNode t) {
     quantifiedTermNode q = dnew(struct s_quantifiedTermNode);
     q->quantifiers = quantifierNodeList_copy(t->quantified->quantifiers);
     q->open = ltoken_copy(t->quantified->open);
-    q->body = termNode_copySafe(t->quantified->body);
+    q->body = NULL;
     q->close = ltoken_copy(t->quantified->close);
     r->quantified = q;
   }
   r->sizeofType = t->kind == TRM_SIZEOF ? kviTypeSpecNode_copy(t->sizeofType) : NULL;
   return r;
+}
+
+} // namespace
+
+/* The terms below are copied through a list of their own: a chain of
+** operators may be hundreds of thousands deep. */
+termNode termNode_copy(termNode t) {
+  if (t == NULL) return NULL;
+  termNode result = NULL;
+  struct pending {
+    termNode from;
+    termNode *to;
+  };
+  std::vector<pending> work;
+  work.push_back({t, &result});
+  while (!work.empty()) {
+    pending next = work.back();
+    work.pop_back();
+    termNode r = termNode_copyNode(next.from);
+    *next.to = r;
+    if (next.from->args != NULL) {
+      /* (the argument slots stay where they are: nothing is added to the
+      ** list while they are filled) */
+      for (size_t i = next.from->args->elements.size(); i-- > 0;) {
+        termNode a = next.from->args->elements[i];
+        if (a != NULL) work.push_back({a, &r->args->elements[i]});
+      }
+    }
+    if (r->quantified != NULL) {
+      termNode body = next.from->quantified->body;
+      if (body != NULL) work.push_back({body, &r->quantified->body});
+      else r->quantified->body = termNode_copySafe(body);
+    }
+  }
+  return result;
 }
 
 termNode termNode_copySafe(termNode t) {
