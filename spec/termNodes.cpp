@@ -374,7 +374,14 @@ void termNode_freeTree(termNode t) {
       termNodeList_free(n->args);
     }
     ltoken_free(n->literal);
-    storeRefNodeList_free(n->unchanged);
+    if (n->unchanged != NULL) {
+      for (storeRefNode r : n->unchanged->elements) {
+        if (r == NULL || r->kind != SRN_TERM) continue;
+        if (r->content.term != NULL) pending.push_back(r->content.term);
+        r->content.term = NULL;
+      }
+      storeRefNodeList_free(n->unchanged);
+    }
     if (n->quantified != NULL) {
       quantifierNodeList_free(n->quantified->quantifiers);
       ltoken_free(n->quantified->open);

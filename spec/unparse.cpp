@@ -211,13 +211,33 @@ std::string applicationText(termNode t, opFormNode op, std::string *args) {
   }
 }
 
-/* The terms whose texts make up t's. */
+bool isTermRef(storeRefNode r) { return r != NULL && r->kind == SRN_TERM; }
+
+/* The terms whose texts make up t's: the arguments of an application, the
+** body of a quantifier, the terms of an unchanged list. */
 void termParts(termNode t, std::vector<termNode> &parts) {
   if (t->kind == TRM_APPLICATION) {
     if (t->args != NULL) parts.assign(t->args->elements.begin(), t->args->elements.end());
   } else if (t->kind == TRM_QUANTIFIER && t->quantified != NULL) {
     parts.push_back(t->quantified->body);
+  } else if (t->kind == TRM_UNCHANGEDOTHERS && t->unchanged != NULL) {
+    for (storeRefNode r : t->unchanged->elements) {
+      if (isTermRef(r)) parts.push_back(r->content.term);
+    }
   }
+}
+
+/* The text of an unchanged list whose terms' texts are given, in order. */
+std::string unchangedText(storeRefNodeList l, std::string *parts) {
+  std::string r;
+  if (l == NULL) return r;
+  bool first = true;
+  for (storeRefNode x : l->elements) {
+    if (!first) r += ", ";
+    first = false;
+    r += isTermRef(x) ? *parts++ : take(storeRefNode_unparse(x));
+  }
+  return r;
 }
 
 /* The text of t from the texts of its parts (which it may take over). */
@@ -245,7 +265,7 @@ std::string termBody(termNode t, std::string *parts) {
     return take(quantifierNodeList_unparse(q->quantifiers)) + tokText(q->open) + parts[0] + tokText(q->close);
   }
   case TRM_UNCHANGEDALL: return "unchanged (all)";
-  case TRM_UNCHANGEDOTHERS: return "unchanged (" + take(storeRefNodeList_unparse(t->unchanged)) + ")";
+  case TRM_UNCHANGEDOTHERS: return "unchanged (" + unchangedText(t->unchanged, parts) + ")";
   case TRM_SIZEOF: return "sizeof (" + take(kviTypeSpecNode_unparse(t->sizeofType)) + ")";
   default: return "";
   }
