@@ -241,9 +241,11 @@ cstring printArgSorts(sortSetList argSorts) {
   return cstring_copy(r.c_str());
 }
 
+namespace {
+
 /* The bottom-up step for one application whose arguments have their
 ** possible sorts. */
-static void possibleSortsOf(termNode t) {
+void possibleSortsOf(termNode t) {
   sortSetList argSorts = sortSetList_new();
   bool hopeless = false;
   if (t->args != NULL) {
@@ -265,6 +267,8 @@ static void possibleSortsOf(termNode t) {
   if (sortSet_size(t->possibleSorts) == 0 && !t->errorReported) reportNoSort(t, argSorts);
   sortSetList_free(argSorts);
 }
+
+} // namespace
 
 /* Arguments before their application, the first argument's subtree before
 ** the second's, as a recursive walk would go; the walk keeps its own stack,
@@ -319,9 +323,10 @@ struct sortTarget {
   sort s;
 };
 
-/* The top-down step for one term: fixes its sort and operator and queues
-** each argument with the sort its position in the chosen signature asks. */
-void assignSort(termNode t, sort s, std::vector<sortTarget> &queue) {
+/* The top-down step for one term: fixes its sort and operator and leaves
+** each argument, with the sort its position in the chosen signature asks,
+** to the caller's work list. */
+void assignSort(termNode t, sort s, std::vector<sortTarget> &work) {
   if (t == NULL) return;
   switch (t->kind) {
   case TRM_LITERAL:
@@ -380,7 +385,7 @@ void assignSort(termNode t, sort s, std::vector<sortTarget> &queue) {
   sortList domain = sigNode_domain(sig);
   size_t n = std::min(t->args->elements.size(), domain->elements.size());
   /* The first argument is taken first. */
-  for (size_t i = n; i-- > 0;) queue.push_back({t->args->elements[i], domain->elements[i]});
+  for (size_t i = n; i-- > 0;) work.push_back({t->args->elements[i], domain->elements[i]});
   sortList_free(domain);
 }
 
@@ -389,12 +394,12 @@ void assignSort(termNode t, sort s, std::vector<sortTarget> &queue) {
 /* Each term before its arguments, the first argument's subtree before the
 ** second's, without recursion. */
 void assignSorts(termNode t, sort s) {
-  std::vector<sortTarget> queue;
-  queue.push_back({t, s});
-  while (!queue.empty()) {
-    sortTarget next = queue.back();
-    queue.pop_back();
-    assignSort(next.term, next.s, queue);
+  std::vector<sortTarget> work;
+  work.push_back({t, s});
+  while (!work.empty()) {
+    sortTarget next = work.back();
+    work.pop_back();
+    assignSort(next.term, next.s, work);
   }
 }
 

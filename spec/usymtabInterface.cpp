@@ -230,10 +230,10 @@ int getParamNo(const char *name, fcnNode f) {
   return -1;
 }
 
-/* The term of the first of f's first *visible let declarations named
-** name, or NULL; *visible becomes its position, so that the names in its
-** term see only the declarations before it (a let's term is read before
-** its name is declared: "let p be p + 1" reads the parameter p). */
+/* The term of the let declaration of f named name, looked for among the
+** first *visible ones, or NULL.  *visible becomes the declaration's
+** position: the names in its term see only the declarations before it, as
+** when the term was read ("let p be p + 1" reads the parameter p). */
 termNode getLetDecl(const char *name, fcnNode f, size_t *visible) {
   if (f->lets == NULL) return NULL;
   size_t n = std::min(*visible, f->lets->elements.size());
