@@ -3,6 +3,8 @@
 ** built-in names, the operators on bool, the types float and bool, the
 ** constants TRUE and FALSE; and the set of imported module names.
 */
+#include <vector>
+
 #include "basic.h"
 #include "abstract.h"
 #include "imports.h"
@@ -329,27 +331,42 @@ void storeRefNode_free(storeRefNode x) {
   sfree(x);
 }
 
+/* Through a list of its own: a claim body of many statements nests as
+** deep as it is long. */
 void programNode_free(programNode x) {
-  if (x == NULL) return;
-  switch (x->kind) {
-  case ACT_SELF:
-    if (x->content.self != NULL) {
-      ltoken_free(x->content.self->lhs);
-      if (x->content.self->args != NULL) {
-        for (termNode t : x->content.self->args->elements) termNode_freeTree(t);
-        x->content.self->args->elements.clear();
-        termNodeList_free(x->content.self->args);
+  std::vector<programNode> pending;
+  if (x != NULL) pending.push_back(x);
+  while (!pending.empty()) {
+    programNode n = pending.back();
+    pending.pop_back();
+    switch (n->kind) {
+    case ACT_SELF:
+      if (n->content.self != NULL) {
+        ltoken_free(n->content.self->lhs);
+        if (n->content.self->args != NULL) {
+          for (termNode t : n->content.self->args->elements) termNode_freeTree(t);
+          n->content.self->args->elements.clear();
+          termNodeList_free(n->content.self->args);
+        }
+        ltoken_free(n->content.self->operator_);
+        sfree(n->content.self);
       }
-      ltoken_free(x->content.self->operator_);
-      sfree(x->content.self);
+      break;
+    case ACT_ITER:
+    case ACT_ALTERNATE:
+    case ACT_SEQUENCE:
+      if (n->content.programs != NULL) {
+        for (programNode p : n->content.programs->elements) {
+          if (p != NULL) pending.push_back(p);
+        }
+        n->content.programs->elements.clear();
+        programNodeList_free(n->content.programs);
+      }
+      break;
+    default: BADDEFAULT;
     }
-    break;
-  case ACT_ITER:
-  case ACT_ALTERNATE:
-  case ACT_SEQUENCE: programNodeList_free(x->content.programs); break;
-  default: BADDEFAULT;
+    sfree(n);
   }
-  sfree(x);
 }
 
 void kviTypeSpecNode_free(kviTypeSpecNode x) {
@@ -466,28 +483,92 @@ void pairNode_free(pairNode x) { sfree(x); }
 /* Copies                                                              */
 /* ------------------------------------------------------------------ */
 
-termNode termNode_copy(termNode t) {
-  if (t == NULL) return NULL;
+namespace {
+
+/* A copy of one term node without the terms below it: its argument list
+** has room for theirs, and a quantifier's body is left to come. */
+termNode termNode_copyNode(termNode t) {
   termNode r = dnew(struct s_termNode);
   *r = *t;
   r->possibleSorts = t->possibleSorts != NULL ? sortSet_copy(t->possibleSorts) : NULL;
   r->possibleOps = t->possibleOps != NULL ? fyxOpSet_copy(t->possibleOps) : NULL;
   r->name = nameNode_copy(t->name);
-  r->args = termNodeList_copy(t->args);
+  if (t->args != NULL) {
+    r->args = termNodeList_new();
+    r->args->elements.resize(t->args->elements.size(), NULL);
+    r->args->current = t->args->current;
+  }
   bool hasLiteral = t->kind <= TRM_ZEROARY || t->kind == TRM_SIZEOF;
   r->literal = hasLiteral ? ltoken_copy(t->literal) : NULL;
-  r->unchanged = t->kind == TRM_UNCHANGEDOTHERS ? storeRefNodeList_copy(t->unchanged) : NULL;
+  r->unchanged = NULL;
+  if (t->kind == TRM_UNCHANGEDOTHERS && t->unchanged != NULL) {
+    /* (the terms of the list are left to come too) */
+    r->unchanged = storeRefNodeList_new();
+    for (storeRefNode x : t->unchanged->elements) {
+      storeRefNode c;
+      if (x != NULL && x->kind == SRN_TERM && x->content.term != NULL) {
+        c = dnew(struct s_storeRefNode);
+        c->kind = SRN_TERM;
+        c->content.term = NULL;
+      } else {
+        c = storeRefNode_copy(x);
+      }
+      r->unchanged = storeRefNodeList_add(r->unchanged, c);
+    }
+  }
   r->quantified = NULL;
   if (t->kind == TRM_QUANTIFIER && t->quantified != NULL) {
     quantifiedTermNode q = dnew(struct s_quantifiedTermNode);
     q->quantifiers = quantifierNodeList_copy(t->quantified->quantifiers);
     q->open = ltoken_copy(t->quantified->open);
-    q->body = termNode_copySafe(t->quantified->body);
+    q->body = NULL;
     q->close = ltoken_copy(t->quantified->close);
     r->quantified = q;
   }
   r->sizeofType = t->kind == TRM_SIZEOF ? kviTypeSpecNode_copy(t->sizeofType) : NULL;
   return r;
+}
+
+} // namespace
+
+/* The terms below are copied through a list of their own: a chain of
+** operators may be hundreds of thousands deep. */
+termNode termNode_copy(termNode t) {
+  if (t == NULL) return NULL;
+  termNode result = NULL;
+  struct pending {
+    termNode from;
+    termNode *to;
+  };
+  std::vector<pending> work;
+  work.push_back({t, &result});
+  while (!work.empty()) {
+    pending next = work.back();
+    work.pop_back();
+    termNode r = termNode_copyNode(next.from);
+    *next.to = r;
+    if (next.from->args != NULL) {
+      /* (the argument slots stay where they are: nothing is added to the
+      ** list while they are filled) */
+      for (size_t i = next.from->args->elements.size(); i-- > 0;) {
+        termNode a = next.from->args->elements[i];
+        if (a != NULL) work.push_back({a, &r->args->elements[i]});
+      }
+    }
+    if (r->quantified != NULL) {
+      termNode body = next.from->quantified->body;
+      if (body != NULL) work.push_back({body, &r->quantified->body});
+      else r->quantified->body = termNode_copySafe(body);
+    }
+    if (r->unchanged != NULL) {
+      for (size_t i = r->unchanged->elements.size(); i-- > 0;) {
+        storeRefNode c = r->unchanged->elements[i];
+        if (c != NULL && c->kind == SRN_TERM && c->content.term == NULL)
+          work.push_back({next.from->unchanged->elements[i]->content.term, &c->content.term});
+      }
+    }
+  }
+  return result;
 }
 
 termNode termNode_copySafe(termNode t) {

@@ -283,7 +283,7 @@ termNodeList termNodeList_push(termNodeList l, termNode t) {
 
 termNodeList termNodeList_addl(termNodeList l, termNode t) {
   if (l == NULL) return l;
-  l->elements.push_front(t);
+  l->elements.insert(l->elements.begin(), t);
   l->current++;
   return l;
 }

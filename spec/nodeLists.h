@@ -79,8 +79,10 @@ interfaceNodeList interfaceNodeList_addl(interfaceNodeList l, interfaceNode n);
 int interfaceNodeList_size(interfaceNodeList l);
 void interfaceNodeList_free(interfaceNodeList l);
 
+/* Every term holds one (most empty, most others of one or two terms):
+** a vector, which takes no storage while it is empty. */
 struct s_termNodeList {
-  std::deque<termNode> elements;
+  std::vector<termNode> elements;
   int current = 0;
 };
 

@@ -355,25 +355,41 @@ varNode makeVarNode(ltoken varid, bool isObj, kviTypeSpecNode type) {
   return v;
 }
 
+/* Frees a term with every term below it, through a list of its own: a
+** chain of operators may be hundreds of thousands deep. */
 void termNode_freeTree(termNode t) {
-  if (t == NULL) return;
-  sortSet_free(t->possibleSorts);
-  fyxOpSet_free(t->possibleOps);
-  nameNode_free(t->name);
-  if (t->args != NULL) {
-    for (termNode a : t->args->elements) termNode_freeTree(a);
-    t->args->elements.clear();
-    termNodeList_free(t->args);
+  std::vector<termNode> pending;
+  if (t != NULL) pending.push_back(t);
+  while (!pending.empty()) {
+    termNode n = pending.back();
+    pending.pop_back();
+    sortSet_free(n->possibleSorts);
+    fyxOpSet_free(n->possibleOps);
+    nameNode_free(n->name);
+    if (n->args != NULL) {
+      for (termNode a : n->args->elements) {
+        if (a != NULL) pending.push_back(a);
+      }
+      n->args->elements.clear();
+      termNodeList_free(n->args);
+    }
+    ltoken_free(n->literal);
+    if (n->unchanged != NULL) {
+      for (storeRefNode r : n->unchanged->elements) {
+        if (r == NULL || r->kind != SRN_TERM) continue;
+        if (r->content.term != NULL) pending.push_back(r->content.term);
+        r->content.term = NULL;
+      }
+      storeRefNodeList_free(n->unchanged);
+    }
+    if (n->quantified != NULL) {
+      quantifierNodeList_free(n->quantified->quantifiers);
+      ltoken_free(n->quantified->open);
+      if (n->quantified->body != NULL) pending.push_back(n->quantified->body);
+      ltoken_free(n->quantified->close);
+      sfree(n->quantified);
+    }
+    kviTypeSpecNode_free(n->sizeofType);
+    termNode_free(n);
   }
-  ltoken_free(t->literal);
-  storeRefNodeList_free(t->unchanged);
-  if (t->quantified != NULL) {
-    quantifierNodeList_free(t->quantified->quantifiers);
-    ltoken_free(t->quantified->open);
-    termNode_freeTree(t->quantified->body);
-    ltoken_free(t->quantified->close);
-    sfree(t->quantified);
-  }
-  kviTypeSpecNode_free(t->sizeofType);
-  termNode_free(t);
 }

@@ -10,8 +10,10 @@
 ** its position.  A term reports at most one sort error, and an application
 ** above an argument without possible sorts stays silent.
 */
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "basic.h"
 #include "termSorts.h"
@@ -239,15 +241,15 @@ cstring printArgSorts(sortSetList argSorts) {
   return cstring_copy(r.c_str());
 }
 
-void computePossibleSorts(termNode t) {
-  if (t == NULL || t->kind != TRM_APPLICATION || t->sortsComputed) return;
-  t->sortsComputed = true;
-  ensureSets(t);
+namespace {
+
+/* The bottom-up step for one application whose arguments have their
+** possible sorts. */
+void possibleSortsOf(termNode t) {
   sortSetList argSorts = sortSetList_new();
   bool hopeless = false;
   if (t->args != NULL) {
     for (termNode a : t->args->elements) {
-      computePossibleSorts(a);
       if (a == NULL || sortSet_size(a->possibleSorts) == 0) hopeless = true;
       else sortSetList_addh(argSorts, a->possibleSorts);
     }
@@ -264,6 +266,36 @@ void computePossibleSorts(termNode t) {
   sortSet_free(builtIn);
   if (sortSet_size(t->possibleSorts) == 0 && !t->errorReported) reportNoSort(t, argSorts);
   sortSetList_free(argSorts);
+}
+
+} // namespace
+
+/* Arguments before their application, the first argument's subtree before
+** the second's, as a recursive walk would go; the walk keeps its own stack,
+** since a chain of operators may be hundreds of thousands deep. */
+void computePossibleSorts(termNode t) {
+  if (t == NULL || t->kind != TRM_APPLICATION || t->sortsComputed) return;
+  struct pending {
+    termNode term;
+    bool argsDone;
+  };
+  std::vector<pending> stack;
+  stack.push_back({t, false});
+  while (!stack.empty()) {
+    termNode n = stack.back().term;
+    if (stack.back().argsDone) {
+      stack.pop_back();
+      possibleSortsOf(n);
+      continue;
+    }
+    stack.back().argsDone = true;
+    n->sortsComputed = true;
+    ensureSets(n);
+    if (n->args == NULL) continue;
+    for (auto a = n->args->elements.rbegin(); a != n->args->elements.rend(); ++a) {
+      if (*a != NULL && (*a)->kind == TRM_APPLICATION && !(*a)->sortsComputed) stack.push_back({*a, false});
+    }
+  }
 }
 
 termNode checkCompleteTerm(termNode t) {
@@ -284,7 +316,17 @@ termNode checkCompleteTerm(termNode t) {
   return t;
 }
 
-void assignSorts(termNode t, sort s) {
+namespace {
+
+struct sortTarget {
+  termNode term;
+  sort s;
+};
+
+/* The top-down step for one term: fixes its sort and operator and leaves
+** each argument, with the sort its position in the chosen signature asks,
+** to the caller's work list. */
+void assignSort(termNode t, sort s, std::vector<sortTarget> &work) {
   if (t == NULL) return;
   switch (t->kind) {
   case TRM_LITERAL:
@@ -341,10 +383,24 @@ void assignSorts(termNode t, sort s) {
     return;
   }
   sortList domain = sigNode_domain(sig);
-  for (size_t i = 0; i < t->args->elements.size() && i < domain->elements.size(); i++) {
-    assignSorts(t->args->elements[i], domain->elements[i]);
-  }
+  size_t n = std::min(t->args->elements.size(), domain->elements.size());
+  /* The first argument is taken first. */
+  for (size_t i = n; i-- > 0;) work.push_back({t->args->elements[i], domain->elements[i]});
   sortList_free(domain);
+}
+
+} // namespace
+
+/* Each term before its arguments, the first argument's subtree before the
+** second's, without recursion. */
+void assignSorts(termNode t, sort s) {
+  std::vector<sortTarget> work;
+  work.push_back({t, s});
+  while (!work.empty()) {
+    sortTarget next = work.back();
+    work.pop_back();
+    assignSort(next.term, next.s, work);
+  }
 }
 
 void checkKviPredicate(ltoken tok, kviPredicateNode pred) {

@@ -4,6 +4,7 @@
 ** when it has one.
 */
 #include <string>
+#include <vector>
 
 #include "basic.h"
 #include "abstract.h"
@@ -98,145 +99,227 @@ std::string take(cstring s) {
 
 std::string termText(termNode t) { return take(termNode_unparse(t)); }
 
-/* The terms from..to-1 of the list joined by ", ". */
-std::string argsText(termNodeList l, int from, int to) {
+/* The texts args[from..to-1] joined by ", ". */
+std::string joined(std::string *args, int from, int to) {
   std::string r;
   for (int i = from; i < to; i++) {
     if (i > from) r += ", ";
-    r += termText(termNodeList_getN(l, i));
+    r += args[i];
   }
   return r;
 }
 
-/* The text of an application named by an operator form. */
-std::string applicationText(termNode t, opFormNode op) {
-  termNodeList args = t->args;
-  int n = termNodeList_size(args);
+/* The text of an application named by an operator form, given the texts
+** of its arguments (which it may take over).  A text that begins with its
+** first argument's grows from it: along a chain of operators, which nests
+** to the left, the text is built once, not copied at every level. */
+std::string applicationText(termNode t, opFormNode op, std::string *args) {
+  int n = termNodeList_size(t->args);
   std::string S = t->given != 0 ? std::string(": ") + sort_getName(t->given) : "";
   std::string B = t->given != 0 ? " " : "";
-  std::string a1 = n > 0 ? termText(termNodeList_getN(args, 0)) : "";
-  std::string al = n > 0 ? termText(termNodeList_getN(args, n - 1)) : "";
   bool tokenForm = (op->kind >= OPF_ANYOP && op->kind <= OPF_MANYOPM) || (op->kind >= OPF_SELECT && op->kind <= OPF_MMAP);
   std::string opText = tokenForm ? tokText(op->content.anyop) : "";
   int p = tokenForm ? 0 : op->content.middle;
   int expected = -1;
-  std::string good, bad;
   switch (op->kind) {
-  case OPF_IF:
-    expected = 3;
-    if (n == 3) good = "if " + a1 + " then " + termText(termNodeList_getN(args, 1)) + " else " + al + "\n" + S;
-    bad = "if __ then __ else __" + S;
-    break;
+  case OPF_IF: expected = 3; break;
   case OPF_ANYOP: return opText + " " + S;
   case OPF_MANYOP:
-    expected = 1;
-    good = a1 + " " + opText + S;
-    bad = "__ " + opText + S;
-    break;
-  case OPF_ANYOPM:
-    expected = 1;
-    good = opText + " " + a1 + S;
-    bad = opText + " __" + S;
-    break;
-  case OPF_MANYOPM:
-    expected = 2;
-    good = a1 + " " + opText + " " + al + S;
-    bad = "__ " + opText + " __" + S;
-    break;
+  case OPF_ANYOPM: expected = 1; break;
+  case OPF_MANYOPM: expected = 2; break;
   case OPF_MIDDLE:
-    expected = p;
-    good = "{" + argsText(args, 0, n) + "}" + S;
-    bad = "{ * }" + S;
-    break;
+  case OPF_BMIDDLE: expected = p; break;
   case OPF_MMIDDLE:
-    expected = p + 1;
-    good = a1 + "{" + argsText(args, 1, n) + "}" + S;
-    bad = "__ { * }" + S;
-    break;
   case OPF_MIDDLEM:
-    expected = p + 1;
-    good = "{" + argsText(args, 0, n - 1) + "}" + S + B + al;
-    bad = "{ * }" + S + " __";
-    break;
-  case OPF_MMIDDLEM:
-    expected = p + 2;
-    good = a1 + " {" + argsText(args, 1, n - 1) + "} " + S + B + al;
-    bad = "__ { * } " + S + " __";
-    break;
-  case OPF_BMIDDLE:
-    expected = p;
-    good = "[" + argsText(args, 0, n) + "]" + S;
-    bad = "[ * ]" + S;
-    break;
   case OPF_BMMIDDLE:
-    expected = p + 1;
-    good = a1 + "[" + argsText(args, 1, n) + "]" + S;
-    bad = "__ [ * ]" + S;
-    break;
-  case OPF_BMIDDLEM:
-    expected = p + 1;
-    good = "[" + argsText(args, 0, n - 1) + "]" + S + B + al;
-    bad = "[ * ] __";
-    break;
-  case OPF_BMMIDDLEM:
-    /* An operand before and after the brackets, as forms 8 and 11. */
-    expected = p + 2;
-    good = a1 + "[" + argsText(args, 1, n - 1) + "]" + S + B + al;
-    bad = "__ [ * ] __" + S;
-    break;
+  case OPF_BMIDDLEM: expected = p + 1; break;
+  /* An operand before and after the brackets, as forms 8 and 11. */
+  case OPF_MMIDDLEM:
+  case OPF_BMMIDDLEM: expected = p + 2; break;
   case OPF_SELECT: return "." + opText;
   case OPF_MAP: return "->" + opText;
   case OPF_MSELECT:
-    expected = 1;
-    good = a1 + "." + opText;
-    bad = "__." + opText;
-    break;
-  case OPF_MMAP:
-    expected = 1;
-    good = a1 + "->" + opText;
-    bad = "__->" + opText;
-    break;
+  case OPF_MMAP: expected = 1; break;
   default: llerror_fatalBug(message("opFormNodeUnparse: unknown kind: %d", op->kind));
   }
-  if (n == expected) return good;
-  bool atContent = op->kind == OPF_MANYOP || op->kind == OPF_ANYOPM || op->kind == OPF_MANYOPM ||
-                   op->kind == OPF_MSELECT || op->kind == OPF_MMAP;
-  llerror_specError(atContent ? op->content.anyop : op->tok,
-                    message("Expecting %d arguments but given %d", expected, n));
-  return bad;
+  if (n != expected) {
+    bool atContent = op->kind == OPF_MANYOP || op->kind == OPF_ANYOPM || op->kind == OPF_MANYOPM ||
+                     op->kind == OPF_MSELECT || op->kind == OPF_MMAP;
+    llerror_specError(atContent ? op->content.anyop : op->tok,
+                      message("Expecting %d arguments but given %d", expected, n));
+    switch (op->kind) {
+    case OPF_IF: return "if __ then __ else __" + S;
+    case OPF_MANYOP: return "__ " + opText + S;
+    case OPF_ANYOPM: return opText + " __" + S;
+    case OPF_MANYOPM: return "__ " + opText + " __" + S;
+    case OPF_MIDDLE: return "{ * }" + S;
+    case OPF_MMIDDLE: return "__ { * }" + S;
+    case OPF_MIDDLEM: return "{ * }" + S + " __";
+    case OPF_MMIDDLEM: return "__ { * } " + S + " __";
+    case OPF_BMIDDLE: return "[ * ]" + S;
+    case OPF_BMMIDDLE: return "__ [ * ]" + S;
+    case OPF_BMIDDLEM: return "[ * ] __";
+    case OPF_BMMIDDLEM: return "__ [ * ] __" + S;
+    case OPF_MSELECT: return "__." + opText;
+    default: return "__->" + opText;
+    }
+  }
+  std::string r;
+  switch (op->kind) {
+  case OPF_IF: return "if " + args[0] + " then " + args[1] + " else " + args[2] + "\n" + S;
+  case OPF_MANYOP:
+    r = std::move(args[0]);
+    r += " " + opText + S;
+    return r;
+  case OPF_ANYOPM: return opText + " " + args[0] + S;
+  case OPF_MANYOPM:
+    r = std::move(args[0]);
+    r += " " + opText + " ";
+    r += args[1];
+    r += S;
+    return r;
+  case OPF_MIDDLE: return "{" + joined(args, 0, n) + "}" + S;
+  case OPF_MMIDDLE:
+    r = std::move(args[0]);
+    r += "{" + joined(args, 1, n) + "}" + S;
+    return r;
+  case OPF_MIDDLEM: return "{" + joined(args, 0, n - 1) + "}" + S + B + args[n - 1];
+  case OPF_MMIDDLEM:
+    r = std::move(args[0]);
+    r += " {" + joined(args, 1, n - 1) + "} " + S + B;
+    r += args[n - 1];
+    return r;
+  case OPF_BMIDDLE: return "[" + joined(args, 0, n) + "]" + S;
+  case OPF_BMMIDDLE:
+    r = std::move(args[0]);
+    r += "[" + joined(args, 1, n) + "]" + S;
+    return r;
+  case OPF_BMIDDLEM: return "[" + joined(args, 0, n - 1) + "]" + S + B + args[n - 1];
+  case OPF_BMMIDDLEM:
+    r = std::move(args[0]);
+    r += "[" + joined(args, 1, n - 1) + "]" + S + B;
+    r += args[n - 1];
+    return r;
+  case OPF_MSELECT:
+    r = std::move(args[0]);
+    r += "." + opText;
+    return r;
+  default:
+    r = std::move(args[0]);
+    r += "->" + opText;
+    return r;
+  }
 }
 
-} // namespace
+bool isTermRef(storeRefNode r) { return r != NULL && r->kind == SRN_TERM; }
 
-cstring termNode_unparse(termNode t) {
-  if (t == NULL) return NULL;
-  std::string body;
+/* The terms whose texts make up t's: the arguments of an application, the
+** body of a quantifier, the terms of an unchanged list. */
+void termParts(termNode t, std::vector<termNode> &parts) {
+  if (t->kind == TRM_APPLICATION) {
+    if (t->args != NULL) parts.assign(t->args->elements.begin(), t->args->elements.end());
+  } else if (t->kind == TRM_QUANTIFIER && t->quantified != NULL) {
+    parts.push_back(t->quantified->body);
+  } else if (t->kind == TRM_UNCHANGEDOTHERS && t->unchanged != NULL) {
+    for (storeRefNode r : t->unchanged->elements) {
+      if (isTermRef(r)) parts.push_back(r->content.term);
+    }
+  }
+}
+
+/* The text of an unchanged list whose terms' texts are given, in order. */
+std::string unchangedText(storeRefNodeList l, std::string *parts) {
+  std::string r;
+  if (l == NULL) return r;
+  bool first = true;
+  for (storeRefNode x : l->elements) {
+    if (!first) r += ", ";
+    first = false;
+    r += isTermRef(x) ? *parts++ : take(storeRefNode_unparse(x));
+  }
+  return r;
+}
+
+/* The text of t from the texts of its parts (which it may take over). */
+std::string termBody(termNode t, std::string *parts) {
   switch (t->kind) {
   case TRM_LITERAL:
   case TRM_CONST:
   case TRM_VAR:
-  case TRM_ZEROARY: body = tokText(t->literal); break;
-  case TRM_APPLICATION:
+  case TRM_ZEROARY: return tokText(t->literal);
+  case TRM_APPLICATION: {
     if (t->name == NULL) {
       llerror_fatalBug(message("termNode_unparse: expect non-empty nameNode: TRM_APPLICATION: %q",
                                termNodeList_unparse(t->args)));
     }
     if (t->name->isOpId) {
-      body = std::string(tokText(t->name->content.opid)) + " (" + argsText(t->args, 0, termNodeList_size(t->args)) + ") ";
-    } else {
-      body = applicationText(t, t->name->content.opform) + " ";
+      return std::string(tokText(t->name->content.opid)) + " (" + joined(parts, 0, termNodeList_size(t->args)) + ") ";
     }
-    break;
-  case TRM_QUANTIFIER: body = take(quantifiedTermNode_unparse(t->quantified)); break;
-  case TRM_UNCHANGEDALL: body = "unchanged (all)"; break;
-  case TRM_UNCHANGEDOTHERS: body = "unchanged (" + take(storeRefNodeList_unparse(t->unchanged)) + ")"; break;
-  case TRM_SIZEOF: body = "sizeof (" + take(kviTypeSpecNode_unparse(t->sizeofType)) + ")"; break;
-  default: body = ""; break;
+    std::string r = applicationText(t, t->name->content.opform, parts);
+    r += " ";
+    return r;
   }
-  std::string r(t->wrapped > 0 ? (size_t)t->wrapped : 0, '(');
-  r += body;
-  r += std::string(t->wrapped > 0 ? (size_t)t->wrapped : 0, ')');
-  return cstring_copy(r.c_str());
+  case TRM_QUANTIFIER: {
+    quantifiedTermNode q = t->quantified;
+    if (q == NULL) return "";
+    return take(quantifierNodeList_unparse(q->quantifiers)) + tokText(q->open) + parts[0] + tokText(q->close);
+  }
+  case TRM_UNCHANGEDALL: return "unchanged (all)";
+  case TRM_UNCHANGEDOTHERS: return "unchanged (" + unchangedText(t->unchanged, parts) + ")";
+  case TRM_SIZEOF: return "sizeof (" + take(kviTypeSpecNode_unparse(t->sizeofType)) + ")";
+  default: return "";
+  }
+}
+
+} // namespace
+
+/* Each part's text is made once, before the text of the term holding it,
+** the parts in order; the walk keeps its own stack, since a chain of
+** operators may be hundreds of thousands deep. */
+cstring termNode_unparse(termNode t) {
+  if (t == NULL) return NULL;
+  struct pending {
+    termNode term;
+    size_t parts; /* the number of its parts, once they are queued */
+    bool queued;
+  };
+  std::vector<pending> stack;
+  std::vector<std::string> texts; /* the texts made and not yet used */
+  std::vector<termNode> parts;
+  stack.push_back({t, 0, false});
+  while (!stack.empty()) {
+    pending &top = stack.back();
+    termNode n = top.term;
+    if (n == NULL) {
+      stack.pop_back();
+      texts.emplace_back();
+      continue;
+    }
+    if (!top.queued) {
+      top.queued = true;
+      parts.clear();
+      termParts(n, parts);
+      top.parts = parts.size();
+      for (size_t i = parts.size(); i-- > 0;) stack.push_back({parts[i], 0, false});
+      continue;
+    }
+    size_t first = texts.size() - top.parts;
+    stack.pop_back();
+    std::string body = termBody(n, texts.data() + first);
+    texts.resize(first);
+    if (n->wrapped > 0) {
+      size_t w = (size_t)n->wrapped;
+      body = std::string(w, '(') + body + std::string(w, ')');
+    }
+    texts.push_back(std::move(body));
+  }
+  return cstring_copy(texts.back().c_str());
+}
+
+cstring quantifiedTermNode_unparse(quantifiedTermNode x) {
+  if (x == NULL) return NULL;
+  return message("%q%s%q%s", quantifierNodeList_unparse(x->quantifiers), tokText(x->open), termNode_unparse(x->body),
+                 tokText(x->close));
 }
 
 /* ------------------------------------------------------------------ */
@@ -471,12 +554,6 @@ cstring varNode_unparse(varNode x) {
 cstring quantifierNode_unparse(quantifierNode x) {
   if (x == NULL) return NULL;
   return message("%s %q", tokText(x->quant), varNodeList_unparse(x->vars));
-}
-
-cstring quantifiedTermNode_unparse(quantifiedTermNode x) {
-  if (x == NULL) return NULL;
-  return message("%q%s%q%s", quantifierNodeList_unparse(x->quantifiers), tokText(x->open), termNode_unparse(x->body),
-                 tokText(x->close));
 }
 
 /* "lhs = op (args)", or "op (args)" without a result. */

@@ -7,8 +7,11 @@
 ** the C symbol table; spec type specifiers and declarators become C types
 ** on the way.
 */
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "basic.h"
 #include "usymtabInterface.h"
@@ -227,14 +230,21 @@ int getParamNo(const char *name, fcnNode f) {
   return -1;
 }
 
-termNode getLetDecl(const char *name, fcnNode f) {
+/* The term of the let declaration of f named name, looked for among the
+** first *visible ones, or NULL.  *visible becomes the declaration's
+** position: the names in its term see only the declarations before it, as
+** when the term was read ("let p be p + 1" reads the parameter p). */
+termNode getLetDecl(const char *name, fcnNode f, size_t *visible) {
   if (f->lets == NULL) return NULL;
-  for (letDeclNode l : f->lets->elements) {
+  size_t n = std::min(*visible, f->lets->elements.size());
+  for (size_t i = 0; i < n; i++) {
+    letDeclNode l = f->lets->elements[i];
     if (l == NULL || !cstring_equal(tokenText(l->varid), name)) continue;
     if (l->sortspec != NULL) {
       llbug(cstring_copy("getLetDecl: cannot return sort!"));
       return NULL;
     }
+    *visible = i;
     return l->term;
   }
   return NULL;
@@ -561,41 +571,12 @@ uentry paramNode_toUentry(paramNode p, int paramno) {
 
 /* ---- Modifies terms ---------------------------------------------------- */
 
-sRef fixTermNode(termNode t, fcnNode f, uentryList params) {
-  if (t == NULL) return NULL;
-  switch (t->kind) {
-    case TRM_CONST:
-    case TRM_VAR:
-    case TRM_ZEROARY: {
-      const char *name = ltoken_getRawTextChars(t->literal);
-      if (name == NULL) return NULL;
-      termNode let = getLetDecl(name, f);
-      if (let != NULL) return fixTermNode(let, f, params);
-      int i = getParamNo(name, f);
-      if (i >= 0) {
-        uentry p = i < uentryList_size(params) ? uentryList_getN(params, i) : uentry_undefined;
-        return sRef_makeParam(i, uentry_isValid(p) ? uentry_getType(p) : ctype_unknown);
-      }
-      usymId id = usymtab_getId(name);
-      if (id != USYMIDINVALID) return sRef_makeGlobal(id, uentry_getType(usymtab_getGlobalEntry(id)));
-      if (usymtab_existsVar(name)) return sRef_makeSpecState();
-      /* A name that is nothing at all was reported when the term was
-      ** read. */
-      return NULL;
-    }
-    case TRM_APPLICATION:
-      if (t->name == NULL)
-        llerror_fatalBug(message("fixTermNode: expect non-empty nameNode: TRM_APPLICATION: %q", termNode_unparse(t)));
-      /* A trait operator applied (f(x)) names no C storage; an undeclared
-      ** one was reported when the term was read. */
-      if (t->name->isOpId) return NULL;
-      return processTermNode(t->name->content.opform, t->args, f, params);
-    default: return NULL;
-  }
-}
+namespace {
 
-sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList params) {
-  if (op == NULL) return NULL;
+/* Whether the storage an application of op names is reached through that
+** of its first argument (else it names none). */
+bool formReachesFirstArgument(opFormNode op, termNodeList args) {
+  if (op == NULL) return false;
   int nargs = termNodeList_size(args);
   switch (op->kind) {
     case OPF_MANYOP: {
@@ -605,53 +586,22 @@ sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList par
       const char *raw = ltoken_getRawTextChars(o);
       bool state = ltoken_getCode(o) == preSym || ltoken_getCode(o) == postSym || cstring_equal(raw, "'")
                    || cstring_equal(raw, "^");
-      if (nargs == 1 && state) return fixTermNode(termNodeList_head(args), f, params);
-      return NULL;
+      return nargs == 1 && state;
     }
-    case OPF_ANYOPM: {
-      if (nargs == 1 && cstring_equal(tokenText(op->content.anyop), "*")) {
-        sRef s = fixTermNode(termNodeList_head(args), f, params);
-        return s == NULL ? NULL : sRef_makePointer(s);
-      }
-      return NULL;
-    }
-    case OPF_BMMIDDLE: {
+    case OPF_ANYOPM: return nargs == 1 && cstring_equal(tokenText(op->content.anyop), "*");
+    case OPF_BMMIDDLE:
       if (op->content.middle > 1) {
         llbug(message("op->content.middle = %d", op->content.middle));
-        return NULL;
+        return false;
       }
-      sRef arr = fixTermNode(termNodeList_head(args), f, params);
-      if (arr == NULL) return NULL;
-      if (op->content.middle == 1 && nargs >= 2) {
-        termNode index = termNodeList_getN(args, 1);
-        long v = 0;
-        if (index != NULL && index->kind == TRM_LITERAL && readInteger(ltoken_getRawTextChars(index->literal), &v))
-          return sRef_makeArrayFetchKnown(arr, (int)v);
-      }
-      return sRef_makeAnyArrayFetch(arr);
-    }
+      return true;
     case OPF_MSELECT:
-    case OPF_MMAP: {
-      sRef s = fixTermNode(termNodeList_head(args), f, params);
-      if (s == NULL) return NULL;
-      const char *field = tokenText(op->content.anyop);
-      ctype rt = ctype_realType(sRef_getType(s));
-      if (op->kind == OPF_MMAP) {
-        if (!ctype_isRealPointer(rt)) return NULL;
-        rt = ctype_realType(ctype_baseArrayPtr(rt));
-      }
-      if (!ctype_isStructOrUnion(rt) || uentry_isInvalid(uentryList_lookupField(ctype_getFields(rt), field))) return NULL;
-      return op->kind == OPF_MMAP ? sRef_makeArrow(s, field) : sRef_makeField(s, field);
-    }
+    case OPF_MMAP: return true;
     case OPF_MANYOPM: {
       /* p + n and p - n of a pointer p: the C side takes the storage they
       ** reach for p's, so the clause does too. */
       const char *o = tokenText(op->content.anyop);
-      if (nargs == 2 && (cstring_equal(o, "+") || cstring_equal(o, "-"))) {
-        sRef s = fixTermNode(termNodeList_head(args), f, params);
-        if (s != NULL && ctype_isRealPointer(ctype_realType(sRef_getType(s)))) return s;
-      }
-      return NULL;
+      return nargs == 2 && (cstring_equal(o, "+") || cstring_equal(o, "-"));
     }
     /* The other forms (brackets alone, if-terms, logical and other infix
     ** operators) name no storage of a modifies clause. */
@@ -666,9 +616,100 @@ sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList par
     case OPF_MMIDDLEM:
     case OPF_BMIDDLEM:
     case OPF_BMMIDDLEM:
-      return NULL;
+      return false;
     default: BADDEFAULT;
   }
+}
+
+/* The storage an application of op names, given the storage s of its
+** first argument (not NULL); op is one that formReachesFirstArgument
+** takes. */
+sRef formStorage(opFormNode op, termNodeList args, sRef s) {
+  switch (op->kind) {
+    case OPF_MANYOP: return s;
+    case OPF_ANYOPM: return sRef_makePointer(s);
+    case OPF_BMMIDDLE: {
+      if (op->content.middle == 1 && termNodeList_size(args) >= 2) {
+        termNode index = termNodeList_getN(args, 1);
+        long v = 0;
+        if (index != NULL && index->kind == TRM_LITERAL && readInteger(ltoken_getRawTextChars(index->literal), &v))
+          return sRef_makeArrayFetchKnown(s, (int)v);
+      }
+      return sRef_makeAnyArrayFetch(s);
+    }
+    case OPF_MSELECT:
+    case OPF_MMAP: {
+      const char *field = tokenText(op->content.anyop);
+      ctype rt = ctype_realType(sRef_getType(s));
+      if (op->kind == OPF_MMAP) {
+        if (!ctype_isRealPointer(rt)) return NULL;
+        rt = ctype_realType(ctype_baseArrayPtr(rt));
+      }
+      if (!ctype_isStructOrUnion(rt) || uentry_isInvalid(uentryList_lookupField(ctype_getFields(rt), field))) return NULL;
+      return op->kind == OPF_MMAP ? sRef_makeArrow(s, field) : sRef_makeField(s, field);
+    }
+    case OPF_MANYOPM: return ctype_isRealPointer(ctype_realType(sRef_getType(s))) ? s : NULL;
+    default: return NULL;
+  }
+}
+
+/* The storage a name in a term of f names: a let name's term is followed
+** (*next), else a parameter or global; NULL for none. */
+sRef nameStorage(termNode t, fcnNode f, uentryList params, size_t *visibleLets, termNode *next) {
+  *next = NULL;
+  const char *name = ltoken_getRawTextChars(t->literal);
+  if (name == NULL) return NULL;
+  termNode let = getLetDecl(name, f, visibleLets);
+  if (let != NULL) {
+    *next = let;
+    return NULL;
+  }
+  int i = getParamNo(name, f);
+  if (i >= 0) {
+    uentry p = i < uentryList_size(params) ? uentryList_getN(params, i) : uentry_undefined;
+    return sRef_makeParam(i, uentry_isValid(p) ? uentry_getType(p) : ctype_unknown);
+  }
+  usymId id = usymtab_getId(name);
+  if (id != USYMIDINVALID) return sRef_makeGlobal(id, uentry_getType(usymtab_getGlobalEntry(id)));
+  if (usymtab_existsVar(name)) return sRef_makeSpecState();
+  /* A name that is nothing at all was reported when the term was read. */
+  return NULL;
+}
+
+} // namespace
+
+/* Down the first arguments to the name at the bottom (through the terms of
+** let names), then back up, each application making its storage of the
+** one below: no recursion, as the chain may be hundreds of thousands
+** long. */
+sRef fixTermNode(termNode t, fcnNode f, uentryList params) {
+  std::vector<termNode> above; /* the applications passed on the way down */
+  size_t visibleLets = SIZE_MAX;
+  sRef s = NULL;
+  while (t != NULL) {
+    if (t->kind == TRM_CONST || t->kind == TRM_VAR || t->kind == TRM_ZEROARY) {
+      termNode let = NULL;
+      s = nameStorage(t, f, params, &visibleLets, &let);
+      t = let;
+      continue;
+    }
+    if (t->kind != TRM_APPLICATION) break;
+    if (t->name == NULL)
+      llerror_fatalBug(message("fixTermNode: expect non-empty nameNode: TRM_APPLICATION: %q", termNode_unparse(t)));
+    /* A trait operator applied (f(x)) names no C storage; an undeclared
+    ** one was reported when the term was read. */
+    if (t->name->isOpId || !formReachesFirstArgument(t->name->content.opform, t->args)) break;
+    above.push_back(t);
+    t = termNodeList_head(t->args);
+  }
+  for (size_t i = above.size(); s != NULL && i-- > 0;) s = formStorage(above[i]->name->content.opform, above[i]->args, s);
+  return s;
+}
+
+sRef processTermNode(opFormNode op, termNodeList args, fcnNode f, uentryList params) {
+  if (!formReachesFirstArgument(op, args)) return NULL;
+  sRef s = fixTermNode(termNodeList_head(args), f, params);
+  return s == NULL ? NULL : formStorage(op, args, s);
 }
 
 /* ---- Declarations ------------------------------------------------------ */

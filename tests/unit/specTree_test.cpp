@@ -12,6 +12,7 @@
 #include "specLists.h"
 #include "symtable.h"
 #include "nodeLists.h"
+#include "termNodes.h"
 #include "qualList.h"
 #include "sRef.h"
 
@@ -918,6 +919,13 @@ TEST_F(SpecTreeTest, QuantifierUnchangedAndSizeofTermTexts) {
   storeRefNodeList_add(u->unchanged, b);
   u->wrapped = 1;
   EXPECT_EQ(take(termNode_unparse(u)), "(unchanged (x, int))");
+  /* a copy has terms and types of its own */
+  termNode uc = termNode_copy(u);
+  EXPECT_EQ(take(termNode_unparse(uc)), "(unchanged (x, int))");
+  ASSERT_EQ(storeRefNodeList_size(uc->unchanged), 2);
+  EXPECT_NE(uc->unchanged->elements[0]->content.term, a->content.term);
+  EXPECT_NE(uc->unchanged->elements[1]->content.type, b->content.type);
+  termNode_freeTree(uc);
   storeRefNodeList_free(u->unchanged);
 
   termNode z = termNode_new(TRM_SIZEOF);

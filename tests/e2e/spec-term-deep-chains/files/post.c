@@ -1,0 +1,11 @@
+int count;
+
+void f (void)
+{
+  count++;
+}
+
+void g (void)
+{
+  count--;
+}
