@@ -439,18 +439,10 @@ ssize_t whole_write(void *cookie, const char *buf, size_t size) {
 /* The descriptor is closed by its owner, which checks the close. */
 int whole_close(void *) { return 0; }
 
-/* name with every '\' made a '/'. */
-std::string hostName(const char *name) {
-  std::string s(name);
-  for (char &c : s) {
-    if (osd_isConnectChar(c)) c = OSD_CONNECTCHAR;
-  }
-  return s;
-}
-
-/* The directory part of name, with its final separator ("" for none). */
+/* The directory part of name, with its final '/' ("" for none): the host's
+** reading of the name, as the file is opened by it. */
 std::string directoryOf(const std::string &name) {
-  size_t slash = name.rfind(OSD_CONNECTCHAR);
+  size_t slash = name.rfind('/');
   return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
@@ -472,7 +464,7 @@ int followLinks(std::string &name, struct stat *st, bool *exists) {
     if (n < 0) return errno;
     if ((size_t)n >= buf.size()) return ENAMETOOLONG;
     std::string link(buf.data(), (size_t)n);
-    name = link[0] == OSD_CONNECTCHAR ? link : directoryOf(name) + link;
+    name = link[0] == '/' ? link : directoryOf(name) + link;
   }
   return ELOOP;
 }
@@ -572,7 +564,7 @@ osd_wholeFile osd_createWhole(const char *name, int *err) {
   w->keepMode = false;
   w->mode = 0;
   w->slot = -1;
-  w->target = hostName(name);
+  w->target = name;
 
   struct stat st;
   bool exists = false;

@@ -67,15 +67,15 @@ void osd_unlink(const char *name);
 /*
 ** A file written for the user (a library, an interface-symbol file, a
 ** generated header) is written whole or not at all.  osd_createWhole
-** makes a new file beside the file name (the file a symbolic link names,
-** when name is one; '\' separates directories as '/' does) and answers its
-** stream; osd_finishWhole flushes and closes it and, only when all of it was
-** written, renames it over the old file, which until then is untouched.
-** A file that is not a regular file (a device such as /dev/null) is
-** written in place; a directory is refused (EISDIR).  The new file takes
-** the old file's permissions.  Until it is finished or abandoned, the new
-** file is removed by osd_removeUnfinished, which the end of every run and
-** the interrupt handler call.
+** makes a new file beside the file name (beside the file a symbolic link
+** leads to, when name is one) and answers its stream; osd_finishWhole
+** flushes and closes it and, only when all of it was written, renames it
+** over the old file, which until then is untouched.  A file that is not a
+** regular file (a device such as /dev/null) is written in place; a
+** directory is refused (EISDIR).  The new file takes the old file's
+** permissions.  Until it is finished or abandoned, the new file is removed
+** by osd_removeUnfinished, which every end of the process calls (exit, the
+** signal handler).
 */
 typedef struct osd_wholeFile_s *osd_wholeFile;
 

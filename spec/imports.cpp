@@ -104,7 +104,8 @@ void outputKvsFile(const char *dir, const char *prefix, const char *root) {
   symtable_dump(g_symtab, f, true);
   err = osd_finishWhole(out);
   if (err != 0) {
-    llerror_specPlainError(message("Cannot write to output file: %s (%s)", path.c_str(), llerror_systemErrorText(err)));
+    llerror_specPlainError(
+        message("Cannot write to output file: %s (%s)", path.c_str(), llerror_systemErrorText(err)));
   }
 }
 

@@ -78,6 +78,11 @@ void dropScratch(void) {
   llmain_noteScratchFile(NULL);
 }
 
+/* A header that could not be written whole (the old one is kept). */
+void cannotWrite(const std::string &name, int err) {
+  llerror_specError(NULL, message("Cannot write kvh file: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
+}
+
 } // namespace
 
 void kvh_init(tsource src) {
@@ -201,7 +206,7 @@ void kvh_close(void) {
   if (fflush(KvhFile.f) != 0 || ferror(KvhFile.f) || fseek(KvhFile.f, 0L, SEEK_SET) != 0) {
     err = errno != 0 ? errno : EIO;
     osd_abandonWhole(out);
-    llerror_specError(NULL, message("Cannot write kvh file: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
+    cannotWrite(name, err);
     dropScratch();
     return;
   }
@@ -210,6 +215,7 @@ void kvh_close(void) {
   int indent = 0;
   int column = 0;
   int c;
+  errno = 0;
   while ((c = fgetc(KvhFile.f)) != EOF) {
     switch (c) {
     case KVH_BREAK:
@@ -238,7 +244,7 @@ void kvh_close(void) {
     err = osd_finishWhole(out);
   }
   if (err != 0) {
-    llerror_specError(NULL, message("Cannot write kvh file: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
+    cannotWrite(name, err);
   }
   dropScratch();
 }

@@ -368,7 +368,8 @@ bool kvilib_dumpState(const char *path) {
   int err = 0;
   osd_wholeFile out = osd_createWhole(name.c_str(), &err);
   if (out == NULL) {
-    llerror_specialError(message("Cannot open dump file for writing: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
+    llerror_specialError(
+        message("Cannot open dump file for writing: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
     return false;
   }
   FILE *f = osd_wholeStream(out);

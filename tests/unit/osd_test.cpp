@@ -280,10 +280,10 @@ TEST(osdTest, WholeFileReplacesTheOldOneOnlyWhenFinished) {
   EXPECT_EQ(contents(lib), "new\n");
   EXPECT_EQ(namesIn(d.path), std::vector<std::string>{"team.kvd"});
 
-  /* a new name; '\' separates directories */
+  /* a new name, in a folder of its own */
   std::string sub = d.path + "/sub";
   fs::create_directories(sub);
-  EXPECT_EQ(writeWhole(d.path + "\\sub\\made.kvs", "made\n"), 0);
+  EXPECT_EQ(writeWhole(sub + "/made.kvs", "made\n"), 0);
   EXPECT_EQ(contents(sub + "/made.kvs"), "made\n");
   EXPECT_EQ(namesIn(sub), std::vector<std::string>{"made.kvs"});
 }
