@@ -28,8 +28,9 @@
 #             the run (optional)
 #   fulldisk  present: the work folder is a disk with no space left (a
 #             small tmpfs in a private mount namespace, its free space taken
-#             by a hidden filler file); after the run the names of the files
-#             in it follow its standard output, after "--- files:" (see
+#             by a hidden filler file), but for the number of bytes on its
+#             first line, if any; after the run the names of the files in it
+#             follow its standard output, after "--- files:" (see
 #             e2e_fulldisk.sh).  Where no such disk can be made the case is
 #             skipped (status 77).  Not with reader (optional)
 # The program runs in a fresh scratch directory with an empty HOME and a
@@ -89,7 +90,8 @@ if [ -f "$case_dir/fulldisk" ]; then
     echo "--- $name: skipped (no private mount namespace for a full disk here)"
     exit 77
   fi
-  fulldisk=(unshare -m bash "$srcdir/tests/e2e_fulldisk.sh" "$scratch/saved")
+  free=$(head -n 1 "$case_dir/fulldisk" | tr -d ' ')
+  fulldisk=(unshare -m bash "$srcdir/tests/e2e_fulldisk.sh" "$scratch/saved" "${free:-0}")
 fi
 
 out_file="$scratch/out"
