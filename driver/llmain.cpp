@@ -46,6 +46,8 @@
 #include "llgrammar.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <unordered_set>
@@ -455,13 +457,14 @@ void llmain_freeSpecModules(void) {
 
 namespace {
 
-} // namespace
-
-namespace {
-
 /* Records the interface-symbol file dir/root.kvs when one is there that an
-** import would accept (a file whose status line says %PASSED or %KVS). */
+** import would accept (a file whose status line says %PASSED or %KVS).
+** Every way out of the process removes it while it is recorded: the
+** run's end and the signal handler do so themselves, and an exit that
+** bypasses them (an impossible case) does so at exit. */
 void noteStaleKvsFile(const char *dir, const char *root) {
+  static const bool s_atExit = std::atexit([] { s_staleKvsFile.removeFile(); }) == 0;
+  (void)s_atExit;
   std::string path = std::string(dir == NULL ? "" : dir) + (root == NULL ? "" : root) + ".kvs";
   FILE *f = osd_openForReading(path.c_str());
   if (f == NULL) return;
@@ -871,8 +874,10 @@ void llmain_signalHandler(int sig) {
   safeWrite("*** Please report bug to ");
   safeWrite(GARVEK_CONTACT_ADDRESS);
   safeWrite(sig == SIGSEGV ? "\n" : " ***\n");
-  /* A file being written whole is no result of the run. */
+  /* A file being written whole is no result of the run, and a file of an
+  ** earlier run must not pass for one of this. */
   osd_removeUnfinished();
+  s_staleKvsFile.removeFile();
   _exit(8);
 }
 
