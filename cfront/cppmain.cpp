@@ -305,6 +305,7 @@ const size_t PP_OUTPUT_CHUNK = (size_t)64 * 1024;
 struct ppOutput {
   FILE *file = NULL;
   size_t committed = 0;
+  int err = 0; /* the first write that failed: its errno */
 };
 
 ppOutput s_output;
@@ -313,7 +314,10 @@ void writeCommitted(void) {
   size_t n = s_output.committed;
   if (s_output.file == NULL || n == 0) return;
   if (n > cpplib_written()) n = cpplib_written();
-  (void)fwrite(g_cppState.token_buffer, 1, n, s_output.file);
+  errno = 0;
+  if (fwrite(g_cppState.token_buffer, 1, n, s_output.file) != n && s_output.err == 0) {
+    s_output.err = errno != 0 ? errno : EIO;
+  }
   /* What follows (a token being read) moves to the start of the buffer. */
   size_t rest = cpplib_written() - n;
   if (rest > 0) memmove(g_cppState.token_buffer, g_cppState.token_buffer + n, rest);
@@ -359,6 +363,7 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   (void)s_exitHandler;
   s_output.file = out;
   s_output.committed = 0;
+  s_output.err = 0;
   for (;;) {
     s_output.committed = cpplib_written();
     if (s_output.committed >= PP_OUTPUT_CHUNK) writeCommitted();
@@ -367,9 +372,15 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   s_output.committed = cpplib_written();
   writeCommitted();
   s_output.file = NULL;
-  bool ok = ferror(out) == 0;
-  ok = fclose(out) == 0 && ok;
-  llerror_checkIo(ok, "fclose (ofile) == 0", __FILE__, __LINE__);
+  /* A file that did not take all of the text (a full disk) is not read:
+  ** the run stops, and its end removes the file. */
+  int err = s_output.err;
+  errno = 0;
+  if (fflush(out) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  if (ferror(out) && err == 0) err = EIO;
+  errno = 0;
+  if (fclose(out) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  if (err != 0) fileTable_cannotWriteTemp(target, err);
 
   if (!context_getFlag(FLG_SINGLEINCLUDE)) cpphash_restoreTable();
   return g_cppState.errors > before ? -1 : 0;

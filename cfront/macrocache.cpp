@@ -21,6 +21,7 @@
 #include "cscanner.h"
 #include "cgrammar.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,8 @@ struct s_mcIndex {
 };
 
 static FILE *s_macFile = NULL;
+/* Its name, for a report that it could not be written. */
+static std::string s_macFileName;
 static bool s_processing = false;
 static bool s_parsing = false;
 
@@ -146,6 +149,7 @@ static bool macrocache_scanText(cstring s) {
     const char *fname = fileTable_getName(ft, fid);
     llmain_noteTempFile(fname);
     s_macFile = macrocache_openFile(fname);
+    s_macFileName = fname;
     if (s_macFile == NULL) {
       llbug(message("Cannot open tmp file %s needed to process macro: %s", fname, s));
       cstring_free(s);
@@ -159,13 +163,13 @@ static bool macrocache_scanText(cstring s) {
   llerror_checkIo(fseek(s_macFile, 0, SEEK_END) == 0, "fseek (s_macFile, 0, SEEK_CUR) == 0",
                   __FILE__, __LINE__);
   long floc = ftell(s_macFile);
-  if (!cstring_isEmpty(s)) {
-    llerror_checkIo(fputs(s, s_macFile) != EOF,
-                    "fputs (cstring_toCharsSafe (s), s_macFile) != EOF", __FILE__, __LINE__);
+  if (!cstring_isEmpty(s)) (void)fputs(s, s_macFile);
+  (void)fputc('\n', s_macFile);
+  /* A line the file did not take (a full disk) cannot be checked. */
+  errno = 0;
+  if (fflush(s_macFile) != 0 || ferror(s_macFile)) {
+    fileTable_cannotWriteTemp(s_macFileName.c_str(), errno);
   }
-  llerror_checkIo(fputc('\n', s_macFile) == (int)'\n', "fputc ('\\n', s_macFile) == (int) '\\n'",
-                  __FILE__, __LINE__);
-  llerror_checkIo(fflush(s_macFile) == 0, "fflush (s_macFile) == 0", __FILE__, __LINE__);
   llerror_checkIo(fseek(s_macFile, floc, SEEK_SET) == 0, "fseek (s_macFile, floc, SEEK_SET) == 0",
                   __FILE__, __LINE__);
   /* yyrestart drops whatever the scanner still held of its last input. */

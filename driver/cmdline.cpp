@@ -214,27 +214,67 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
   }
 }
 
+/* The lines of an options file, each whole (NUL characters included),
+** without its newline (and a carriage return before it). */
+namespace {
+class optionsLines {
+public:
+  explicit optionsLines(FILE *f) : m_file(f) {}
+  ~optionsLines() { free(m_buf); }
+  optionsLines(const optionsLines &) = delete;
+  optionsLines &operator=(const optionsLines &) = delete;
+
+  /* The next line, in storage the reader keeps until its next call (NUL
+  ** terminated after its last character); NULL at the end of the file. */
+  char *next(size_t *len) {
+    ssize_t n = getline(&m_buf, &m_cap, m_file);
+    if (n < 0) return NULL;
+    size_t l = (size_t)n;
+    if (l > 0 && m_buf[l - 1] == '\n') l--;
+    if (l > 0 && m_buf[l - 1] == '\r') l--;
+    m_buf[l] = '\0';
+    *len = l;
+    return m_buf;
+  }
+
+private:
+  FILE *m_file;
+  char *m_buf = NULL;
+  size_t m_cap = 0;
+};
+} // namespace
+
 void llmain_readOptionsFile(FILE *rcfile, const char *name, std::vector<std::string> &passThrough) {
   fileIdentity id;
   bool known = identityOf(name, &id);
   if (known) s_openOptionsFiles.push_back(id);
 
-  char line[1024];
-  while (fgets(line, (int)sizeof(line), rcfile) != NULL) {
-    size_t len = strlen(line);
-    if (len >= 2 && line[len - 2] == '\r' && line[len - 1] == '\n') {
-      line[len - 2] = '\n';
-      line[len - 1] = '\0';
-    }
+  optionsLines lines(rcfile);
+  bool nulReported = false;
+  char *line;
+  size_t len = 0;
+  while ((line = lines.next(&len)) != NULL) {
     fileloc_setLineno(g_currentloc, fileloc_lineno(g_currentloc) + 1);
+    /* A NUL character would end the line where it stands: it is read as a
+    ** blank, so that the rest of the line and of the file still count, and
+    ** the first one of the file is reported. */
+    for (size_t i = strlen(line); i < len; i++) {
+      if (line[i] != '\0') continue;
+      if (!nulReported) {
+        nulReported = true;
+        fileloc_setColumn(g_currentloc, (int)i + 1);
+        llmain_printBanner();
+        reportAtCurrent(FLG_SYNTAX, cstring_copy("NUL character in options file (read as a blank)"));
+      }
+      line[i] = ' ';
+    }
     fileloc_setColumn(g_currentloc, 1);
 
     char *s = line;
     for (;;) {
-      while (isBlank(*s)) {
-        s++;
-        fileloc_incColumn(g_currentloc);
-      }
+      char *blanks = s;
+      while (isBlank(*s)) s++;
+      fileloc_addColumn(g_currentloc, (int)(s - blanks));
       if (*s == '\0' || *s == '#' || *s == ';') break;
       readOptionsItem(s, line, passThrough);
     }

@@ -207,6 +207,10 @@ static int fileTable_createExclusive(const char *name) {
   llerror_fatalError(message("Cannot create temporary file: %s (%s)", name, strerror(err)));
 }
 
+void fileTable_cannotWriteTemp(const char *name, int err) {
+  llerror_fatalError(message("Cannot write temporary file: %s (%s)", name, strerror(err != 0 ? err : EIO)));
+}
+
 cstring fileTable_makeTempName(const char *dir, const char *pre, const char *suf) {
   llassert(strlen(pre == NULL ? "" : pre) <= 3);
   fileTable_startTempNames();

@@ -69,6 +69,10 @@ int fileTable_addTempFyx(fileTable t);
 ** only), a three-letter counter and suffix.  The file is created
 ** exclusively before the name is returned (a new string). */
 cstring fileTable_makeTempName(const char *dir, const char *pre, const char *suf);
+/* A temporary file that did not take all that was written to it (a full
+** disk; err is the system's reason) is no input: the run stops, and its
+** end removes the file. */
+[[noreturn]] void fileTable_cannotWriteTemp(const char *name, int err);
 /* Advances a three-letter counter in place, first letter fastest. */
 void nextMsg(char *counter);
 

@@ -46,6 +46,8 @@
 #include "llgrammar.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <unordered_set>
@@ -126,24 +128,40 @@ void noteTempFile(const char *name, const char *parent) {
   s_tempCount = n + 1;
 }
 
-/* The scratch file of the generated header being made, or NULL.  It is
-** published only once its copy is complete, so the handler sees either
-** none or a whole name. */
-char *volatile s_scratchFile = NULL;
+/*
+** A file that every end of the run removes while it is recorded.  The name
+** is published only once its copy is complete, so that the handler sees
+** either none or a whole name, and stays allocated while it is recorded.
+*/
+struct removalSlot {
+  char *volatile name = NULL;
 
-void noteScratchFile(const char *name) {
-  char *old = s_scratchFile;
-  s_scratchFile = NULL;
-  cstring_free(old);
-  if (name != NULL) s_scratchFile = cstring_copy(name);
-}
+  void note(const char *n) {
+    char *old = name;
+    name = NULL;
+    cstring_free(old);
+    if (n != NULL) name = cstring_copy(n);
+  }
 
-/* Removes the recorded scratch file (async-signal-safe: the name stays
-** allocated). */
-void safeRemoveScratch(void) {
-  char *name = s_scratchFile;
-  if (name != NULL) (void)unlink(name);
-}
+  /* Async-signal-safe. */
+  void removeFile(void) const {
+    char *n = name;
+    if (n != NULL) (void)unlink(n);
+  }
+};
+
+/* The scratch file of the generated header being made. */
+removalSlot s_scratchFile;
+
+void noteScratchFile(const char *name) { s_scratchFile.note(name); }
+
+void safeRemoveScratch(void) { s_scratchFile.removeFile(); }
+
+/* The interface-symbol file an earlier run left for the specification
+** being read: should the run end before that file is written anew (a
+** parse error, a fatal error, an interrupt), it is removed, so that no
+** import takes it for the specification's. */
+removalSlot s_staleKvsFile;
 
 /* Async-signal-safe output. */
 void safeWrite(const char *s) {
@@ -171,9 +189,12 @@ void safeWriteInt(long n) {
   safeWrite(buf + i);
 }
 
-/* Removes (or, with keep, lists) the noted temporary files. */
+/* Removes (or, with keep, lists) the noted temporary files; removes the
+** files being written whole that are not finished (the old files stay). */
 void safeCleanupTemps(void) {
   safeRemoveScratch();
+  s_staleKvsFile.removeFile();
+  osd_removeUnfinished();
   int n = (int)s_tempCount;
   if (n == 0) return;
   if (s_keepTemps) safeWrite("Temporary files kept:\n");
@@ -231,8 +252,11 @@ bool loadStandardLibrary(void) { return kvilib_loadStandardLibrary(); }
 ** library is reported and the standard library is tried instead. */
 void loadDump(const char *path) { kvilib_loadDump(path); }
 
-/* Writes the library named by dump. */
-void dumpState(const char *path) { kvilib_dumpState(path); }
+/* Writes the library named by dump; a library that could not be written
+** fails the run. */
+void dumpState(const char *path) {
+  if (!kvilib_dumpState(path)) s_runFailed = true;
+}
 
 /* ------------------------------------------------------------------ */
 /* Named files                                                         */
@@ -433,6 +457,24 @@ void llmain_freeSpecModules(void) {
 
 namespace {
 
+/* Records the interface-symbol file dir/root.kvs when one is there that an
+** import would accept (a file whose status line says %PASSED or %KVS).
+** Every way out of the process removes it while it is recorded: the
+** run's end and the signal handler do so themselves, and an exit that
+** bypasses them (an impossible case) does so at exit. */
+void noteStaleKvsFile(const char *dir, const char *root) {
+  static const bool s_atExit = std::atexit([] { s_staleKvsFile.removeFile(); }) == 0;
+  (void)s_atExit;
+  std::string path = std::string(dir == NULL ? "" : dir) + (root == NULL ? "" : root) + ".kvs";
+  FILE *f = osd_openForReading(path.c_str());
+  if (f == NULL) return;
+  char first[16] = "";
+  bool accepted = fgets(first, (int)sizeof(first), f) != NULL &&
+                  (strncmp(first, "%PASSED", 7) == 0 || strncmp(first, "%KVS", 4) == 0);
+  (void)fclose(f);
+  if (accepted) s_staleKvsFile.note(path.c_str());
+}
+
 } // namespace
 
 void llmain_processSpecs(const std::vector<int> &specfiles) {
@@ -473,6 +515,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       llerror_diagMessage(message("Cannot open file: %s", path));
       tsource_free(src);
     } else {
+      if (context_getFlag(FLG_KVS)) noteStaleKvsFile(dir, root);
       symtable_enterScope(g_symtab, scopeInfo_create(SPE_FILEMARK));
       kvh_init(src);
       KVIScanReset(src);
@@ -483,6 +526,9 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       if (llerror_newSpecErrors()) failed = true;
       context_exitKviFile();
       kvh_close();
+      /* Checked to its end: the file is written anew, and a file that
+      ** cannot be written keeps the old one. */
+      s_staleKvsFile.note(NULL);
       if (context_getFlag(FLG_KVS)) {
         outputKvsFile(dir, failed ? "%FAILED Output from " : "%PASSED Output from ", root);
       }
@@ -721,6 +767,8 @@ void llmain_cleanupFiles(void) {
   s_cleanedUp = true;
   safeRemoveScratch();
   noteScratchFile(NULL);
+  s_staleKvsFile.removeFile();
+  s_staleKvsFile.note(NULL);
   if (!s_contextMade) return;
   fileTable ft = context_fileTable();
   if (context_getFlag(FLG_KEEP)) {
@@ -826,6 +874,10 @@ void llmain_signalHandler(int sig) {
   safeWrite("*** Please report bug to ");
   safeWrite(GARVEK_CONTACT_ADDRESS);
   safeWrite(sig == SIGSEGV ? "\n" : " ***\n");
+  /* A file being written whole is no result of the run, and a file of an
+  ** earlier run must not pass for one of this. */
+  osd_removeUnfinished();
+  s_staleKvsFile.removeFile();
   _exit(8);
 }
 

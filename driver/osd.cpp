@@ -11,7 +11,9 @@
 #include "llerror.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -376,4 +378,280 @@ void osd_adviseLargePages(void *start, size_t size) {
   (void)start;
   (void)size;
 #endif
+}
+
+/* ------------------------------------------------------------------ */
+/* Files written whole or not at all                                   */
+/* ------------------------------------------------------------------ */
+
+struct osd_wholeFile_s {
+  FILE *stream;
+  int fd;
+  int err;         /* the first write that failed: its errno */
+  bool abandoned;  /* what the stream still holds is dropped */
+  bool inPlace;    /* not a regular file: written where it is */
+  bool keepMode;   /* the old file's permissions go to the new one */
+  mode_t mode;
+  int slot;        /* its entry in s_unfinished, or -1 */
+  std::string target;
+  std::string temp;
+};
+
+namespace {
+
+/* The new files not yet finished, for the interrupt handler: a slot holds
+** a whole name or NULL, and changes only while the handled signals are
+** blocked, so the handler never finds a file that is not recorded. */
+constexpr int kUnfinishedSlots = 8;
+char *volatile s_unfinished[kUnfinishedSlots];
+
+/* Blocks the signals that end a run through the handler (interrupt,
+** termination, hang-up, broken pipe) while it lives. */
+class signalsBlocked {
+public:
+  signalsBlocked() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGPIPE);
+    (void)sigprocmask(SIG_BLOCK, &set, &m_old);
+  }
+  ~signalsBlocked() { (void)sigprocmask(SIG_SETMASK, &m_old, NULL); }
+  signalsBlocked(const signalsBlocked &) = delete;
+  signalsBlocked &operator=(const signalsBlocked &) = delete;
+
+private:
+  sigset_t m_old;
+};
+
+/* Records name; the slot's index, or -1 when every slot is taken. */
+int recordUnfinished(const std::string &name) {
+  for (int i = 0; i < kUnfinishedSlots; i++) {
+    if (s_unfinished[i] == NULL) {
+      s_unfinished[i] = cstring_copy(name.c_str());
+      return i;
+    }
+  }
+  return -1;
+}
+
+void forgetUnfinished(int slot) {
+  if (slot < 0 || slot >= kUnfinishedSlots) return;
+  char *name = s_unfinished[slot];
+  s_unfinished[slot] = NULL;
+  cstring_free(name);
+}
+
+ssize_t whole_write(void *cookie, const char *buf, size_t size) {
+  osd_wholeFile w = (osd_wholeFile)cookie;
+  if (w->abandoned) return (ssize_t)size;
+  if (w->err != 0) return 0;
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = write(w->fd, buf + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      w->err = n < 0 && errno != 0 ? errno : EIO;
+      return 0;
+    }
+    done += (size_t)n;
+  }
+  return (ssize_t)size;
+}
+
+/* The descriptor is closed by its owner, which checks the close. */
+int whole_close(void *) { return 0; }
+
+/* The directory part of name, with its final '/' ("" for none): the host's
+** reading of the name, as the file is opened by it. */
+std::string directoryOf(const std::string &name) {
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+/* Follows the symbolic links of name to the file they lead to (which may
+** not exist yet); 0, or the system's reason. */
+int followLinks(std::string &name, struct stat *st, bool *exists) {
+  for (int hops = 0; hops < 40; hops++) {
+    if (lstat(name.c_str(), st) != 0) {
+      if (errno != ENOENT) return errno;
+      *exists = false;
+      return 0;
+    }
+    if (!S_ISLNK(st->st_mode)) {
+      *exists = true;
+      return 0;
+    }
+    std::vector<char> buf((size_t)st->st_size + 2 > 256 ? (size_t)st->st_size + 2 : 256);
+    ssize_t n = readlink(name.c_str(), buf.data(), buf.size());
+    if (n < 0) return errno;
+    if ((size_t)n >= buf.size()) return ENAMETOOLONG;
+    std::string link(buf.data(), (size_t)n);
+    name = link[0] == '/' ? link : directoryOf(name) + link;
+  }
+  return ELOOP;
+}
+
+/* Opens a file that is not a regular file for writing where it is (a
+** pipe without a reader is refused rather than waited for). */
+int openInPlace(const std::string &name) {
+  int fd = open(name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  int fl = fcntl(fd, F_GETFL);
+  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) < 0) {
+    int saved = errno;
+    (void)close(fd);
+    errno = saved;
+    return -1;
+  }
+  return fd;
+}
+
+/* Creates the new file beside target, exclusively; it is recorded as
+** unfinished before a signal can see it.  The descriptor, or -1. */
+int createBeside(osd_wholeFile w) {
+  std::string dir = directoryOf(w->target);
+  std::string base = w->target.substr(dir.size());
+  if (base.size() > 200) base.resize(200);
+  std::string stem = dir + "." + base + "." + std::to_string((long)getpid());
+  for (int n = 0; n < 100; n++) {
+    std::string candidate = stem + (n == 0 ? std::string() : "-" + std::to_string(n)) + ".tmp";
+    signalsBlocked blocked;
+    int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    w->slot = recordUnfinished(candidate);
+    if (w->slot < 0) {
+      (void)close(fd);
+      (void)unlink(candidate.c_str());
+      errno = EMFILE;
+      return -1;
+    }
+    w->temp = candidate;
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+/* Removes the new file and forgets it. */
+void removeNew(osd_wholeFile w) {
+  if (w->inPlace) return;
+  signalsBlocked blocked;
+  (void)unlink(w->temp.c_str());
+  forgetUnfinished(w->slot);
+  w->slot = -1;
+}
+
+/* Closes the stream (dropping what it holds when abandoned) and the
+** descriptor; 0, or the first failure's reason. */
+int closeWhole(osd_wholeFile w) {
+  int err = 0;
+  if (!w->abandoned) {
+    errno = 0;
+    if (fflush(w->stream) != 0 || ferror(w->stream)) {
+      err = w->err != 0 ? w->err : errno != 0 ? errno : EIO;
+    }
+  }
+  w->abandoned = true;
+  (void)fclose(w->stream);
+  w->stream = NULL;
+  if (err == 0 && w->keepMode) (void)fchmod(w->fd, w->mode);
+  if (close(w->fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  w->fd = -1;
+  return err;
+}
+
+} // namespace
+
+osd_wholeFile osd_createWhole(const char *name, int *err) {
+  int dummy = 0;
+  if (err == NULL) err = &dummy;
+  *err = 0;
+  if (name == NULL || *name == '\0') {
+    *err = ENOENT;
+    return NULL;
+  }
+  /* Every way out of the process through exit removes what is not
+  ** finished; the signal handler, which leaves through _exit, does so itself. */
+  static const bool s_atExit = std::atexit(osd_removeUnfinished) == 0;
+  (void)s_atExit;
+  osd_wholeFile w = new osd_wholeFile_s();
+  w->stream = NULL;
+  w->fd = -1;
+  w->err = 0;
+  w->abandoned = false;
+  w->inPlace = false;
+  w->keepMode = false;
+  w->mode = 0;
+  w->slot = -1;
+  w->target = name;
+
+  struct stat st;
+  bool exists = false;
+  int rc = followLinks(w->target, &st, &exists);
+  if (rc == 0 && exists && S_ISDIR(st.st_mode)) rc = EISDIR;
+  if (rc == 0) {
+    if (exists && !S_ISREG(st.st_mode)) {
+      w->inPlace = true;
+      w->fd = openInPlace(w->target);
+    } else {
+      w->keepMode = exists;
+      w->mode = st.st_mode & 07777;
+      w->fd = createBeside(w);
+    }
+    if (w->fd < 0) rc = errno != 0 ? errno : EIO;
+  }
+  if (rc == 0) {
+    cookie_io_functions_t io = {NULL, whole_write, NULL, whole_close};
+    w->stream = fopencookie(w, "w", io);
+    if (w->stream == NULL) {
+      rc = errno != 0 ? errno : ENOMEM;
+      (void)close(w->fd);
+      removeNew(w);
+    }
+  }
+  if (rc != 0) {
+    *err = rc;
+    delete w;
+    return NULL;
+  }
+  return w;
+}
+
+FILE *osd_wholeStream(osd_wholeFile w) {
+  return w == NULL ? NULL : w->stream;
+}
+
+int osd_finishWhole(osd_wholeFile w) {
+  if (w == NULL) return EINVAL;
+  int err = closeWhole(w);
+  if (!w->inPlace) {
+    signalsBlocked blocked;
+    if (err == 0 && rename(w->temp.c_str(), w->target.c_str()) != 0) err = errno;
+    if (err != 0) (void)unlink(w->temp.c_str());
+    forgetUnfinished(w->slot);
+    w->slot = -1;
+  }
+  delete w;
+  return err;
+}
+
+void osd_abandonWhole(osd_wholeFile w) {
+  if (w == NULL) return;
+  w->abandoned = true;
+  (void)closeWhole(w);
+  removeNew(w);
+  delete w;
+}
+
+void osd_removeUnfinished(void) {
+  for (int i = 0; i < kUnfinishedSlots; i++) {
+    char *name = s_unfinished[i];
+    if (name != NULL) (void)unlink(name);
+  }
 }

@@ -67,6 +67,36 @@ bool osd_isExecutable(const char *name);
 void osd_unlink(const char *name);
 
 /*
+** A file written for the user (a library, an interface-symbol file, a
+** generated header) is written whole or not at all.  osd_createWhole
+** makes a new file beside the file name (beside the file a symbolic link
+** leads to, when name is one) and answers its stream; osd_finishWhole
+** flushes and closes it and, only when all of it was written, renames it
+** over the old file, which until then is untouched.  A file that is not a
+** regular file (a device such as /dev/null) is written in place; a
+** directory is refused (EISDIR).  The new file takes the old file's
+** permissions.  Until it is finished or abandoned, the new file is removed
+** by osd_removeUnfinished, which every end of the process calls (exit, the
+** signal handler).
+*/
+typedef struct osd_wholeFile_s *osd_wholeFile;
+
+/* A new file for name, or NULL with *err the system's reason. */
+osd_wholeFile osd_createWhole(const char *name, int *err);
+/* The stream the text is written to (a write that fails is remembered and
+** answered by osd_finishWhole; the stream takes no more after it). */
+FILE *osd_wholeStream(osd_wholeFile w);
+/* Flushes and closes the new file and puts it in place of the old one:
+** 0, or the system's reason of the first failure (the new file is then
+** removed and the old one kept).  Frees w. */
+int osd_finishWhole(osd_wholeFile w);
+/* Drops the new file (closed and removed; the old one is kept).  Frees w. */
+void osd_abandonWhole(osd_wholeFile w);
+/* Removes every new file not yet finished or abandoned.  Async-signal-safe:
+** only unlink, on names recorded when the files were made. */
+void osd_removeUnfinished(void);
+
+/*
 ** Runs the program argv[0] (found along PATH when it holds no separator)
 ** with the arguments argv[1..] (NULL-terminated), without a shell, its
 ** standard output written to the file outfile (created or truncated;

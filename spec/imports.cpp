@@ -74,14 +74,19 @@ void imports_resetState(void) {
 
 void outputKvsFile(const char *dir, const char *prefix, const char *root) {
   std::string path = std::string(dir == NULL ? "" : dir) + (root == NULL ? "" : root) + ".kvs";
-  FILE *f = fopen(path.c_str(), "w");
-  if (f == NULL) {
+  /* Written to a new file that replaces the old one only when complete: a
+  ** full disk or an interrupt never leaves a cut file, and a failure keeps
+  ** the file of the last run. */
+  int err = 0;
+  osd_wholeFile out = osd_createWhole(path.c_str(), &err);
+  if (out == NULL) {
     if (!s_outputFailureReported) {
       s_outputFailureReported = true;
       llerror_specPlainError(message("Cannot write to output file: %s", path.c_str()));
     }
     return;
   }
+  FILE *f = osd_wholeStream(out);
   /* The status is text, never a format. */
   fputs(prefix == NULL ? "" : prefix, f);
   fputs(s_shortBanner, f);
@@ -97,7 +102,11 @@ void outputKvsFile(const char *dir, const char *prefix, const char *root) {
   fputc('\n', f);
   sort_dump(f, true);
   symtable_dump(g_symtab, f, true);
-  llerror_checkIo(fclose(f) == 0, "fclose (outfptr) == 0", __FILE__, __LINE__);
+  err = osd_finishWhole(out);
+  if (err != 0) {
+    llerror_specPlainError(
+        message("Cannot write to output file: %s (%s)", path.c_str(), llerror_systemErrorText(err)));
+  }
 }
 
 void processImport(lsymbol name, ltoken tok, int kind) {

@@ -3,6 +3,7 @@
 */
 #include "basic.h"
 #include "kvh.h"
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include "context.h"
@@ -68,12 +69,18 @@ void forwardTag(const char *word, ltoken tag) {
   kvh_outputLine(message("%s %s;", word, tokText(tag)));
 }
 
-/* The scratch file is finished with: closed, removed and forgotten. */
+/* The scratch file is finished with: closed, removed and forgotten (its
+** text is not needed any more, so a close that fails changes nothing). */
 void dropScratch(void) {
-  llerror_checkIo(fclose(KvhFile.f) == 0, "fclose (KvhFile.f) == 0", __FILE__, __LINE__);
+  (void)fclose(KvhFile.f);
   KvhFile.f = NULL;
   osd_unlink(scratchName().c_str());
   llmain_noteScratchFile(NULL);
+}
+
+/* A header that could not be written whole (the old one is kept). */
+void cannotWrite(const std::string &name, int err) {
+  llerror_specError(NULL, message("Cannot write kvh file: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
 }
 
 } // namespace
@@ -103,11 +110,9 @@ void kvh_outputLine(cstring text) {
   if (KvhFile.on) {
     llassert(KvhFile.f != NULL);
     if (KvhFile.f != NULL) {
-      if (cstring_isDefined(text) && text[0] != '\0') {
-        llerror_checkIo(fputs(text, KvhFile.f) != EOF, "fputs (s, KvhFile.f) != EOF", __FILE__, __LINE__);
-      }
-      llerror_checkIo(fputc('\n', KvhFile.f) == '\n', "fputc ('\\n', KvhFile.f) == (int) '\\n'", __FILE__,
-                      __LINE__);
+      /* A write that fails is answered when the header is made. */
+      if (cstring_isDefined(text) && text[0] != '\0') (void)fputs(text, KvhFile.f);
+      (void)fputc('\n', KvhFile.f);
     }
   }
   cstring_free(text);
@@ -184,43 +189,62 @@ void kvh_close(void) {
   if (KvhFile.f == NULL) return;
 
   std::string name = KvhFile.base + ".kvh";
-  FILE *f = fopen(name.c_str(), "w+");
-  if (f == NULL) {
+  /* The header is written to a new file that replaces the old one only
+  ** when complete: a full disk or an interrupt keeps the old header. */
+  int err = 0;
+  osd_wholeFile out = osd_createWhole(name.c_str(), &err);
+  if (out == NULL) {
     llerror_specError(NULL, message("Cannot open kvh file for output: %s", name.c_str()));
     dropScratch();
     return;
   }
+  FILE *f = osd_wholeStream(out);
 
-  llerror_checkIo(fprintf(f, "/* Output from %s */\n", GARVEK_SHORT_BANNER) > 0,
-                  "fprintf (f, \"/* Output from %s */\\n\", banner) > 0", __FILE__, __LINE__);
-  llerror_checkIo(fflush(KvhFile.f) == 0 && fseek(KvhFile.f, 0L, SEEK_SET) == 0, "rewind (KvhFile.f)", __FILE__,
-                  __LINE__);
+  /* The texts collected in the scratch file, which itself may have failed
+  ** to take them all. */
+  errno = 0;
+  if (fflush(KvhFile.f) != 0 || ferror(KvhFile.f) || fseek(KvhFile.f, 0L, SEEK_SET) != 0) {
+    err = errno != 0 ? errno : EIO;
+    osd_abandonWhole(out);
+    cannotWrite(name, err);
+    dropScratch();
+    return;
+  }
+
+  fprintf(f, "/* Output from %s */\n", GARVEK_SHORT_BANNER);
   int indent = 0;
   int column = 0;
   int c;
+  errno = 0;
   while ((c = fgetc(KvhFile.f)) != EOF) {
     switch (c) {
     case KVH_BREAK:
       if (column > 0) {
-        llerror_checkIo(fputc(' ', f) == ' ', "fputc (' ', f) == (int) ' '", __FILE__, __LINE__);
+        fputc(' ', f);
       } else {
-        for (int i = 0; i < indent; i++) {
-          llerror_checkIo(fputc(' ', f) == ' ', "fputc (' ', f) == (int) ' '", __FILE__, __LINE__);
-        }
+        for (int i = 0; i < indent; i++) fputc(' ', f);
       }
       break;
     case KVH_INDENT: indent += 4; break;
     case KVH_UNDENT: indent -= 4; break;
     case '\n':
-      llerror_checkIo(fputc(c, f) == c, "fputc (c, f) == (int) c", __FILE__, __LINE__);
+      fputc(c, f);
       column = 0;
       break;
     default:
-      llerror_checkIo(fputc(c, f) == c, "fputc (c, f) == (int) c", __FILE__, __LINE__);
+      fputc(c, f);
       column++;
       break;
     }
   }
-  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+  err = ferror(KvhFile.f) ? (errno != 0 ? errno : EIO) : 0;
+  if (err != 0) {
+    osd_abandonWhole(out);
+  } else {
+    err = osd_finishWhole(out);
+  }
+  if (err != 0) {
+    cannotWrite(name, err);
+  }
   dropScratch();
 }

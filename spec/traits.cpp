@@ -242,8 +242,11 @@ void runTraitChecker(cstring text) {
   fprintf(in, "%s : trait\n%s", cstring_toCharsSafe(base), cstring_toCharsSafe(text));
   cstring_free(base);
   cstring_free(text);
-  bool written = fflush(in) == 0 && !ferror(in);
-  llerror_checkIo(fclose(in) == 0 && written, "fclose (inptr) == 0", __FILE__, __LINE__);
+  errno = 0;
+  int err = fflush(in) != 0 ? errno : ferror(in) ? EIO : 0;
+  errno = 0;
+  if (fclose(in) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  if (err != 0) fileTable_cannotWriteTemp(input, err);
 
   const char *output = newTraitFile();
   invokeFYX(input, output, context_getFlag(FLG_KEEP));

@@ -349,21 +349,30 @@ static bool mayOverwrite(const char *name) {
 }
 
 static void writeLine(FILE *f, const char *text) {
-  llerror_checkIo(fputs(text, f) != EOF, "fputs (s, f) != EOF", __FILE__, __LINE__);
-  llerror_checkIo(fputc('\n', f) == '\n', "fputc ('\\n', f) == (int) '\\n'", __FILE__, __LINE__);
+  (void)fputs(text, f);
+  (void)fputc('\n', f);
 }
 
-void kvilib_dumpState(const char *path) {
+bool kvilib_dumpState(const char *path) {
   std::string name = withExtension(path);
   bool showscan = context_getFlag(FLG_SHOWSCAN);
   if (showscan) fprintf(stderr, "< Dumping to %s ", name.c_str());
 
-  FILE *f = NULL;
-  if (mayOverwrite(name.c_str())) f = fopen(name.c_str(), "w");
-  if (f == NULL) {
+  if (!mayOverwrite(name.c_str())) {
     llerror_specialError(message("Cannot open dump file for writing: %s", name.c_str()));
-    return;
+    return false;
   }
+  /* The library is written to a new file that takes the old one's place
+  ** only once all of it is written: a full disk or an interrupt leaves the
+  ** old library as it was. */
+  int err = 0;
+  osd_wholeFile out = osd_createWhole(name.c_str(), &err);
+  if (out == NULL) {
+    llerror_specialError(
+        message("Cannot open dump file for writing: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
+    return false;
+  }
+  FILE *f = osd_wholeStream(out);
 
   usymtab_prepareDump();
   cstring l1 = message(";;Garvek Dump: %s", name.c_str());
@@ -386,6 +395,11 @@ void kvilib_dumpState(const char *path) {
   writeLine(f, ";; Modules access");
   context_dumpModuleAccess(f);
   writeLine(f, ";;End");
-  llerror_checkIo(fclose(f) == 0, "fclose (f) == 0", __FILE__, __LINE__);
+  err = osd_finishWhole(out);
   if (showscan) fprintf(llerror_msgStream(), " >\n");
+  if (err != 0) {
+    llerror_specialError(message("Cannot write dump file: %s (%s)", name.c_str(), llerror_systemErrorText(err)));
+    return false;
+  }
+  return true;
 }

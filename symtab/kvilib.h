@@ -32,9 +32,10 @@ bool kvilib_loadStandardLibrary(void);
 /* Closes the library file a fatal error left open while it was read (for
 ** a process that goes on after the end of a run). */
 void kvilib_closeLoadFile(void);
-/* Writes the library file named by the flag dump.  A file that exists
-** and is not a library file is never overwritten. */
-void kvilib_dumpState(const char *path);
+/* Writes the library file named by the flag dump, whole or not at all;
+** answers whether it was written (a failure is reported).  A file that
+** exists and is not a library file is never overwritten. */
+bool kvilib_dumpState(const char *path);
 
 /* Reads one line whole, whatever its length, without its line end
 ** ("\n" or "\r\n"); false at the end of the file. */

@@ -118,13 +118,10 @@ static usymId convertIdAux(usymId id, bool report) {
 usymId convertId(usymId id) { return convertIdAux(id, true); }
 usymId usymtab_convertIdQuiet(usymId id) { return convertIdAux(id, false); }
 
-static void usymtab_putc(FILE *f, char c) {
-  llerror_checkIo(fputc(c, f) == (int)(unsigned char)c, "fputc ('\\n', fout) == (int) '\\n'", __FILE__, __LINE__);
-}
+/* A write that fails is answered when the library file is finished. */
+static void usymtab_putc(FILE *f, char c) { (void)fputc(c, f); }
 
-static void usymtab_puts(FILE *f, const char *s) {
-  llerror_checkIo(fputs(s, f) != EOF, "fputs (cstring_toCharsSafe (cdump), fout) != EOF", __FILE__, __LINE__);
-}
+static void usymtab_puts(FILE *f, const char *s) { (void)fputs(s, f); }
 
 void usymtab_dump(FILE *f) {
   if (oldtab == nullptr) llassert_fail("oldtab != usymtab_undefined", __FILE__, __LINE__);

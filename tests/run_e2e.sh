@@ -26,6 +26,13 @@
 #   written/  expected text of files the run writes: written/NAME is
 #             compared with the file NAME of the scratch directory after
 #             the run (optional)
+#   fulldisk  present: the work folder is a disk with no space left (a
+#             small tmpfs in a private mount namespace, its free space taken
+#             by a hidden filler file), but for the number of bytes on its
+#             first line, if any; after the run the names of the files in it
+#             follow its standard output, after "--- files:" (see
+#             e2e_fulldisk.sh).  Where no such disk can be made the case is
+#             skipped (status 77).  Not with reader (optional)
 # The program runs in a fresh scratch directory with an empty HOME and a
 # clean environment.  In the outputs, the scratch directory is written
 # @SCRATCH@, the build directory (where garvek is) @BUILDDIR@, the source
@@ -77,6 +84,16 @@ reader=()
 if [ -f "$case_dir/reader" ]; then
   while IFS= read -r line || [ -n "$line" ]; do reader+=("$line"); done < "$case_dir/reader"
 fi
+fulldisk=()
+if [ -f "$case_dir/fulldisk" ]; then
+  if ! unshare -m true 2> /dev/null; then
+    echo "--- $name: skipped (no private mount namespace for a full disk here)"
+    exit 77
+  fi
+  free=$(head -n 1 "$case_dir/fulldisk" | tr -d ' ')
+  fulldisk=(unshare -m bash "$srcdir/tests/e2e_fulldisk.sh" "$scratch/saved" "${free:-0}")
+fi
+
 out_file="$scratch/out"
 [ -f "$case_dir/output" ] && out_file=$(head -n 1 "$case_dir/output")
 : > "$scratch/out"
@@ -86,10 +103,18 @@ if [ ${#reader[@]} -gt 0 ]; then
       < "$stdin_file" 2> "$scratch/err" | "${reader[@]}" > "$scratch/out"
    exit "${PIPESTATUS[0]}")
 else
-  (cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" \
+  (cd "$scratch/work" && ${fulldisk[@]+"${fulldisk[@]}"} env -i "${envs[@]}" "$garvek" "${args[@]}" \
       < "$stdin_file" > "$out_file" 2> "$scratch/err")
 fi
 status=$?
+if [ ${#fulldisk[@]} -gt 0 ]; then
+  if [ "$status" = 77 ]; then
+    echo "--- $name: skipped (no full disk could be made here)"
+    exit 77
+  fi
+  # The files as the run left them on the full disk.
+  rm -rf "$scratch/work" && mv "$scratch/saved" "$scratch/work"
+fi
 
 normalise() {
   # Temporary names carry the process number: cl<pid%100>AAA.c -> cl@PID@AAA.c

@@ -1659,8 +1659,9 @@ void cttable_dump(FILE *f)
     /* Lines are read back whole whatever their length, so a long line
     ** (a struct with many fields) needs no limit here. */
     cstring s = ctentry_dump(cttab.entries[i]);
-    llerror_checkIo(fputs(cstring_toCharsSafe(s), f) != EOF, "fputs (s, f) != EOF", __FILE__, __LINE__);
-    llerror_checkIo(fputc('\n', f) == '\n', "fputc ('\\n', f) == (int) '\\n'", __FILE__, __LINE__);
+    /* A write that fails is answered when the library file is finished. */
+    (void)fputs(cstring_toCharsSafe(s), f);
+    (void)fputc('\n', f);
     cstring_free(s);
     if (progress && i != 0 && (i - 1) % step == 0) {
       fflush(llerror_msgStream());

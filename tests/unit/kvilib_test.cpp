@@ -142,14 +142,27 @@ TEST_F(kvilibFileTest, ReloadedLibraryIsWrittenTheSame) {
 TEST_F(kvilibFileTest, DumpKeepsFilesThatAreNotLibraries) {
   std::string source = dir.file("t.c", "int x;\n");
   std::string lib = dir.file("old.kvd", ";;Garvek Dump: old.kvd\nwhatever\n");
+  /* a link to a source is no library either; a link to a library has that
+  ** library replaced, and stays a link */
+  std::string toSource = dir.path + "/src.kvd";
+  std::string toLib = dir.path + "/lib.kvd";
+  ASSERT_EQ(symlink("t.c", toSource.c_str()), 0);
+  ASSERT_EQ(symlink("old.kvd", toLib.c_str()), 0);
   EXPECT_IN_CHILD([&] {
     buildState();
-    std::string out = captureOut([&] { kvilib_dumpState(source.c_str()); });
-    kvilib_dumpState(lib.c_str());
-    return out.find("Cannot open dump file for writing: " + source) != std::string::npos;
+    std::string out = captureOut([&] {
+      kvilib_dumpState(source.c_str());
+      kvilib_dumpState(toSource.c_str());
+    });
+    kvilib_dumpState(toLib.c_str());
+    return out.find("Cannot open dump file for writing: " + source) != std::string::npos &&
+           out.find("Cannot open dump file for writing: " + toSource) != std::string::npos;
   });
   EXPECT_EQ(readAll(source), "int x;\n");
   EXPECT_NE(readAll(lib).find(";;symTable"), std::string::npos) << "an older library is replaced";
+  struct stat st;
+  ASSERT_EQ(lstat(toLib.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
 /* Loading text as a library, in a child: the run must end (status 8)

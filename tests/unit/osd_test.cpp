@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -231,4 +233,124 @@ TEST(osdDeathTest, FailedRemovalIsReported) {
     return err.find("Cannotremovetemporaryfile:/nonexistent-dir-garvek/file(Nosuchfileordirectory)")
            != std::string::npos;
   });
+}
+
+namespace {
+
+std::string contents(const std::string &name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+/* The names in dir, sorted. */
+std::vector<std::string> namesIn(const std::string &dir) {
+  std::vector<std::string> names;
+  for (const auto &e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/* Writes text to name as a whole file; the system's reason or 0. */
+int writeWhole(const std::string &name, const std::string &text) {
+  int err = -1;
+  osd_wholeFile w = osd_createWhole(name.c_str(), &err);
+  if (w == NULL) return err;
+  fputs(text.c_str(), osd_wholeStream(w));
+  return osd_finishWhole(w);
+}
+
+} // namespace
+
+/* The old file stays as it was until the new one is complete, which then
+** takes its place (and its permissions); an abandoned one leaves nothing. */
+TEST(osdTest, WholeFileReplacesTheOldOneOnlyWhenFinished) {
+  ScratchDir d("whole");
+  std::string lib = d.file("team.kvd", "old\n", 0640);
+
+  int err = -1;
+  osd_wholeFile w = osd_createWhole(lib.c_str(), &err);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(err, 0);
+  fputs("new\n", osd_wholeStream(w));
+  fflush(osd_wholeStream(w));
+  EXPECT_EQ(contents(lib), "old\n");
+  EXPECT_EQ(namesIn(d.path).size(), 2u); /* the new file lies beside it */
+  EXPECT_EQ(osd_finishWhole(w), 0);
+  EXPECT_EQ(contents(lib), "new\n");
+  EXPECT_EQ(namesIn(d.path), std::vector<std::string>{"team.kvd"});
+  struct stat st;
+  ASSERT_EQ(stat(lib.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+  w = osd_createWhole(lib.c_str(), &err);
+  ASSERT_NE(w, nullptr);
+  fputs("lost\n", osd_wholeStream(w));
+  osd_abandonWhole(w);
+  EXPECT_EQ(contents(lib), "new\n");
+  EXPECT_EQ(namesIn(d.path), std::vector<std::string>{"team.kvd"});
+
+  /* a new name, in a folder of its own */
+  std::string sub = d.path + "/sub";
+  fs::create_directories(sub);
+  EXPECT_EQ(writeWhole(sub + "/made.kvs", "made\n"), 0);
+  EXPECT_EQ(contents(sub + "/made.kvs"), "made\n");
+  EXPECT_EQ(namesIn(sub), std::vector<std::string>{"made.kvs"});
+}
+
+/* What a name stands for decides how it is written. */
+TEST(osdTest, WholeFileFollowsLinksWritesDevicesInPlaceAndRefusesFolders) {
+  ScratchDir d("whole");
+  std::string target = d.file("real.kvh", "old\n");
+  std::string link = d.path + "/link.kvh";
+  ASSERT_EQ(symlink("real.kvh", link.c_str()), 0);
+  EXPECT_EQ(writeWhole(link, "new\n"), 0);
+  struct stat st;
+  ASSERT_EQ(lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)); /* the link stays, its file is replaced */
+  EXPECT_EQ(contents(target), "new\n");
+  EXPECT_EQ(namesIn(d.path), (std::vector<std::string>{"link.kvh", "real.kvh"}));
+
+  /* a device is written where it is, never replaced (a write that fails
+  ** is answered) */
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  ASSERT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(writeWhole("/dev/null", "text\n"), 0);
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  if (stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode)) {
+    EXPECT_EQ(writeWhole("/dev/full", "text\n"), ENOSPC);
+  }
+
+  struct {
+    std::string name;
+    int err;
+  } refused[] = {
+      {d.path, EISDIR},
+      {d.path + "/absent/x.kvd", ENOENT},
+  };
+  for (const auto &r : refused) {
+    int err = 0;
+    EXPECT_EQ(osd_createWhole(r.name.c_str(), &err), nullptr) << r.name;
+    EXPECT_EQ(err, r.err) << r.name;
+  }
+  EXPECT_EQ(namesIn(d.path), (std::vector<std::string>{"link.kvh", "real.kvh"}));
+}
+
+/* An interrupt while a file is being written whole leaves the old file and
+** no new one. */
+TEST(osdDeathTest, InterruptLeavesTheOldFileAndNoNewOne) {
+  ScratchDir d("whole");
+  std::string lib = d.file("team.kvd", "old\n");
+  EXPECT_EXIT(
+      {
+        int err = 0;
+        osd_wholeFile w = osd_createWhole(lib.c_str(), &err);
+        if (w == NULL) _exit(1);
+        for (int i = 0; i < 10000; i++) fputs("new line of the library\n", osd_wholeStream(w));
+        signal(SIGINT, llmain_signalHandler);
+        raise(SIGINT);
+      },
+      ::testing::ExitedWithCode(8), "^\\*\\*\\* Interrupt\n$");
+  EXPECT_EQ(contents(lib), "old\n");
+  EXPECT_EQ(namesIn(d.path), std::vector<std::string>{"team.kvd"});
 }

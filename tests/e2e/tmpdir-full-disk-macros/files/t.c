@@ -1,0 +1,6 @@
+#include "h.h"
+
+int main(void)
+{
+  return TWICE(1);
+}
