@@ -159,8 +159,9 @@ void safeRemoveScratch(void) { s_scratchFile.removeFile(); }
 
 /* The interface-symbol file an earlier run left for the specification
 ** being read: should the run end before that file is written anew (a
-** parse error, a fatal error, an interrupt), it is removed, so that no
-** import takes it for the specification's. */
+** parse error, a fatal error, an interrupt), no import may take it for the
+** specification's.  The run's own end replaces it by one that says the
+** specification failed; a signal, or an end that cannot write, removes it. */
 removalSlot s_staleKvsFile;
 
 /* Async-signal-safe output. */
@@ -767,7 +768,10 @@ void llmain_cleanupFiles(void) {
   s_cleanedUp = true;
   safeRemoveScratch();
   noteScratchFile(NULL);
-  s_staleKvsFile.removeFile();
+  if (s_staleKvsFile.name != NULL) {
+    std::string stale = s_staleKvsFile.name;
+    if (!outputKvsFailure(stale.c_str())) s_staleKvsFile.removeFile();
+  }
   s_staleKvsFile.note(NULL);
   if (!s_contextMade) return;
   fileTable ft = context_fileTable();

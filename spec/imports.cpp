@@ -109,6 +109,17 @@ void outputKvsFile(const char *dir, const char *prefix, const char *root) {
   }
 }
 
+bool outputKvsFailure(const char *path) {
+  int err = 0;
+  osd_wholeFile out = osd_createWhole(path, &err);
+  if (out == NULL) return false;
+  FILE *f = osd_wholeStream(out);
+  fputs("%FAILED Output from ", f);
+  fputs(s_shortBanner, f);
+  fputc('\n', f);
+  return osd_finishWhole(out) == 0;
+}
+
 void processImport(lsymbol name, ltoken tok, int kind) {
   const char *module = lsymbol_toCharsSafe(name);
   std::string fileName = std::string(module) + ".kvs";

@@ -11,6 +11,9 @@
 /* With kvs on, writes dir + root + ".kvs", its first line beginning with
 ** prefix. */
 void outputKvsFile(const char *dir, const char *prefix, const char *root);
+/* Replaces the interface-symbol file at path by one that says only that
+** its specification failed (an import refuses it); false when it cannot. */
+bool outputKvsFailure(const char *path);
 
 /* Reads the interface-symbol file of the module named by an import (tok
 ** locates its messages; kind is the import's form). */
