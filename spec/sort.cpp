@@ -30,8 +30,9 @@ std::unordered_map<lsymbol, sort> &s_byName = *new std::unordered_map<lsymbol, s
 bool s_exporting = true;
 /* Structs and unions known to hold, by value, only complete structs and
 ** unions that hold none but such in turn: none of them can hold a struct
-** that is not complete yet.  Members are given once (a file read again
-** gives the same ones), so a sort stays in the set. */
+** that is not complete yet.  A specification gives members once; an
+** interface-symbol file may give an aggregate others, and the set is then
+** emptied. */
 std::unordered_set<sort> &s_closedAggregates = *new std::unordered_set<sort>();
 
 int s_structCount = 0, s_unionCount = 0, s_enumCount = 0, s_anonCount = 1;

@@ -135,6 +135,9 @@ void traits_takeOperators(fyxOpList ops) {
 
 void traits_cleanup(void) {
   endParse();
+  /* A fatal error in a parse leaves them set. */
+  s_usesClause = NULL;
+  s_opLinePlace = NULL;
   freeOperators(s_lastOperators);
   s_lastOperators = NULL;
   g_importedfyxOp = NULL;
