@@ -1068,7 +1068,7 @@ sort sort_importEntry(lsymbol name, int kind, sort base, lsymbol tag, bool mutab
   /* The same sort read again: the entry takes the record, its handle
   ** kept.  Members read again may differ from the first ones, so what
   ** was known of the aggregates they hold is forgotten. */
-  if (kind == SRT_STRUCT || kind == SRT_UNION) s_closedAggregates.clear();
+  if ((kind == SRT_STRUCT || kind == SRT_UNION) && !s_closedAggregates.empty()) s_closedAggregates.clear();
   if (old.members != rec.members) freeMembers(old.members);
   rec.handle = found;
   old = rec;
