@@ -47,7 +47,9 @@ void initialClasses(void) {
 }
 
 const unsigned char *s_cur = NULL;
+const unsigned char *s_end = NULL; /* the NUL that ends the line */
 unsigned int s_col = 0;
+fyxScanErrorReporter s_errorReporter = NULL;
 std::string s_text;
 bool s_reportEol = false;
 
@@ -75,6 +77,12 @@ void take(void) {
 
 void takeRun(int cls) {
   while (cur() != '\0' && classOf(cur()) == cls) take();
+}
+
+[[noreturn]] void scanError(const char *text) {
+  unsigned int line = (unsigned int)tsource_lineNumber(s_source);
+  if (s_errorReporter != NULL) s_errorReporter(line, s_col, text);
+  llerror_fatalError(message("%s:%u,%u: %s", tsource_getName(s_source), line, s_col, text));
 }
 
 void clearBuffer(void) {
@@ -171,13 +179,17 @@ void FYXScanSetCharClass(char c, int cls) { s_classes[(unsigned char)c].cls = (u
 void FYXScanSetEndCommentChar(char c, bool on) { s_classes[(unsigned char)c].endComment = on ? 1 : 0; }
 bool FYXScanIsEndCommentChar(char c) { return s_classes[(unsigned char)c].endComment != 0; }
 
-void FYXScanLine(char *line) {
+void FYXScanSetErrorReporter(fyxScanErrorReporter report) { s_errorReporter = report; }
+
+void FYXScanLine(char *line, size_t len) {
   s_cur = (const unsigned char *)line;
+  s_end = s_cur + len;
   s_col = 0;
   for (;;) {
     s_text.clear();
     int code;
     unsigned char c = cur();
+    if (c == '\0' && s_cur < s_end) scanError("unexpected NUL byte in input");
     switch (classOf(c)) {
     case 0:
       s_text = "E O L";
@@ -219,9 +231,7 @@ void FYXScanLine(char *line) {
       take();
       code = FXT_SIMPLEOP;
       break;
-    default:
-      llerror_fatalError(message("%s:%u,%u: %s", tsource_getName(s_source),
-                                 tsource_lineNumber(s_source), s_col, "unexpected character in input"));
+    default: scanError("unexpected character in input");
     }
 
     lsymbol sym = lsymbol_fromChars(s_text.c_str());
@@ -281,7 +291,7 @@ ltoken FYXScanNextToken(void) {
       ltoken_setFileName(res, tsource_getName(s_source));
       return res;
     }
-    FYXScanLine(line);
+    FYXScanLine(line, tsource_lineLength(s_source));
   }
   /* The caller takes the token over. */
   ltoken tok = s_buffer[s_pos];

@@ -40,7 +40,14 @@ int FYXScanCharClass(char c);
 void FYXScanSetCharClass(char c, int cls);
 void FYXScanSetEndCommentChar(char c, bool on);
 bool FYXScanIsEndCommentChar(char c);
-void FYXScanLine(char *line);
+/* Scans the line of len bytes (a NUL after them): a NUL byte inside it
+** is no end of the line but a character the language does not have. */
+void FYXScanLine(char *line, size_t len);
+/* While set, a scan error is first handed to report (with the line, the
+** column and the text), which may end the run its own way; otherwise the
+** scanner ends it. */
+typedef void (*fyxScanErrorReporter)(unsigned int line, unsigned int col, const char *text);
+void FYXScanSetErrorReporter(fyxScanErrorReporter report);
 
 /* Token stream. */
 void FYXScanInit(void);

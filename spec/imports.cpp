@@ -160,7 +160,7 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   }
   const char *importName = tsource_getName(imported);
 
-  char *line = tsource_nextLine(imported);
+  char *line = kvs_nextLine(imported);
   if (line == NULL) {
     fileloc at = tok == NULL ? NULL : fileloc_fromSpecToken(tok);
     (void)llerror_optReport(FLG_SYNTAX, message("Import file is empty: %s", importName), at != NULL ? at : g_currentloc);

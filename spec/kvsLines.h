@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "basic.h"
+#include "cstring.h"
 #include "llerror.h"
 #include "ltoken.h"
 #include "message.h"
@@ -20,11 +21,26 @@
 #include "sort.h"
 #include "symtable.h"
 
+/* The next line of the import file source, NULL at its end.  A line that
+** holds a NUL byte would be read only up to it, as if it ended there: it
+** is reported (at the byte) and skipped. */
+inline char *kvs_nextLine(tsource source) {
+  for (;;) {
+    char *line = tsource_nextLine(source);
+    if (line == NULL) return NULL;
+    size_t nul = strlen(line);
+    if (nul >= tsource_lineLength(source)) return line;
+    llerror_specPlainError(message("%q: Imported file contains a NUL byte.  Skipping this line.",
+                                   fileloc_formatLineCol(cstring_toCharsSafe(tsource_getName(source)),
+                                                         tsource_lineNumber(source), (int)nul + 1)));
+  }
+}
+
 /* The next line of the import file source, where the line named what is
 ** due: a file that ends there is damaged, which ends the run at the
 ** import's token. */
 inline char *kvs_lineDue(tsource source, ltoken tok, const char *what) {
-  char *line = tsource_nextLine(source);
+  char *line = kvs_nextLine(source);
   if (line == NULL) {
     llerror_specFatal(tok, message("Import file %s ends before its %s line", tsource_getName(source), what));
   }

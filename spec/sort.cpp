@@ -30,8 +30,9 @@ std::unordered_map<lsymbol, sort> &s_byName = *new std::unordered_map<lsymbol, s
 bool s_exporting = true;
 /* Structs and unions known to hold, by value, only complete structs and
 ** unions that hold none but such in turn: none of them can hold a struct
-** that is not complete yet.  Members are given once (a file read again
-** gives the same ones), so a sort stays in the set. */
+** that is not complete yet.  A specification gives members once; an
+** interface-symbol file may give an aggregate others, and the set is then
+** emptied. */
 std::unordered_set<sort> &s_closedAggregates = *new std::unordered_set<sort>();
 
 int s_structCount = 0, s_unionCount = 0, s_enumCount = 0, s_anonCount = 1;
@@ -561,46 +562,88 @@ std::string takeText(cstring s) {
   return r;
 }
 
-std::string memberText(const sortNode &n) {
-  std::string r;
-  if (n.kind == SRT_ENUM) {
-    for (smemberInfo m = n.members; m != NULL; m = m->next) {
-      if (!r.empty()) r += ", ";
-      r += lsymbol_toCharsSafe(m->name);
-    }
-    return r;
-  }
-  for (smemberInfo m = n.members; m != NULL; m = m->next) {
-    r += takeText(sort_unparse(m->sort_)) + " " + lsymbol_toCharsSafe(m->name) + "; ";
-  }
-  return r;
-}
-
 } // namespace
 
+/* Built without recursion: a sort may stand at the end of a chain of
+** pointers, objects, arrays and value sorts as long as the table. */
 cstring sort_unparse(sort s) {
-  const sortNode &n = entryOf(s);
-  switch (n.kind) {
-  case SRT_NONE: return cstring_copy(n.name == 0 ? "_unknown" : nameText(s));
-  case SRT_HOF: return cstring_copy("procedural");
-  case SRT_PRIM:
-  case SRT_SYN: return cstring_copy(nameText(s));
-  case SRT_PTR: return message("%q *", sort_unparse(sort_makeVal(n.baseSort)));
-  case SRT_OBJ: return message("obj %q", sort_unparse(n.baseSort));
-  case SRT_ARRAY: return message("array of %q", sort_unparse(sort_makeVal(n.baseSort)));
-  case SRT_VECTOR: return message("vector of %q", sort_unparse(n.baseSort));
-  case SRT_STRUCT:
-  case SRT_TUPLE:
-  case SRT_UNION:
-  case SRT_UNIONVAL:
-  case SRT_ENUM: {
-    static const char *const words[] = {"obj struct", "struct", "obj union", "union", "enum"};
-    const char *word = words[n.kind - SRT_STRUCT];
-    if (n.tag != 0 && n.realtag) return message("%s %s", word, lsymbol_toCharsSafe(n.tag));
-    return message("%s {%s}", word, memberText(n).c_str());
+  /* What is still to be written, the next on top: a sort's text, or a
+  ** text as it stands. */
+  struct piece {
+    bool isText;
+    sort s;
+    std::string text;
+  };
+  std::vector<piece> todo{{false, s, ""}};
+  std::string out;
+  auto sortPiece = [&todo](sort x) { todo.push_back({false, x, ""}); };
+  auto textPiece = [&todo](std::string t) { todo.push_back({true, NOSORT, std::move(t)}); };
+  while (!todo.empty()) {
+    piece p = std::move(todo.back());
+    todo.pop_back();
+    if (p.isText) {
+      out += p.text;
+      continue;
+    }
+    /* A copy: making a value sort may grow the table. */
+    sortNode n = entryOf(p.s);
+    switch (n.kind) {
+    case SRT_NONE: out += n.name == 0 ? "_unknown" : nameText(p.s); break;
+    case SRT_HOF: out += "procedural"; break;
+    case SRT_PRIM:
+    case SRT_SYN: out += nameText(p.s); break;
+    case SRT_PTR:
+      textPiece(" *");
+      sortPiece(sort_makeVal(n.baseSort));
+      break;
+    case SRT_OBJ:
+      out += "obj ";
+      sortPiece(n.baseSort);
+      break;
+    case SRT_ARRAY:
+      out += "array of ";
+      sortPiece(sort_makeVal(n.baseSort));
+      break;
+    case SRT_VECTOR:
+      out += "vector of ";
+      sortPiece(n.baseSort);
+      break;
+    case SRT_STRUCT:
+    case SRT_TUPLE:
+    case SRT_UNION:
+    case SRT_UNIONVAL:
+    case SRT_ENUM: {
+      static const char *const words[] = {"obj struct", "struct", "obj union", "union", "enum"};
+      out += words[n.kind - SRT_STRUCT];
+      if (n.tag != 0 && n.realtag) {
+        out += " ";
+        out += lsymbol_toCharsSafe(n.tag);
+        break;
+      }
+      /* Enumerations: the member names joined by ", "; the others: each
+      ** member's sort and name, as in int x; char c; */
+      out += " {";
+      if (n.kind == SRT_ENUM) {
+        for (smemberInfo m = n.members; m != NULL; m = m->next) {
+          out += lsymbol_toCharsSafe(m->name);
+          if (m->next != NULL) out += ", ";
+        }
+        out += "}";
+        break;
+      }
+      textPiece("}");
+      std::vector<smemberInfo> members;
+      for (smemberInfo m = n.members; m != NULL; m = m->next) members.push_back(m);
+      for (auto m = members.rbegin(); m != members.rend(); ++m) {
+        textPiece(std::string(" ") + lsymbol_toCharsSafe((*m)->name) + "; ");
+        sortPiece((*m)->sort_);
+      }
+      break;
+    }
+    default: out += "illegal";
+    }
   }
-  default: return cstring_copy("illegal");
-  }
+  return cstring_copy(out.c_str());
 }
 
 /* ------------------------------------------------------------------ */
@@ -883,6 +926,62 @@ bool sort_holds(sort s, sort target) {
   return false;
 }
 
+bool sort_linksTo(sort from, sort target) {
+  if (target == NOSORT) return false;
+  std::vector<sort> todo{from};
+  std::unordered_set<sort> seen;
+  while (!todo.empty()) {
+    sort s = todo.back();
+    todo.pop_back();
+    if (s == NOSORT || !seen.insert(s).second) continue;
+    if (s == target) return true;
+    todo.push_back(entryOf(s).baseSort);
+    todo.push_back(entryOf(s).objSort);
+  }
+  return false;
+}
+
+std::vector<sortHeldCycle> sort_cutHeldCycles(const std::vector<sort> &roots) {
+  /* Depth first over the aggregates held, with an explicit stack: a member
+  ** that leads back to an aggregate still on the stack closes a cycle. */
+  enum : char { UNSEEN, ON_STACK, DONE };
+  std::unordered_map<sort, char> state;
+  std::vector<sortHeldCycle> cut;
+  struct Frame {
+    sort agg;
+    smemberInfo next;
+  };
+  std::vector<Frame> stack;
+  for (sort root : roots) {
+    int k = kindOf(root);
+    if ((k != SRT_STRUCT && k != SRT_UNION) || state[root] != UNSEEN) continue;
+    state[root] = ON_STACK;
+    stack.push_back({root, entryOf(root).members});
+    while (!stack.empty()) {
+      Frame &f = stack.back();
+      if (f.next == NULL) {
+        state[f.agg] = DONE;
+        stack.pop_back();
+        continue;
+      }
+      smemberInfo m = f.next;
+      f.next = m->next;
+      sort held = heldAggregate(m->sort_);
+      if (held == NOSORT) continue;
+      char &st = state[held];
+      if (st == ON_STACK) {
+        cut.push_back({f.agg, m->name, held});
+        m->sort_ = NOSORT;
+      } else if (st == UNSEEN) {
+        st = ON_STACK;
+        stack.push_back({held, entryOf(held).members});
+      }
+    }
+  }
+  if (!cut.empty()) s_closedAggregates.clear();
+  return cut;
+}
+
 sort sort_makeStructSort(ltoken tag) { return tagged(SRT_STRUCT, tag, "Struct", &s_structCount, 's'); }
 sort sort_makeUnionSort(ltoken tag) { return tagged(SRT_UNION, tag, "Union", &s_unionCount, 'u'); }
 sort sort_makeEnumSort(ltoken tag) { return tagged(SRT_ENUM, tag, "Enum", &s_enumCount, 'e'); }
@@ -967,7 +1066,9 @@ sort sort_importEntry(lsymbol name, int kind, sort base, lsymbol tag, bool mutab
     return found;
   }
   /* The same sort read again: the entry takes the record, its handle
-  ** kept. */
+  ** kept.  Members read again may differ from the first ones, so what
+  ** was known of the aggregates they hold is forgotten. */
+  if ((kind == SRT_STRUCT || kind == SRT_UNION) && !s_closedAggregates.empty()) s_closedAggregates.clear();
   if (old.members != rec.members) freeMembers(old.members);
   rec.handle = found;
   old = rec;

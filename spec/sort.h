@@ -95,6 +95,21 @@ sort sort_makeHOFSort(sort result);
 ** arrays, objects and synonyms, not through pointers); target is a struct
 ** or union that has no members yet. */
 bool sort_holds(sort s, sort target);
+/* Whether target is from itself or is reached from it along the sorts
+** each is built from (bases, and the array of a vector). */
+bool sort_linksTo(sort from, sort target);
+/* A member of holder that makes held hold itself (held is holder or an
+** aggregate that holder is held in). */
+struct sortHeldCycle {
+  sort holder;
+  lsymbol member;
+  sort held;
+};
+/* Finds, from the structs and unions roots, the members whose sorts make
+** an aggregate hold itself by value; each such member loses its sort, so
+** that no aggregate holds itself any more.  The members cut, in the order
+** met. */
+std::vector<sortHeldCycle> sort_cutHeldCycles(const std::vector<sort> &roots);
 /* A new member in front of next. */
 smemberInfo smemberInfo_make(lsymbol name, sort s, smemberInfo next);
 

@@ -189,8 +189,21 @@ struct sectionReader : kvsSectionReader {
                                        w3.c_str()));
         return;
       }
-      if (w2 == "vec") {
-        sort obj = renamed(w4);
+      static const struct {
+        const char *word;
+        int kind;
+      } kinds[] = {{"vec", SRT_VECTOR}, {"synonym", SRT_SYN}, {"mutable", SRT_OBJ}, {"obj", SRT_OBJ},
+                   {"ptr", SRT_PTR},    {"arr", SRT_ARRAY},   {"tup", SRT_TUPLE},   {"unionval", SRT_UNIONVAL}};
+      int kind = SRT_NONE;
+      for (const auto &k : kinds)
+        if (w2 == k.word) kind = k.kind;
+      if (kind == SRT_NONE) {
+        llerror_specPlainError(message("Unhandled: %s", w2.c_str()));
+        return;
+      }
+      sort obj = NOSORT;
+      if (kind == SRT_VECTOR) {
+        obj = renamed(w4);
         if (obj == NOSORT) {
           size_t col = (size_t)(text - whole) + 4 + w[3].col;
           llerror_specPlainError(message("%q: Imported file contains unknown base sort: %s",
@@ -198,29 +211,35 @@ struct sectionReader : kvsSectionReader {
                                          w4.c_str()));
           return;
         }
-        (void)sort_importEntry(name, SRT_VECTOR, base, 0, false, obj, NULL);
-      } else if (w2 == "synonym") {
-        (void)sort_importEntry(name, SRT_SYN, base, 0, false, NOSORT, NULL);
-      } else if (w2 == "mutable") {
-        (void)sort_importAbstract(name, true, base);
-      } else if (w2 == "obj") {
-        (void)sort_importEntry(name, SRT_OBJ, base, 0, true, NOSORT, NULL);
-      } else if (w2 == "ptr") {
-        (void)sort_importEntry(name, SRT_PTR, base, 0, false, NOSORT, NULL);
-      } else if (w2 == "arr") {
-        (void)sort_importEntry(name, SRT_ARRAY, base, 0, true, NOSORT, NULL);
-      } else if (w2 == "tup") {
-        (void)sort_importEntry(name, SRT_TUPLE, base, 0, false, NOSORT, NULL);
-      } else if (w2 == "unionval") {
-        (void)sort_importEntry(name, SRT_UNIONVAL, base, 0, false, NOSORT, NULL);
-      } else {
-        llerror_specPlainError(message("Unhandled: %s", w2.c_str()));
       }
+      /* A line that overwrites a sort known before may not make it its own
+      ** base, directly or through the sorts it is built from: every walk
+      ** along the bases would go round for ever.  (A line that gives the
+      ** sort the bases it has, as a file read again does, changes nothing.) */
+      sort old = sort_lookupName(name);
+      sortNode was = sort_quietLookup(old);
+      if (w2 != "mutable" && old != NOSORT && was.kind == kind && (was.baseSort != base || was.objSort != obj) &&
+          (sort_linksTo(base, old) || sort_linksTo(obj, old))) {
+        llerror_specPlainError(
+            message("%q: Imported file contains circular sort declaration.  Skipping this line: \n%s\n", where(), text));
+        return;
+      }
+      /* A struct's or union's value sort has the tag of its aggregate, as
+      ** where the file was written: its text is then the tag, not the
+      ** members spelt out at every level they are held at. */
+      lsymbol tag = 0;
+      if ((kind == SRT_TUPLE && sort_quietLookup(base).kind == SRT_STRUCT) || (kind == SRT_UNIONVAL && sort_quietLookup(base).kind == SRT_UNION)) {
+        tag = sort_quietLookup(base).tag;
+      }
+      if (w2 == "mutable") (void)sort_importAbstract(name, true, base);
+      else (void)sort_importEntry(name, kind, base, tag, kind == SRT_OBJ || kind == SRT_ARRAY, obj, NULL);
     }
   }
 
-  /* The members of the structs and unions read get their sorts. */
+  /* The members of the structs and unions read get their sorts; a member
+  ** whose sort would make an aggregate hold itself keeps none. */
   void resolveMembers(void) {
+    std::vector<sort> read;
     for (lsymbol a : aggregates) {
       sort s = sort_lookupName(a);
       sortNode n = sort_quietLookup(s);
@@ -228,6 +247,7 @@ struct sectionReader : kvsSectionReader {
       switch (n.kind) {
       case SRT_STRUCT:
       case SRT_UNION:
+        read.push_back(s);
         for (smemberInfo m = n.members; m != NULL; m = m->next) {
           m->sort_ = sort_lookupName(mapping_lookup(renaming, m->sortName));
           if (m->sort_ == NOSORT) {
@@ -242,6 +262,10 @@ struct sectionReader : kvsSectionReader {
         llerror_specPlainError(
             message("%s: %s has unexpected sort kind %s", fileName, symText(a), sort_kindName(n.kind)));
       }
+    }
+    for (const sortHeldCycle &c : sort_cutHeldCycles(read)) {
+      llerror_specPlainError(message("%s: member %s of %s makes %s contain itself", fileName, symText(c.member),
+                                     nameOf(c.holder), nameOf(c.held)));
     }
   }
 };

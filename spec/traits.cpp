@@ -51,10 +51,20 @@ const opLinePlace *s_opLinePlace = NULL;
 /* The most of a listing line that a report shows. */
 const size_t LISTING_PIECE = 60;
 
+/* A scan error in a listing or an operator line is reported where a parse
+** error there is (a byte of a listing, such as a NUL, that the trait
+** language does not have); in any other file, the scanner reports it. */
+void listingScanError(unsigned int line, unsigned int col, const char *text) {
+  if (s_usesClause == NULL && s_opLinePlace == NULL) return;
+  traits_signatureError(ltoken_createFull(FXT_SIMPLEID, lsymbol_undefined, tsource_getName(s_parsing), line, col),
+                        text);
+}
+
 void startParse(tsource src) {
   if (s_parsing != NULL) tsource_free(s_parsing);
   s_parsing = src;
   FYXScanReset(src);
+  FYXScanSetErrorReporter(listingScanError);
   FYXReportEolTokens(false);
   signature_setTrace(false);
 }
@@ -62,6 +72,7 @@ void startParse(tsource src) {
 void endParse(void) {
   abstract_setTraitImport(false);
   FYXScanReset(NULL);
+  FYXScanSetErrorReporter(NULL);
   if (s_parsing != NULL) {
     (void)tsource_close(s_parsing);
     tsource_free(s_parsing);
@@ -124,6 +135,9 @@ void traits_takeOperators(fyxOpList ops) {
 
 void traits_cleanup(void) {
   endParse();
+  /* A fatal error in a parse leaves them set. */
+  s_usesClause = NULL;
+  s_opLinePlace = NULL;
   freeOperators(s_lastOperators);
   s_lastOperators = NULL;
   g_importedfyxOp = NULL;
