@@ -892,7 +892,9 @@ static void installHandler(int sig, bool ignoreKept = false) {
   memset(&sa, 0, sizeof(sa));
   sa.sa_handler = llmain_signalHandler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = 0;
+  /* A fault is most often the stack running out: its handler runs on a
+  ** stack of its own, so that the report is still made. */
+  sa.sa_flags = sig == SIGSEGV ? SA_ONSTACK : 0;
   if (ignoreKept) {
     struct sigaction old;
     if (sigaction(sig, NULL, &old) == 0 && old.sa_handler == SIG_IGN) return;
@@ -906,6 +908,12 @@ static void installHandler(int sig, bool ignoreKept = false) {
 
 int llmain_main(int argc, char **argv) {
   /* 1. Signals; the message stream starts as standard output. */
+  static char faultStack[64 * 1024];
+  stack_t alt;
+  memset(&alt, 0, sizeof(alt));
+  alt.ss_sp = faultStack;
+  alt.ss_size = sizeof(faultStack);
+  (void)sigaltstack(&alt, NULL);
   installHandler(SIGINT);
   installHandler(SIGSEGV);
   installHandler(SIGTERM, true);
