@@ -36,7 +36,7 @@ std::vector<fileIdentity> s_openOptionsFiles;
 
 bool identityOf(const char *name, fileIdentity *out) {
   struct stat st;
-  if (name == NULL || stat(name, &st) != 0) return false;
+  if (name == NULL || stat(osd_hostName(name).c_str(), &st) != 0) return false;
   out->dev = st.st_dev;
   out->ino = st.st_ino;
   return true;

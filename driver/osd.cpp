@@ -27,6 +27,13 @@
 
 extern char **environ;
 
+std::string osd_hostName(const char *name) {
+  std::string host = name;
+  for (char &c : host)
+    if (c == '\\') c = '/';
+  return host;
+}
+
 bool osd_isConnectChar(char c) {
   return c == '\\' || c == '/';
 }
@@ -74,9 +81,10 @@ int osd_openReadOnly(const char *name) {
   }
   /* Opening a FIFO without O_NONBLOCK waits until some process opens it
   ** for writing; with it, the open returns at once. */
+  const std::string host = osd_hostName(name);
   int fd;
   do {
-    fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    fd = open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     return -1;
@@ -179,11 +187,12 @@ bool osd_isExecutable(const char *name) {
   if (name == NULL || *name == '\0') {
     return false;
   }
+  const std::string host = osd_hostName(name);
   struct stat st;
-  if (stat(name, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     return false;
   }
-  return access(name, X_OK) == 0;
+  return access(host.c_str(), X_OK) == 0;
 }
 
 /* The first characters of a too-long search path entry that its report
@@ -289,7 +298,7 @@ void osd_unlink(const char *name) {
   if (name == NULL) {
     return;
   }
-  if (unlink(name) != 0) {
+  if (unlink(osd_hostName(name).c_str()) != 0) {
     int err = errno;
     llbug(message("Cannot remove temporary file: %s (%s)", name, strerror(err)));
   }
@@ -589,7 +598,7 @@ osd_wholeFile osd_createWhole(const char *name, int *err) {
   w->keepMode = false;
   w->mode = 0;
   w->slot = -1;
-  w->target = name;
+  w->target = osd_hostName(name);
 
   struct stat st;
   bool exists = false;

@@ -10,6 +10,7 @@
 #ifndef GARVEK_OSD_H
 #define GARVEK_OSD_H
 
+#include <string>
 #include "basic.h"
 
 /* Answers of the path searches. */
@@ -24,6 +25,8 @@
 #define OSD_CONNECTCHAR '/'
 
 bool osd_isConnectChar(char c);
+/* The name as this host opens it: each '\\' read as the separator '/'. */
+std::string osd_hostName(const char *name);
 /* A name that starts with a separator or has ':' as its second character. */
 bool osd_isAbsolute(const char *name);
 

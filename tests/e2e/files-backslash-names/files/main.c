@@ -1,0 +1,6 @@
+#include "sub\defs.h"
+
+int main (void)
+{
+  return count ();
+}

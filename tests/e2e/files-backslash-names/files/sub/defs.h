@@ -1,0 +1,2 @@
+/* The declarations main.c and part.c share. */
+extern int count (void);

@@ -1,0 +1,7 @@
+#include "defs.h"
+
+int count (void)
+{
+  int unused;
+  return 1;
+}
