@@ -543,6 +543,8 @@ exprNode exprNode_fieldAccess(exprNode e, cstring name) {
   return r;
 }
 
+static sRef exprNode_derefBase(exprNode e);
+
 exprNode exprNode_arrowAccess(exprNode e, cstring name) {
   exprNode r = exprNode_partialCopy(e);
   r->kind = XPR_ARROW_FIELD;
@@ -561,8 +563,10 @@ exprNode exprNode_arrowAccess(exprNode e, cstring name) {
     ctype bt = abstractPtr ? rt : ctype_realType(ctype_baseArrayPtr(rt));
     if (ctype_isStructOrUnion(bt)) {
       uentry fld = uentryList_lookupField(ctype_getFields(bt), name);
-      exprNode_checkNullAccess(e->sref, e->loc, [&] {
-        return message("Arrow access from %q pointer%q: %s", sRef_nullMessage(e->sref), sRef_unparsePreOpt(e->sref),
+      /* (p++)->f is a field of what p pointed at. */
+      sRef base = exprNode_derefBase(e);
+      exprNode_checkNullAccess(base, e->loc, [&] {
+        return message("Arrow access from %q pointer%q: %s", sRef_nullMessage(base), sRef_unparsePreOpt(base),
                        exprNode_unparse(r));
       });
       if (fld == NULL) {
@@ -573,7 +577,7 @@ exprNode exprNode_arrowAccess(exprNode e, cstring name) {
         uentry_setUsed(fld, r->loc);
         r->typ = uentry_getType(fld);
         exprNode_checkUseState(r, e->sref, e->loc);
-        r->sref = sRef_makeArrow(e->sref, uentry_rawName(fld));
+        r->sref = sRef_makeArrow(base, uentry_rawName(fld));
       }
     } else if (ctype_isAbstract(bt)) {
       exprNode_report(FLG_ABSTRACT,
@@ -635,9 +639,12 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
   bool isPtr = (ctype_isRealPointer(rat) || ctype_isArray(rat)) && !ctype_isFunction(rat);
   const char *t1 = exprNode_unparse(e1);
   auto t2 = [&] { return e2 == NULL ? "" : exprNode_unparse(e2); };
+  /* p++[i] is an element of what p pointed at (which one is not known). */
+  sRef base = exprNode_derefBase(arr);
+  bool stepped = base != arr->sref;
 
-  exprNode_checkNullAccess(arr->sref, arr->loc, [&] {
-    return message("Index of %q pointer %q: %s", sRef_nullMessage(arr->sref), sRef_unparse(arr->sref),
+  exprNode_checkNullAccess(base, arr->loc, [&] {
+    return message("Index of %q pointer %q: %s", sRef_nullMessage(base), sRef_unparse(base),
                    exprNode_unparse(arr));
   });
 
@@ -684,7 +691,9 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
       multiVal_free(r->val);
       r->val = NULL;
       r->typ = ctype_baseArrayPtr(rat);
-      if (multiVal_isInt(ind->val)) {
+      if (stepped) {
+        r->sref = sRef_buildArrayFetch(base);
+      } else if (multiVal_isInt(ind->val)) {
         r->sref = arr->sref == NULL ? NULL : sRef_buildArrayFetchKnown(arr->sref, multiVal_forceInt(ind->val));
       } else {
         r->sref = sRef_buildArrayFetch(arr->sref);

@@ -37,3 +37,23 @@ void fill (/*@null@*/ char *p, int n)
     *p++ = 'x';
   }
 }
+
+/* A field or an element reached through the stepped pointer is as much
+   a store to what it pointed at. */
+void push_field (struct stack *s, /*@only@*/ char *h)
+{
+  (s->top++)->h = h;
+}
+
+void push_index (struct stack *s, struct item value)
+{
+  s->top++[0] = value;
+  value.h = NULL;
+}
+
+void fill_fields (/*@null@*/ struct item *p, int n)
+{
+  while (n-- > 0) {
+    (p++)->n = 0;
+  }
+}
