@@ -218,8 +218,11 @@ cstring fileTable_makeTempName(const char *dir, const char *pre, const char *suf
   if (prefix.size() > 3) {
     prefix.resize(3);
   }
+  /* Made in the host's form, so that every later open or removal of the
+  ** name finds the same file. */
+  const std::string hostDir = dir == NULL ? "" : osd_hostName(dir);
   for (int attempt = 0; attempt <= TEMP_COUNTER_VALUES; attempt++) {
-    std::string candidate = dir == NULL ? "" : dir;
+    std::string candidate = hostDir;
     candidate += prefix;
     if (!s_tempState.processPartUsed) {
       s_tempState.processPartUsed = true;
@@ -236,7 +239,7 @@ cstring fileTable_makeTempName(const char *dir, const char *pre, const char *suf
       fileTable_cannotCreate(candidate.c_str(), err);
     }
   }
-  std::string last = std::string(dir == NULL ? "" : dir) + prefix + "*" + (suf == NULL ? "" : suf);
+  std::string last = hostDir + prefix + "*" + (suf == NULL ? "" : suf);
   fileTable_cannotCreate(last.c_str(), EEXIST);
 }
 
