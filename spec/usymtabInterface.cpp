@@ -589,12 +589,9 @@ bool formReachesFirstArgument(opFormNode op, termNodeList args) {
       return nargs == 1 && state;
     }
     case OPF_ANYOPM: return nargs == 1 && cstring_equal(tokenText(op->content.anyop), "*");
-    case OPF_BMMIDDLE:
-      if (op->content.middle > 1) {
-        llbug(message("op->content.middle = %d", op->content.middle));
-        return false;
-      }
-      return true;
+    /* a[i] is an element of a; a[i, j] is no C storage (its operator has
+    ** been reported as undeclared). */
+    case OPF_BMMIDDLE: return op->content.middle <= 1;
     case OPF_MSELECT:
     case OPF_MMAP: return true;
     case OPF_MANYOPM: {

@@ -225,11 +225,13 @@ void uentry_checkKindChange(uentry old, uentry unew, bool mustConform) {
   if (!quiet && mustConform) {
     bool printed = false;
     if (old->whereDeclared != nullptr) {
-      llassert(unew->whereDeclared != nullptr);
+      /* A specification's entry has no declaration yet: it stands where
+      ** it is specified. */
+      fileloc at = unew->whereDeclared != nullptr ? unew->whereDeclared : unew->whereSpecified;
       printed = report(FLG_INCONDEFS,
                        message("%s %q inconsistently redeclared as %s", kindCap(old), uentry_getName(unew),
                                ekind_unparse(unew->ukind)),
-                       unew->whereDeclared);
+                       at);
     } else if (old->whereSpecified != nullptr) {
       if (unew->whereSpecified != nullptr) {
         llcontbug(cstring_copy("Respecification!"));
