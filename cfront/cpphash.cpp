@@ -924,10 +924,8 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
   if (end - p >= 6 && strncmp(p, "define", 6) == 0) p += 6;
   while (p < end && (*p == ' ' || *p == '\t')) p++;
   const char *nstart = p;
-  while (p < end && *p != ' ' && *p != '\t' && *p != '\n' && *p != '\\' && *p != '('
-         && !((unsigned char)*p < 0x20) && *p != 0x7f) {
-    p++;
-  }
+  /* The name is an identifier, as the definition's own parse reads it. */
+  while (p < end && is_idchar[(unsigned char)*p]) p++;
   bool hasParams = p < end && *p == '(';
   std::string sname(nstart, (size_t)(p - nstart));
   const char *name = sname.c_str();
