@@ -902,12 +902,7 @@ static void installHandler(int sig, bool ignoreKept = false) {
   (void)sigaction(sig, &sa, NULL);
 }
 
-/* ------------------------------------------------------------------ */
-/* The run                                                             */
-/* ------------------------------------------------------------------ */
-
-int llmain_main(int argc, char **argv) {
-  /* 1. Signals; the message stream starts as standard output. */
+void llmain_installSignalHandlers(void) {
   static char faultStack[64 * 1024];
   stack_t alt;
   memset(&alt, 0, sizeof(alt));
@@ -921,6 +916,15 @@ int llmain_main(int argc, char **argv) {
   /* Started with it ignored, a write to a closed pipe fails instead and
   ** the failure ends the run (llmain_checkOutput). */
   installHandler(SIGPIPE, true);
+}
+
+/* ------------------------------------------------------------------ */
+/* The run                                                             */
+/* ------------------------------------------------------------------ */
+
+int llmain_main(int argc, char **argv) {
+  /* 1. Signals; the message stream starts as standard output. */
+  llmain_installSignalHandlers();
   std::vector<int> cfiles;
   std::vector<int> specfiles;
 

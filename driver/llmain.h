@@ -41,6 +41,11 @@ bool llmain_bannerPrinted(void);
 /* The handler of the interrupt and segmentation-violation signals (and of
 ** a termination request, a hang-up and a broken output pipe). */
 void llmain_signalHandler(int sig);
+/* Installs llmain_signalHandler for those signals (a termination request,
+** a hang-up and a broken pipe stay ignored when the run was started
+** ignoring them); a segmentation violation is handled on a stack of its
+** own, so that a run whose stack runs out still reports it. */
+void llmain_installSignalHandlers(void);
 
 /* Ends the run (status 8, after a diagnostic on standard error) when
 ** writing the messages has failed: they cannot be read, so the run may not

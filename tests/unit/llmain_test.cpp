@@ -105,6 +105,26 @@ TEST(LlmainDeathTest, InterruptRemovesNotedTempFiles) {
   }
 }
 
+/* Each call takes a frame the compiler cannot drop, so the stack runs out. */
+volatile int s_bottom = -1;
+[[gnu::noinline]] int descend(int n) {
+  volatile char frame[512];
+  frame[0] = (char)n;
+  if (n == s_bottom) return 0;
+  return descend(n + 1) + frame[0];
+}
+
+/* A run whose stack runs out still reports the fault and ends with status
+** 8, as its handler has a stack of its own. */
+TEST(LlmainDeathTest, StackOverflowIsReported) {
+  EXPECT_EXIT(
+      {
+        llmain_installSignalHandlers();
+        (void)descend(0);
+      },
+      ::testing::ExitedWithCode(8), "^\\*\\*\\* Segmentation Violation\n");
+}
+
 /* A name listed twice is entered once: the repeat is reported on standard
 ** error and dropped, and a missing C file is reported and gets no
 ** temporary file. */
