@@ -945,8 +945,8 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
   }
 
   bool usedef = false;
-  /* A specified name is kept by its specification alone: its body is
-  ** checked against what the specification says, whatever its syntax (an
+  /* A name declared in an interface file is kept for that declaration
+  ** alone: its body is checked against it, whatever its syntax (an
   ** iterator's body opens a block its end marker closes). */
   bool specifiedName = false;
 

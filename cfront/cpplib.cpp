@@ -45,9 +45,8 @@ bool is_space[256];
 
 void cpplib_initCharTables(void) {
   for (int i = 0; i < 256; i++) {
-    bool letter = (i >= 'a' && i <= 'z') || (i >= 'A' && i <= 'Z') || i == '_' || i == '$';
-    is_idstart[i] = letter;
-    is_idchar[i] = letter || (i >= '0' && i <= '9');
+    is_idstart[i] = cpplib_isIdStart(i);
+    is_idchar[i] = cpplib_isIdChar(i);
     is_hor_space[i] = i == ' ' || i == '\t' || i == '\v' || i == '\f' || i == '\r';
     is_space[i] = is_hor_space[i] || i == '\n';
   }

@@ -207,6 +207,11 @@ typedef struct ppState {
 
 extern ppState g_cppState;
 
+/* The characters that begin an identifier and those inside one (letters,
+** '_' and '$'; and digits). */
+inline bool cpplib_isIdStart(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'; }
+inline bool cpplib_isIdChar(int c) { return cpplib_isIdStart(c) || (c >= '0' && c <= '9'); }
+
 /* Character classes (set up at start-up). */
 extern bool is_idchar[256];
 extern bool is_idstart[256];

@@ -374,12 +374,8 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   s_output.file = NULL;
   /* A file that did not take all of the text (a full disk) is not read:
   ** the run stops, and its end removes the file. */
-  int err = s_output.err;
-  errno = 0;
-  if (fflush(out) != 0 && err == 0) err = errno != 0 ? errno : EIO;
-  if (ferror(out) && err == 0) err = EIO;
-  errno = 0;
-  if (fclose(out) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  int err = osd_closeWritten(out);
+  if (s_output.err != 0) err = s_output.err;
   if (err != 0) fileTable_cannotWriteTemp(target, err);
 
   if (!context_getFlag(FLG_SINGLEINCLUDE)) cpphash_restoreTable();

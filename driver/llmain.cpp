@@ -466,7 +466,7 @@ namespace {
 void noteStaleKvsFile(const char *dir, const char *root) {
   static const bool s_atExit = std::atexit([] { s_staleKvsFile.removeFile(); }) == 0;
   (void)s_atExit;
-  std::string path = osd_hostName((std::string(dir == NULL ? "" : dir) + (root == NULL ? "" : root) + ".kvs").c_str());
+  std::string path = osd_hostName(kvsFileName(dir, root).c_str());
   FILE *f = osd_openForReading(path.c_str());
   if (f == NULL) return;
   char first[16] = "";

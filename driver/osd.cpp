@@ -74,6 +74,19 @@ bool osd_isStreamFd(int fd) {
   return fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
 }
 
+/* fd, opened with O_NONBLOCK so that the open could not wait, made
+** blocking again for its reads and writes; or -1 (fd closed, errno set). */
+static int osd_blockingFd(int fd) {
+  int fl = fcntl(fd, F_GETFL);
+  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) < 0) {
+    int saved = errno;
+    (void)close(fd);
+    errno = saved;
+    return -1;
+  }
+  return fd;
+}
+
 int osd_openReadOnly(const char *name) {
   if (name == NULL) {
     errno = ENOENT;
@@ -94,14 +107,7 @@ int osd_openReadOnly(const char *name) {
     errno = ENXIO;
     return -1;
   }
-  int fl = fcntl(fd, F_GETFL);
-  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) < 0) {
-    int saved = errno;
-    (void)close(fd);
-    errno = saved;
-    return -1;
-  }
-  return fd;
+  return osd_blockingFd(fd);
 }
 
 /* A file that is not a regular file may never end (a device such as
@@ -294,6 +300,16 @@ int osd_getExePath(const char *var, const char *name, cstring *out) {
   return osd_find(name, osd_getEnvironmentVariable(var), ':', ".", osd_isExecutable, out);
 }
 
+int osd_closeWritten(FILE *f) {
+  int err = 0;
+  errno = 0;
+  if (fflush(f) != 0) err = errno != 0 ? errno : EIO;
+  else if (ferror(f)) err = EIO;
+  errno = 0;
+  if (fclose(f) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  return err;
+}
+
 void osd_unlink(const char *name) {
   if (name == NULL) {
     return;
@@ -394,14 +410,14 @@ void osd_adviseLargePages(void *start, size_t size) {
 /* ------------------------------------------------------------------ */
 
 struct osd_wholeFile_s {
-  FILE *stream;
-  int fd;
-  int err;         /* the first write that failed: its errno */
-  bool abandoned;  /* what the stream still holds is dropped */
-  bool inPlace;    /* not a regular file: written where it is */
-  bool keepMode;   /* the old file's permissions go to the new one */
-  mode_t mode;
-  int slot;        /* its entry in s_unfinished, or -1 */
+  FILE *stream = NULL;
+  int fd = -1;
+  int err = 0;             /* the first write that failed: its errno */
+  bool abandoned = false;  /* what the stream still holds is dropped */
+  bool inPlace = false;    /* not a regular file: written where it is */
+  bool keepMode = false;   /* the old file's permissions go to the new one */
+  mode_t mode = 0;
+  int slot = -1;           /* its entry in s_unfinished, or -1 */
   std::string target;
   std::string temp;
 };
@@ -507,15 +523,7 @@ int followLinks(std::string &name, struct stat *st, bool *exists) {
 ** pipe without a reader is refused rather than waited for). */
 int openInPlace(const std::string &name) {
   int fd = open(name.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  int fl = fcntl(fd, F_GETFL);
-  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) < 0) {
-    int saved = errno;
-    (void)close(fd);
-    errno = saved;
-    return -1;
-  }
-  return fd;
+  return fd < 0 ? -1 : osd_blockingFd(fd);
 }
 
 /* Creates the new file beside target, exclusively; it is recorded as
@@ -590,14 +598,6 @@ osd_wholeFile osd_createWhole(const char *name, int *err) {
   static const bool s_atExit = std::atexit(osd_removeUnfinished) == 0;
   (void)s_atExit;
   osd_wholeFile w = new osd_wholeFile_s();
-  w->stream = NULL;
-  w->fd = -1;
-  w->err = 0;
-  w->abandoned = false;
-  w->inPlace = false;
-  w->keepMode = false;
-  w->mode = 0;
-  w->slot = -1;
   w->target = osd_hostName(name);
 
   struct stat st;

@@ -69,6 +69,10 @@ bool osd_isExecutable(const char *name);
 /* Removes the file; failure is an internal error. */
 void osd_unlink(const char *name);
 
+/* Flushes and closes f, a stream written to; 0, or the reason of the
+** first write, flush or close that failed (EIO when none was given). */
+int osd_closeWritten(FILE *f);
+
 /*
 ** A file written for the user (a library, an interface-symbol file, a
 ** generated header) is written whole or not at all.  osd_createWhole

@@ -63,6 +63,13 @@ void closeReading(void) {
   llerror_fatalErrorLoc(text);
 }
 
+/* The status line; the status is text, never a format. */
+void writeStatusLine(FILE *f, const char *prefix) {
+  fputs(prefix == NULL ? "" : prefix, f);
+  fputs(s_shortBanner, f);
+  fputc('\n', f);
+}
+
 } // namespace
 
 void imports_resetState(void) {
@@ -72,8 +79,12 @@ void imports_resetState(void) {
   symtable_resetImport();
 }
 
+std::string kvsFileName(const char *dir, const char *root) {
+  return std::string(dir == NULL ? "" : dir) + (root == NULL ? "" : root) + ".kvs";
+}
+
 void outputKvsFile(const char *dir, const char *prefix, const char *root) {
-  std::string path = std::string(dir == NULL ? "" : dir) + (root == NULL ? "" : root) + ".kvs";
+  std::string path = kvsFileName(dir, root);
   /* Written to a new file that replaces the old one only when complete: a
   ** full disk or an interrupt never leaves a cut file, and a failure keeps
   ** the file of the last run. */
@@ -87,10 +98,7 @@ void outputKvsFile(const char *dir, const char *prefix, const char *root) {
     return;
   }
   FILE *f = osd_wholeStream(out);
-  /* The status is text, never a format. */
-  fputs(prefix == NULL ? "" : prefix, f);
-  fputs(s_shortBanner, f);
-  fputc('\n', f);
+  writeStatusLine(f, prefix);
   fputs("%KVIimports ", f);
   lsymbol self = lsymbol_fromChars(root == NULL ? "" : root);
   lsymbolSet imports = abstract_importSet();
@@ -113,10 +121,7 @@ bool outputKvsFailure(const char *path) {
   int err = 0;
   osd_wholeFile out = osd_createWhole(path, &err);
   if (out == NULL) return false;
-  FILE *f = osd_wholeStream(out);
-  fputs("%FAILED Output from ", f);
-  fputs(s_shortBanner, f);
-  fputc('\n', f);
+  writeStatusLine(osd_wholeStream(out), "%FAILED Output from ");
   return osd_finishWhole(out) == 0;
 }
 

@@ -4,12 +4,16 @@
 #ifndef GARVEK_IMPORTS_H
 #define GARVEK_IMPORTS_H
 
+#include <string>
+
 #include "basic.h"
 #include "lsymbol.h"
 #include "ltoken.h"
 
-/* With kvs on, writes dir + root + ".kvs", its first line beginning with
-** prefix. */
+/* The interface-symbol file of the specification root in dir. */
+std::string kvsFileName(const char *dir, const char *root);
+/* With kvs on, writes kvsFileName (dir, root), its first line beginning
+** with prefix. */
 void outputKvsFile(const char *dir, const char *prefix, const char *root);
 /* Replaces the interface-symbol file at path by one that says only that
 ** its specification failed (an import refuses it); false when it cannot. */

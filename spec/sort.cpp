@@ -239,24 +239,21 @@ const size_t MAX_VALUE_NESTING = 64;
 ** element's value sort, which would otherwise have to be made first). */
 std::unordered_map<sort, sort> &s_vectorOf = *new std::unordered_map<sort, sort>();
 
+bool isValuing(sort s) {
+  for (sort x : s_valuing)
+    if (x == s) return true;
+  return false;
+}
+
 struct Valuing {
   bool ok;
-  explicit Valuing(sort s) {
-    ok = s_valuing.size() < MAX_VALUE_NESTING;
-    for (sort x : s_valuing)
-      if (x == s) ok = false;
+  explicit Valuing(sort s) : ok(s_valuing.size() < MAX_VALUE_NESTING && !isValuing(s)) {
     if (ok) s_valuing.push_back(s);
   }
   ~Valuing() {
     if (ok) s_valuing.pop_back();
   }
 };
-
-bool isValuing(sort s) {
-  for (sort x : s_valuing)
-    if (x == s) return true;
-  return false;
-}
 
 /* The sort whose value sort sort_makeVal (s) makes from others: an
 ** array, struct or union reached through synonyms; NOSORT for any other. */

@@ -256,10 +256,7 @@ void runTraitChecker(cstring text) {
   fprintf(in, "%s : trait\n%s", cstring_toCharsSafe(base), cstring_toCharsSafe(text));
   cstring_free(base);
   cstring_free(text);
-  errno = 0;
-  int err = fflush(in) != 0 ? errno : ferror(in) ? EIO : 0;
-  errno = 0;
-  if (fclose(in) != 0 && err == 0) err = errno != 0 ? errno : EIO;
+  int err = osd_closeWritten(in);
   if (err != 0) fileTable_cannotWriteTemp(input, err);
 
   const char *output = newTraitFile();

@@ -845,7 +845,6 @@ static bool sameOwnership(sRef a, sRef s) {
 
 /* The aliases of s checked in its place: those rooted outside the local
 ** variables, each under the note "<s> aliases <a>". */
-
 static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, exprNode texp, sRef tref,
                            fileloc loc, transferKind tt) {
   sRefSet aliases = usymtab_allAliases(s);
