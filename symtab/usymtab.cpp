@@ -1717,7 +1717,7 @@ bool usymtab_newCase(exprNode ignored, exprNode label) {
 ** it): the switch jumps there as a goto does, with the state of its test.
 ** The variables the path so far changed (the copies held by the branches
 ** between the label and the switch) get that state merged in, or take it
-** whole when the path before the label always left; the others hold it
+** whole when the path before the label had left; the others hold it
 ** already.  No case table is started: the statements after the label go
 ** on in the construct around it.  Answers false when no switch is open. */
 bool usymtab_enterNestedCase(exprNode label) {
@@ -1725,7 +1725,13 @@ bool usymtab_enterNestedCase(exprNode label) {
   usymtab stab = utab;
   while (stab != nullptr && stab->kind != US_SWITCH) stab = stab->env;
   if (stab == nullptr || stab->env == nullptr) return false;
-  bool left = usymtab_mustBreak(utab) || usymtab_mustEscape(utab) || utab->mustContinue;
+  /* The path before the label left when a table of the path around it
+  ** (opened inside the switch) had left already when the construct that
+  ** holds the label began. */
+  bool left = false;
+  for (usymtab t = utab; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+    if (usymtab_mustBreak(t) || usymtab_mustEscape(t) || t->mustContinue) left = true;
+  }
   fileloc loc = exprNode_isDefined(label) && exprNode_loc(label) != nullptr ? exprNode_loc(label) : g_currentloc;
 
   /* The innermost branch that takes copies: the changes from here on are
@@ -1737,33 +1743,50 @@ bool usymtab_enterNestedCase(exprNode label) {
       break;
     }
   }
-  std::vector<struct s_refentry> touched;
-  std::unordered_set<long long> seen;
-  for (usymtab t = copies; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
-    if (!usymtab_isCopyBranch(t) || t->reftable == nullptr) continue;
-    for (int i = 0; i < t->nentries; i++) {
-      uentry e = t->entries[i];
-      if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
-      if (ctype_isFunction(uentry_getType(e))) continue;
-      struct s_refentry ref = t->reftable[i];
-      if (seen.insert(usymtab_slotKey(ref.level, ref.index)).second) touched.push_back(ref);
+  if (left) {
+    /* Every copy the path holds stands for the state from the switch on:
+    ** the constructs around the label go on from it. */
+    for (usymtab t = copies; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+      if (!usymtab_isCopyBranch(t) || t->reftable == nullptr) continue;
+      for (int i = 0; i < t->nentries; i++) {
+        uentry e = t->entries[i];
+        if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
+        if (ctype_isFunction(uentry_getType(e))) continue;
+        usymtab at;
+        uentry before = usymtab_resolveRef(stab, t->reftable[i].level, t->reftable[i].index, &at);
+        if (before == nullptr || before == e || !uentry_isVar(before) || before->sref == nullptr ||
+            !cstring_equal(e->uname, before->uname))
+          continue;
+        uentry state = usymtab_branchCopy(before);
+        bool wasSet = e->wasSet;
+        uentry_setStateFrom(e, state);
+        e->wasSet = wasSet;
+        uentry_free(state);
+      }
     }
-  }
-  for (const struct s_refentry &ref : touched) {
-    usymtab at;
-    uentry before = usymtab_resolveRef(stab, ref.level, ref.index, &at);
-    if (before == nullptr || !uentry_isVar(before) || before->sref == nullptr) continue;
-    uentry e = usymtab_getRef(copies, ref.level, ref.index);
-    if (e == nullptr || e == before || e->sref == nullptr || !cstring_equal(e->uname, before->uname)) continue;
-    uentry state = usymtab_branchCopy(before);
-    if (left) {
-      bool wasSet = e->wasSet;
-      uentry_setStateFrom(e, state);
-      e->wasSet = wasSet;
-    } else {
+  } else {
+    std::vector<struct s_refentry> touched;
+    std::unordered_set<long long> seen;
+    for (usymtab t = copies; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+      if (!usymtab_isCopyBranch(t) || t->reftable == nullptr) continue;
+      for (int i = 0; i < t->nentries; i++) {
+        uentry e = t->entries[i];
+        if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
+        if (ctype_isFunction(uentry_getType(e))) continue;
+        struct s_refentry ref = t->reftable[i];
+        if (seen.insert(usymtab_slotKey(ref.level, ref.index)).second) touched.push_back(ref);
+      }
+    }
+    for (const struct s_refentry &ref : touched) {
+      usymtab at;
+      uentry before = usymtab_resolveRef(stab, ref.level, ref.index, &at);
+      if (before == nullptr || !uentry_isVar(before) || before->sref == nullptr) continue;
+      uentry e = usymtab_getRef(copies, ref.level, ref.index);
+      if (e == nullptr || e == before || e->sref == nullptr || !cstring_equal(e->uname, before->uname)) continue;
+      uentry state = usymtab_branchCopy(before);
       uentry_mergeState(e, state, loc, false, false, true, CASECLAUSE);
+      uentry_free(state);
     }
-    uentry_free(state);
   }
   if (left) {
     aliasTable_free(utab->aliases);
@@ -1773,9 +1796,12 @@ bool usymtab_enterNestedCase(exprNode label) {
     utab->aliases = aliasTable_levelUnion(utab->aliases, stab->aliases, utab->lexlevel);
   }
   aliasTable_fixSrefs(utab->aliases);
-  /* The statements after the label are reached, from the switch. */
-  utab->mustBreak = false;
-  utab->mustContinue = false;
+  /* The statements after the label are reached, from the switch, and so
+  ** are those after each construct around it. */
+  for (usymtab t = utab; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+    t->mustBreak = false;
+    t->mustContinue = false;
+  }
   return true;
 }
 
