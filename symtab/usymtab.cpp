@@ -1719,7 +1719,8 @@ bool usymtab_newCase(exprNode ignored, exprNode label) {
 ** between the label and the switch) get that state merged in, or take it
 ** whole when the path before the label had left; the others hold it
 ** already.  No case table is started: the statements after the label go
-** on in the construct around it.  Answers false when no switch is open. */
+** on in the construct around it.  Answers false when no switch is open
+** or no case of it has started yet. */
 bool usymtab_enterNestedCase(exprNode label) {
   if (utab == nullptr) return false;
   usymtab stab = utab;
@@ -1743,6 +1744,9 @@ bool usymtab_enterNestedCase(exprNode label) {
       break;
     }
   }
+  /* Inner blocks of the body before its first case: the label starts a
+  ** case of its own, as one among the body's statements does. */
+  if (copies == nullptr) return false;
   if (left) {
     /* Every copy the path holds stands for the state from the switch on:
     ** the constructs around the label go on from it. */

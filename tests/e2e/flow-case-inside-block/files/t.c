@@ -168,3 +168,18 @@ int others (int state, int n)
   }
   return r + n;
 }
+
+/* A block of the body before its first case, as before. */
+int first (int state)
+{
+  int y;
+  switch (state) {
+    {
+    case 0:
+      y = 1;
+    }
+  case 1:
+    return y;
+  }
+  return 0;
+}
