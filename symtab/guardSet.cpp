@@ -110,14 +110,20 @@ static bool guardSet_noAlias(guardSet g, guardSet h) {
   return true;
 }
 
+/* The mark of a side that holds the references of two sides: loose when
+** one of them that holds any is. */
+static bool guardSet_unitedLoose(sRefSet a, bool aLoose, sRefSet b, bool bLoose) {
+  return (aLoose && !sRefSet_isEmpty(a)) || (bLoose && !sRefSet_isEmpty(b));
+}
+
 guardSet guardSet_union(guardSet g, guardSet h) {
   if (!guardSet_noAlias(g, h)) return g;
   if (h == nullptr) return g;
   if (g == nullptr) return guardSet_copyGuards(h);
+  g->tloose = guardSet_unitedLoose(g->tguard, g->tloose, h->tguard, h->tloose);
+  g->floose = guardSet_unitedLoose(g->fguard, g->floose, h->fguard, h->floose);
   g->tguard = sRefSet_union(g->tguard, h->tguard);
   g->fguard = sRefSet_union(g->fguard, h->fguard);
-  g->tloose = g->tloose || h->tloose;
-  g->floose = g->floose || h->floose;
   return g;
 }
 
@@ -173,10 +179,10 @@ guardSet guardSet_levelUnion(guardSet g, guardSet h, int level) {
     g->floose = h->floose;
     return g;
   }
+  g->tloose = guardSet_unitedLoose(g->tguard, g->tloose, h->tguard, h->tloose);
+  g->floose = guardSet_unitedLoose(g->fguard, g->floose, h->fguard, h->floose);
   g->tguard = sRefSet_levelUnion(g->tguard, h->tguard, level);
   g->fguard = sRefSet_levelUnion(g->fguard, h->fguard, level);
-  g->tloose = g->tloose || h->tloose;
-  g->floose = g->floose || h->floose;
   return g;
 }
 

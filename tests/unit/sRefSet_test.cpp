@@ -227,6 +227,15 @@ TEST_F(sRefSetTest, GuardSetsTellWhatTheOtherSideDecides) {
   guardSet kept = guardSet_union(nullptr, o);
   EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(kept));
   guardSet_free(kept);
+  /* United with a side that holds nothing, a decided side stays so. */
+  guardSet none = guardSet_or(guardSet_copy(g), nullptr);    /* no false guards */
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(none));
+  guardSet ex = guardSet_union(guardSet_copy(gi), none);
+  EXPECT_TRUE(guardSet_falseGuardsNullOtherwise(ex));
+  ex = guardSet_levelUnion(ex, o, 10);
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(ex));
+  guardSet_free(ex);
+  guardSet_free(none);
   guardSet_free(o);
   guardSet_free(gi);
   guardSet_free(hi);
