@@ -1461,28 +1461,31 @@ void usymtab_popCaseBranch(void) {
 
 /* The copy of s's root variable seen from the branch b: its part that
 ** corresponds to s gets the null state the test establishes. */
-static void usymtab_refineSide(sRef s, usymtab b, bool nonNull) {
+static void usymtab_refineSide(sRef s, usymtab b, nstate ns) {
   sRef root = sRef_getRootBase(s);
   uentry e = usymtab_getRef(b, root->info->cvar.lexlevel, root->info->cvar.index);
   if (e == nullptr || e->wasSet || e->sref == nullptr) return;
-  if (nonNull) {
+  if (ns == NS_NOTNULL) {
     sRef_setGuideNullState(e->sref, s, NS_NOTNULL);
     return;
   }
   if (guardSet_isGuarded(b->guards, s)) return;
   sRef part = sRef_followGuide(e->sref, s);
   if (part != nullptr && sRef_isNotNull(part)) return;
-  sRef_setGuideNullState(e->sref, s, NS_DEFNULL);
+  if (ns == NS_POSSIBLYNULL && sRef_possiblyNull(part)) return;
+  sRef_setGuideNullState(e->sref, s, ns);
 }
 
-/* s is not null on the side of its guard; on the other side it is null
-** only when the test decides it there (othersNull): p != NULL does, one
-** operand of a && that failed does not. */
+/* s is not null on the side of its guard.  On the other side it is null
+** when the test decides it there (othersNull: p != NULL does); where the
+** test may have failed for another reason (one operand of a && that is
+** false), s is possibly null: the test itself says it may be. */
 static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueGuard, bool othersNull) {
   sRef root = sRef_getRootBase(s);
   if (root == nullptr || root->kind != SK_CVAR) return;
-  if (isTrueGuard || othersNull) usymtab_refineSide(s, ttab, isTrueGuard);
-  if (!isTrueGuard || othersNull) usymtab_refineSide(s, ftab, !isTrueGuard);
+  nstate other = othersNull ? NS_DEFNULL : NS_POSSIBLYNULL;
+  usymtab_refineSide(s, ttab, isTrueGuard ? NS_NOTNULL : other);
+  usymtab_refineSide(s, ftab, isTrueGuard ? other : NS_NOTNULL);
 }
 
 /* Takes the entry at slot i of t out and frees it. */

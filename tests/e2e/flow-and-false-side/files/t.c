@@ -3,7 +3,8 @@
 
 struct node { int n; struct node *next; };
 
-/* When a && b is false, either may have failed: p keeps its state. */
+/* When a && b is false, either may have failed: p may be null, not
+** certainly null. */
 int andFirst (struct node *p, int k)
 {
   if (p != NULL && k > 0) return 1;
@@ -16,7 +17,7 @@ int andSecond (struct node *p, int k)
   return p->n;
 }
 
-/* When a || b is true, either may hold. */
+/* When a || b is true, either may hold: p may be null. */
 int orTrue (struct node *p, int k)
 {
   if (p == NULL || k > 0) {
@@ -27,7 +28,7 @@ int orTrue (struct node *p, int k)
   return p->n + k;
 }
 
-/* A search loop ends when either test fails. */
+/* A search loop ends when either test fails: p may be null after it. */
 int search (struct node *p, int k)
 {
   while (p != NULL && p->n != k) p = p->next;
