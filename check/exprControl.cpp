@@ -82,6 +82,7 @@ exprNode exprNode_if(exprNode pred, exprNode body) {
   if (body != NULL) {
     r->exitCode = exitkind_makeConditional(body->exitCode);
     r->canBreak = body->canBreak;
+    r->canExitLoop = body->canExitLoop;
     if (pred == NULL) { /* the partial copy of the body holds its sets already */ }
   }
   r->edata = exprData_makePair(pred, body);
@@ -359,9 +360,12 @@ exprNode exprNode_while(exprNode t, exprNode body) {
     (void)report(FLG_CONTROL, message("Predicate always exits: %s", exprNode_unparse(t)), t->loc);
   r->exitCode = XK_NEVERESCAPE;
   r->canBreak = false;
+  r->canExitLoop = false;
   r->mustBreak = false;
+  /* Only a break of this loop (or a goto) ends a loop whose test is
+  ** always true; a continue goes back to the test. */
   multiVal v = exprNode_constantValue(test);
-  if (multiVal_isInt(v) && multiVal_forceInt(v) != 0 && body != NULL && !body->canBreak)
+  if (multiVal_isInt(v) && multiVal_forceInt(v) != 0 && body != NULL && !body->canExitLoop)
     r->exitCode = XK_MUSTEXIT;
   return r;
 }
@@ -391,6 +395,8 @@ exprNode exprNode_doWhile(exprNode body, exprNode test) {
     r->canBreak = body->canBreak;
     r->mustBreak = body->mustBreak;
   }
+  /* A break in the body ends this loop, not one around it. */
+  r->canExitLoop = false;
   context_exitDoWhileClause(test);
   r->kind = XPR_DO_WHILE;
   r->edata = exprData_makePair(test, body);
@@ -457,9 +463,10 @@ exprNode exprNode_for(exprNode header, exprNode body) {
   r->kind = XPR_FOR;
   r->edata = exprData_makePair(header, body);
   if (header != NULL && header->kind == XPR_FORPRED && header->edata != NULL &&
-      exprData_getTripleTest(header->edata) == NULL && body != NULL && !body->canBreak)
+      exprData_getTripleTest(header->edata) == NULL && body != NULL && !body->canExitLoop)
     r->exitCode = XK_MUSTEXIT;
   r->canBreak = false;
+  r->canExitLoop = false;
   r->mustBreak = false;
   return r;
 }
@@ -482,6 +489,7 @@ static void impossibleClause(void) {
 exprNode exprNode_break(lltok tok, int annotation) {
   exprNode r = exprNode_jumpAt(XPR_BREAK, tok);
   r->canBreak = true;
+  r->canExitLoop = true;
   r->mustBreak = true;
   clause c = context_nextBreakable();
   fileloc loc = r->loc;
@@ -567,6 +575,7 @@ exprNode exprNode_goto(const char *label) {
   r->edata = exprData_makeLiteral(cstring_copy(label));
   if (!exprNode_isRechecking()) usymtab_noteGoto(label);
   r->canBreak = true;
+  r->canExitLoop = true;
   r->mustBreak = true;
   r->exitCode = XK_GOTO;
   return r;
@@ -892,6 +901,7 @@ exprNode exprNode_comma(exprNode e1, exprNode e2) {
     r->typ = e2->typ;
     r->exitCode = e2->exitCode;
     r->canBreak = e2->canBreak;
+    r->canExitLoop = e2->canExitLoop;
     r->mustBreak = e2->mustBreak;
   }
   if (e1 != NULL) {
@@ -903,11 +913,13 @@ exprNode exprNode_comma(exprNode e1, exprNode e2) {
     if (e2 == NULL) {
       r->exitCode = e1->exitCode;
       r->canBreak = e1->canBreak;
+      r->canExitLoop = e1->canExitLoop;
     } else {
       r->typ = e2->typ;
       r->exitCode = exitkind_combine(e1->exitCode, e2->exitCode);
       r->mustBreak = e1->mustBreak || e2->mustBreak;
       r->canBreak = e1->canBreak || e2->canBreak;
+      r->canExitLoop = e1->canExitLoop || e2->canExitLoop;
     }
   }
   r->kind = XPR_COMMA;
@@ -931,6 +943,7 @@ exprNode exprNode_iter(uentry name, exprNodeList args, exprNode body, uentry end
   if (body != NULL) {
     r->exitCode = exitkind_makeConditional(body->exitCode);
     r->canBreak = false;
+    r->canExitLoop = false;
   }
   for (int i = 0; i < exprNodeList_size(args); i++)
     if (args->elements[i] != NULL) exprNode_mergeUsesAndSets(r, args->elements[i]);

@@ -288,6 +288,7 @@ exprNode exprNode_newOfType(ctype t) {
   e->kind = XPR_EMPTY;
   e->isJumpPoint = false;
   e->canBreak = false;
+  e->canExitLoop = false;
   e->mustBreak = false;
   e->isReleased = false;
   return e;
@@ -356,6 +357,7 @@ exprNode exprNode_addParens(lltok tok, exprNode e) {
     r->exitCode = e->exitCode;
     r->isJumpPoint = e->isJumpPoint;
     r->canBreak = e->canBreak;
+    r->canExitLoop = e->canExitLoop;
     r->mustBreak = e->mustBreak;
     r->sref = e->sref;
   }
@@ -496,6 +498,7 @@ bool exprNode_alwaysLeaves(exprNode e) {
 void exprNode_combineBranchExits(exprNode res, exprNode a, exprNode b) {
   if (res == NULL || a == NULL || b == NULL) return;
   res->canBreak = a->canBreak || b->canBreak;
+  res->canExitLoop = a->canExitLoop || b->canExitLoop;
   res->mustBreak = exprNode_alwaysLeaves(a) && exprNode_alwaysLeaves(b);
   res->exitCode = exitkind_combine(a->exitCode, b->exitCode);
 }
@@ -1207,6 +1210,7 @@ exprNode exprNode_statement(exprNode e) {
     if (e->kind != XPR_ASSIGNMENT) exprNode_checkUseState(r, e->sref, e->loc);
     r->exitCode = e->exitCode;
     r->canBreak = e->canBreak;
+    r->canExitLoop = e->canExitLoop;
     r->mustBreak = e->mustBreak;
   }
   r->kind = XPR_STATEMENT;
@@ -1231,6 +1235,7 @@ exprNode exprNode_block(lltok tok, exprNode e) {
   if (e != NULL) {
     r->exitCode = e->exitCode;
     r->canBreak = e->canBreak;
+    r->canExitLoop = e->canExitLoop;
     r->mustBreak = e->mustBreak;
   }
   r->kind = XPR_COMPOUND;
@@ -1246,6 +1251,7 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
   if (e1 != NULL) {
     r->isJumpPoint = e1->isJumpPoint;
     r->canBreak = e1->canBreak;
+    r->canExitLoop = e1->canExitLoop;
   } else if (e2 != NULL) {
     r->loc = fileloc_update(r->loc, e2->loc);
   }
@@ -1254,6 +1260,7 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
     r->exitCode = e2->exitCode;
     r->mustBreak = e2->mustBreak;
     if (e2->canBreak) r->canBreak = true;
+    if (e2->canExitLoop) r->canExitLoop = true;
   }
 
   if (e1 != NULL && e2 != NULL) {

@@ -43,6 +43,10 @@ typedef struct s_exprData *exprData;
 struct s_exprNode {
   bool isJumpPoint : 1; /* control may arrive here from elsewhere */
   bool canBreak : 1;    /* some path leaves by break */
+  /* Some path may leave the loop around the statement: by a break of that
+  ** loop or by a goto.  A continue goes on with the loop's next turn, and
+  ** a break inside an inner loop or switch leaves only that one. */
+  bool canExitLoop : 1;
   bool mustBreak : 1;   /* every path ends in break */
   /* A statement of a function body that a later statement follows: its
   ** expression tree, value, sets, guards and text were let go of (see

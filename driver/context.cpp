@@ -1739,7 +1739,30 @@ void context_enterSwitch(exprNode e) {
   context_pushClause(SWITCHCLAUSE);
 }
 
+/* Whether a case label stands among the statements of its switch's body
+** itself (the switch's clause or one of its cases on top, or, for the
+** first label, the body's own block just above the switch) rather than
+** deeper, inside a loop, a branch or an inner block of that body. */
+static bool context_caseInSwitchBody(void) {
+  int n = clauseStack_size(gc.clauses);
+  if (n == 0) return true;
+  clause top = clauseStack_elementAt(gc.clauses, n - 1);
+  if (top == SWITCHCLAUSE || top == CASECLAUSE) return true;
+  return top == NOCLAUSE && n >= 2 && clauseStack_elementAt(gc.clauses, n - 2) == SWITCHCLAUSE;
+}
+
+static bool context_inSwitch(void) {
+  for (int i = clauseStack_size(gc.clauses) - 1; i >= 0; i--) {
+    if (clauseStack_elementAt(gc.clauses, i) == SWITCHCLAUSE) return true;
+  }
+  return false;
+}
+
 void context_enterCaseClause(exprNode e) {
+  /* A label deeper in the body (a decoder's resumable loop, Duff's
+  ** device) is a place the switch jumps to: the construct around it goes
+  ** on, with the switch's state merged in, and no case is started. */
+  if (!context_caseInSwitchBody() && context_inSwitch() && usymtab_enterNestedCase(e)) return;
   if (usymtab_newCase(NULL, e)) context_pushClause(CASECLAUSE);
 }
 

@@ -12,6 +12,8 @@ guardSet guardSet_new(void) {
   guardSet g = dnew(struct s_guardSet);
   g->tguard = nullptr;
   g->fguard = nullptr;
+  g->tloose = false;
+  g->floose = false;
   g->tstates = nullptr;
   g->fstates = nullptr;
   return g;
@@ -38,6 +40,9 @@ guardSet guardSet_addFalseGuard(guardSet g, sRef sr) {
 sRefSet guardSet_getTrueGuards(guardSet g) { return g == nullptr ? nullptr : g->tguard; }
 sRefSet guardSet_getFalseGuards(guardSet g) { return g == nullptr ? nullptr : g->fguard; }
 
+bool guardSet_trueGuardsNullOtherwise(guardSet g) { return g != nullptr && !g->tloose; }
+bool guardSet_falseGuardsNullOtherwise(guardSet g) { return g != nullptr && !g->floose; }
+
 bool guardSet_isGuarded(guardSet g, sRef sr) {
   return g != nullptr && sRefSet_hasSimilarMember(g->tguard, sr);
 }
@@ -61,6 +66,9 @@ guardSet guardSet_invert(guardSet g) {
     sRefSet t = g->tguard;
     g->tguard = g->fguard;
     g->fguard = t;
+    bool loose = g->tloose;
+    g->tloose = g->floose;
+    g->floose = loose;
     guardSet_invertStates(g);
   }
   return g;
@@ -72,6 +80,8 @@ static guardSet guardSet_copyGuards(guardSet g) {
   guardSet h = guardSet_new();
   h->tguard = sRefSet_newCopy(g->tguard);
   h->fguard = sRefSet_newCopy(g->fguard);
+  h->tloose = g->tloose;
+  h->floose = g->floose;
   return h;
 }
 
@@ -100,44 +110,62 @@ static bool guardSet_noAlias(guardSet g, guardSet h) {
   return true;
 }
 
+/* The mark of a side that holds the references of two sides: loose when
+** one of them that holds any is. */
+static bool guardSet_unitedLoose(sRefSet a, bool aLoose, sRefSet b, bool bLoose) {
+  return (aLoose && !sRefSet_isEmpty(a)) || (bLoose && !sRefSet_isEmpty(b));
+}
+
 guardSet guardSet_union(guardSet g, guardSet h) {
   if (!guardSet_noAlias(g, h)) return g;
   if (h == nullptr) return g;
   if (g == nullptr) return guardSet_copyGuards(h);
+  g->tloose = guardSet_unitedLoose(g->tguard, g->tloose, h->tguard, h->tloose);
+  g->floose = guardSet_unitedLoose(g->fguard, g->floose, h->fguard, h->floose);
   g->tguard = sRefSet_union(g->tguard, h->tguard);
   g->fguard = sRefSet_union(g->fguard, h->fguard);
   return g;
 }
 
 /* g combined with h: the guards of the field adds are joined, those of
-** meets keep only what both hold (none when h has nothing).  The result
-** is always a set, without states: the join of the right operand records
-** the states it leaves there. */
+** meets keep only what both hold (none when h has nothing).  The joined
+** side no longer tells what holds on the other side: each of its
+** references is guarded by one operand alone, and the other one may be
+** what decided.  A reference both operands guard on the meeting side is
+** null on the other side when either said so.  The result is always a
+** set, without states: the join of the right operand records the states
+** it leaves there. */
 static guardSet guardSet_combine(guardSet g, guardSet h, sRefSet s_guardSet::*adds,
-                                 sRefSet s_guardSet::*meets) {
+                                 sRefSet s_guardSet::*meets, bool s_guardSet::*addsLoose,
+                                 bool s_guardSet::*meetsLoose) {
   if (!guardSet_noAlias(g, h)) return g;
   if (g == nullptr) g = guardSet_new();
   guardSet_clearStates(g);
+  g->*addsLoose = true;
   if (h != nullptr) {
     g->*adds = sRefSet_union(g->*adds, h->*adds);
     sRefSet old = g->*meets;
     g->*meets = sRefSet_intersect(old, h->*meets);
     sRefSet_free(old);
+    g->*meetsLoose = g->*meetsLoose && h->*meetsLoose;
   } else {
     sRefSet_free(g->*meets);
     g->*meets = nullptr;
+    g->*meetsLoose = false;
   }
   return g;
 }
 
 /* Both hold: true guards add up, false guards meet. */
 guardSet guardSet_and(guardSet g, guardSet h) {
-  return guardSet_combine(g, h, &s_guardSet::tguard, &s_guardSet::fguard);
+  return guardSet_combine(g, h, &s_guardSet::tguard, &s_guardSet::fguard, &s_guardSet::tloose,
+                          &s_guardSet::floose);
 }
 
 /* Either holds: false guards add up, true guards meet. */
 guardSet guardSet_or(guardSet g, guardSet h) {
-  return guardSet_combine(g, h, &s_guardSet::fguard, &s_guardSet::tguard);
+  return guardSet_combine(g, h, &s_guardSet::fguard, &s_guardSet::tguard, &s_guardSet::floose,
+                          &s_guardSet::tloose);
 }
 
 guardSet guardSet_levelUnion(guardSet g, guardSet h, int level) {
@@ -147,8 +175,12 @@ guardSet guardSet_levelUnion(guardSet g, guardSet h, int level) {
     g = guardSet_new();
     g->tguard = sRefSet_levelCopy(h->tguard, level);
     g->fguard = sRefSet_levelCopy(h->fguard, level);
+    g->tloose = h->tloose;
+    g->floose = h->floose;
     return g;
   }
+  g->tloose = guardSet_unitedLoose(g->tguard, g->tloose, h->tguard, h->tloose);
+  g->floose = guardSet_unitedLoose(g->fguard, g->floose, h->fguard, h->floose);
   g->tguard = sRefSet_levelUnion(g->tguard, h->tguard, level);
   g->fguard = sRefSet_levelUnion(g->fguard, h->fguard, level);
   return g;

@@ -32,6 +32,12 @@ typedef std::vector<struct s_guardState> guardStateList;
 struct s_guardSet {
   sRefSet tguard;
   sRefSet fguard;
+  /* The references of tguard are null where the condition is false (and
+  ** those of fguard where it is true), as for p != NULL, unless the mark
+  ** of that side is set: when a && b is false only one of the two may
+  ** have failed, and when a || b holds only one may hold. */
+  bool tloose;
+  bool floose;
   guardStateList *tstates; /* owned; NULL: none (when the condition holds) */
   guardStateList *fstates; /* owned; NULL: none (when it does not) */
 };
@@ -44,6 +50,10 @@ guardSet guardSet_addTrueGuard(guardSet g, sRef sr);
 guardSet guardSet_addFalseGuard(guardSet g, sRef sr);
 sRefSet guardSet_getTrueGuards(guardSet g);
 sRefSet guardSet_getFalseGuards(guardSet g);
+/* Whether the condition's being false makes its true guards null (and
+** its being true its false guards). */
+bool guardSet_trueGuardsNullOtherwise(guardSet g);
+bool guardSet_falseGuardsNullOtherwise(guardSet g);
 bool guardSet_isGuarded(guardSet g, sRef sr);
 bool guardSet_isProbableNull(guardSet g, sRef sr);
 bool guardSet_delete(guardSet g, sRef sr);

@@ -1461,25 +1461,31 @@ void usymtab_popCaseBranch(void) {
 
 /* The copy of s's root variable seen from the branch b: its part that
 ** corresponds to s gets the null state the test establishes. */
-static void usymtab_refineSide(sRef s, usymtab b, bool nonNull) {
+static void usymtab_refineSide(sRef s, usymtab b, nstate ns) {
   sRef root = sRef_getRootBase(s);
   uentry e = usymtab_getRef(b, root->info->cvar.lexlevel, root->info->cvar.index);
   if (e == nullptr || e->wasSet || e->sref == nullptr) return;
-  if (nonNull) {
+  if (ns == NS_NOTNULL) {
     sRef_setGuideNullState(e->sref, s, NS_NOTNULL);
     return;
   }
   if (guardSet_isGuarded(b->guards, s)) return;
   sRef part = sRef_followGuide(e->sref, s);
   if (part != nullptr && sRef_isNotNull(part)) return;
-  sRef_setGuideNullState(e->sref, s, NS_DEFNULL);
+  if (ns == NS_POSSIBLYNULL && sRef_possiblyNull(part)) return;
+  sRef_setGuideNullState(e->sref, s, ns);
 }
 
-static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueGuard) {
+/* s is not null on the side of its guard.  On the other side it is null
+** when the test decides it there (othersNull: p != NULL does); where the
+** test may have failed for another reason (one operand of a && that is
+** false), s is possibly null: the test itself says it may be. */
+static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueGuard, bool othersNull) {
   sRef root = sRef_getRootBase(s);
   if (root == nullptr || root->kind != SK_CVAR) return;
-  usymtab_refineSide(s, ttab, isTrueGuard);
-  usymtab_refineSide(s, ftab, !isTrueGuard);
+  nstate other = othersNull ? NS_DEFNULL : NS_POSSIBLYNULL;
+  usymtab_refineSide(s, ttab, isTrueGuard ? NS_NOTNULL : other);
+  usymtab_refineSide(s, ftab, isTrueGuard ? other : NS_NOTNULL);
 }
 
 /* Takes the entry at slot i of t out and frees it. */
@@ -1507,8 +1513,10 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   }
 
   guardSet pg = exprNode_getGuards(pred);
-  sRefSet_elements(guardSet_getTrueGuards(pg), tg) { usymtab_refineGuard(tg, ttab, ftab, true); }
-  sRefSet_elements(guardSet_getFalseGuards(pg), fg) { usymtab_refineGuard(fg, ttab, ftab, false); }
+  bool tnull = guardSet_trueGuardsNullOtherwise(pg);
+  bool fnull = guardSet_falseGuardsNullOtherwise(pg);
+  sRefSet_elements(guardSet_getTrueGuards(pg), tg) { usymtab_refineGuard(tg, ttab, ftab, true, tnull); }
+  sRefSet_elements(guardSet_getFalseGuards(pg), fg) { usymtab_refineGuard(fg, ttab, ftab, false, fnull); }
 
   /* The false table's entries are merged with the true table's copies of
   ** the same names (a large true table is searched through its name
@@ -1707,6 +1715,103 @@ bool usymtab_newCase(exprNode ignored, exprNode label) {
   return false;
 }
 
+/* A case or default label that stands deeper in its switch's body than
+** the body's own statements (in a loop, a branch or an inner block of
+** it): the switch jumps there as a goto does, with the state of its test.
+** The variables the path so far changed (the copies held by the branches
+** between the label and the switch) get that state merged in, or take it
+** whole when the path before the label had left; the others hold it
+** already.  No case table is started: the statements after the label go
+** on in the construct around it.  Answers false when no switch is open
+** or no case of it has started yet. */
+bool usymtab_enterNestedCase(exprNode label) {
+  if (utab == nullptr) return false;
+  usymtab stab = utab;
+  while (stab != nullptr && stab->kind != US_SWITCH) stab = stab->env;
+  if (stab == nullptr || stab->env == nullptr) return false;
+  /* The path before the label left when a table of the path around it
+  ** (opened inside the switch) had left already when the construct that
+  ** holds the label began. */
+  bool left = false;
+  for (usymtab t = utab; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+    if (usymtab_mustBreak(t) || usymtab_mustEscape(t) || t->mustContinue) left = true;
+  }
+  fileloc loc = exprNode_isDefined(label) && exprNode_loc(label) != nullptr ? exprNode_loc(label) : g_currentloc;
+
+  /* The innermost branch that takes copies: the changes from here on are
+  ** its own. */
+  usymtab copies = nullptr;
+  for (usymtab t = utab; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+    if (usymtab_isCopyBranch(t)) {
+      copies = t;
+      break;
+    }
+  }
+  /* Inner blocks of the body before its first case: the label starts a
+  ** case of its own, as one among the body's statements does. */
+  if (copies == nullptr) return false;
+  if (left) {
+    /* Every copy the path holds stands for the state from the switch on:
+    ** the constructs around the label go on from it. */
+    for (usymtab t = copies; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+      if (!usymtab_isCopyBranch(t) || t->reftable == nullptr) continue;
+      for (int i = 0; i < t->nentries; i++) {
+        uentry e = t->entries[i];
+        if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
+        if (ctype_isFunction(uentry_getType(e))) continue;
+        usymtab at;
+        uentry before = usymtab_resolveRef(stab, t->reftable[i].level, t->reftable[i].index, &at);
+        if (before == nullptr || before == e || !uentry_isVar(before) || before->sref == nullptr ||
+            !cstring_equal(e->uname, before->uname))
+          continue;
+        uentry state = usymtab_branchCopy(before);
+        bool wasSet = e->wasSet;
+        uentry_setStateFrom(e, state);
+        e->wasSet = wasSet;
+        uentry_free(state);
+      }
+    }
+  } else {
+    std::vector<struct s_refentry> touched;
+    std::unordered_set<long long> seen;
+    for (usymtab t = copies; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+      if (!usymtab_isCopyBranch(t) || t->reftable == nullptr) continue;
+      for (int i = 0; i < t->nentries; i++) {
+        uentry e = t->entries[i];
+        if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
+        if (ctype_isFunction(uentry_getType(e))) continue;
+        struct s_refentry ref = t->reftable[i];
+        if (seen.insert(usymtab_slotKey(ref.level, ref.index)).second) touched.push_back(ref);
+      }
+    }
+    for (const struct s_refentry &ref : touched) {
+      usymtab at;
+      uentry before = usymtab_resolveRef(stab, ref.level, ref.index, &at);
+      if (before == nullptr || !uentry_isVar(before) || before->sref == nullptr) continue;
+      uentry e = usymtab_getRef(copies, ref.level, ref.index);
+      if (e == nullptr || e == before || e->sref == nullptr || !cstring_equal(e->uname, before->uname)) continue;
+      uentry state = usymtab_branchCopy(before);
+      uentry_mergeState(e, state, loc, false, false, true, CASECLAUSE);
+      uentry_free(state);
+    }
+  }
+  if (left) {
+    aliasTable_free(utab->aliases);
+    utab->aliases = aliasTable_copy(stab->aliases);
+    aliasTable_levelPrune(utab->aliases, utab->lexlevel);
+  } else {
+    utab->aliases = aliasTable_levelUnion(utab->aliases, stab->aliases, utab->lexlevel);
+  }
+  aliasTable_fixSrefs(utab->aliases);
+  /* The statements after the label are reached, from the switch, and so
+  ** are those after each construct around it. */
+  for (usymtab t = utab; t != nullptr && t != stab; t = usymtab_branchParent(t)) {
+    t->mustBreak = false;
+    t->mustContinue = false;
+  }
+  return true;
+}
+
 void usymtab_exitSwitch(exprNode sw, bool allpaths) {
   usymtab ttab = utab;
   if (ttab == nullptr) return;
@@ -1871,6 +1976,9 @@ static std::vector<labelSlot> usymtab_pathStates(void) {
       }
     }
     for (int side = 0; side < 2; side++) {
+      /* The false guards of a branch are null there only when its test
+      ** decided them (not on the false side of a && of tests). */
+      if (side == 1 && !guardSet_falseGuardsNullOtherwise(t->guards)) continue;
       sRefSet guards = side == 0 ? guardSet_getTrueGuards(t->guards) : guardSet_getFalseGuards(t->guards);
       sRefSet_elements(guards, g) {
         sRef root = sRef_getRootBase(g);

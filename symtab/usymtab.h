@@ -127,6 +127,9 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs);
 void usymtab_switchBranch(void);
 bool usymtab_newCase(exprNode ignored, exprNode label);
 void usymtab_caseBranch(void);
+/* A case label inside a loop, a branch or an inner block of its switch's
+** body: the switch's state is merged in as at a label reached by goto. */
+bool usymtab_enterNestedCase(exprNode label);
 void usymtab_exitSwitch(exprNode sw, bool allpaths);
 void usymtab_popBranch(void);
 void usymtab_popCaseBranch(void);

@@ -196,6 +196,54 @@ TEST_F(sRefSetTest, GuardSetsCombineForAndOrAndNot) {
   guardSet_free(h);
 }
 
+/* A test of one pointer decides it on both sides; a && of tests decides
+** nothing on its false side but what both operands decide, and a || on
+** its true side likewise. */
+TEST_F(sRefSetTest, GuardSetsTellWhatTheOtherSideDecides) {
+  sRef p = sRef_makeParam(0, ctype_makePointer(ctype_int));
+  sRef q = sRef_makeParam(1, ctype_makePointer(ctype_int));
+  guardSet g = guardSet_addTrueGuard(nullptr, p);            /* p != NULL */
+  EXPECT_TRUE(guardSet_trueGuardsNullOtherwise(g));
+  guardSet h = guardSet_addTrueGuard(nullptr, q);            /* q != NULL */
+  guardSet a = guardSet_and(guardSet_copy(g), h);            /* p != NULL && q != NULL */
+  EXPECT_TRUE(guardSet_isGuarded(a, p));
+  EXPECT_TRUE(guardSet_isGuarded(a, q));
+  EXPECT_FALSE(guardSet_trueGuardsNullOtherwise(a));
+  guardSet n = guardSet_invertCopy(a);                       /* !(p != NULL && q != NULL) */
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(n));
+  EXPECT_TRUE(guardSet_trueGuardsNullOtherwise(n));
+  guardSet_free(n);
+  guardSet_free(a);
+
+  guardSet gi = guardSet_invertCopy(g);                      /* p == NULL */
+  guardSet hi = guardSet_invertCopy(h);                      /* q == NULL */
+  guardSet o = guardSet_or(guardSet_copy(gi), hi);           /* p == NULL || q == NULL */
+  EXPECT_EQ(sRefSet_size(guardSet_getFalseGuards(o)), 2);
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(o));
+  guardSet both = guardSet_and(guardSet_copy(gi), gi);       /* p == NULL && p == NULL */
+  EXPECT_TRUE(guardSet_isProbableNull(both, p));
+  EXPECT_TRUE(guardSet_falseGuardsNullOtherwise(both));
+  guardSet_free(both);
+  guardSet kept = guardSet_union(nullptr, o);
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(kept));
+  guardSet_free(kept);
+  /* United with a side that holds nothing, a decided side stays so. */
+  guardSet none = guardSet_or(guardSet_copy(g), nullptr);    /* no false guards */
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(none));
+  guardSet ex = guardSet_union(guardSet_copy(gi), none);
+  EXPECT_TRUE(guardSet_falseGuardsNullOtherwise(ex));
+  ex = guardSet_levelUnion(ex, o, 10);
+  EXPECT_FALSE(guardSet_falseGuardsNullOtherwise(ex));
+  guardSet_free(ex);
+  guardSet_free(none);
+  guardSet_free(o);
+  guardSet_free(gi);
+  guardSet_free(hi);
+  guardSet_free(g);
+  guardSet_free(h);
+  EXPECT_FALSE(guardSet_trueGuardsNullOtherwise(nullptr));
+}
+
 namespace {
 
 /* A pool of references of every kind over a few roots: parameters, locals,
