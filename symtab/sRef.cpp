@@ -212,6 +212,22 @@ static void sRef_forgetKept(sRef s) {
   s->outerkept = 0;
 }
 
+/* s takes old's place as the outside reference of an entry while the
+** function is checked (the state of a branch copied back into a global's
+** entry): the states kept for old are s's to get back when the function
+** is left, so that what the function did to the entry stays its own. */
+void sRef_passOutsideState(sRef old, sRef s) {
+  if (old == nullptr || s == nullptr || old == s || !old->outerkept || s->infunc || s->outerkept) return;
+  std::vector<keptState> &kept = keptStates();
+  size_t slot = (size_t) old->keptslot;
+  llassert(slot < kept.size() && kept[slot].ref == old);
+  if (slot >= kept.size() || kept[slot].ref != old) return;
+  kept[slot].ref = s;
+  s->outerkept = 1;
+  s->keptslot = old->keptslot;
+  old->outerkept = 0;
+}
+
 /* Leaving the function: every kept reference gets its earlier states back. */
 void sRef_restoreOutsideStates(void) {
   std::vector<keptState> kept;
@@ -1939,6 +1955,10 @@ static void sRef_setArrayFetchState(sRef s, sRef arr) {
     } else {
       s->defstate = arr->defstate;
     }
+    /* An element that is itself a structure or union holds its fields as a
+    ** variable of that type does: storage for them, each with its own
+    ** state, so that t[1].a = 0 defines what t[1].a reads. */
+    if (s->defstate == SS_UNDEFINED && ctype_isStructOrUnion(ctype_realType(s->type))) s->defstate = SS_ALLOCATED;
     if (ctype_isMutable(s->type) && !ctype_isPointer(at) && arr->aliaskind != AK_STATIC
         && arr->aliaskind != AK_STACK) {
       s->aliaskind = arr->aliaskind;
@@ -1955,12 +1975,15 @@ static bool sRef_skipReleased(sRef d) {
   return (sRef_isDead(d) || sRef_isKept(d)) && !context_getFlag(FLG_STRICTUSERELEASED);
 }
 
-static sRef sRef_findElement(sRef arr, bool known, int i, bool anyState) {
+/* The element at a known index i, or (known false) the element at an
+** unknown index; orZero lets element 0 stand for the unknown one, as it
+** does for the walks that look for any element below a pointer or array. */
+static sRef sRef_findElement(sRef arr, bool known, int i, bool anyState, bool orZero) {
   sRefSet_elements(arr->deriv, d) {
     if (d->kind != SK_ARRAYFETCH) continue;
     if (known) {
       if (d->info->arrayfetch.indknown && d->info->arrayfetch.ind == i) return d;
-    } else if (!d->info->arrayfetch.indknown || d->info->arrayfetch.ind == 0) {
+    } else if (!d->info->arrayfetch.indknown || (orZero && d->info->arrayfetch.ind == 0)) {
       if (!anyState && sRef_skipReleased(d)) continue;
       return d;
     }
@@ -1972,7 +1995,9 @@ static sRef sRef_makeElement(sRef arr, bool known, int i) {
   if (arr == nullptr) return nullptr;
   if (ctype_isPointer(sRef_realType(arr))) (void) sRef_makePointer(arr);
 
-  sRef found = sRef_findElement(arr, known, i, false);
+  /* What is known of a[0] is not what is known of a[i]: a use at an
+  ** unknown index gets the element at an unknown index. */
+  sRef found = sRef_findElement(arr, known, i, false, false);
   if (found != nullptr) {
     sRef_setExKind(found, arr->expkind, g_currentloc);
     return found;
@@ -2087,7 +2112,7 @@ bool sRef_isUnknownIndex(sRef s) {
 
 sRef sRef_getUnknownElementOrTarget(sRef s, bool anyState) {
   if (s == nullptr) return nullptr;
-  sRef e = sRef_findElement(s, false, 0, anyState);
+  sRef e = sRef_findElement(s, false, 0, anyState, true);
   if (e != nullptr) return e;
   return sRef_getPointer(s);
 }

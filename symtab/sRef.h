@@ -233,6 +233,7 @@ bool sRef_modInFunction(void);
 ** next.  References made in the function are left alone. */
 void sRef_keepOutsideState(sRef s);
 /* Puts the kept states back (also done when the function is left). */
+void sRef_passOutsideState(sRef old, sRef s);
 void sRef_restoreOutsideStates(void);
 void sRef_protectDerivs(void);
 void sRef_clearProtectDerivs(void);
