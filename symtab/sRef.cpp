@@ -1490,6 +1490,21 @@ bool sRef_isDeadOrUndefinedOrNull(sRef s) {
       || sRef_isDefinitelyNull(s);
 }
 
+/* A report that s is null where null is not accepted is followed by a
+** reset of its null state, so that it is made once.  Storage that was known
+** to be null holds nothing to release: the reset does not make it owned
+** storage that leaks or must be released before it is assigned. */
+void sRef_clearNullOwnership(sRef s) {
+  if (s == nullptr || !sRef_isDefinitelyNull(s)) return;
+  switch (s->aliaskind) {
+    case AK_ONLY: case AK_IMPONLY: case AK_FRESH: case AK_OWNED: case AK_KEEP: case AK_NEWREF:
+      s->aliaskind = AK_ERROR;
+      break;
+    default:
+      break;
+  }
+}
+
 bool sRef_isAllocatedUnused(sRef s) {
   if (!sRef_isAllocated(s)) return false;
   sRefSet_elements(s->deriv, d) {
@@ -2178,6 +2193,52 @@ ctype sRef_deriveType(sRef s, uentryList params) {
       return ctype_unknown;
   }
 }
+
+/* The type the program declared for s: a variable's or parameter's entry
+** type, a field's type in its structure, the element or target type of
+** its base's declared type.  A cast gives the storage it converts the cast
+** type for the checks that follow; what a message names is the
+** declaration.  Where the declarations say nothing (a base of
+** unknown type, a field reached through storage cast to another structure)
+** the storage's own type is the answer. */
+static ctype sRef_declaredTypeAux(sRef s, int depth) {
+  if (s == nullptr) return ctype_unknown;
+  if (depth > 64) return s->type;
+  switch (s->kind) {
+    case SK_PARAM: {
+      uentryList params = context_getParams();
+      int n = s->info->paramno;
+      if (n >= 0 && n < uentryList_size(params)) {
+        uentry p = uentryList_getN(params, n);
+        if (uentry_isValid(p) && !ctype_isUnknown(uentry_getType(p))) return uentry_getType(p);
+      }
+      return s->type;
+    }
+    case SK_CVAR: {
+      uentry ue = usymtab_getRefQuiet(s->info->cvar.lexlevel, s->info->cvar.index);
+      if (uentry_isValid(ue) && !ctype_isUnknown(uentry_getType(ue))) return uentry_getType(ue);
+      return s->type;
+    }
+    case SK_FIELD: {
+      ctype rt = ctype_realType(sRef_declaredTypeAux(s->info->field.rec, depth + 1));
+      if (ctype_isStructOrUnion(rt)) {
+        uentry fe = uentryList_lookupField(ctype_getFields(rt), s->info->field.field);
+        if (uentry_isValid(fe)) return uentry_getType(fe);
+      }
+      return s->type;
+    }
+    case SK_ARRAYFETCH: case SK_PTR: {
+      sRef base = s->kind == SK_PTR ? s->info->ref : s->info->arrayfetch.arr;
+      ctype rt = ctype_realType(sRef_declaredTypeAux(base, depth + 1));
+      if (ctype_isArray(rt) || ctype_isPointer(rt)) return ctype_baseArrayPtr(rt);
+      return s->type;
+    }
+    default:
+      return s->type;
+  }
+}
+
+ctype sRef_getDeclaredType(sRef s) { return sRef_declaredTypeAux(s, 0); }
 
 /* ------------------------------------------------------------------ */
 /* Roots and entries                                                    */

@@ -386,6 +386,8 @@ void sRef_copyDerivTree(sRef s, sRef other);
 void sRef_copyDerivTreeComplete(sRef s, sRef other);
 bool sRef_isRecursiveField(sRef s);
 int sRef_depth(sRef s);
+ctype sRef_getDeclaredType(sRef s);
+void sRef_clearNullOwnership(sRef s);
 ctype sRef_deriveType(sRef s, uentryList params);
 /* Records t in s's deriv set (subject to the sharing rules). */
 void sRef_addDeriv(sRef s, sRef t);
