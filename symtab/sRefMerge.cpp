@@ -410,7 +410,6 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, filelo
   }
 
   sstate r0 = res->defstate, o0 = other->defstate;
-  nstate n0 = other->nullstate;
   bool resNull = sRef_isDefinitelyNull(res), otherNull = sRef_isDefinitelyNull(other);
 
   if (o0 == SS_DEAD && ((alkind_isOnly(res->aliaskind) && sRef_isDefinitelyNull(res)) || r0 == SS_UNDEFINED
@@ -453,7 +452,11 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, filelo
 
   if (r0 == SS_ALLOCATED || r0 == SS_SPECIAL) {
     if (o0 == SS_DEFINED) {
-      if (n0 == NS_ABSTRACTNULL || n0 == NS_DEFNULL) res->deriv = sRefSet_copyInto(res->deriv, other->deriv);
+      /* Defined storage on the other path: res keeps what it knows of the
+      ** storage it points to.  A null pointer there points to nothing, so
+      ** its (empty) derived set does not replace res's: where a later test
+      ** says the pointer is not null, it points to what it did on res's
+      ** path, fields and all. */
     } else if (o0 == SS_ALLOCATED || o0 == SS_SPECIAL) {
       if (withDerivs) {
         res->deriv = sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
