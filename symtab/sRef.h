@@ -232,8 +232,10 @@ bool sRef_modInFunction(void);
 ** shared storage (and the repairs after its reports) never reaches the
 ** next.  References made in the function are left alone. */
 void sRef_keepOutsideState(sRef s);
-/* Puts the kept states back (also done when the function is left). */
+/* s takes old's place as an entry's outside reference: the states kept for
+** old are put back into s. */
 void sRef_passOutsideState(sRef old, sRef s);
+/* Puts the kept states back (also done when the function is left). */
 void sRef_restoreOutsideStates(void);
 void sRef_protectDerivs(void);
 void sRef_clearProtectDerivs(void);
