@@ -86,7 +86,10 @@ exprNode exprNode_identifierNode(uentry e) {
   if (uentry_isEitherConstant(e)) {
     r->kind = XPR_CONSTANT_NAME;
     r->val = multiVal_copy(uentry_getConstantValue(e));
-    r->sref = s;
+    /* Each use of a constant in a function has the constant's states, as
+    ** each literal 0 has its own: what a report or an assignment does to
+    ** the storage of one use of NULL is not done to the next. */
+    r->sref = (s != NULL && sRef_modInFunction()) ? sRef_copy(s) : s;
   } else {
     r->kind = XPR_IDENTIFIER;
     r->sref = (uentry_isFunction(e) && !sRef_isLocalVar(s)) ? NULL : s;
@@ -503,6 +506,7 @@ static void exprNode_checkNullAccess(sRef s, fileloc loc, F say) {
     return;
   if (exprNode_report(FLG_NULLDEREF, say(), loc)) {
     sRef_showNullInfo(s);
+    sRef_clearNullOwnership(s);
     sRef_setNullUnknown(s);
   }
 }
@@ -691,13 +695,7 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
       multiVal_free(r->val);
       r->val = NULL;
       r->typ = ctype_baseArrayPtr(rat);
-      if (stepped) {
-        r->sref = sRef_buildArrayFetch(base);
-      } else if (multiVal_isInt(ind->val)) {
-        r->sref = arr->sref == NULL ? NULL : sRef_buildArrayFetchKnown(arr->sref, multiVal_forceInt(ind->val));
-      } else {
-        r->sref = sRef_buildArrayFetch(arr->sref);
-      }
+      r->sref = NULL;
       exprNode_mergeUsesAndSets(r, arr);
       exprNode_mergeUsesAndSets(r, ind);
     } else {
@@ -711,6 +709,18 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
     r->edata = exprData_makePair(e1, e2);
     exprNode_checkUseState(r, ind->sref, ind->loc);
     exprNode_checkUseState(r, arr->sref, arr->loc);
+    /* The element is taken from the array as the checks leave it: an
+    ** undefined pointer reported here is defined from now on, and so is
+    ** what it points to, so that data[0] is reported once, as data. */
+    if (isPtr) {
+      if (stepped) {
+        r->sref = sRef_buildArrayFetch(base);
+      } else if (multiVal_isInt(ind->val)) {
+        r->sref = arr->sref == NULL ? NULL : sRef_buildArrayFetchKnown(arr->sref, multiVal_forceInt(ind->val));
+      } else {
+        r->sref = sRef_buildArrayFetch(arr->sref);
+      }
+    }
     return r;
   }
   exprNode_report(FLG_TYPE, message("Array fetch from non-array (%t): %s[%s]", e1->typ, t1, t2()), arr->loc);
@@ -1411,6 +1421,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
                                     sRef_unparse(base), exprNode_unparse(r)),
                             e->loc)) {
           sRef_showNullInfo(base);
+          sRef_clearNullOwnership(base);
           sRef_setNotNull(base, e->loc);
         }
       }

@@ -785,6 +785,10 @@ exprNode exprNode_initialization(idDecl t, exprNode e) {
       if (isStatic && s != NULL) sRef_setDefState(s, SS_PARTIAL, g_currentloc);
       (void)exprNode_transferAssign(r, e, true);
       if (isStatic && s != NULL) sRef_setDefState(s, SS_DEFINED, g_currentloc);
+      /* The variable is set as an assignment sets it: T *p = 0 leaves p
+      ** as p = 0 does (defined and null), whatever the constant's own
+      ** states are. */
+      if (s != NULL && !sRef_isGlobal(s)) exprNode_recordSet(r, s);
     }
   }
   if (context_inIterDef()) {

@@ -376,6 +376,7 @@ void checkNullTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, filel
                      transferText(fexp, texp, tref, tt)),
              loc)) {
     sRef_showNullInfo(fref);
+    sRef_clearNullOwnership(fref);
     sRef_setNullUnknown(fref);
   }
 }
@@ -1311,6 +1312,7 @@ static void definitionNullBelowTop(exprNode fexp, sRef fref, exprNode texp, sRef
   }
   if (rep) {
     sRef_showNullInfo(fref);
+    sRef_clearNullOwnership(fref);
     sRef_setNullUnknown(fref);
   }
 }
@@ -1581,10 +1583,10 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
         if (sRef_isMaybeDead(s) || sRef_getDefState(s) == SS_RELDEF) {
           cstring text = exprNode_isDefined(fexp)
                            ? message("Only storage %q (type %s) derived from %s may not have been released: %s",
-                                     sRef_unparse(s), ctype_unparse(sRef_getType(s)), destroyedReasonText(reason),
+                                     sRef_unparse(s), ctype_unparse(sRef_getDeclaredType(s)), destroyedReasonText(reason),
                                      exprNode_unparse(fexp))
                            : message("Only storage %q (type %s) derived from %s may not have been released",
-                                     sRef_unparse(s), ctype_unparse(sRef_getType(s)), destroyedReasonText(reason));
+                                     sRef_unparse(s), ctype_unparse(sRef_getDeclaredType(s)), destroyedReasonText(reason));
           (void) llerror_optGenError2(FLG_COMPDESTROY, FLG_STRICTDESTROY, text, loc);
           sRef_setDead(s, loc);
           return false;
@@ -1592,10 +1594,10 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
         if (sRef_isUndefined(s)) return true;
         cstring text = exprNode_isDefined(fexp)
                          ? message("Only storage %q (type %s) derived from %s is not released (memory leak): %s",
-                                   sRef_unparse(s), ctype_unparse(sRef_getType(s)), destroyedReasonText(reason),
+                                   sRef_unparse(s), ctype_unparse(sRef_getDeclaredType(s)), destroyedReasonText(reason),
                                    exprNode_unparse(fexp))
                          : message("Only storage %q (type %s) derived from %s is not released (memory leak)",
-                                   sRef_unparse(s), ctype_unparse(sRef_getType(s)), destroyedReasonText(reason));
+                                   sRef_unparse(s), ctype_unparse(sRef_getDeclaredType(s)), destroyedReasonText(reason));
         (void) report(FLG_COMPDESTROY, text, loc);
         return false;
       }

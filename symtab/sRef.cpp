@@ -212,6 +212,22 @@ static void sRef_forgetKept(sRef s) {
   s->outerkept = 0;
 }
 
+/* s takes old's place as the outside reference of an entry while the
+** function is checked (the state of a branch copied back into a global's
+** entry): the states kept for old are s's to get back when the function
+** is left, so that what the function did to the entry stays its own. */
+void sRef_passOutsideState(sRef old, sRef s) {
+  if (old == nullptr || s == nullptr || old == s || !old->outerkept || s->infunc || s->outerkept) return;
+  std::vector<keptState> &kept = keptStates();
+  size_t slot = (size_t) old->keptslot;
+  llassert(slot < kept.size() && kept[slot].ref == old);
+  if (slot >= kept.size() || kept[slot].ref != old) return;
+  kept[slot].ref = s;
+  s->outerkept = 1;
+  s->keptslot = old->keptslot;
+  old->outerkept = 0;
+}
+
 /* Leaving the function: every kept reference gets its earlier states back. */
 void sRef_restoreOutsideStates(void) {
   std::vector<keptState> kept;
@@ -1474,6 +1490,21 @@ bool sRef_isDeadOrUndefinedOrNull(sRef s) {
       || sRef_isDefinitelyNull(s);
 }
 
+/* A report that s is null where null is not accepted is followed by a
+** reset of its null state, so that it is made once.  Storage that was known
+** to be null holds nothing to release: the reset does not make it owned
+** storage that leaks or must be released before it is assigned. */
+void sRef_clearNullOwnership(sRef s) {
+  if (s == nullptr || !sRef_isDefinitelyNull(s)) return;
+  switch (s->aliaskind) {
+    case AK_ONLY: case AK_IMPONLY: case AK_FRESH: case AK_OWNED: case AK_KEEP: case AK_NEWREF:
+      s->aliaskind = AK_ERROR;
+      break;
+    default:
+      break;
+  }
+}
+
 bool sRef_isAllocatedUnused(sRef s) {
   if (!sRef_isAllocated(s)) return false;
   sRefSet_elements(s->deriv, d) {
@@ -1939,6 +1970,10 @@ static void sRef_setArrayFetchState(sRef s, sRef arr) {
     } else {
       s->defstate = arr->defstate;
     }
+    /* An element that is itself a structure or union holds its fields as a
+    ** variable of that type does: storage for them, each with its own
+    ** state, so that t[1].a = 0 defines what t[1].a reads. */
+    if (s->defstate == SS_UNDEFINED && ctype_isStructOrUnion(ctype_realType(s->type))) s->defstate = SS_ALLOCATED;
     if (ctype_isMutable(s->type) && !ctype_isPointer(at) && arr->aliaskind != AK_STATIC
         && arr->aliaskind != AK_STACK) {
       s->aliaskind = arr->aliaskind;
@@ -1955,12 +1990,15 @@ static bool sRef_skipReleased(sRef d) {
   return (sRef_isDead(d) || sRef_isKept(d)) && !context_getFlag(FLG_STRICTUSERELEASED);
 }
 
-static sRef sRef_findElement(sRef arr, bool known, int i, bool anyState) {
+/* The element at a known index i, or (known false) the element at an
+** unknown index; orZero lets element 0 stand for the unknown one, as it
+** does for the walks that look for any element below a pointer or array. */
+static sRef sRef_findElement(sRef arr, bool known, int i, bool anyState, bool orZero) {
   sRefSet_elements(arr->deriv, d) {
     if (d->kind != SK_ARRAYFETCH) continue;
     if (known) {
       if (d->info->arrayfetch.indknown && d->info->arrayfetch.ind == i) return d;
-    } else if (!d->info->arrayfetch.indknown || d->info->arrayfetch.ind == 0) {
+    } else if (!d->info->arrayfetch.indknown || (orZero && d->info->arrayfetch.ind == 0)) {
       if (!anyState && sRef_skipReleased(d)) continue;
       return d;
     }
@@ -1972,7 +2010,9 @@ static sRef sRef_makeElement(sRef arr, bool known, int i) {
   if (arr == nullptr) return nullptr;
   if (ctype_isPointer(sRef_realType(arr))) (void) sRef_makePointer(arr);
 
-  sRef found = sRef_findElement(arr, known, i, false);
+  /* What is known of a[0] is not what is known of a[i]: a use at an
+  ** unknown index gets the element at an unknown index. */
+  sRef found = sRef_findElement(arr, known, i, false, false);
   if (found != nullptr) {
     sRef_setExKind(found, arr->expkind, g_currentloc);
     return found;
@@ -2087,7 +2127,7 @@ bool sRef_isUnknownIndex(sRef s) {
 
 sRef sRef_getUnknownElementOrTarget(sRef s, bool anyState) {
   if (s == nullptr) return nullptr;
-  sRef e = sRef_findElement(s, false, 0, anyState);
+  sRef e = sRef_findElement(s, false, 0, anyState, true);
   if (e != nullptr) return e;
   return sRef_getPointer(s);
 }
@@ -2153,6 +2193,52 @@ ctype sRef_deriveType(sRef s, uentryList params) {
       return ctype_unknown;
   }
 }
+
+/* The type the program declared for s: a variable's or parameter's entry
+** type, a field's type in its structure, the element or target type of
+** its base's declared type.  A cast gives the storage it converts the cast
+** type for the checks that follow; what a message names is the
+** declaration.  Where the declarations say nothing (a base of
+** unknown type, a field reached through storage cast to another structure)
+** the storage's own type is the answer. */
+static ctype sRef_declaredTypeAux(sRef s, int depth) {
+  if (s == nullptr) return ctype_unknown;
+  if (depth > 64) return s->type;
+  switch (s->kind) {
+    case SK_PARAM: {
+      uentryList params = context_getParams();
+      int n = s->info->paramno;
+      if (n >= 0 && n < uentryList_size(params)) {
+        uentry p = uentryList_getN(params, n);
+        if (uentry_isValid(p) && !ctype_isUnknown(uentry_getType(p))) return uentry_getType(p);
+      }
+      return s->type;
+    }
+    case SK_CVAR: {
+      uentry ue = usymtab_getRefQuiet(s->info->cvar.lexlevel, s->info->cvar.index);
+      if (uentry_isValid(ue) && !ctype_isUnknown(uentry_getType(ue))) return uentry_getType(ue);
+      return s->type;
+    }
+    case SK_FIELD: {
+      ctype rt = ctype_realType(sRef_declaredTypeAux(s->info->field.rec, depth + 1));
+      if (ctype_isStructOrUnion(rt)) {
+        uentry fe = uentryList_lookupField(ctype_getFields(rt), s->info->field.field);
+        if (uentry_isValid(fe)) return uentry_getType(fe);
+      }
+      return s->type;
+    }
+    case SK_ARRAYFETCH: case SK_PTR: {
+      sRef base = s->kind == SK_PTR ? s->info->ref : s->info->arrayfetch.arr;
+      ctype rt = ctype_realType(sRef_declaredTypeAux(base, depth + 1));
+      if (ctype_isArray(rt) || ctype_isPointer(rt)) return ctype_baseArrayPtr(rt);
+      return s->type;
+    }
+    default:
+      return s->type;
+  }
+}
+
+ctype sRef_getDeclaredType(sRef s) { return sRef_declaredTypeAux(s, 0); }
 
 /* ------------------------------------------------------------------ */
 /* Roots and entries                                                    */

@@ -232,6 +232,9 @@ bool sRef_modInFunction(void);
 ** shared storage (and the repairs after its reports) never reaches the
 ** next.  References made in the function are left alone. */
 void sRef_keepOutsideState(sRef s);
+/* s takes old's place as an entry's outside reference: the states kept for
+** old are put back into s. */
+void sRef_passOutsideState(sRef old, sRef s);
 /* Puts the kept states back (also done when the function is left). */
 void sRef_restoreOutsideStates(void);
 void sRef_protectDerivs(void);
@@ -385,6 +388,8 @@ void sRef_copyDerivTree(sRef s, sRef other);
 void sRef_copyDerivTreeComplete(sRef s, sRef other);
 bool sRef_isRecursiveField(sRef s);
 int sRef_depth(sRef s);
+ctype sRef_getDeclaredType(sRef s);
+void sRef_clearNullOwnership(sRef s);
 ctype sRef_deriveType(sRef s, uentryList params);
 /* Records t in s's deriv set (subject to the sharing rules). */
 void sRef_addDeriv(sRef s, sRef t);

@@ -271,36 +271,51 @@ static bool sRef_checkReleasedLiveTree(sRef s, bool altBranch, fileloc loc, int 
 
 static bool sRef_isUnionTyped(sRef s) { return s != nullptr && ctype_isUnion(ctype_realType(s->type)); }
 
-static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth);
+/* The derived sets of two references are merged knowing whether each of
+** the two was null on its path (resNull, otherNull, as they were before
+** their own states were merged): what is derived from a null pointer is no
+** live storage, so a member released on one path is not released against
+** live storage when its base is null on the other, as when a test says the
+** base is null there. */
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth,
+                                bool resNull, bool otherNull);
 static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth);
 
-static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth) {
+static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth,
+                                  bool resNull, bool otherNull) {
   return sRef_isUnionTyped(m) ? sRef_mergeUnionDerivs(resSet, otherSet, opt, cl, loc, depth)
-                              : sRef_mergeDerivs(resSet, otherSet, opt, cl, loc, depth);
+                              : sRef_mergeDerivs(resSet, otherSet, opt, cl, loc, depth, resNull, otherNull);
 }
 
-static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth) {
+/* sRef_checkReleasedLive, quiet when the other path's base is null. */
+static bool sRef_checkReleasedLiveUnlessNull(sRef s, bool altBranch, fileloc loc, bool otherBaseNull) {
+  return otherBaseNull || sRef_checkReleasedLive(s, altBranch, loc);
+}
+
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth,
+                                bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet res = sRefSet_new();
   sRefSet_elements(resSet, m) {
     sRef o = sRefSet_lookupMember(otherSet, m);
     if (o == nullptr) {
-      sRef_checkReleasedLive(m, true, loc);
+      sRef_checkReleasedLiveUnlessNull(m, true, loc, otherNull);
       continue;
     }
     sRefSet_delete(otherSet, o);
+    bool mNull = sRef_isDefinitelyNull(m), oNull = sRef_isDefinitelyNull(o);
     if (sRef_isAllocated(m) && o->defstate == SS_PARTIALLYDEFINED) {
       o->defstate = SS_ALLOCATED;
     } else if (sRef_isAllocated(o) && m->defstate == SS_PARTIALLYDEFINED) {
       m->defstate = SS_ALLOCATED;
       sRefSet_clear(m->deriv);
     } else if ((sRef_isDead(m) || sRef_isKept(m)) && o->defstate == SS_DEFINED && !sRef_isKept(o)) {
-      if (sRef_checkReleasedLive(m, true, loc) && sRef_isThroughArrayFetch(m)) {
+      if (!otherNull && sRef_checkReleasedLive(m, true, loc) && sRef_isThroughArrayFetch(m)) {
         sRef_setMaybeDead(m, loc);
         sRef_setMaybeDead(o, loc);
       }
     } else if ((sRef_isDead(o) || sRef_isKept(o)) && m->defstate == SS_DEFINED && !sRef_isKept(m)) {
-      if (sRef_checkReleasedLive(o, false, loc) && sRef_isThroughArrayFetch(m)) {
+      if (!resNull && sRef_checkReleasedLive(o, false, loc) && sRef_isThroughArrayFetch(m)) {
         sRef_setMaybeDead(m, loc);
         sRef_setMaybeDead(o, loc);
       }
@@ -309,37 +324,41 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
     } else if (o->defstate == SS_DEFINED && m->defstate == SS_PARTIALLYDEFINED) {
       o->defstate = SS_PARTIALLYDEFINED;
     }
-    m->deriv = sRef_mergeDerivsOf(m, m->deriv, o->deriv, opt, cl, loc, depth + 1);
+    m->deriv = sRef_mergeDerivsOf(m, m->deriv, o->deriv, opt, cl, loc, depth + 1, mNull, oNull);
     if (!sRef_isEqualOrder(m, o)) sRef_combineSimilar(m, o);
     res = sRefSet_insert(res, m);
   }
-  sRefSet_elements(otherSet, o) { sRef_checkReleasedLive(o, false, loc); }
+  sRefSet_elements(otherSet, o) { sRef_checkReleasedLiveUnlessNull(o, false, loc, resNull); }
   sRefSet_free(resSet);
   return res;
 }
 
 static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc,
-                                        int depth) {
+                                        int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet res = sRefSet_new();
   sRefSet_elements(resSet, m) {
     sRef o = sRefSet_lookupMember(otherSet, m);
     if (o == nullptr) {
-      if (!opt) sRef_checkReleasedLiveTree(m, cl == FALSECLAUSE, loc);
+      if (!opt && !otherNull) sRef_checkReleasedLiveTree(m, cl == FALSECLAUSE, loc);
       res = sRefSet_insert(res, m);
       continue;
     }
     sRefSet_delete(otherSet, o);
     if (!sRef_isAllocated(m) || sRef_isAllocated(o)) {
-      if (sRef_isAllocated(o) && !sRef_isAllocated(m)) m->deriv = sRefSet_copyInto(m->deriv, o->deriv);
-      else m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, loc, depth + 1);
+      if (sRef_isAllocated(o) && !sRef_isAllocated(m)) {
+        m->deriv = sRefSet_copyInto(m->deriv, o->deriv);
+      } else {
+        m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, loc, depth + 1, sRef_isDefinitelyNull(m),
+                                            sRef_isDefinitelyNull(o));
+      }
     }
     sRef_mergeStateAux(m, o, cl, opt, loc, false, depth + 1);
     res = sRefSet_insert(res, m);
   }
   sRefSet_elements(otherSet, o) {
     if (sRefSet_hasSimilarMember(res, o)) continue;
-    sRef_checkReleasedLiveTree(o, false, loc);
+    if (!resNull) sRef_checkReleasedLiveTree(o, false, loc);
     res = sRefSet_insert(res, o);
   }
   sRefSet_free(resSet);
@@ -391,7 +410,7 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, filelo
   }
 
   sstate r0 = res->defstate, o0 = other->defstate;
-  nstate n0 = other->nullstate;
+  bool resNull = sRef_isDefinitelyNull(res), otherNull = sRef_isDefinitelyNull(other);
 
   if (o0 == SS_DEAD && ((alkind_isOnly(res->aliaskind) && sRef_isDefinitelyNull(res)) || r0 == SS_UNDEFINED
                         || r0 == SS_UNUSEABLE)) {
@@ -433,18 +452,26 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, filelo
 
   if (r0 == SS_ALLOCATED || r0 == SS_SPECIAL) {
     if (o0 == SS_DEFINED) {
-      if (n0 == NS_ABSTRACTNULL || n0 == NS_DEFNULL) res->deriv = sRefSet_copyInto(res->deriv, other->deriv);
+      /* Defined storage on the other path: res keeps what it knows of the
+      ** storage it points to.  A null pointer there points to nothing, so
+      ** its (empty) derived set does not replace res's: where a later test
+      ** says the pointer is not null, it points to what it did on res's
+      ** path, fields and all. */
     } else if (o0 == SS_ALLOCATED || o0 == SS_SPECIAL) {
-      if (withDerivs) res->deriv = sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, loc, depth + 1);
+      if (withDerivs) {
+        res->deriv = sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
+      }
     } else if (withDerivs) {
-      res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1);
+      res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
     }
   } else if (r0 == SS_PARTIALLYDEFINED || (r0 == SS_DEFINED && o0 == SS_PARTIALLYDEFINED)) {
-    if (withDerivs) res->deriv = sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1);
+    if (withDerivs) {
+      res->deriv = sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
+    }
   } else if ((r0 == SS_DEFINED || r0 == SS_UNKNOWN) && res->defstate == SS_ALLOCATED) {
     res->deriv = sRefSet_copyInto(res->deriv, other->deriv);
   } else if (withDerivs) {
-    res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1);
+    res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
   }
 
   sRef_mergeExKinds(res, other);

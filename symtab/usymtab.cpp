@@ -2162,7 +2162,9 @@ void uentry_setStateFrom(uentry res, uentry other) {
   if (other->sref != nullptr) {
     usymtab_noteRef(res->sref);
     bool outer = res->sref == nullptr || !res->sref->infunc;
+    sRef old = res->sref;
     res->sref = outer ? sRef_copyOutsideFunction(other->sref) : sRef_copy(other->sref);
+    if (outer) sRef_passOutsideState(old, res->sref);
     usymtab_noteRef(res->sref);
   }
   res->used = res->used || other->used;

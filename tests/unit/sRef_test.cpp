@@ -293,6 +293,7 @@ TEST_F(sRefStorage, DerivedReferencesAreSharedThroughTheirBase) {
   EXPECT_NE(sRef_makeField(s, "g"), f);
   EXPECT_EQ(sRef_makeArrayFetchKnown(a, 3), sRef_makeArrayFetchKnown(a, 3));
   EXPECT_EQ(sRef_makeArrayFetch(a), ai);
+  EXPECT_NE(sRef_makeArrayFetchKnown(a, 0), ai) << "what is known of a[0] is not what is known of a[i]";
   EXPECT_EQ(sRef_getType(ai), ctype_int);
   EXPECT_EQ(sRef_getIndex(sRef_makeArrayFetchKnown(a, 3)), 3);
 
@@ -581,7 +582,7 @@ TEST_F(sRefStorage, TextsReadAsTheProgrammerWroteThem) {
   EXPECT_EQ(take(sRef_unparse(sRef_makePointer(p))), "*p");
   EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetchKnown(a, 0))), "a[0]");
   EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetch(b))), "b[]");
-  EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetch(a))), "a[0]") << "element 0 stands for any element";
+  EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetch(a))), "a[]") << "an unknown index is not element 0";
   EXPECT_EQ(take(sRef_unparse(sRef_makeField(v, "i"))), "v.i");
   EXPECT_EQ(take(sRef_unparseWithParams(pf, nullptr)), "p->f");
   EXPECT_EQ(take(sRef_unparseNoArgs(pf)), "*p.f");

@@ -27,7 +27,8 @@ int c3 (void)
   return callee (p);
 }
 
-/* In one function a repair holds: the second call is not reported. */
+/* A report changes no use of NULL but its own: the second call is
+   reported too. */
 int c4 (void)
 {
   (void) callee (NULL);
