@@ -108,6 +108,11 @@ typedef struct ppBuffer {
   ppBufferKind kind;
   /* The included-files entry of this file (included file buffers). */
   struct ppIncludedFile *incfile;
+  /* Per quote (0 the apostrophe, 1 the double quote): a constant of that
+  ** kind read from after unclosed_from up to unclosed_to, the newline that
+  ** ended an unclosed one, is unclosed too (file buffers). */
+  const char *unclosed_from[2];
+  const char *unclosed_to[2];
 } ppBuffer;
 
 typedef struct ppIncludedFile {
