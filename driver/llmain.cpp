@@ -845,6 +845,9 @@ void llmain_exit(int status) {
   }
   fflush(stdout);
   fflush(stderr);
+  /* A run that reported an internal error may have checked wrongly: it
+  ** never passes, whatever was counted. */
+  if (llerror_hadInternalBug()) status = 8;
   exit(status == 0 ? 0 : 8);
 }
 
