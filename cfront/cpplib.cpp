@@ -314,6 +314,15 @@ void cpplib_setLocation(void) {
   setLocationAt(fb, line, 1);
 }
 
+void cpplib_setDirectiveLocation(void) {
+  ppBuffer *fb = cpplib_fileBuffer();
+  if (fb == NULL || g_cppState.directive_line <= 0) {
+    cpplib_setLocation();
+    return;
+  }
+  setLocationAt(fb, g_cppState.directive_line, g_cppState.directive_col);
+}
+
 void cpplib_unwind(void) {
   if (g_cppState.buffer != NULL) cppcomment_endFile();
   while (g_cppState.buffer != NULL) {
@@ -1014,6 +1023,7 @@ static ppToken handleDirective(void) {
   int line, col;
   cpplib_lineAndCol(b, &line, &col);
   g_cppState.directive_line = line;
+  g_cppState.directive_col = col;
   g_cppState.directive_at_start = g_cppState.only_seen_white == 2;
   g_cppState.only_seen_white = 0;
   g_cppState.in_directive_line = true;
