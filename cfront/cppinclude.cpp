@@ -215,7 +215,8 @@ static void defineHostMacros(const std::string &header) {
 */
 static int openCandidate(const std::string &cand, const std::string &asWritten, bool haveDir,
                          const std::string &dir, ppIncludeDir *node, std::string *chosen) {
-  cpplib_setLocation();
+  /* What is said of the header is said at its #include. */
+  cpplib_setDirectiveLocation();
   if (context_getFlag(FLG_NEVERINCLUDE) && path_isHeader(cand.c_str())) return -2;
 
   std::string name = cand;

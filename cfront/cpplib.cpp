@@ -314,6 +314,15 @@ void cpplib_setLocation(void) {
   setLocationAt(fb, line, 1);
 }
 
+void cpplib_setDirectiveLocation(void) {
+  ppBuffer *fb = cpplib_fileBuffer();
+  if (fb == NULL || g_cppState.directive_line <= 0) {
+    cpplib_setLocation();
+    return;
+  }
+  setLocationAt(fb, g_cppState.directive_line, g_cppState.directive_col);
+}
+
 void cpplib_unwind(void) {
   if (g_cppState.buffer != NULL) cppcomment_endFile();
   while (g_cppState.buffer != NULL) {
@@ -544,11 +553,89 @@ static void readNumber(ppBuffer *b) {
   }
 }
 
+static ppToken readComment(ppBuffer *b);
+
+/* Whether a constant with the given quote that is read in b from p on is
+** known to be closed nowhere on its line: one read from an earlier point
+** of the line was not, and the escapes it passed over are the ones this
+** one meets. */
+static bool knownUnclosed(ppBuffer *b, int quoteIx, const char *p) {
+  return b->unclosed_to[quoteIx] != NULL && p > b->unclosed_from[quoteIx] && p < b->unclosed_to[quoteIx];
+}
+
+/* The rest of a file after a string that is closed nowhere in it: the
+** string's text, as read, but for the comments in it, which are comments
+** (rewritten as everywhere, so that the scanner, which takes the quote for
+** a stray character and the rest for code, meets none).  A character
+** constant in it is copied whole when it is closed on its line, so that a
+** comment opener in it is no comment.  Answers the newlines written that
+** count as output lines. */
+static int writeUnclosedRest(ppBuffer *b) {
+  int nl = 0;
+  while (b->cur < b->rlimit) {
+    char c = *b->cur;
+    if (c == '\\' && b->cur + 1 < b->rlimit && b->cur[1] == '\n') {
+      b->cur += 2; /* the pieces join, as in the string */
+      continue;
+    }
+    if (c == '/' && b->cur + 1 < b->rlimit && (b->cur[1] == '*' || b->cur[1] == '/')) {
+      (void)readComment(b);
+      continue;
+    }
+    if (c == '\'') {
+      std::string lit(1, '\'');
+      const char *q = b->cur + 1;
+      bool closed = false;
+      for (;;) {
+        q = skipSplices(q, b->rlimit);
+        if (q >= b->rlimit || *q == '\n') break;
+        if (*q == '\'') {
+          closed = lit.size() > 1;
+          break;
+        }
+        if (*q == '\\') {
+          const char *e = skipSplices(q + 1, b->rlimit);
+          if (e >= b->rlimit || *e == '\n') break;
+          lit.push_back('\\');
+          lit.push_back(*e);
+          q = e + 1;
+          continue;
+        }
+        lit.push_back(*q++);
+      }
+      if (closed) {
+        lit.push_back('\'');
+        cpplib_puts(lit.data(), lit.size());
+        b->cur = (char *)q + 1;
+      } else {
+        cpplib_putc('\'');
+        b->cur++;
+      }
+      continue;
+    }
+    if (c == '\n') {
+      if (countsLines(b)) {
+        cpplib_putc('\n');
+        nl++;
+      } else {
+        cpplib_putc(g_cppState.collecting_args == 0 ? '\n' : ' ');
+      }
+      b->cur++;
+      continue;
+    }
+    cpplib_putc(c);
+    b->cur++;
+  }
+  return nl;
+}
+
 /* Reads a string or character constant; cur at the quote. */
 static ppToken readString(ppBuffer *b) {
   ppBuffer *start = b;
   const char *startp = b->cur;
   char quote = *b->cur;
+  int quoteIx = quote == '"' ? 1 : 0;
+  ppToken kind = quote == '"' ? CPP_STRING : CPP_CHAR;
   int nl = 0;
   int startLine = 0, startCol = 0;
   bool haveStart = false;
@@ -556,14 +643,29 @@ static ppToken readString(ppBuffer *b) {
     lineAndColAt(b, startp, &startLine, &startCol);
     haveStart = true;
   }
+  size_t quoteAt = cpplib_written();
   cpplib_putc(quote);
   b->cur++;
+  /* A constant ends at its line when it is a character constant, or a
+  ** string on a directive line. */
+  auto endsAtLine = [quote]() { return quote == '\'' || g_cppState.in_directive_line; };
+  if (b->kind == PPB_FILE && endsAtLine() && knownUnclosed(b, quoteIx, b->cur)) return kind;
+  /* Where a constant begun in a macro's text went on into a file. */
+  ppBuffer *entered = NULL;
+  const char *enteredAt = NULL;
+  size_t enteredWritten = 0;
   for (;;) {
     if (b->cur >= b->rlimit) {
       if (b->kind == PPB_MACRO && cpplib_prevBuffer(b) != NULL) {
         /* the constant goes on in the outer buffer */
         cpplib_popBuffer();
         b = g_cppState.buffer;
+        if (b->kind == PPB_FILE && entered == NULL) {
+          entered = b;
+          enteredAt = b->cur;
+          enteredWritten = cpplib_written();
+          if (endsAtLine() && knownUnclosed(b, quoteIx, b->cur)) break;
+        }
         continue;
       }
       if (b == start && b->kind == PPB_FILE) {
@@ -579,6 +681,13 @@ static ppToken readString(ppBuffer *b) {
         } else {
           llerror_ppWarning(msg);
         }
+      }
+      if (quote == '"' && (b == start || b == entered) && b->kind == PPB_FILE) {
+        /* closed nowhere: the rest of the file is its text, with its
+        ** comments rewritten */
+        cpplib_setWritten(b == start ? quoteAt + 1 : enteredWritten);
+        b->cur = (char *)(b == start ? startp + 1 : enteredAt);
+        nl = writeUnclosedRest(b);
       }
       break;
     }
@@ -598,7 +707,19 @@ static ppToken readString(ppBuffer *b) {
     }
     if (c == '\n') {
       /* a directive line ends at its newline */
-      if (quote == '\'' || (g_cppState.in_directive_line && b->kind == PPB_FILE)) break;
+      if (quote == '\'' || (g_cppState.in_directive_line && b->kind == PPB_FILE)) {
+        /* Closed nowhere on its line: the constant is its quote alone
+        ** (or the part of it from a macro's text), and what follows is
+        ** read again as text, its comments as comments. */
+        if (b->kind == PPB_FILE && (b == start || b == entered)) {
+          const char *from = b == start ? startp + 1 : enteredAt;
+          b->unclosed_from[quoteIx] = from;
+          b->unclosed_to[quoteIx] = b->cur;
+          cpplib_setWritten(b == start ? quoteAt + 1 : enteredWritten);
+          b->cur = (char *)from;
+        }
+        break;
+      }
       if (countsLines(b)) {
         cpplib_putc('\n');
         nl++;
@@ -616,7 +737,7 @@ static ppToken readString(ppBuffer *b) {
     if (c == quote) break;
   }
   cpplib_addOutputLines((size_t)nl);
-  return quote == '"' ? CPP_STRING : CPP_CHAR;
+  return kind;
 }
 
 /* Reads a comment; cur at its '/'. */
@@ -902,6 +1023,7 @@ static ppToken handleDirective(void) {
   int line, col;
   cpplib_lineAndCol(b, &line, &col);
   g_cppState.directive_line = line;
+  g_cppState.directive_col = col;
   g_cppState.directive_at_start = g_cppState.only_seen_white == 2;
   g_cppState.only_seen_white = 0;
   g_cppState.in_directive_line = true;

@@ -108,6 +108,11 @@ typedef struct ppBuffer {
   ppBufferKind kind;
   /* The included-files entry of this file (included file buffers). */
   struct ppIncludedFile *incfile;
+  /* Per quote (0 the apostrophe, 1 the double quote): a constant of that
+  ** kind read from after unclosed_from up to unclosed_to, the newline that
+  ** ended an unclosed one, is unclosed too (file buffers). */
+  const char *unclosed_from[2];
+  const char *unclosed_to[2];
 } ppBuffer;
 
 typedef struct ppIncludedFile {
@@ -201,6 +206,7 @@ typedef struct ppState {
   bool in_directive_line; /* a directive line is being read */
   bool fatal;            /* a fatal report ended the file's reading */
   int directive_line;    /* line of the '#' of the directive being handled */
+  int directive_col;     /* and its column */
   bool directive_at_start; /* that '#' came before any other token of an included file */
   int expansion_line;    /* line of the innermost file where the open macro expansion began */
 } ppState;
@@ -273,6 +279,9 @@ int cpplib_currentLine(void);
 void cpplib_setLine(ppBuffer *b, int line);
 /* Sets the checker's current location from the reader. */
 void cpplib_setLocation(void);
+/* The checker's current location becomes the '#' of the directive being
+** handled. */
+void cpplib_setDirectiveLocation(void);
 
 /* ---- reading ---- */
 ppToken cpplib_getToken(void);

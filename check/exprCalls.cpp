@@ -127,7 +127,10 @@ exprNode exprNode_callFunction(exprNode f, ctype t, exprNodeList args) {
 
   if (ek == XK_TRUEEXIT || ek == XK_FALSEEXIT) {
     if (exprNodeList_size(args) == 0) {
-      llbug(cstring_copy("llassert failed: !exprNodeList_isEmpty (args)"));
+      /* A call without the argument its declaration names (reported by
+      ** the count check) gives the exit nothing to test. */
+      if (uentryList_size(ctype_argsFunction(t)) <= 0)
+        llbug(cstring_copy("llassert failed: !exprNodeList_isEmpty (args)"));
     } else {
       exprNode a0 = exprNodeList_getN(args, 0);
       if (a0 != NULL && !guardSet_isEmpty(a0->guards)) {

@@ -63,14 +63,16 @@ std::vector<fileIdentity> s_defaultFilesRead;
 /* The KVI init file named by i (kept by the command line's result). */
 static tsource *s_initFileSlot = NULL;
 
-/* In an options file a second init file is an internal error; on the
-** command line the later word wins (it is the user's last say). */
+/* In an options file a second init file is said and ignored (the first
+** one holds); on the command line the later word wins (it is the user's
+** last say). */
 static void cmdline_setInitFile(const char *arg, bool fromOptionsFile) {
   if (s_initFileSlot == NULL) return;
   if (*s_initFileSlot != NULL) {
     if (fromOptionsFile) {
-      llbug(message("Init file already set: %s (ignoring %s)",
-                    tsource_getName(*s_initFileSlot), arg));
+      llmain_printBanner();
+      llerror_msg(message("%q: Init file already set: %s (ignoring %s)", fileloc_unparse(g_currentloc),
+                          tsource_getName(*s_initFileSlot), arg));
       return;
     }
     tsource_free(*s_initFileSlot);
@@ -99,17 +101,13 @@ bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &pa
 }
 
 /* The argument of a flag in an options file: the next run of non-blank
-** characters on the line, or an empty string. */
-static std::string nextArgument(char *&s) {
-  while (*s == ' ' || *s == '\t') {
-    s++;
-    fileloc_incColumn(g_currentloc);
-  }
+** characters on the line, or an empty string; *at becomes where it
+** starts. */
+static std::string nextArgument(char *&s, const char **at) {
+  while (*s == ' ' || *s == '\t') s++;
+  *at = s;
   std::string arg;
-  while (*s != '\0' && !isBlank(*s)) {
-    arg += *s++;
-    fileloc_incColumn(g_currentloc);
-  }
+  while (*s != '\0' && !isBlank(*s)) arg += *s++;
   return arg;
 }
 
@@ -125,14 +123,33 @@ static cstring stringArgument(const std::string &arg) {
   return cstring_copy(arg.c_str());
 }
 
+namespace {
+/* While an item of an options file is handled, the current column is
+** where the word spoken of starts (the item, or its argument); afterwards
+** it is the column after what the item took. */
+class itemColumns {
+public:
+  itemColumns(char *&s) : m_s(s), m_start(s), m_col(fileloc_column(g_currentloc)) {}
+  ~itemColumns() { fileloc_setColumn(g_currentloc, m_col + (int)(m_s - m_start)); }
+  itemColumns(const itemColumns &) = delete;
+  itemColumns &operator=(const itemColumns &) = delete;
+  void at(const char *p) { fileloc_setColumn(g_currentloc, m_col + (int)(p - m_start)); }
+
+private:
+  char *&m_s;
+  const char *m_start;
+  int m_col;
+};
+} // namespace
+
 /* One item of an options file: sign, name and (for flags that take one)
 ** the argument.  s points at the sign; it is left after the item. */
 static void readOptionsItem(char *&s, const char *line, std::vector<std::string> &passThrough) {
+  itemColumns columns(s);
   bool set = true;
   if (*s == '+' || *s == '-') {
     set = (*s == '+');
     s++;
-    fileloc_incColumn(g_currentloc);
   } else {
     llmain_printBanner();
     std::string rest(s);
@@ -149,10 +166,8 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
       inQuote = !inQuote;
     } else if (*s == '\\' && inQuote && s[1] != '\0') {
       name += *s++;
-      fileloc_incColumn(g_currentloc);
     }
     name += *s++;
-    fileloc_incColumn(g_currentloc);
   }
 
   if (name.empty()) {
@@ -172,7 +187,9 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
       context_setMode(canon);
     } else {
       llmain_printBanner();
-      reportAtCurrent(FLG_BADFLAG, message("Unrecognized option: %s", canon));
+      if (llerror_optReport(FLG_BADFLAG, message("Unrecognized option: %s", canon), g_currentloc)) {
+        llmain_optionNotUnderstood();
+      }
     }
     return;
   }
@@ -190,13 +207,15 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
   } else if (opt == FLG_SPECPATH) {
     llmain_addSpecDir(canon + 1);
   } else if (flagcode_hasValue(opt) || flagcode_hasString(opt) || opt == FLG_OPTF || opt == FLG_INIT) {
-    std::string arg = nextArgument(s);
+    const char *argAt = s;
+    std::string arg = nextArgument(s, &argAt);
     if (arg.empty()) {
       llmain_printBanner();
       reportAtCurrent(FLG_BADFLAG,
                       message("Flag %s must be followed by an argument", flagcode_unparse(opt)));
       return;
     }
+    columns.at(argAt);
     if (flagcode_hasValue(opt)) {
       flags_setNumber(opt, arg.c_str());
     } else if (opt == FLG_OPTF) {
@@ -343,7 +362,9 @@ void cmdline_processArgs(int argc, char **argv, cmdline_result &res) {
       const char *topic = thisarg;
       if (*topic == '+' || *topic == '-') topic++;
       const char *next = (i + 1 < argc) ? argv[i + 1] : NULL;
-      if (help_answerTopic(topic, next)) i++;
+      bool understood = true;
+      if (help_answerTopic(topic, next, &understood)) i++;
+      if (!understood) llmain_optionNotUnderstood();
       continue;
     }
 
@@ -364,6 +385,7 @@ void cmdline_processArgs(int argc, char **argv, cmdline_result &res) {
       } else {
         llmain_printBanner();
         llerror_specialError(message("Unrecognized option: %s", canon));
+        llmain_optionNotUnderstood();
       }
       continue;
     }

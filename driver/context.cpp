@@ -2037,12 +2037,12 @@ bool context_systemRule(fileloc loc) {
 
 /* The markers' answer for flag f at loc. */
 bool context_markerAnswer(flagcode f, fileloc loc) {
-  switch (flagMarkerList_suppressFlag(gc.markers, f, loc)) {
+  bool globalOff = flag_valid(f) && (gc.savedFlags ? gc.saveflags[f] == 0 : gc.flags[f] == 0);
+  switch (flagMarkerList_suppressFlag(gc.markers, f, loc, globalOff)) {
   case YES: return true;
   case NO: return false;
   default:
-    if (!flag_valid(f)) return false;
-    return gc.savedFlags ? gc.saveflags[f] == 0 : gc.flags[f] == 0;
+    return globalOff;
   }
 }
 

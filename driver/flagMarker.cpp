@@ -233,7 +233,37 @@ bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc) {
   return false;
 }
 
-ynm flagMarkerList_suppressFlag(flagMarkerList s, flagcode code, fileloc loc) {
+/* What the local settings from marker i back say of the flag at loc, as
+** the search below reads them: yes when they turn it off, no when on,
+** maybe when they leave it to the global setting. */
+static ynm flagMarkerList_settingBefore(flagMarkerList s, int i, flagcode code, fileloc loc, bool islib) {
+  bool isNamesFlag = flagcode_isNamesFlag(code);
+  bool flagSeen = false;
+  bool nameChecksSeen = false;
+  ynm answer = MAYBE;
+  for (; i >= 0; i--) {
+    flagMarker current = s->elements[i];
+    if (!islib && !flagMarker_sameFile(current, loc)) break;
+    if (!flagMarker_isLocalSet(current)) continue;
+    flagcode mcode = flagMarker_getCode(current);
+    if (!flagSeen && mcode == code) {
+      ynm set = flagMarker_getSet(current);
+      if (set == NO) return YES;
+      answer = (set == YES) ? NO : MAYBE;
+      flagSeen = true;
+    }
+    if (mcode == FLG_NAMECHECKS && isNamesFlag && !nameChecksSeen) {
+      ynm set = flagMarker_getSet(current);
+      if (set == NO) return YES;
+      answer = (set == YES) ? NO : MAYBE;
+      nameChecksSeen = true;
+    }
+    if (flagSeen && (nameChecksSeen || !isNamesFlag)) break;
+  }
+  return answer;
+}
+
+ynm flagMarkerList_suppressFlag(flagMarkerList s, flagcode code, fileloc loc, bool globalOff) {
   if (s == NULL) return MAYBE;
   bool islib = fileloc_isLibOrSystem(loc);
   int i = islib ? s->nelements - 1 : flagMarkerList_lastBeforeLoc(s, loc);
@@ -255,7 +285,9 @@ ynm flagMarkerList_suppressFlag(flagMarkerList s, flagcode code, fileloc loc) {
       if (!ignoreOff) return YES;
     } else if (flagMarker_isIgnoreCount(current)) {
       if (!ignoreOff) {
-        flagMarkerList_insertAfter(s, i, flagMarker_createSuppress(code, loc));
+        ynm set = flagMarkerList_settingBefore(s, i - 1, code, loc, islib);
+        bool off = set == YES || (set == MAYBE && globalOff);
+        if (!off) flagMarkerList_insertAfter(s, i, flagMarker_createSuppress(code, loc));
         return YES;
       }
     } else if (flagMarker_isLocalSet(current)) {

@@ -60,7 +60,10 @@ int flagMarkerList_size(flagMarkerList s);
 void flagMarkerList_add(flagMarkerList s, flagMarker m);
 int flagMarkerList_lastBeforeLoc(flagMarkerList s, fileloc loc);
 bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc);
-ynm flagMarkerList_suppressFlag(flagMarkerList s, flagcode code, fileloc loc);
+/* globalOff: the flag is off where no local setting decides.  A count
+** region counts the message only when the flag is on at loc (a message
+** whose flag is off there would not be reported). */
+ynm flagMarkerList_suppressFlag(flagMarkerList s, flagcode code, fileloc loc, bool globalOff = false);
 void flagMarkerList_insertAfter(flagMarkerList s, int index, flagMarker m);
 void flagMarkerList_checkSuppressCounts(flagMarkerList s);
 /* New text. */

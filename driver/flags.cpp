@@ -555,11 +555,12 @@ cstring flags_describeFull(flagcode f)
   return s;
 }
 
-void flags_describe(const char *word)
+bool flags_describe(const char *word)
 {
   if (word == NULL) {
-    return;
+    return true;
   }
+  bool named = true;
   cstring typed = cstring_copy(word);
   cstring canon = cstring_copy(word);
   flagcode f = flags_lookup(canon);
@@ -576,9 +577,11 @@ void flags_describe(const char *word)
     llerror_msg(message("%s: predefined mode (see User's Guide for information)", canon));
   } else {
     llerror_msg(message("%s: <invalid flag>", typed));
+    named = false;
   }
   cstring_free(typed);
   cstring_free(canon);
+  return named;
 }
 
 cstringSList flags_sortedNames(void)

@@ -175,7 +175,8 @@ bool flagcategory_hasRow(flagkind kind);
 /*
 ** Help texts (printed as plain messages).
 */
-void flags_describe(const char *word);
+/* False when the word names no flag, mode or obsolete flag. */
+bool flags_describe(const char *word);
 cstring flags_describeFull(flagcode f);         /* new string */
 cstringSList flags_sortedNames(void);           /* shared names; free the list only */
 void flags_printAll(void);

@@ -422,7 +422,8 @@ void llmain_helpReferences(void) {
        "annotations, comments, flags, modes and prefixcodes.");
 }
 
-bool help_answerTopic(const char *word, const char *next) {
+bool help_answerTopic(const char *word, const char *next, bool *understood) {
+  if (understood != NULL) *understood = true;
   if (word == NULL) return false;
   if (strcmp(word, "modes") == 0) {
     flags_describeModes();
@@ -455,7 +456,8 @@ bool help_answerTopic(const char *word, const char *next) {
       }
     }
   } else {
-    flags_describe(word);
+    bool named = flags_describe(word);
+    if (understood != NULL) *understood = named;
   }
   return false;
 }

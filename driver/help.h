@@ -27,7 +27,8 @@ void llmain_helpMail(void);
 void llmain_helpVersion(void);
 
 /* Answers one help topic word.  next is the following word or NULL; the
-** result is true when next was consumed (flags <listing or category>). */
-bool help_answerTopic(const char *word, const char *next);
+** result is true when next was consumed (flags <listing or category>).
+** *understood (when given) becomes false when the word named nothing. */
+bool help_answerTopic(const char *word, const char *next, bool *understood = NULL);
 
 #endif

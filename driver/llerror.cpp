@@ -47,6 +47,7 @@ int s_recursions = 0;
 fileloc s_lastParseError = NULL;
 fileloc s_lastBug = NULL;
 int s_bugCount = 0;
+bool s_bugReported = false;  /* an internal error was reported in the run */
 int s_parseErrorCount = 0;
 
 
@@ -816,6 +817,7 @@ void llerror_internalBug(const char *file, int line, cstring text)
     llerror_fatalError(message("%q: Cannot recover from parse error.", fileloc_unparse(cur)));
   }
 
+  s_bugReported = true;
   fflush(llerror_msgStream());
   llerror_printWrapped(stderr, message("%q: *** Internal Bug at %q: %q [errno: %d]", fileloc_unparse(cur),
                                        fileLineText(file, line), text, savedErrno));
@@ -842,6 +844,7 @@ void llerror_internalBug(const char *file, int line, cstring text)
 
 void llerror_internalBugNoLoc(cstring text)
 {
+  s_bugReported = true;
   llerror_prepareMessage();
   llerror_printWrapped(stderr, message("*** Internal Bug: %q", text));
   codePoint_print();
@@ -849,6 +852,8 @@ void llerror_internalBugNoLoc(cstring text)
   fputs("       (attempting to continue, results may be incorrect)\n", stderr);
   llerror_afterMessage();
 }
+
+bool llerror_hadInternalBug(void) { return s_bugReported; }
 
 void llerror_quietBug(cstring text, const char *file, int line)
 {

@@ -131,6 +131,8 @@ bool messageLog_add(messageLog log, fileloc loc, const char *text);
 ** repeated-failure rules end the run. */
 void llerror_internalBug(const char *file, int line, cstring text);
 void llerror_internalBugNoLoc(cstring text);
+/* Whether an internal error was reported in the run (it fails the run). */
+bool llerror_hadInternalBug(void);
 void llerror_quietBug(cstring text, const char *file, int line);
 /* Impossible case: "%q:%d: llassert failed: FALSE: %q" as an internal
 ** error, then the run ends with status 8 at once (temporary files stay). */

@@ -759,6 +759,8 @@ void llmain_addSpecDir(const char *dir) {
   s_specPath += dir == NULL ? "" : dir;
 }
 
+void llmain_optionNotUnderstood(void) { s_runFailed = true; }
+
 bool llmain_hasSpecFiles(void) {
   return s_specsNamed;
 }
@@ -845,6 +847,9 @@ void llmain_exit(int status) {
   }
   fflush(stdout);
   fflush(stderr);
+  /* A run that reported an internal error may have checked wrongly: it
+  ** never passes, whatever was counted. */
+  if (llerror_hadInternalBug()) status = 8;
   exit(status == 0 ? 0 : 8);
 }
 
@@ -980,7 +985,7 @@ int llmain_main(int argc, char **argv) {
   if (res.help) {
     if (!res.helpAnswered) llmain_helpUsage();
     fprintf(llerror_msgStream(), "\n");
-    llmain_exit(0);
+    llmain_exit(s_runFailed ? 8 : 0);
   }
   context_resetErrors();
   context_exitCommandLine();

@@ -67,6 +67,11 @@ const char *llmain_getSpecPath(void);
 /* Appends ";" and dir to the specification search path. */
 void llmain_addSpecDir(const char *dir);
 
+/* A word of the command line or of an options file was not understood
+** (reported where it stands): the run fails, though no code error is
+** counted for it. */
+void llmain_optionNotUnderstood(void);
+
 /* Enters name (consumed) in the file table and appends its id to list;
 ** a name the file table already knows is reported on standard error
 ** ("File listed multiple times: %s", after the banner) and dropped. */

@@ -64,8 +64,10 @@ static bool inTable(const char *const (&table)[N], const std::string &rel, const
   return false;
 }
 
+/* At the line of the #include, where the preprocessor has put the current
+** location. */
 static void report(flagcode flag, cstring text) {
-  fileloc loc = fileloc_lineOnlyBefore(g_currentloc);
+  fileloc loc = fileloc_lineOnly(g_currentloc);
   (void)llerror_optReport(flag, text, loc);
   fileloc_free(loc);
 }

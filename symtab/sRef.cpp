@@ -38,6 +38,7 @@ cstring uentryList_unparse(uentryList s);
 #include "exprNode.h"
 #else
 exprNode exprNodeList_nth(exprNodeList args, int n);
+int exprNodeList_size(exprNodeList args);
 sRef exprNode_storageRef(exprNode e);
 #endif
 
@@ -2401,11 +2402,15 @@ sRef sRef_fixOuterRef(sRef s) {
   return s;
 }
 
+/* A parameter that the call gives no argument (a call with too few, which
+** has been reported) stands for unknown storage: the clause names nothing
+** of the caller's. */
 sRef sRef_substituteArgs(sRef s, exprNodeList args) {
   if (s == nullptr) return nullptr;
   switch (s->kind) {
     case SK_PARAM: {
-      exprNode e = exprNodeList_nth(args, s->info->paramno);
+      int n = s->info->paramno;
+      exprNode e = n >= 0 && n < exprNodeList_size(args) ? exprNodeList_nth(args, n) : nullptr;
       sRef r = e == nullptr ? nullptr : exprNode_storageRef(e);
       return r == nullptr ? sRef_makeUnknown() : r;
     }

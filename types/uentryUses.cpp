@@ -122,8 +122,11 @@ static bool ctype_isStringVector(ctype t) {
   if (!(ctype_isPointer(rt) || ctype_isArray(rt))) return false;
   ctype inner = ctype_realType(ctype_baseArrayPtr(rt));
   if (!(ctype_isPointer(inner) || ctype_isArray(inner))) return false;
-  return ctype_isCharLike(ctype_baseArrayPtr(inner));
+  return ctype_isCharLike(ctype_realType(ctype_baseArrayPtr(inner)));
 }
+
+/* An integral type, also when it is named by a typedef. */
+static bool isIntThroughTypedefs(ctype t) { return ctype_isInt(ctype_realType(t)); }
 
 void uentry_checkMain(uentry e) {
   if (!uentry_isValid(e) || !cstring_equal(e->uname, "main") || uentry_isStatic(e)) return;
@@ -131,7 +134,7 @@ void uentry_checkMain(uentry e) {
   llassert(ctype_isFunction (typ));
   if (!ctype_isFunction(typ)) return;
   ctype rt = ctype_baseFunction(typ);
-  if (!ctype_isInt(rt)) {
+  if (!isIntThroughTypedefs(rt)) {
     llerror_optReport(FLG_MAINTYPE, message("Function main declared to return %t, should return int", rt),
                       e->whereDeclared);
   }
@@ -141,7 +144,7 @@ void uentry_checkMain(uentry e) {
   if (n == 2) {
     uentry p1 = uentryList_getN(params, 0);
     uentry p2 = uentryList_getN(params, 1);
-    if (!ctype_isInt(uentry_getType(p1))) {
+    if (!isIntThroughTypedefs(uentry_getType(p1))) {
       llerror_optReport(FLG_MAINTYPE,
                         message("Parameter 1, %q, of function main declared with type %t, should have type int",
                                 uentry_getName(p1), uentry_getType(p1)),

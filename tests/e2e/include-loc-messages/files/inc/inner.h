@@ -1,0 +1,2 @@
+int inner;
+#include "last.h"

@@ -1,0 +1,3 @@
+/* outer */
+#include "middle.h"
+int outer;
