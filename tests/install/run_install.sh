@@ -13,7 +13,8 @@
 #   away from its sources, which stay where they were).
 #
 # Each run is made in a copy of work/ with an empty environment (PATH only
-# where garvek must find the trait checker).  Files only the folder in use
+# where garvek must find the trait checker; the sanitizer settings of the
+# test run are passed on).  Files only the folder in use
 # holds (planted/Extra.fyx beside the libraries, planted/own.h beside the
 # headers) show which folder was read.  The transcript of the runs, with
 # the scratch folder written @SCRATCH@ and the source folder @SRCDIR@, is
@@ -38,6 +39,10 @@ run() {
   local label=$1
   shift
   local envs=()
+  # Sanitizer settings of the test run reach the programs too.
+  for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    [ -n "${!var:-}" ] && envs+=("$var=${!var}")
+  done
   while [ "$1" != -- ]; do envs+=("$1"); shift; done
   shift
   local dir="$scratch/run"
