@@ -17,6 +17,7 @@
 #include "llmain.h"
 #include "message.h"
 #include "osd.h"
+#include "osdplace.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -202,7 +203,7 @@ void cppmain_startup(void) {
   std::string multiarch = GARVEK_MULTIARCH;
   if (!multiarch.empty()) cppinclude_addDir(("/usr/include/" + multiarch).c_str(), true, true);
   cppinclude_addDir("/usr/include", true, true);
-  cppinclude_addDir(GARVEK_HEADERDIR, true, true);
+  cppinclude_addDir(osd_garvekHeaderDir().c_str(), true, true);
 }
 
 /* Runs f with no buffer current, so reports carry no file position. */

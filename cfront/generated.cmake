@@ -47,7 +47,8 @@ set(GARVEK_GENERATED_cfront ${BISON_garvek_cgrammar_OUTPUTS} ${FLEX_garvek_cscan
 # present): each is checked whole and must reach its summary line.
 if(GARVEK_TESTS)
   enable_testing()
-  set(GARVEK_CORPUS_DIR "${CMAKE_SOURCE_DIR}/../shared/corpus" CACHE PATH "Shared corpus of real C programs")
+  get_filename_component(corpus_default "${CMAKE_SOURCE_DIR}/../shared/corpus" ABSOLUTE)
+  set(GARVEK_CORPUS_DIR "${corpus_default}" CACHE PATH "Shared corpus of real C programs")
   foreach(project zlib lua parson)
     set(flags "")
     if(project STREQUAL "lua")

@@ -33,13 +33,21 @@
 #include "exprNode.h"
 #include "exprChecks.h"
 #include "macrocache.h"
-#include "garvek_config.h"
+#include "osdplace.h"
 
 #include <string>
 #include <vector>
 
 /* The C parser's trace switch, when the parser was built with one. */
 extern int yydebug __attribute__((weak));
+
+cstring context_defaultHorvanPath(void) {
+  return cstring_copy((".;" + osd_garvekLibraryDir()).c_str());
+}
+
+cstring context_defaultKviImportDir(void) {
+  return cstring_copy((osd_garvekLibraryDir() + "/imports").c_str());
+}
 
 namespace {
 
@@ -352,15 +360,17 @@ cstring context_stringDefault(flagcode f) {
     if (v == NULL) v = osd_getEnvironmentVariable("TEMP");
     /* The name this host's programs look for, after the two above. */
     if (v == NULL) v = osd_getEnvironmentVariable("TMPDIR");
-    return cstring_copy(v == NULL ? "." : v);
+    /* Never the current directory: it may be one the user cannot write,
+    ** and a run that is killed would leave its copies among the sources. */
+    return cstring_copy(v == NULL ? osd_hostTempDir() : v);
   }
   case FLG_HORVANPATH: {
     const char *v = osd_getEnvironmentVariable("HORVAN_PATH");
-    return cstring_copy(v == NULL ? ".;" GARVEK_DATADIR : v);
+    return v == NULL ? context_defaultHorvanPath() : cstring_copy(v);
   }
   case FLG_KVIIMPORTDIR: {
     const char *v = osd_getEnvironmentVariable("KVIIMPORTDIR");
-    return cstring_copy(v == NULL ? GARVEK_DATADIR "/imports" : v);
+    return v == NULL ? context_defaultKviImportDir() : cstring_copy(v);
   }
   case FLG_SYSDIRS: return cstring_copy("/usr/");
   case FLG_MACROVARPREFIX: return cstring_copy("m_");

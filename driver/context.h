@@ -64,6 +64,12 @@ bool context_flagBoolInt(void);
 /* Borrowed strings. */
 cstring context_getHorvanPath(void);
 cstring context_getKviImportDir(void);
+/* The built-in defaults of horvanpath and kviimportdir, which the
+** environment variables HORVAN_PATH and KVIIMPORTDIR replace (new strings):
+** the current directory and Garvek's own library folder, and the folder
+** imports there. */
+cstring context_defaultHorvanPath(void);
+cstring context_defaultKviImportDir(void);
 cstring context_getTmpDir(void);
 cstring context_getLoadFile(void);
 cstring context_getDumpFile(void);

@@ -386,7 +386,9 @@ void llassert_fail(const char *condition, const char *file, int line) {
 
   depth++;
   if (context_getFlag(FLG_TRYTORECOVER)) llerror_checkParseRecovery();
-  llerror_diagMessage(message("%s:%d: at source point", file, line));
+  /* While a library is read, the failure is reported as a damaged
+  ** library, which names no point of the checker's own source. */
+  if (!fileloc_isLib(g_currentloc)) llerror_diagMessage(message("%s:%d: at source point", file, line));
   llerror_internalBug(file, line, message("llassert failed: %s", condition));
   depth--;
 }
@@ -496,7 +498,12 @@ void checkChar(const char **s, char c, const char *file, int line) {
   }
   s_badChars++;
   if (s_badChars <= 5) {
-    llbug(message("checkChar: %q: Bad char, expecting %h: %s", fileloc_formatLine(file, line), (int)c, *s));
+    if (fileloc_isLib(g_currentloc)) {
+      /* A damaged library: what it holds, not where the checker looked. */
+      llbug(message("Bad char, expecting %h: %s", (int)c, *s));
+    } else {
+      llbug(message("checkChar: %q: Bad char, expecting %h: %s", fileloc_formatLine(file, line), (int)c, *s));
+    }
   } else {
     llerror_fatalBug(cstring_copy("checkChar: Too many errors.  Check library is up to date."));
   }

@@ -16,10 +16,6 @@
 #include "osd.h"
 #include "garvek_config.h"
 
-/* Built-in defaults of the directory flags (as the context sets them). */
-#define DEFAULT_HORVANPATH ".;" GARVEK_DATADIR
-#define DEFAULT_KVIIMPORTDIR GARVEK_DATADIR "/imports"
-
 static void line(const char *text) {
   llerror_msg(cstring_copy(text));
 }
@@ -89,22 +85,27 @@ bool llmain_helpFlagListing(const char *word) {
 }
 
 void llmain_helpVars(void) {
+  /* The built-in defaults of the directory flags, as the context sets them. */
+  cstring defaultPath = context_defaultHorvanPath();
+  cstring defaultImports = context_defaultKviImportDir();
   const char *hp = context_getString(FLG_HORVANPATH);
   if (hp == NULL) hp = "";
-  if (osd_getEnvironmentVariable("HORVAN_PATH") != NULL || strcmp(hp, DEFAULT_HORVANPATH) != 0) {
+  if (osd_getEnvironmentVariable("HORVAN_PATH") != NULL || strcmp(hp, defaultPath) != 0) {
     llerror_msg(message("HORVAN_PATH = %s", hp));
   } else {
-    llerror_msg(message("HORVAN_PATH = <not set> (default = %s)", DEFAULT_HORVANPATH));
+    llerror_msg(message("HORVAN_PATH = <not set> (default = %s)", defaultPath));
   }
   line("   --- path used to find horvan initialization files and FYX traits");
 
   const char *id = context_getString(FLG_KVIIMPORTDIR);
   if (id == NULL) id = "";
-  if (osd_getEnvironmentVariable("KVIIMPORTDIR") != NULL || strcmp(id, DEFAULT_KVIIMPORTDIR) != 0) {
+  if (osd_getEnvironmentVariable("KVIIMPORTDIR") != NULL || strcmp(id, defaultImports) != 0) {
     llerror_msg(message("%q = %s", cstring_copy("KVIIMPORTDIR"), id));
   } else {
-    llerror_msg(message("%s = <not set, default: %s>", "KVIIMPORTDIR", DEFAULT_KVIIMPORTDIR));
+    llerror_msg(message("%s = <not set, default: %s>", "KVIIMPORTDIR", defaultImports));
   }
+  cstring_free(defaultPath);
+  cstring_free(defaultImports);
   line("   --- directory containing kvi standard library files (import with < ... >)");
 
   const char *sd = context_getString(FLG_SYSDIRS);

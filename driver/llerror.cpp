@@ -23,6 +23,7 @@
 #include "glist.h"
 
 #include <cerrno>
+#include <cstring>
 
 /*
 ** Reporting state
@@ -810,8 +811,15 @@ void llerror_internalBug(const char *file, int line, cstring text)
 
   fileloc cur = g_currentloc;
   if (fileloc_isLib(cur)) {
-    llerror_fatalError(message("%q: Library file appears to be corrupted.  Error: %q:%s",
-                               fileloc_unparse(cur), fileLineText(file, line), cstring_toCharsSafe(text)));
+    /* The fault is the library's: its message tells what is wrong with
+    ** it, not where in the checker that was noticed.  A failed check says
+    ** nothing a user can act on, so it is told as a line that the reader
+    ** could not take. */
+    if (strstr(cstring_toCharsSafe(text), "llassert failed: ") != NULL) {
+      cstring_free(text);
+      text = cstring_copy("A line holds a value out of range or text not in library form");
+    }
+    llerror_fatalError(message("%q: Library file appears to be corrupted.  Error: %q", fileloc_unparse(cur), text));
   }
   if (s_lastParseError != NULL && fileloc_withinLines(s_lastParseError, cur, 7)) {
     llerror_fatalError(message("%q: Cannot recover from parse error.", fileloc_unparse(cur)));

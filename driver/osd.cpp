@@ -373,6 +373,10 @@ const char *osd_getHomeDir(void) {
   return osd_getEnvironmentVariable("HOME");
 }
 
+const char *osd_hostTempDir(void) {
+  return "/tmp";
+}
+
 int osd_getPid(void) {
   return (int)getpid();
 }

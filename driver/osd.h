@@ -116,6 +116,9 @@ int osd_system(const char *const *argv, const char *outfile);
 const char *osd_getEnvironmentVariable(const char *name);
 const char *osd_getEnvironment(const char *name, const char *def);
 const char *osd_getHomeDir(void);
+/* The folder where the host keeps temporary files: the one a run uses
+** when neither -tmpdir nor the environment names another. */
+const char *osd_hostTempDir(void);
 int osd_getPid(void);
 
 /* Asks the system to back [start, start + size) with large pages where it

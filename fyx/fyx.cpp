@@ -20,7 +20,7 @@
 ** be found or read, or a renaming other than single words, is reported
 ** on standard error and the status is 1.
 */
-#include "garvek_config.h"
+#include "osdplace.h"
 
 #include <cctype>
 #include <cstdio>
@@ -143,8 +143,8 @@ bool isWord(const std::string &s) {
 std::string findTrait(const std::string &name) {
   const char *env = std::getenv("HORVAN_PATH");
   /* Without HORVAN_PATH the traits are looked for where garvek looks by
-  ** default: the current directory, then the shipped lib/. */
-  std::string path = env == NULL ? std::string(".;") + GARVEK_DATADIR : env;
+  ** default: the current directory, then Garvek's own library folder. */
+  std::string path = env == NULL ? ".;" + osd_garvekLibraryDir() : env;
   size_t start = 0;
   for (;;) {
     size_t semi = path.find(';', start);

@@ -269,7 +269,8 @@ void kvilib_loadDump(const char *path) {
   FILE *f = osd_openForReading(name.c_str());
   if (f == NULL) {
     if (context_getFlag(FLG_SHOWSCAN)) fprintf(llerror_msgStream(), " >\n");
-    llerror_fatalError(message("Cannot open dump file for loading: %s", path));
+    /* The name tried: the path with the extension it was given. */
+    llerror_fatalError(message("Cannot open dump file for loading: %s", name.c_str()));
   }
   s_loadFile = f;
   setLibraryLocation(name.c_str());
@@ -361,7 +362,7 @@ bool kvilib_dumpState(const char *path) {
   if (showscan) fprintf(stderr, "< Dumping to %s ", name.c_str());
 
   if (!mayOverwrite(name.c_str())) {
-    llerror_specialError(message("Cannot open dump file for writing: %s", name.c_str()));
+    llerror_specialError(message("Cannot open dump file for writing: %s (not a library, so it is kept)", name.c_str()));
     return false;
   }
   /* The library is written to a new file that takes the old one's place

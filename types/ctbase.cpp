@@ -1070,13 +1070,13 @@ static void ctbase_noteTag(const char *tag)
 }
 
 /* What follows the tag has to be read even when the '{' is missing: the
-** rest of the line is then given up (the library is already reported as
-** damaged), with an empty list in place of the members. */
+** rest of the line is then given up, with an empty list in place of the
+** members. */
 static cstring ctbase_readTag(char **s, bool *ok)
 {
   cstring tag = ctbase_textBefore(s, '{');
   if (tag == nullptr) {
-    llassert_fail("lc != NULL", __FILE__, __LINE__);
+    llbug(message("Library type has no member list after its tag: %s", *s));
     *s += std::strlen(*s);
     *ok = false;
     return cstring_copy("");
@@ -1137,8 +1137,8 @@ ctbase ctbase_undump(char **s)
       char *lp = std::strchr(*s, '(');
       if (lp == nullptr) {
         /* Without its parameter list the line cannot be read on: it is
-        ** given up (the library is already reported as damaged). */
-        llassert_fail("lp != NULL", __FILE__, __LINE__);
+        ** given up. */
+        llbug(message("Library function type has no parameter list: %s", *s - 1));
         *s += std::strlen(*s);
         return ctbase_createUnknown();
       }

@@ -12,7 +12,7 @@
 # sources.  One more run checks the kept macro definitions (+fcnmacros
 # +constmacros, default flags otherwise), which must parse as well.
 # The code messages themselves are neither counted nor compared.
-# A missing corpus skips the test (77).
+# A missing corpus skips the test (77), saying which folder is missing.
 set -u
 garvek=$1
 case $garvek in /*) ;; *) garvek=$PWD/$garvek ;; esac
@@ -22,7 +22,8 @@ scratch_root=$4
 shift 4
 
 if [ ! -d "$corpus/$project" ]; then
-  echo "corpus not found: $corpus/$project"
+  echo "skipped: the corpus folder $corpus/$project is missing" \
+       "(it is looked for beside the checkout, in shared/corpus; cmake -DGARVEK_CORPUS_DIR=DIR names another)"
   exit 77
 fi
 scratch="$scratch_root/$project"

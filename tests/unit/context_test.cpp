@@ -359,11 +359,12 @@ TEST_F(contextTest, TemporaryDirectoryEndsInASeparator) {
 }
 
 /* Without -tmpdir, the temporary directory is named by the environment:
-** TMP, else TEMP, else TMPDIR, else the current directory. */
+** TMP, else TEMP, else TMPDIR, else the host's temporary directory (never
+** the current directory, which may be the sources' and not writable). */
 TEST_F(contextTest, TemporaryDirectoryDefaultFollowsTheEnvironment) {
   IN_CHILD([] {
     struct { const char *tmp, *temp, *tmpdir, *dir; } cases[] = {
-        {nullptr, nullptr, nullptr, "./"},
+        {nullptr, nullptr, nullptr, "/tmp/"},
         {nullptr, nullptr, "/c", "/c/"},
         {nullptr, "/b", "/c", "/b/"},
         {"/a", "/b", "/c", "/a/"},

@@ -204,12 +204,12 @@ std::string changeInLine(const std::string &lib, const std::string &marker, cons
 const Damage kDamages[] = {
     /* type lines */
     {"function type without its parameter list", [](const std::string &l) { return changeInLine(l, "\n3 f", " (", " X"); },
-     "llassert failed: lp != NULL"},
+     "Library function type has no parameter list"},
     {"struct type without its field list", [](const std::string &l) { return changeInLine(l, "S@big{", "{", "X"); },
-     "llassert failed: lc != NULL"},
+     "Library type has no member list after its tag"},
     {"user type naming an entry that is not a type",
      [](const std::string &l) { return changeInLine(l, "\n;;tistable", ";;tistable", "0 s1|&\n;;tistable"); },
-     "names an entry that is not a type: 1"},
+     "Library type [0-9]+ names an entry that is not a type: 1"},
     /* list lines */
     {"field list with a field without its type", [](const std::string &l) { return changeInLine(l, "S@big{", ",5|", ",|", 2); },
      "No int to read"},
@@ -220,24 +220,24 @@ const Damage kDamages[] = {
      "sRef_undump: bad line: X"},
     {"modifies list naming an entry that is not a variable",
      [](const std::string &l) { return changeInLine(l, "#uses", "@1@g", "@1@g0,g", 2); },
-     "names an entry that is not a variable: global 0"},
+     "Library reference names an entry that is not a variable: global 0"},
     /* entry lines */
     {"abstract type without an abstract type", [](const std::string &l) { return changeInLine(l, "#myint", "@-@-@", "@+@-@"); },
      "Library abstract type myint names no abstract type"},
     {"NUL in an entry line", [](const std::string &l) { return changeInLine(l, "#f1", "#f1", std::string("#f\0", 3) + "1"); },
-     "holds a NUL character"},
+     "Library line holds a NUL character"},
     /* section lines */
     {"damaged section line", [](const std::string &l) { return changeInLine(l, "\n;;tistable", ";;tistable", "X;tistable"); },
      "No int to read"},
 
     {"cut in the type table", [](const std::string &l) { return cutAfter(l, ";;ctTable\n", 200); },
-     "ends before its last line"},
+     "Library [^ ]*bad\\.kvd ends before its last line"},
     {"cut in the type-id sets", [](const std::string &l) { return cutAfter(l, ";;tistable\n", 0); },
-     "ends before its last line"},
+     "Library [^ ]*bad\\.kvd ends before its last line"},
     {"cut in the symbol table", [](const std::string &l) { return cutAfter(l, "*3 (Variable)\n", 3); },
-     "ends before its last line"},
+     "Library [^ ]*bad\\.kvd ends before its last line"},
     {"cut in the module access", [](const std::string &l) { return cutAfter(l, ";; Modules access\n", 0); },
-     "ends before its last line"},
+     "Library [^ ]*bad\\.kvd ends before its last line"},
     {"type index out of range", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "99999|@1|^#counter"); },
      "Library type index out of range: 99999"},
     {"unknown kind", [](const std::string &l) { return replaceLine(l, "*3 (Variable)", "*42 (Bogus)"); },
@@ -252,11 +252,16 @@ const Damage kDamages[] = {
      },
      "Library type table is corrupted"},
     {"name missing after '#'", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter#"); },
-     "lacks a name after '#'"},
+     "Library line lacks a name after '#'"},
     {"junk after an entry", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter junk"); },
      "Junk in load file"},
     {"entry before any group line", [](const std::string &l) { return replaceLine(l, "*0 (Datatype)", "5|@1|^#early\n*0 (Datatype)"); },
      "uentry_undump: invalid"},
+    /* what a failed check of the reader found is told in words */
+    {"definition state out of range", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|77@5@0&#counter"); },
+     "A line holds a value out of range or text not in library form"},
+    {"'#' missing before a name", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^!counter"); },
+     "Bad char, expecting #: !counter"},
 };
 
 TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
@@ -271,7 +276,11 @@ TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
           freshTables();
           kvilib_loadDump(path.c_str());
         },
-        ::testing::ExitedWithCode(8), wrappable("Library file appears to be corrupted\\. Error:") + "(.|\n)*" + wrappable(d.expected))
+        ::testing::ExitedWithCode(8),
+        /* the whole report: the library and what is wrong with it, with no
+        ** point of the checker's own source before or in it */
+        "^load file [^ ]*bad\\.kvd:" + wrappable(" Library file appears to be corrupted.  Error: ") +
+            wrappable(d.expected) + "[^/]*\n\\*\\*\\* Cannot continue\\.\n$")
         << d.what;
   }
 }

@@ -179,7 +179,7 @@ TEST_F(libraryTextTest, DamagedTypeTextsAreReported) {
     EXPECT_EQ(*cursor, '\0') << "the rest of the line is given up";
   });
   EXPECT_NE(err.find("Internal Bug"), std::string::npos) << err;
-  EXPECT_NE(err.find("llassert failed: lp != NULL"), std::string::npos) << err;
+  EXPECT_NE(err.find("Library function type has no parameter list: f19 X464|$#,)!"), std::string::npos) << err;
   EXPECT_EQ(err.find("Fatal"), std::string::npos) << err;
 }
 

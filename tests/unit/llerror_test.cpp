@@ -403,8 +403,24 @@ TEST_F(LlerrorDeathTest, InternalErrorInALibraryIsFatal)
         llbug(text("bad line"));
       },
       testing::ExitedWithCode(8),
-      wrappable("load file broken.kvd: Library file appears to be corrupted\\.  Error:") + "(.|\n)*" +
-          wrappable(":bad line") + "\n\\*\\*\\* Cannot continue\\.");
+      "^" + wrappable("load file broken.kvd: Library file appears to be corrupted\\.  Error: bad line") +
+          "\n\\*\\*\\* Cannot continue\\.\n$");
+}
+
+// A check of the reader that fails on a library's text names no point of
+// the checker's source and no condition: the library holds what the
+// reader could not take.
+TEST_F(LlerrorDeathTest, FailedCheckInALibraryIsToldInWords)
+{
+  EXPECT_EXIT(
+      {
+        setCurrent(fileloc_createLib("broken.kvd"));
+        llassert_fail("i >= SS_UNKNOWN && i < SS_LAST", __FILE__, __LINE__);
+      },
+      testing::ExitedWithCode(8),
+      "^" + wrappable("load file broken.kvd: Library file appears to be corrupted\\.  Error: A line holds a "
+                      "value out of range or text not in library form") +
+          "\n\\*\\*\\* Cannot continue\\.\n$");
 }
 
 TEST_F(LlerrorDeathTest, RecursiveInternalErrorEndsTheRun)

@@ -142,7 +142,8 @@ TEST_F(sRefDumpTest, MalformedFormsAreReportedAndTheLineGivenUp) {
 }
 
 /* While a library is read, the same damage ends the run as a corrupted
-** library, naming the reader's code point. */
+** library, saying what the line holds (and nothing of the reader's own
+** source). */
 TEST_F(sRefDumpTest, MalformedFormsInALibraryEndTheRun) {
   EXPECT_EXIT(
       {
@@ -152,7 +153,7 @@ TEST_F(sRefDumpTest, MalformedFormsInALibraryEndTheRun) {
         (void)sRef_undump(&cursor);
       },
       ::testing::ExitedWithCode(8),
-      "load file damaged\\.kvd: Library file appears to be corrupted\\.[[:space:]]+Error:(.|\n)*sRefDump\\.cpp:[0-9]+:"
+      "^load file damaged\\.kvd: Library file appears to be corrupted\\.[[:space:]]+Error:[[:space:]]+"
       "sRef_undump:[[:space:]]+bad[[:space:]]+line:[[:space:]]+X0\\$@0#setjmp\n\\*\\*\\* Cannot continue\\.");
 }
 
