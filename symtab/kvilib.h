@@ -26,7 +26,7 @@ bool kvilib_checkInclude(const char *name);
 /* The header that name is (as kvilib_checkInclude takes it) when the
 ** library in use describes it, so that it is not read: its entry in the
 ** tables ("stdio", "sys/stat"); NULL otherwise.  Reports nothing. */
-const char *kvilib_describedHeader(const char *header);
+const char *kvilib_describedHeader(const char *name);
 
 /* One macro of a standard header: its name, and the value that the
 ** library gives it for conditionals ("" when it gives none). */
