@@ -1082,11 +1082,14 @@ struct sigaction {
 
 /* An alternate stack for signal handlers: the storage is the program's,
 ** and stays in use while the stack is installed, so it need not be
-** released; what it holds is never defined by the program. */
+** released; what it holds is never defined by the program.  (A structure
+** that a host header read as well defines with other members takes the
+** host's members; this one has the host's order, so that these annotations
+** stay when <ucontext.h> is read.) */
 typedef struct {
   /*@null@*/ /*@owned@*/ /*@reldef@*/ void *ss_sp;
-  size_t ss_size;
   int ss_flags;
+  size_t ss_size;
 } stack_t;
 
 /* The machine's state, which only the host's headers describe. */
