@@ -660,6 +660,40 @@ extern pid_t tcgetsid(int fildes) /*@modifies errno@*/;
 /*@constant int _SC_V7_LP64_OFF64; @*/
 /*@constant int _SC_V7_LPBIG_OFFBIG; @*/
 /*@constant int _SC_VERSION; @*/
+/*@constant int _SC_TRACE; @*/
+/*@constant int _SC_TRACE_EVENT_FILTER; @*/
+/*@constant int _SC_TRACE_EVENT_NAME_MAX; @*/
+/*@constant int _SC_TRACE_INHERIT; @*/
+/*@constant int _SC_TRACE_LOG; @*/
+/*@constant int _SC_TRACE_NAME_MAX; @*/
+/*@constant int _SC_TRACE_SYS_MAX; @*/
+/*@constant int _SC_TRACE_USER_EVENT_MAX; @*/
+/*@constant int _SC_V6_ILP32_OFF32; @*/
+/*@constant int _SC_V6_ILP32_OFFBIG; @*/
+/*@constant int _SC_V6_LP64_OFF64; @*/
+/*@constant int _SC_V6_LPBIG_OFFBIG; @*/
+/*@constant int _SC_XOPEN_CRYPT; @*/
+/*@constant int _SC_XOPEN_ENH_I18N; @*/
+/*@constant int _SC_XOPEN_REALTIME; @*/
+/*@constant int _SC_XOPEN_REALTIME_THREADS; @*/
+/*@constant int _SC_XOPEN_SHM; @*/
+/*@constant int _SC_XOPEN_STREAMS; @*/
+/*@constant int _SC_XOPEN_UNIX; @*/
+/*@constant int _SC_XOPEN_VERSION; @*/
+/*@constant int _CS_POSIX_V6_ILP32_OFF32_CFLAGS; @*/
+/*@constant int _CS_POSIX_V6_ILP32_OFF32_LDFLAGS; @*/
+/*@constant int _CS_POSIX_V6_ILP32_OFF32_LIBS; @*/
+/*@constant int _CS_POSIX_V6_ILP32_OFFBIG_CFLAGS; @*/
+/*@constant int _CS_POSIX_V6_ILP32_OFFBIG_LDFLAGS; @*/
+/*@constant int _CS_POSIX_V6_ILP32_OFFBIG_LIBS; @*/
+/*@constant int _CS_POSIX_V6_LP64_OFF64_CFLAGS; @*/
+/*@constant int _CS_POSIX_V6_LP64_OFF64_LDFLAGS; @*/
+/*@constant int _CS_POSIX_V6_LP64_OFF64_LIBS; @*/
+/*@constant int _CS_POSIX_V6_LPBIG_OFFBIG_CFLAGS; @*/
+/*@constant int _CS_POSIX_V6_LPBIG_OFFBIG_LDFLAGS; @*/
+/*@constant int _CS_POSIX_V6_LPBIG_OFFBIG_LIBS; @*/
+/*@constant int _CS_POSIX_V6_WIDTH_RESTRICTED_ENVS; @*/
+/*@constant int _CS_V6_ENV; @*/
 
 #ifdef GARVEK_STRICT
 extern /*@exits@*/ void _exit(int status);

@@ -243,3 +243,10 @@ extern int mknodat(int fd, const char *path, mode_t mode, dev_t dev)
 #else
 extern int mknodat(int fd, const char *path, mode_t mode, dev_t dev) /*@modifies errno@*/;
 #endif
+
+/* ---- <setjmp.h> ---- */
+
+/* _setjmp and _longjmp leave the signal mask alone; a jmp_buf is passed as
+** its first element. */
+extern int _setjmp(/*@out@*/ long *env) /*@modifies *env@*/;
+extern /*@exits@*/ void _longjmp(long *env, int val);

@@ -2163,6 +2163,108 @@
 #ifndef _SC_VERSION
 #error "_SC_VERSION is not defined"
 #endif
+#ifndef _SC_TRACE
+#error "_SC_TRACE is not defined"
+#endif
+#ifndef _SC_TRACE_EVENT_FILTER
+#error "_SC_TRACE_EVENT_FILTER is not defined"
+#endif
+#ifndef _SC_TRACE_EVENT_NAME_MAX
+#error "_SC_TRACE_EVENT_NAME_MAX is not defined"
+#endif
+#ifndef _SC_TRACE_INHERIT
+#error "_SC_TRACE_INHERIT is not defined"
+#endif
+#ifndef _SC_TRACE_LOG
+#error "_SC_TRACE_LOG is not defined"
+#endif
+#ifndef _SC_TRACE_NAME_MAX
+#error "_SC_TRACE_NAME_MAX is not defined"
+#endif
+#ifndef _SC_TRACE_SYS_MAX
+#error "_SC_TRACE_SYS_MAX is not defined"
+#endif
+#ifndef _SC_TRACE_USER_EVENT_MAX
+#error "_SC_TRACE_USER_EVENT_MAX is not defined"
+#endif
+#ifndef _SC_V6_ILP32_OFF32
+#error "_SC_V6_ILP32_OFF32 is not defined"
+#endif
+#ifndef _SC_V6_ILP32_OFFBIG
+#error "_SC_V6_ILP32_OFFBIG is not defined"
+#endif
+#ifndef _SC_V6_LP64_OFF64
+#error "_SC_V6_LP64_OFF64 is not defined"
+#endif
+#ifndef _SC_V6_LPBIG_OFFBIG
+#error "_SC_V6_LPBIG_OFFBIG is not defined"
+#endif
+#ifndef _SC_XOPEN_CRYPT
+#error "_SC_XOPEN_CRYPT is not defined"
+#endif
+#ifndef _SC_XOPEN_ENH_I18N
+#error "_SC_XOPEN_ENH_I18N is not defined"
+#endif
+#ifndef _SC_XOPEN_REALTIME
+#error "_SC_XOPEN_REALTIME is not defined"
+#endif
+#ifndef _SC_XOPEN_REALTIME_THREADS
+#error "_SC_XOPEN_REALTIME_THREADS is not defined"
+#endif
+#ifndef _SC_XOPEN_SHM
+#error "_SC_XOPEN_SHM is not defined"
+#endif
+#ifndef _SC_XOPEN_STREAMS
+#error "_SC_XOPEN_STREAMS is not defined"
+#endif
+#ifndef _SC_XOPEN_UNIX
+#error "_SC_XOPEN_UNIX is not defined"
+#endif
+#ifndef _SC_XOPEN_VERSION
+#error "_SC_XOPEN_VERSION is not defined"
+#endif
+#ifndef _CS_POSIX_V6_ILP32_OFF32_CFLAGS
+#error "_CS_POSIX_V6_ILP32_OFF32_CFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_ILP32_OFF32_LDFLAGS
+#error "_CS_POSIX_V6_ILP32_OFF32_LDFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_ILP32_OFF32_LIBS
+#error "_CS_POSIX_V6_ILP32_OFF32_LIBS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_ILP32_OFFBIG_CFLAGS
+#error "_CS_POSIX_V6_ILP32_OFFBIG_CFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_ILP32_OFFBIG_LDFLAGS
+#error "_CS_POSIX_V6_ILP32_OFFBIG_LDFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_ILP32_OFFBIG_LIBS
+#error "_CS_POSIX_V6_ILP32_OFFBIG_LIBS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_LP64_OFF64_CFLAGS
+#error "_CS_POSIX_V6_LP64_OFF64_CFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_LP64_OFF64_LDFLAGS
+#error "_CS_POSIX_V6_LP64_OFF64_LDFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_LP64_OFF64_LIBS
+#error "_CS_POSIX_V6_LP64_OFF64_LIBS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_LPBIG_OFFBIG_CFLAGS
+#error "_CS_POSIX_V6_LPBIG_OFFBIG_CFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_LPBIG_OFFBIG_LDFLAGS
+#error "_CS_POSIX_V6_LPBIG_OFFBIG_LDFLAGS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_LPBIG_OFFBIG_LIBS
+#error "_CS_POSIX_V6_LPBIG_OFFBIG_LIBS is not defined"
+#endif
+#ifndef _CS_POSIX_V6_WIDTH_RESTRICTED_ENVS
+#error "_CS_POSIX_V6_WIDTH_RESTRICTED_ENVS is not defined"
+#endif
+#ifndef _CS_V6_ENV
+#error "_CS_V6_ENV is not defined"
+#endif
 #ifndef FD_SETSIZE
 #error "FD_SETSIZE is not defined"
 #endif

@@ -106,6 +106,8 @@ double (*p_y0)(double x) = y0;
 double (*p_y1)(double x) = y1;
 double (*p_yn)(int n, double x) = yn;
 int (*p_mknodat)(int fd, const char *path, mode_t mode, dev_t dev) = mknodat;
+int (*p__setjmp)(jmp_buf) = _setjmp;
+void (*p__longjmp)(jmp_buf, int) = _longjmp;
 
 /* Every constant. */
 long int_constants (void)

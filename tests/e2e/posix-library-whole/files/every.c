@@ -368,7 +368,6 @@ int (*p_setegid)(gid_t gid) = setegid;
 int (*p_seteuid)(uid_t uid) = seteuid;
 int (*p_ttyname_r)(int fildes, char *name, size_t namesize) = ttyname_r;
 int *p_optind = &optind;
-/* optarg: read by options () below */
 int *p_opterr = &opterr;
 int *p_optopt = &optopt;
 int (*p_getopt)(int argc, char *const argv[], const char *optstring) = getopt;
@@ -1138,6 +1137,40 @@ long int_constants (void)
   n += (long) _SC_V7_LP64_OFF64;
   n += (long) _SC_V7_LPBIG_OFFBIG;
   n += (long) _SC_VERSION;
+  n += (long) _SC_TRACE;
+  n += (long) _SC_TRACE_EVENT_FILTER;
+  n += (long) _SC_TRACE_EVENT_NAME_MAX;
+  n += (long) _SC_TRACE_INHERIT;
+  n += (long) _SC_TRACE_LOG;
+  n += (long) _SC_TRACE_NAME_MAX;
+  n += (long) _SC_TRACE_SYS_MAX;
+  n += (long) _SC_TRACE_USER_EVENT_MAX;
+  n += (long) _SC_V6_ILP32_OFF32;
+  n += (long) _SC_V6_ILP32_OFFBIG;
+  n += (long) _SC_V6_LP64_OFF64;
+  n += (long) _SC_V6_LPBIG_OFFBIG;
+  n += (long) _SC_XOPEN_CRYPT;
+  n += (long) _SC_XOPEN_ENH_I18N;
+  n += (long) _SC_XOPEN_REALTIME;
+  n += (long) _SC_XOPEN_REALTIME_THREADS;
+  n += (long) _SC_XOPEN_SHM;
+  n += (long) _SC_XOPEN_STREAMS;
+  n += (long) _SC_XOPEN_UNIX;
+  n += (long) _SC_XOPEN_VERSION;
+  n += (long) _CS_POSIX_V6_ILP32_OFF32_CFLAGS;
+  n += (long) _CS_POSIX_V6_ILP32_OFF32_LDFLAGS;
+  n += (long) _CS_POSIX_V6_ILP32_OFF32_LIBS;
+  n += (long) _CS_POSIX_V6_ILP32_OFFBIG_CFLAGS;
+  n += (long) _CS_POSIX_V6_ILP32_OFFBIG_LDFLAGS;
+  n += (long) _CS_POSIX_V6_ILP32_OFFBIG_LIBS;
+  n += (long) _CS_POSIX_V6_LP64_OFF64_CFLAGS;
+  n += (long) _CS_POSIX_V6_LP64_OFF64_LDFLAGS;
+  n += (long) _CS_POSIX_V6_LP64_OFF64_LIBS;
+  n += (long) _CS_POSIX_V6_LPBIG_OFFBIG_CFLAGS;
+  n += (long) _CS_POSIX_V6_LPBIG_OFFBIG_LDFLAGS;
+  n += (long) _CS_POSIX_V6_LPBIG_OFFBIG_LIBS;
+  n += (long) _CS_POSIX_V6_WIDTH_RESTRICTED_ENVS;
+  n += (long) _CS_V6_ENV;
   n += (long) CLOCK_REALTIME;
   n += (long) CLOCK_MONOTONIC;
   n += (long) CLOCK_PROCESS_CPUTIME_ID;
@@ -1559,8 +1592,8 @@ size_t sizes (void)
   {
     stack_t v_stack_t;
     n += sizeof (v_stack_t.ss_sp);
-    n += sizeof (v_stack_t.ss_size);
     n += sizeof (v_stack_t.ss_flags);
+    n += sizeof (v_stack_t.ss_size);
   }
   {
     ucontext_t v_ucontext_t;
