@@ -187,16 +187,21 @@ static std::string tableName(const std::string &name) {
 }
 
 /* A standard header skipped because the library describes it still gives
-** the program's conditionals the host's configuration: the host's values
-** of its macros are defined, each unless a definition of the name is
-** there already.  A name the library declares (a constant) stays that
+** the program's conditionals what the header would: its macros are
+** defined, each unless a definition of the name is there already.  The
+** host's values come first (those of <limits.h> and <float.h>, so that a
+** program takes its real configuration); then every other name that the
+** library says the header defines as a macro, with the value the library
+** gives it or else as itself.  A name the library declares stays that
 ** declaration in the program's text, the macro serving the conditionals
-** only, as a definition kept for the checker does; any other name expands
-** as the host's header would make it. */
-static void defineHostMacros(const std::string &header) {
-  const char *const *defs = osd_hostHeaderMacros(header.c_str());
-  if (defs == NULL) return;
-  for (; *defs != NULL; defs++) {
+** only, as a definition kept for the checker does; so does a name that
+** stands for itself, which expands to nothing else.  Any other name
+** expands as the host's header would make it. */
+static void defineHeaderMacros(const char *header) {
+  if (header == NULL) return;
+  std::string file = std::string(header) + ".h";
+  const char *const *defs = osd_hostHeaderMacros(file.c_str());
+  for (; defs != NULL && *defs != NULL; defs++) {
     const char *def = *defs;
     const char *blank = strchr(def, ' ');
     if (blank == NULL) continue;
@@ -205,6 +210,13 @@ static void defineHostMacros(const std::string &header) {
     std::string name(def, (size_t)len);
     bool declared = usymtab_existsGlob(name.c_str());
     (void)cpphash_define(def, strlen(def), false, declared, true);
+  }
+  for (const kvilibMacro &m : kvilib_headerMacros(header)) {
+    if (cpphash_lookup(m.name.c_str(), (int)m.name.size(), -1) != NULL) continue;
+    bool itself = m.value.empty();
+    std::string def = m.name + " " + (itself ? m.name : m.value);
+    bool kept = itself || usymtab_existsGlob(m.name.c_str());
+    (void)cpphash_define(def.data(), def.size(), false, kept, true);
   }
 }
 
@@ -241,7 +253,7 @@ static int openCandidate(const std::string &cand, const std::string &asWritten, 
 
   if (context_isSystemDir(name.c_str())) {
     if (kvilib_checkInclude(name.c_str())) {
-      defineHostMacros(lastPart(name));
+      defineHeaderMacros(kvilib_describedHeader(name.c_str()));
       return -2;
     }
     if (context_getFlag(FLG_SKIPSYSHEADERS)) return -2;

@@ -3,7 +3,9 @@
 ** libraries describe it.
 **
 ** Written for Garvek from the text of the C standard (1989), its 1995
-** amendment (<wchar.h>) and POSIX (<strings.h>).  While a library is in
+** amendment (<wchar.h>, EILSEQ) and POSIX (<strings.h>).  With
+** GARVEK_POSIX (the POSIX and UNIX libraries, which include this file)
+** struct lconv has the members C99 adds.  While a library is in
 ** use these headers are not read, so what they define as macros is
 ** declared here: constants, and functions for macros that behave like
 ** functions (an argument that a macro may evaluate twice is sef).
@@ -37,6 +39,7 @@ typedef int wchar_t;
 extern int errno;
 
 /*@constant int EDOM; @*/
+/*@constant int EILSEQ; @*/
 /*@constant int ERANGE; @*/
 
 /* ---------------------------------------------------------------- */
@@ -144,6 +147,15 @@ struct lconv {
   char n_sep_by_space;
   char p_sign_posn;
   char n_sign_posn;
+#ifdef GARVEK_POSIX
+  /* the international formats, which C99 adds */
+  char int_p_cs_precedes;
+  char int_p_sep_by_space;
+  char int_n_cs_precedes;
+  char int_n_sep_by_space;
+  char int_p_sign_posn;
+  char int_n_sign_posn;
+#endif
 };
 
 /*@constant int LC_ALL; @*/

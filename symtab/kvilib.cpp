@@ -32,6 +32,13 @@ static const char *const s_posixHeaders[] = {
     "termios", "unistd", "utime",
 };
 
+/* Headers the POSIX library describes whole as well, whose macros (the
+** fd_set operations) would otherwise expand into the host's code.  They
+** are read, without advice, when another library is in use. */
+static const char *const s_posixWholeHeaders[] = {
+    "sys/select",
+};
+
 /* The host's standard include directories, most specific first. */
 static std::string relativeToStandardDir(const std::string &name) {
   std::string multiarch = GARVEK_MULTIARCH;
@@ -57,11 +64,11 @@ static bool matches(const std::string &rel, const std::string &full, const char 
 }
 
 template <size_t N>
-static bool inTable(const char *const (&table)[N], const std::string &rel, const std::string &full) {
+static const char *inTable(const char *const (&table)[N], const std::string &rel, const std::string &full) {
   for (const char *e : table) {
-    if (matches(rel, full, e)) return true;
+    if (matches(rel, full, e)) return e;
   }
-  return false;
+  return NULL;
 }
 
 /* At the line of the #include, where the preprocessor has put the current
@@ -72,15 +79,39 @@ static void report(flagcode flag, cstring text) {
   fileloc_free(loc);
 }
 
-bool kvilib_checkInclude(const char *name) {
-  llassert(cstring_isDefined(name));
-  if (name == NULL) return false;
-  std::string full(name);
+/* The name of a header as the tables write it: without its ".h", with
+** '/' separators, below its standard include directory when it is in one
+** (rel; empty otherwise). */
+static void headerNames(const char *name, std::string &full, std::string &rel) {
+  full = name;
   for (char &c : full) {
     if (c == '\\') c = '/';
   }
   if (full.size() > 2 && full.compare(full.size() - 2, 2, ".h") == 0) full.resize(full.size() - 2);
-  std::string rel = relativeToStandardDir(full);
+  rel = relativeToStandardDir(full);
+}
+
+/* The entry of the tables that names the header the library in use
+** describes, NULL when it describes none. */
+static const char *describedHeader(const std::string &full, const std::string &rel) {
+  if (!context_usingLibrary()) return NULL;
+  if (context_getFlag(FLG_SKIPANSIHEADERS)) {
+    const char *e = inTable(s_ansiHeaders, rel, full);
+    if (e != NULL) return e;
+  }
+  if (context_usingPosixLibrary() && context_getFlag(FLG_SKIPPOSIXHEADERS)) {
+    const char *e = inTable(s_posixHeaders, rel, full);
+    if (e == NULL) e = inTable(s_posixWholeHeaders, rel, full);
+    return e;
+  }
+  return NULL;
+}
+
+bool kvilib_checkInclude(const char *name) {
+  llassert(cstring_isDefined(name));
+  if (name == NULL) return false;
+  std::string full, rel;
+  headerNames(name, full, rel);
   const std::string &named = rel.empty() ? full : rel;
   size_t slash = named.rfind('/');
   std::string base = slash == std::string::npos ? named : named.substr(slash + 1);
@@ -90,13 +121,8 @@ bool kvilib_checkInclude(const char *name) {
                                    base.c_str()));
     return true;
   }
-  if (context_getFlag(FLG_SKIPANSIHEADERS) && context_usingLibrary() && inTable(s_ansiHeaders, rel, full)) {
-    return true;
-  }
-  if (inTable(s_posixHeaders, rel, full)) {
-    if (context_usingPosixLibrary()) {
-      return context_getFlag(FLG_SKIPPOSIXHEADERS);
-    }
+  if (describedHeader(full, rel) != NULL) return true;
+  if (!context_usingPosixLibrary() && inTable(s_posixHeaders, rel, full) != NULL) {
     /* Without any library nothing describes the header: no advice. */
     if (context_usingLibrary()) report(FLG_WARNPOSIXHEADERS,
            message("Include file <%s> matches the name of a POSIX library, but the POSIX library is not being "
@@ -105,6 +131,13 @@ bool kvilib_checkInclude(const char *name) {
                    named.c_str()));
   }
   return false;
+}
+
+const char *kvilib_describedHeader(const char *name) {
+  if (name == NULL) return NULL;
+  std::string full, rel;
+  headerNames(name, full, rel);
+  return describedHeader(full, rel);
 }
 
 /* ---- Lines ---- */

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 /* True when the system header name need not be read because the standard
 ** library in use describes it.  The name is a path ('/' or '\'
@@ -21,6 +22,25 @@
 ** directory ("stdio", "sys/stat").  May report a usevarargs or
 ** warnposixheaders message at the line before the current location. */
 bool kvilib_checkInclude(const char *name);
+
+/* The header that name is (as kvilib_checkInclude takes it) when the
+** library in use describes it, so that it is not read: its entry in the
+** tables ("stdio", "sys/stat"); NULL otherwise.  Reports nothing. */
+const char *kvilib_describedHeader(const char *name);
+
+/* One macro of a standard header: its name, and the value that the
+** library gives it for conditionals ("" when it gives none). */
+struct kvilibMacro {
+  std::string name;
+  std::string value;
+};
+
+/* The names that the described header (an entry that
+** kvilib_describedHeader answers) defines as macros, as the library in
+** use describes it: the C standard's, with the POSIX and UNIX libraries
+** POSIX's as well, and with the UNIX libraries those of its X/Open
+** System Interfaces. */
+std::vector<kvilibMacro> kvilib_headerMacros(const char *header);
 
 /* Loads the library named by the flag load (fatal when it cannot be
 ** opened); falls back to the standard library, then to the fixed type

@@ -25,6 +25,7 @@
 #include <memory>
 #include <fstream>
 #include <sstream>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1009,6 +1010,44 @@ TEST(kvilibTest, CheckIncludeKnowsStandardHeadersBySlashJoinedNames) {
   EXPECT_FALSE(kvilib_checkInclude("/usr/include/stdio.h"));
   FlagSetting va(FLG_USEVARARGS, false);
   EXPECT_TRUE(kvilib_checkInclude("/usr/include/varargs.h"));
+  context_setLibrary(oldLib);
+}
+
+TEST(kvilibTest, DescribedHeadersNameTheirMacrosByLibrary) {
+  if (typeIdSet_tableSize() == 0) typeIdSet_initMod();
+  if (context_fileTable() == NULL) context_initMod();
+  flagcode oldLib = context_getLibrary();
+  FlagSetting ansi(FLG_SKIPANSIHEADERS, true);
+  FlagSetting posix(FLG_SKIPPOSIXHEADERS, true);
+  FlagSetting warn(FLG_WARNPOSIXHEADERS, false);
+  auto names = [](const char *header) {
+    std::map<std::string, std::string> m;
+    for (const kvilibMacro &k : kvilib_headerMacros(header)) m[k.name] = k.value;
+    return m;
+  };
+  context_setLibrary(FLG_ANSILIB);
+  EXPECT_STREQ(kvilib_describedHeader("/usr/include/signal.h"), "signal");
+  EXPECT_EQ(kvilib_describedHeader("/usr/include/sys/select.h"), nullptr); // read without the POSIX library
+  auto sig = names("signal");
+  EXPECT_EQ(sig.count("SIGINT"), 1u);
+  EXPECT_EQ(sig.count("SIG_DFL"), 1u);
+  EXPECT_EQ(sig.count("SIGHUP"), 0u); // POSIX's
+  EXPECT_EQ(names("stdio").count("EOF"), 1u);
+  EXPECT_EQ(names("unistd").size(), 0u);
+  context_setLibrary(FLG_POSIXLIB);
+  EXPECT_STREQ(kvilib_describedHeader("/usr/include/x86_64-linux-gnu/sys/select.h"), "sys/select");
+  EXPECT_STREQ(kvilib_describedHeader("sys\\stat.h"), "sys/stat");
+  sig = names("signal");
+  EXPECT_EQ(sig.count("SIGHUP"), 1u);
+  EXPECT_EQ(sig.count("SA_SIGINFO"), 1u);
+  EXPECT_EQ(sig.count("SIG_HOLD"), 0u); // the X/Open System Interfaces'
+  EXPECT_EQ(names("sys/stat")["st_mtime"], "st_mtim.tv_sec");
+  EXPECT_EQ(names("unistd")["_POSIX_VERSION"], "200809L");
+  EXPECT_EQ(names("unistd")["R_OK"], "");
+  context_setLibrary(FLG_UNIXSTRICTLIB);
+  EXPECT_EQ(names("signal").count("SIG_HOLD"), 1u);
+  context_setLibrary(FLG_NOLIB);
+  EXPECT_EQ(kvilib_describedHeader("/usr/include/stdio.h"), nullptr);
   context_setLibrary(oldLib);
 }
 

@@ -1,9 +1,10 @@
 /* The host's headers of threads, semaphores and clocks, read with the
 ** POSIX library: the types they take from the headers the library
 ** describes (clockid_t, timer_t, the pthread types, struct timespec) are
-** the library's, and so are the thread and semaphore calls, annotated.
-** The host's own functions (gettimeofday) carry no annotations, so their
-** pointer parameters are plain (the two messages). */
+** the library's, and so are the thread, semaphore and time calls,
+** annotated (gettimeofday's time is an out parameter, its zone may be
+** null).  The host's own functions (settimeofday) carry no annotations,
+** so their pointer parameters are plain (the message). */
 #define _GNU_SOURCE
 #include <pthread.h>
 #include <semaphore.h>
@@ -48,6 +49,10 @@ int main (void)
   (void) sem_wait (&ready);
   (void) pthread_join (thread, NULL);
   if (clock_gettime (clock, &now) != 0 || gettimeofday (&tv, NULL) != 0)
+    {
+      return 1;
+    }
+  if (tv.tv_sec == 0 && settimeofday (&tv, NULL) != 0)
     {
       return 1;
     }
