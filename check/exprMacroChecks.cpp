@@ -127,6 +127,10 @@ void exprNode_checkMacroBody(exprNode e) {
   }
 
   uentry h = context_getHeader();
+  /* A body that starts with a label has the label's type, which stands
+  ** for no type at all: it is checked as a body of unknown type, as one
+  ** that starts with any other statement is. */
+  if (ctype_isUndefined(exprNode_getType(e))) e->typ = ctype_unknown;
   if (e->kind == XPR_SEQUENCE) {
     (void)llerror_optReport(FLG_MACROSTMT,
                             message("Macro %q definition is statement list (recommend do { ... } while (0) "

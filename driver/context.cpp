@@ -1538,10 +1538,20 @@ void context_exitInnerSafe(void) {
   }
 }
 
+/* Whether the clause of the block being left is on top, or just below the
+** case clauses of a switch around the block (a switch's body block holds
+** its cases).  A case clause above a switch clause opened inside the block
+** belongs to that switch, which a failed macro body left open. */
+static bool context_blockClauseBelowCases(void) {
+  int i = clauseStack_size(gc.clauses) - 1;
+  while (i >= 0 && clauseStack_elementAt(gc.clauses, i) == CASECLAUSE) i--;
+  return i < 0 || clauseStack_elementAt(gc.clauses, i) == NOCLAUSE;
+}
+
 void context_exitInnerBlock(exprNode e) {
   /* Inside a macro whose parse failed, clauses thrown away inside the
   ** block may still be above it. */
-  if (!(gc.inclause == NOCLAUSE || gc.inclause == CASECLAUSE) && kind_isMacro(gc.kind)) {
+  if (kind_isMacro(gc.kind) && !context_blockClauseBelowCases()) {
     (void)context_recoverMacroClause(NOCLAUSE);
   }
   if (!(gc.inclause == NOCLAUSE || gc.inclause == CASECLAUSE)) {
