@@ -332,9 +332,12 @@ sortSet standardOperators(nameNode name, sortSetList argSorts, const std::vector
   }
   case OPF_MANYOPM: {
     if (n != 2 || !isEqualityName(formOpText(op))) break;
-    sortSet b = argSorts->elements[1];
-    sort ta = NOSORT;
-    if (typedOf(argSorts, typed, 0, &ta) && sortSet_member(b, ta)) {
+    /* Either side of one sort that the other may have (so a = b and
+    ** b = a alike). */
+    sortSet a = argSorts->elements[0], b = argSorts->elements[1];
+    sort ta = NOSORT, tb = NOSORT;
+    if ((typedOf(argSorts, typed, 0, &ta) && sortSet_member(b, ta)) ||
+        (typedOf(argSorts, typed, 1, &tb) && sortSet_member(a, tb))) {
       (void)sortSet_insert(r, sort_bool());
     }
     break;

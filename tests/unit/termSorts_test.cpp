@@ -204,8 +204,8 @@ TEST_F(TermSortsTest, TopDownPassFixesOperatorsAndArguments) {
   EXPECT_EQ(c->sort_, NOSORT);
 }
 
-/* A literal beside a typed term takes that term's sort when it may, else
-** its own. */
+/* The C base trait has the mixed arithmetic of C; a literal beside a typed
+** term takes that term's sort when it may, else its own. */
 TEST_F(TermSortsTest, LiteralsBesideTypedTerms) {
   struct Case {
     const char *what;
@@ -219,6 +219,12 @@ TEST_F(TermSortsTest, LiteralsBesideTypedTerms) {
        ":int, int -> int"},
       {"literal + double", [&] { return infix(lit1 = intLit("1"), simpleOp, "+", var("d", sort_double())); }, "double",
        ":double, double -> double"},
+      {"char + literal", [&] { return infix(var("c", sort_char()), simpleOp, "+", lit1 = intLit("1")); }, "int",
+       ":char, int -> int"},
+      {"float < literal", [&] { return infix(var("f", sort_float()), simpleOp, "<", lit1 = intLit("1")); }, "bool",
+       ":float, int -> bool"},
+      {"float < double", [&] { return infix(var("f", sort_float()), simpleOp, "<", lit1 = lit("1.5", {sort_double()})); },
+       "bool", ":float, double -> bool"},
       {"a nested sum keeps the sort of the typed term",
        [&] {
          return infix(infix(var("x", sort_int()), simpleOp, "+", intLit("2")), simpleOp, "<", lit1 = intLit("1"));
@@ -273,8 +279,11 @@ TEST_F(TermSortsTest, BuiltInOperators) {
       {"prefix * on a pointer", form(OPF_ANYOPM, LLT_MULOP, "*"), {{intPtr, sort_int()}}, "_int_Obj", true},
       {"prefix - is declared, not built in", form(OPF_ANYOPM, simpleOp, "-"), {{sort_int()}}, "<NULL>", false},
       {"equality of one sort", form(OPF_MANYOPM, eqOp, "=="), {{sort_int()}, {sort_char(), sort_int()}}, "bool", true},
-      {"equality, first argument open", form(OPF_MANYOPM, eqOp, "="), {{sort_int(), sort_char()}, {sort_int()}}, "<NULL>",
+      {"equality, first argument open", form(OPF_MANYOPM, eqOp, "="), {{sort_int(), sort_char()}, {sort_int()}}, "bool",
        true},
+      {"equality, both open", form(OPF_MANYOPM, eqOp, "="), {{sort_int(), sort_char()}, {sort_int(), sort_char()}},
+       "<NULL>", true},
+      {"equality of other sorts", form(OPF_MANYOPM, eqOp, "~="), {{sort_int()}, {sort_char()}}, "<NULL>", true},
       {"infix + is not built in", form(OPF_MANYOPM, simpleOp, "+"), {{sort_int()}, {sort_int()}}, "<NULL>", false},
       {"if then else", makeNameNodeForm(makeOpFormNode(tok(LLT_IF, "if"), OPF_IF, opFormUnion_createMiddle(0), NULL)),
        {{sort_bool()}, {sort_char()}, {sort_char()}}, "char", true},
