@@ -236,10 +236,6 @@ sort preferredRange(termNode t) {
   return sortSet_member(t->possibleSorts, r) ? r : NOSORT;
 }
 
-} // namespace
-
-namespace {
-
 /* Whether argument i stands for one sort (*out): its only possible sort,
 ** or the one its term prefers (from typed, when given). */
 bool typedOf(sortSetList argSorts, const std::vector<sort> *typed, size_t i, sort *out) {
