@@ -186,9 +186,11 @@ std::vector<fyxOp> bestOperators(termNode t, const std::vector<fyxOp> &ops, sort
   g.want = want;
   std::vector<termNode> args;
   if (t->args != NULL) args = t->args->elements;
+  /* (each sort once: an application may have thousands of arguments of
+  ** a few sorts) */
   for (termNode a : args) {
     sort s = typedSort(a);
-    if (s != NOSORT) g.typed.push_back(s);
+    if (s != NOSORT && !sortIn(s, g.typed)) g.typed.push_back(s);
   }
   std::vector<std::vector<sort>> domains;
   bool wanted = false;
