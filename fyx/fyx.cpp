@@ -10,9 +10,12 @@
 ** one word, that replaces the word B by A in the included traits.  An
 ** "introduces" section holds one operator a line (NAME : SORTS -> SORT).
 ** Each included trait T is the file T.fyx found along HORVAN_PATH
-** (';'-separated; when unset, "." and then the shipped library folder) and
-** is read once, whatever the number of
-** its includes.
+** (';'-separated; when unset, "." and then the shipped library folder).
+** The references of an includes section are separated by commas, and each
+** "includes" line starts a new one: a renaming belongs to the reference it
+** follows.  A trait is read once for each renaming it is included with
+** (once, whatever the number of its includes, under the same renaming),
+** and an operator line that two instances give alike is listed once.
 **
 ** With -syms the introduced operators of every included trait (the
 ** file's own included, renamed) are written to standard output, one a
@@ -39,11 +42,17 @@ using Renaming = std::vector<std::pair<std::string, std::string>>; /* (new, old)
 /* The renamings to apply, innermost include first. */
 using Renamings = std::vector<Renaming>;
 
+/* The most instances of traits one run reads: renamings that differ at
+** each level of a cycle of includes would otherwise make ever new ones. */
+const size_t MAX_INSTANCES = 10000;
+
 struct Checker {
   bool syms = false;
   bool failed = false;
+  /* The instances read: a trait's name and what its renamings do. */
   std::set<std::string> seen;
   std::vector<std::string> out;
+  std::set<std::string> listed;
 
   void report(const std::string &text) {
     std::fprintf(stderr, "fyx: %s\n", text.c_str());
@@ -95,6 +104,22 @@ std::string applyRenamings(const std::string &line, const Renamings &renamings) 
 
 std::string applyRenaming(const std::string &line, const Renamings &renamings) {
   return renamings.empty() ? line : applyRenamings(line, renamings);
+}
+
+/* Names an instance of trait t: the trait and, for each word a renaming
+** replaces, the word it finally becomes (two chains that rename alike
+** give one instance). */
+std::string instanceKey(const std::string &t, const Renamings &renamings) {
+  std::set<std::string> words;
+  for (const Renaming &level : renamings) {
+    for (const auto &p : level) words.insert(p.second);
+  }
+  std::string key = t;
+  for (const std::string &w : words) {
+    std::string to = applyRenamings(w, renamings);
+    if (to != w) key += " " + to + " for " + w + ",";
+  }
+  return key;
 }
 
 /* The words of a section keyword line: the first word of a line. */
@@ -222,8 +247,13 @@ void Checker::readIncludes(const std::string &text, const std::string &where, co
         report(where + ": bad trait name: " + t);
         continue;
       }
-      if (seen.count(t) != 0) continue;
-      seen.insert(t);
+      std::string key = instanceKey(t, chain);
+      if (seen.count(key) != 0) continue;
+      if (seen.size() >= MAX_INSTANCES) {
+        report(where + ": too many instances of traits included");
+        return;
+      }
+      seen.insert(key);
       std::string file = findTrait(t);
       if (file.empty()) {
         report("cannot find trait " + t + " (" + t + ".fyx) on HORVAN_PATH");
@@ -270,6 +300,9 @@ void Checker::readTrait(const std::string &file, const std::string &display, con
     if (isSectionWord(w)) {
       section = w;
       rest = line.substr(end);
+      /* A new includes line is a new reference: a parenthesised list
+      ** at its start is its traits, not a renaming of the last one. */
+      if (w == "includes" && !includes.empty()) includes += ",\n";
     }
     if (trim(rest).empty()) continue;
     if (section == "includes") {
@@ -279,7 +312,8 @@ void Checker::readTrait(const std::string &file, const std::string &display, con
         report(where + ": expected an operator and its signature: " + trim(rest));
         continue;
       }
-      out.push_back(applyRenaming(trim(rest), renaming));
+      std::string op = applyRenaming(trim(rest), renaming);
+      if (listed.insert(op).second) out.push_back(op);
     } else if (section.empty()) {
       report(where + ": text outside a section: " + trim(rest));
     }

@@ -155,6 +155,11 @@ struct s_termNode {
   quantifiedTermNode quantified;  /* TRM_QUANTIFIER */
   kviTypeSpecNode sizeofType;     /* TRM_SIZEOF */
   bool sortsComputed;   /* the possible sorts of an application are known */
+  /* The sort the term takes where nothing asks for another of its possible
+  ** sorts: a literal's own sort (an integer literal is an int), the result
+  ** of the operators that fit the typed terms beside an application's
+  ** literals best; NOSORT when none is preferred. */
+  int preferred;
 };
 
 struct s_quantifiedTermNode {

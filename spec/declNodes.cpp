@@ -457,7 +457,7 @@ constDeclarationNode makeConstDeclarationNode(kviTypeSpecNode t, initDeclNodeLis
     for (initDeclNode i : decls->elements) {
       if (i == NULL || i->declarator == NULL) continue;
       sort s = declaredSort(t, i->declarator);
-      termNode v = i->value;
+      termNode v = checkCompleteTermAs(i->value, s, false);
       if (v != NULL && !v->errorReported && !sortMatches(s, v) && !v->errorReported) {
         llerror_specError(termNode_errorToken(v),
                           message("Constant %s declared type %q, initialized to %q: %q",
@@ -479,7 +479,7 @@ varDeclarationNode makeVarDeclarationNode(kviTypeSpecNode t, initDeclNodeList de
       if (i == NULL || i->declarator == NULL) continue;
       ltoken id = i->declarator->id;
       sort s = declaredSort(t, i->declarator);
-      termNode v = i->value;
+      termNode v = checkCompleteTermAs(i->value, s, false);
       if (v != NULL && !v->errorReported && !sortMatches(s, v) && !v->errorReported) {
         llerror_specError(termNode_errorToken(v), message("Variable %s declared type %q, initialized to %q",
                                                           ltoken_getTextChars(id), sort_unparse(s), sort_unparse(v->sort_)));
@@ -531,9 +531,13 @@ letDeclNode makeLetDeclNode(ltoken varid, kviTypeSpecNode sortspec, termNode t) 
   sort s;
   if (sortspec != NULL) {
     s = kviTypeSpecNode_sort(sortspec);
+    t = checkCompleteTermAs(t, s, false);
     if (t != NULL && !t->errorReported && !sortMatches(s, t))
       llerror_specError(termNode_errorToken(t), message("Let declaration expects type %q", sort_unparse(s)));
   } else {
+    /* Nothing asks for a sort: a literal takes its own (an integer
+    ** literal is an int). */
+    t = checkCompleteTermAs(t, NOSORT, true);
     s = t == NULL ? NOSORT : t->sort_;
   }
   enterVar(varid, s, VRK_LET);

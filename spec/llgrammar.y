@@ -439,9 +439,10 @@ beDeclList
   | beDeclList LLT_COMMA beDecl { drop($2); $$ = letDeclNodeList_add($1, $3); }
   ;
 
+/* (the term is checked by the let, which knows the sort it is to have) */
 beDecl
-  : varId LLT_COLON sortSpec LLT_BE term { drop($2); drop($4); $$ = makeLetDeclNode($1, $3, $5); }
-  | varId LLT_BE term { drop($2); $$ = makeLetDeclNode($1, NULL, $3); }
+  : varId LLT_COLON sortSpec LLT_BE term0 { drop($2); drop($4); $$ = makeLetDeclNode($1, $3, $5); }
+  | varId LLT_BE term0 { drop($2); $$ = makeLetDeclNode($1, NULL, $3); }
   ;
 
 sortSpec
@@ -695,8 +696,10 @@ initDecl
   | declarator LLT_EQUALS initializer { drop($2); $$ = makeInitDeclNode($1, $3); }
   ;
 
+/* An initializer's term is checked by its declaration, which knows the
+** sort it is to have. */
 initializer
-  : constKviExpr
+  : term0
   ;
 
 constKviExpr

@@ -174,6 +174,7 @@ termNode makeLiteralTermNode(ltoken tok, sort s) {
     }
   }
   (void)sortSet_insert(t->possibleSorts, s);
+  t->preferred = s;
   (void)fyxOpSet_insert(t->possibleOps, makeFyxOpNode(nameNode_copy(t->name), literalSignature(sort_getName(s))));
   if (s == sort_int()) {
     /* An integer literal may stand for a double too. */

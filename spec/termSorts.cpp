@@ -140,6 +140,117 @@ bool literalIsZero(const char *text) {
   return *p == '\0' && zero;
 }
 
+/* The sort a term stands for among its neighbours: its only possible sort,
+** or the one an application prefers.  A literal with several possible
+** sorts has none here: it takes one from the terms beside it. */
+sort typedSort(termNode a) {
+  if (a == NULL || a->possibleSorts == NULL) return NOSORT;
+  if (sortSet_size(a->possibleSorts) == 1) return a->possibleSorts->elements[0];
+  return a->kind == TRM_APPLICATION ? a->preferred : NOSORT;
+}
+
+bool sortIn(sort s, const std::vector<sort> &sorts) {
+  for (sort x : sorts) {
+    if (sort_equal(x, s)) return true;
+  }
+  return false;
+}
+
+/* What chooses among operators that fit an application's arguments alike:
+** the sorts of its typed arguments and the sort asked of the application
+** (NOSORT for none). */
+struct guidance {
+  std::vector<sort> typed;
+  sort want = NOSORT;
+};
+
+/* How far an operator's domain sort at an argument is from what the
+** argument would take; 0 is what it asks itself.  A literal takes the sort
+** asked of the application, else the sort of a typed term beside it, else
+** its own sort. */
+int argumentCost(termNode a, sort domain, const guidance &g) {
+  if (a == NULL || sortSet_size(a->possibleSorts) <= 1) return 0;
+  if (a->kind == TRM_APPLICATION && a->preferred != NOSORT) return sort_equal(domain, a->preferred) ? 0 : 3;
+  if (g.want != NOSORT && sort_equal(domain, g.want)) return 0;
+  if (sortIn(domain, g.typed)) return 1;
+  if (a->kind == TRM_LITERAL && sort_equal(domain, a->preferred)) return 2;
+  return 3;
+}
+
+/* The operators of ops that suit t's arguments best.  Without a typed
+** argument or an asked sort that some operator's domain has where an
+** argument may take several, nothing chooses: all of ops are returned,
+** and *guided is false. */
+std::vector<fyxOp> bestOperators(termNode t, const std::vector<fyxOp> &ops, sort want, bool *guided) {
+  guidance g;
+  g.want = want;
+  std::vector<termNode> args;
+  if (t->args != NULL) args = t->args->elements;
+  /* (each sort once: an application may have thousands of arguments of
+  ** a few sorts) */
+  for (termNode a : args) {
+    sort s = typedSort(a);
+    if (s != NOSORT && !sortIn(s, g.typed)) g.typed.push_back(s);
+  }
+  std::vector<std::vector<sort>> domains;
+  bool wanted = false;
+  for (fyxOp op : ops) {
+    std::vector<sort> d;
+    if (op->signature != NULL) {
+      sortList l = sigNode_domain(op->signature);
+      d = l->elements;
+      sortList_free(l);
+    }
+    for (size_t i = 0; i < d.size() && i < args.size(); i++) {
+      if (want != NOSORT && args[i] != NULL && sortSet_size(args[i]->possibleSorts) > 1 && sort_equal(d[i], want)) {
+        wanted = true;
+      }
+    }
+    domains.push_back(d);
+  }
+  *guided = !g.typed.empty() || wanted;
+  if (!*guided) return ops;
+  std::vector<fyxOp> best;
+  int least = 0;
+  for (size_t k = 0; k < ops.size(); k++) {
+    int cost = 0;
+    for (size_t i = 0; i < domains[k].size() && i < args.size(); i++) cost += argumentCost(args[i], domains[k][i], g);
+    if (best.empty() || cost < least) {
+      best.clear();
+      least = cost;
+    }
+    if (cost == least) best.push_back(ops[k]);
+  }
+  return best;
+}
+
+/* The result sort of the operators that suit t's arguments best, when
+** they agree on one; else NOSORT. */
+sort preferredRange(termNode t) {
+  if (t->possibleOps == NULL || t->possibleOps->elements.empty()) return NOSORT;
+  bool guided = false;
+  std::vector<fyxOp> best = bestOperators(t, t->possibleOps->elements, NOSORT, &guided);
+  if (!guided || best.empty()) return NOSORT;
+  sort r = sigNode_rangeSort(best[0]->signature);
+  for (fyxOp op : best) {
+    if (!sort_equal(sigNode_rangeSort(op->signature), r)) return NOSORT;
+  }
+  return sortSet_member(t->possibleSorts, r) ? r : NOSORT;
+}
+
+/* Whether argument i stands for one sort (*out): its only possible sort,
+** or the one its term prefers (from typed, when given). */
+bool typedOf(sortSetList argSorts, const std::vector<sort> *typed, size_t i, sort *out) {
+  sortSet s = argSorts->elements[i];
+  if (sortSet_size(s) == 1) {
+    *out = s->elements[0];
+    return true;
+  }
+  if (typed == NULL || i >= typed->size() || (*typed)[i] == NOSORT) return false;
+  *out = (*typed)[i];
+  return true;
+}
+
 } // namespace
 
 bool isStandardOperator(nameNode name) {
@@ -156,7 +267,7 @@ bool isStandardOperator(nameNode name) {
   }
 }
 
-sortSet standardOperators(nameNode name, sortSetList argSorts) {
+sortSet standardOperators(nameNode name, sortSetList argSorts, const std::vector<sort> *typed) {
   sortSet r = sortSet_new();
   if (name == NULL) return r;
   int n = argSorts == NULL ? 0 : (int)argSorts->elements.size();
@@ -186,10 +297,12 @@ sortSet standardOperators(nameNode name, sortSetList argSorts) {
   case OPF_IF: {
     if (n != 3) break;
     sortSet c = argSorts->elements[0], a = argSorts->elements[1], b = argSorts->elements[2];
-    if (sortSet_member(c, sort_bool()) && sortSet_size(a) == 1 && sortSet_size(b) == 1 &&
-        sort_equal(a->elements[0], b->elements[0])) {
-      (void)sortSet_insert(r, a->elements[0]);
-    }
+    if (!sortSet_member(c, sort_bool())) break;
+    /* A branch of one sort that the other may have too (a literal takes
+    ** the sort of the term beside it). */
+    sort ta = NOSORT, tb = NOSORT;
+    if (typedOf(argSorts, typed, 1, &ta) && sortSet_member(b, ta)) (void)sortSet_insert(r, ta);
+    else if (typedOf(argSorts, typed, 2, &tb) && sortSet_member(a, tb)) (void)sortSet_insert(r, tb);
     break;
   }
   case OPF_MANYOP: {
@@ -217,8 +330,12 @@ sortSet standardOperators(nameNode name, sortSetList argSorts) {
   }
   case OPF_MANYOPM: {
     if (n != 2 || !isEqualityName(formOpText(op))) break;
-    sortSet a = argSorts->elements[0];
-    if (sortSet_size(a) == 1 && sortSet_member(argSorts->elements[1], a->elements[0])) {
+    /* Either side of one sort that the other may have (so a = b and
+    ** b = a alike). */
+    sortSet a = argSorts->elements[0], b = argSorts->elements[1];
+    sort ta = NOSORT, tb = NOSORT;
+    if ((typedOf(argSorts, typed, 0, &ta) && sortSet_member(b, ta)) ||
+        (typedOf(argSorts, typed, 1, &tb) && sortSet_member(a, tb))) {
       (void)sortSet_insert(r, sort_bool());
     }
     break;
@@ -247,11 +364,16 @@ namespace {
 ** possible sorts. */
 void possibleSortsOf(termNode t) {
   sortSetList argSorts = sortSetList_new();
+  std::vector<sort> typed;
   bool hopeless = false;
   if (t->args != NULL) {
     for (termNode a : t->args->elements) {
-      if (a == NULL || sortSet_size(a->possibleSorts) == 0) hopeless = true;
-      else sortSetList_addh(argSorts, a->possibleSorts);
+      if (a == NULL || sortSet_size(a->possibleSorts) == 0) {
+        hopeless = true;
+      } else {
+        sortSetList_addh(argSorts, a->possibleSorts);
+        typed.push_back(typedSort(a));
+      }
     }
   }
   if (hopeless) {
@@ -261,11 +383,12 @@ void possibleSortsOf(termNode t) {
   }
   replaceOps(t, symtable_opsWithLegalDomain(g_symtab, t->name, argSorts, t->given));
   for (fyxOp op : t->possibleOps->elements) (void)sortSet_insert(t->possibleSorts, sigNode_rangeSort(op->signature));
-  sortSet builtIn = standardOperators(t->name, argSorts);
+  sortSet builtIn = standardOperators(t->name, argSorts, &typed);
   for (sort s : builtIn->elements) (void)sortSet_insert(t->possibleSorts, s);
   sortSet_free(builtIn);
   if (sortSet_size(t->possibleSorts) == 0 && !t->errorReported) reportNoSort(t, argSorts);
   sortSetList_free(argSorts);
+  t->preferred = sortSet_size(t->possibleSorts) == 1 ? t->possibleSorts->elements[0] : preferredRange(t);
 }
 
 } // namespace
@@ -298,7 +421,9 @@ void computePossibleSorts(termNode t) {
   }
 }
 
-termNode checkCompleteTerm(termNode t) {
+termNode checkCompleteTerm(termNode t) { return checkCompleteTermAs(t, NOSORT, false); }
+
+termNode checkCompleteTermAs(termNode t, sort want, bool ownSort) {
   if (t == NULL) return t;
   computePossibleSorts(t);
   if (t->possibleSorts == NULL) {
@@ -306,8 +431,23 @@ termNode checkCompleteTerm(termNode t) {
     return t;
   }
   int n = sortSet_size(t->possibleSorts);
+  if (want != NOSORT && n > 1) {
+    for (sort p : t->possibleSorts->elements) {
+      if (sort_equal(p, want)) {
+        assignSorts(t, p);
+        return t;
+      }
+    }
+  }
+  /* Several possible sorts and none asked: an application takes the one
+  ** its typed arguments prefer; a literal is left open unless its own sort
+  ** is to be taken. */
+  sort chosen = NOSORT;
+  if (n > 1 && (t->kind == TRM_APPLICATION || (t->kind == TRM_LITERAL && ownSort))) chosen = t->preferred;
   if (n == 1) {
     assignSorts(t, t->possibleSorts->elements[0]);
+  } else if (chosen != NOSORT) {
+    assignSorts(t, chosen);
   } else if (n > 1 && t->kind != TRM_LITERAL && !t->errorReported) {
     t->errorReported = true;
     llerror_specError(termNode_errorToken(t), message("Term %q: can have more than one possible type.  Possible types: %q",
@@ -331,7 +471,9 @@ void assignSort(termNode t, sort s, std::vector<sortTarget> &work) {
   switch (t->kind) {
   case TRM_LITERAL:
   case TRM_ZEROARY:
-    if (sortSet_size(t->possibleSorts) > 0 && sort_equal(t->possibleSorts->elements[0], s)) {
+    /* (a literal takes any of its possible sorts that is asked) */
+    if (t->kind == TRM_LITERAL ? sortSet_member(t->possibleSorts, s)
+                               : sortSet_size(t->possibleSorts) > 0 && sort_equal(t->possibleSorts->elements[0], s)) {
       sortSet_free(t->possibleSorts);
       t->possibleSorts = sortSet_new();
       (void)sortSet_insert(t->possibleSorts, s);
@@ -345,19 +487,24 @@ void assignSort(termNode t, sort s, std::vector<sortTarget> &work) {
   ** one) keeps its operator: its arguments are fixed already. */
   if (t->sort_ != NOSORT && sort_equal(t->sort_, s)) return;
   ensureSets(t);
-  fyxOp chosen = NULL;
+  std::vector<fyxOp> yielding;
   for (fyxOp op : t->possibleOps->elements) {
-    if (!sort_equal(sigNode_rangeSort(op->signature), s)) continue;
-    if (chosen == NULL) {
-      chosen = op;
-      continue;
-    }
+    if (sort_equal(sigNode_rangeSort(op->signature), s)) yielding.push_back(op);
+  }
+  if (yielding.size() > 1) {
+    /* Operators that take the literals' sorts as the terms beside them
+    ** ask go first. */
+    bool guided = false;
+    yielding = bestOperators(t, yielding, s, &guided);
+  }
+  fyxOp chosen = yielding.empty() ? NULL : yielding[0];
+  if (yielding.size() > 1) {
     t->sort_ = s;
     if (!t->errorReported) {
       t->errorReported = true;
       llerror_specError(nameNode_errorToken(t->name),
                         message("Ambiguous operator %q: %q or %q", nameNode_unparse(t->name),
-                                sigNode_unparse(chosen->signature), sigNode_unparse(op->signature)));
+                                sigNode_unparse(chosen->signature), sigNode_unparse(yielding[1]->signature)));
     }
     keepOnly(t, chosen);
     return;

@@ -11,6 +11,8 @@
 #ifndef GARVEK_TERMSORTS_H
 #define GARVEK_TERMSORTS_H
 
+#include <vector>
+
 #include "basic.h"
 #include "abstract.h"
 #include "sort.h"
@@ -19,12 +21,20 @@
 void computePossibleSorts(termNode t);
 /* Both passes on a complete term; returns t. */
 termNode checkCompleteTerm(termNode t);
+/* The same for a term whose place asks for sort want (NOSORT for none): a
+** term that may have it takes it.  With ownSort, a literal that may have
+** several sorts and is asked none takes its own (an integer literal is an
+** int), as the value of a let without a sort does. */
+termNode checkCompleteTermAs(termNode t, sort want, bool ownSort);
 /* The top-down pass: t gets sort s. */
 void assignSorts(termNode t, sort s);
 /* The predicate of a clause must be boolean (tok: the clause's token). */
 void checkKviPredicate(ltoken tok, kviPredicateNode pred);
-/* The result sorts of the built-in operators for these arguments (new). */
-sortSet standardOperators(nameNode name, sortSetList argSorts);
+/* The result sorts of the built-in operators for these arguments (new);
+** typed, when given, holds for each argument the one sort it stands for
+** among its neighbours (NOSORT for none), else an argument's only possible
+** sort is taken. */
+sortSet standardOperators(nameNode name, sortSetList argSorts, const std::vector<sort> *typed = NULL);
 bool isStandardOperator(nameNode name);
 /* The argument sorts as messages quote them (new). */
 cstring printArgSorts(sortSetList argSorts);

@@ -285,6 +285,11 @@ void invokeFYX(const char *input, const char *output, bool keep) {
     const char *const show[] = {checker, input, NULL};
     (void)osd_system(show, NULL);
     cstring_free(checker);
+    /* The checker's messages name its input, a temporary file that is
+    ** gone after the run: the clause it was made for is named. */
+    if (s_usesClause != NULL) {
+      llerror_fatalError(message("%q: FYX trait used contains errors.", ltoken_unparseLoc(s_usesClause)));
+    }
     llerror_fatalError(cstring_copy("FYX trait used contains errors."));
   }
   cstring_free(checker);

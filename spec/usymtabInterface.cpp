@@ -240,10 +240,8 @@ termNode getLetDecl(const char *name, fcnNode f, size_t *visible) {
   for (size_t i = 0; i < n; i++) {
     letDeclNode l = f->lets->elements[i];
     if (l == NULL || !cstring_equal(tokenText(l->varid), name)) continue;
-    if (l->sortspec != NULL) {
-      llbug(cstring_copy("getLetDecl: cannot return sort!"));
-      return NULL;
-    }
+    /* A sort written for the name changes nothing: the name stands for its
+    ** value term. */
     *visible = i;
     return l->term;
   }

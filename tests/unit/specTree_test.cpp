@@ -47,9 +47,10 @@ TEST_F(SpecTreeTest, StartUpSortsAndOperators) {
   EXPECT_EQ(sort_quietLookup(sort_capBool()).kind, SRT_SYN);
   EXPECT_TRUE(sort_equal(sort_bool(), sort_capBool()));
   /* The start's 13 operators with 22 signatures, then the C base trait's
-  ** 37 signatures, of 8 operators not known before. */
+  ** 135 signatures (37 on one sort, 98 mixing two), of 8 operators not
+  ** known before. */
   EXPECT_EQ(symtable_opCount(g_symtab), 13 + 8);
-  EXPECT_EQ(symtable_signatureCount(g_symtab), 22 + 37);
+  EXPECT_EQ(symtable_signatureCount(g_symtab), 22 + 135);
 
   /* sizeof on the six named sorts; the operators on bool; the constants. */
   nameNode sizeOf = makeNameNodeId(ltoken_create(simpleId, sym("sizeof")));

@@ -59,10 +59,17 @@ class TermSortsTest : public garvek_test::SpecTreeFixture {
     t->sort_ = s;
     return t;
   }
+  /* A literal: its own sort is the first. */
   termNode lit(const char *text, std::vector<sort> sorts) {
     termNode t = term(TRM_LITERAL, makeNameNodeId(tok(LLT_CINTEGER, text)), sorts);
     t->literal = tok(LLT_CINTEGER, text, 20);
+    t->preferred = sorts.empty() ? NOSORT : sorts[0];
     return t;
+  }
+  termNode intLit(const char *text) { return lit(text, {sort_int(), sort_double()}); }
+  static std::string chosenOp(termNode t) {
+    if (fyxOpSet_size(t->possibleOps) != 1) return "<" + std::to_string(fyxOpSet_size(t->possibleOps)) + " operators>";
+    return take(sigNode_unparse(t->possibleOps->elements[0]->signature));
   }
   termNode call(const char *op, std::vector<termNode> args, int code = simpleId) {
     return term(TRM_APPLICATION, makeNameNodeId(tok(code, op)), {}, args);
@@ -183,13 +190,74 @@ TEST_F(TermSortsTest, TopDownPassFixesOperatorsAndArguments) {
   EXPECT_EQ(out([&] { (void)checkCompleteTerm(k); }), "");
   EXPECT_EQ(k->sort_, sort_double());
 
-  /* A literal whose first possible sort is not the one asked stays open. */
+  /* A literal takes any of its possible sorts that is asked, its own or
+  ** not; one with several sorts and none asked is left open, without a
+  ** message. */
   termNode l = lit("3", {sort_int(), sort_double()});
-  assignSorts(l, sort_double());
-  EXPECT_EQ(l->sort_, NOSORT);
-  EXPECT_EQ(sortSet_size(l->possibleSorts), 2);
-  /* A literal with several sorts is left without a message. */
   EXPECT_EQ(out([&] { (void)checkCompleteTerm(l); }), "");
+  EXPECT_EQ(l->sort_, NOSORT);
+  assignSorts(l, sort_double());
+  EXPECT_EQ(l->sort_, sort_double());
+  EXPECT_EQ(take(sortSet_unparseClean(l->possibleSorts)), "double");
+  termNode c = lit("'c'", {sort_char()});
+  assignSorts(c, sort_int());
+  EXPECT_EQ(c->sort_, NOSORT);
+}
+
+/* The C base trait has the mixed arithmetic of C; a literal beside a typed
+** term takes that term's sort when it may, else its own. */
+TEST_F(TermSortsTest, LiteralsBesideTypedTerms) {
+  struct Case {
+    const char *what;
+    std::function<termNode()> make;
+    const char *sort;
+    const char *op;
+  };
+  termNode lit1 = NULL;
+  const Case cases[] = {
+      {"int + literal", [&] { return infix(var("x", sort_int()), simpleOp, "+", lit1 = intLit("1")); }, "int",
+       ":int, int -> int"},
+      {"literal + double", [&] { return infix(lit1 = intLit("1"), simpleOp, "+", var("d", sort_double())); }, "double",
+       ":double, double -> double"},
+      {"char + literal", [&] { return infix(var("c", sort_char()), simpleOp, "+", lit1 = intLit("1")); }, "int",
+       ":char, int -> int"},
+      {"float < literal", [&] { return infix(var("f", sort_float()), simpleOp, "<", lit1 = intLit("1")); }, "bool",
+       ":float, int -> bool"},
+      {"float < double", [&] { return infix(var("f", sort_float()), simpleOp, "<", lit1 = lit("1.5", {sort_double()})); },
+       "bool", ":float, double -> bool"},
+      {"a nested sum keeps the sort of the typed term",
+       [&] {
+         return infix(infix(var("x", sort_int()), simpleOp, "+", intLit("2")), simpleOp, "<", lit1 = intLit("1"));
+       },
+       "bool", ":int, int -> bool"},
+  };
+  for (const Case &c : cases) {
+    termNode t = c.make();
+    EXPECT_EQ(out([&] { (void)checkCompleteTerm(t); }), "") << c.what;
+    EXPECT_EQ(take(sort_unparse(t->sort_)), c.sort) << c.what;
+    EXPECT_EQ(chosenOp(t), c.op) << c.what;
+    ASSERT_NE(lit1, nullptr);
+    EXPECT_NE(lit1->sort_, NOSORT) << c.what;
+  }
+
+  /* Literals alone: the sort the place asks, else the ambiguity stands. */
+  termNode sum = infix(intLit("2"), simpleOp, "+", intLit("3"));
+  EXPECT_EQ(out([&] { (void)checkCompleteTermAs(sum, sort_double(), false); }), "");
+  EXPECT_EQ(chosenOp(sum), ":double, double -> double");
+  termNode neg = term(TRM_APPLICATION, form(OPF_ANYOPM, simpleOp, "-"), {}, {intLit("1000")});
+  EXPECT_EQ(out([&] { (void)checkCompleteTermAs(neg, sort_int(), false); }), "");
+  EXPECT_EQ(chosenOp(neg), ":int -> int");
+  termNode open = infix(intLit("2"), simpleOp, "+", intLit("3"));
+  EXPECT_EQ(out([&] { (void)checkCompleteTerm(open); }),
+            "c.kvi:2,12: Term 2 + 3 : can have more than one possible type. Possible types: int, double");
+  /* A literal alone may take its own sort (a let without a sort): C's int. */
+  termNode alone = intLit("2");
+  (void)checkCompleteTermAs(alone, NOSORT, true);
+  EXPECT_EQ(alone->sort_, sort_int());
+  /* A sort no possible sort is: as without one. */
+  termNode str = lit("\"x\"", {sort_charVector()});
+  (void)checkCompleteTermAs(str, sort_int(), false);
+  EXPECT_EQ(str->sort_, sort_charVector());
 }
 
 TEST_F(TermSortsTest, BuiltInOperators) {
@@ -211,8 +279,11 @@ TEST_F(TermSortsTest, BuiltInOperators) {
       {"prefix * on a pointer", form(OPF_ANYOPM, LLT_MULOP, "*"), {{intPtr, sort_int()}}, "_int_Obj", true},
       {"prefix - is declared, not built in", form(OPF_ANYOPM, simpleOp, "-"), {{sort_int()}}, "<NULL>", false},
       {"equality of one sort", form(OPF_MANYOPM, eqOp, "=="), {{sort_int()}, {sort_char(), sort_int()}}, "bool", true},
-      {"equality, first argument open", form(OPF_MANYOPM, eqOp, "="), {{sort_int(), sort_char()}, {sort_int()}}, "<NULL>",
+      {"equality, first argument open", form(OPF_MANYOPM, eqOp, "="), {{sort_int(), sort_char()}, {sort_int()}}, "bool",
        true},
+      {"equality, both open", form(OPF_MANYOPM, eqOp, "="), {{sort_int(), sort_char()}, {sort_int(), sort_char()}},
+       "<NULL>", true},
+      {"equality of other sorts", form(OPF_MANYOPM, eqOp, "~="), {{sort_int()}, {sort_char()}}, "<NULL>", true},
       {"infix + is not built in", form(OPF_MANYOPM, simpleOp, "+"), {{sort_int()}, {sort_int()}}, "<NULL>", false},
       {"if then else", makeNameNodeForm(makeOpFormNode(tok(LLT_IF, "if"), OPF_IF, opFormUnion_createMiddle(0), NULL)),
        {{sort_bool()}, {sort_char()}, {sort_char()}}, "char", true},

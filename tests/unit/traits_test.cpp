@@ -214,19 +214,20 @@ TEST_F(TraitsTest, SyntaxErrorsEndTheRunAtTheirToken) {
 }
 
 TEST_F(TraitsTest, CTraitOperatorsAreKnown) {
-  /* The start read the libraries' CTrait.syms: prefix - and < on each of
-  ** four sorts, % only on int. */
+  /* The start read the libraries' CTrait.syms: prefix - on each of four
+  ** sorts, < on each sort and each mixed pair of them (4 + 12), % on int
+  ** and on int with char either side. */
   nameNode prefixMinus = makeNameNodeForm(makeOpFormNode(
       NULL, OPF_ANYOPM, opFormUnion_createAnyOp(ltoken_create(FXT_SIMPLEOP, sym("-"))), NULL));
   EXPECT_EQ(sigNodeSet_size(symtable_possibleOps(g_symtab, prefixMinus)), 4);
   nameNode_free(prefixMinus);
   nameNode less = makeNameNodeForm(makeOpFormNode(
       NULL, OPF_MANYOPM, opFormUnion_createAnyOp(ltoken_create(FXT_SIMPLEOP, sym("<"))), NULL));
-  EXPECT_EQ(sigNodeSet_size(symtable_possibleOps(g_symtab, less)), 4);
+  EXPECT_EQ(sigNodeSet_size(symtable_possibleOps(g_symtab, less)), 16);
   nameNode_free(less);
   nameNode mod = makeNameNodeForm(makeOpFormNode(
       NULL, OPF_MANYOPM, opFormUnion_createAnyOp(ltoken_create(FXT_SIMPLEOP, sym("%"))), NULL));
-  EXPECT_EQ(sigNodeSet_size(symtable_possibleOps(g_symtab, mod)), 1);
+  EXPECT_EQ(sigNodeSet_size(symtable_possibleOps(g_symtab, mod)), 3);
   nameNode_free(mod);
 }
 
