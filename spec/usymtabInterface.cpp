@@ -353,6 +353,21 @@ void setSpecial(uentry e, int special) {
   }
 }
 
+/* A function with its clauses. One that may modify anything has no
+** modifies list: its body and its callers are not held to one. */
+static uentry makeFunctionWithClauses(fcnNode f, const char *name, ctype ct, typeIdSet access, globSet globs,
+                                      sRefSet mods, fileloc loc, bool isPrivate) {
+  if (isPrivate) return uentry_makePrivFunction(name, ct, access, globs, mods, loc);
+  modifyNode m = f->modify;
+  if (m != NULL && !m->hasStoreRefList && !m->modifiesNothing) {
+    sRefSet_free(mods);
+    uentry e = uentry_makeFunction(name, ct, access, globs, sRefSet_undefined, loc, false);
+    uentry_setImpResult(e, true);
+    return e;
+  }
+  return uentry_makeFunctionFull(name, ct, access, globs, mods, loc);
+}
+
 /* The function of a declaration, once its type is known. */
 void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bool withClauses) {
   const char *name = tokenText(f->declarator == NULL ? f->name : f->declarator->id);
@@ -379,7 +394,7 @@ void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bo
     if (uentry_isForward(old) || fileloc_isLibOrSystem(uentry_whereSpecified(old))) {
       typeIdSet acc = uentry_isFunction(old) ? typeIdSet_union(uentry_getAccess(old), context_fileAccessTypes())
                                              : context_fileAccessTypes();
-      uentry e = withClauses ? uentry_makeFunctionFull(name, ct, acc, globs, mods, loc)
+      uentry e = withClauses ? makeFunctionWithClauses(f, name, ct, acc, globs, mods, loc, false)
                              : uentry_makeSpecFunctionLoc(name, ct, acc, loc);
       if (!withClauses) {
         globSet_free(globs);
@@ -398,10 +413,8 @@ void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bo
   uentry e;
   if (!withClauses) {
     e = uentry_makeSpecFunctionLoc(name, ct, access, loc);
-  } else if (isPrivate) {
-    e = uentry_makePrivFunction(name, ct, access, globs, mods, loc);
   } else {
-    e = uentry_makeFunctionFull(name, ct, access, globs, mods, loc);
+    e = makeFunctionWithClauses(f, name, ct, access, globs, mods, loc, isPrivate);
   }
   if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, loc);
   reflectQuals(e, qt);
