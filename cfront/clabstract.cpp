@@ -511,11 +511,23 @@ void decl_namedDecl(idDecl d) {
     }
     decl_applyStorageClass(ue);
     decl_checkTypedef(ue, t);
+    bool declaredAbstract = uentry_isAbstractDatatype(ue);
     uentry stored = usymtab_supGlobalEntryReturn(ue);
     if (uentry_isValid(stored) && uentry_isDatatype(stored) && uentry_isMaybeAbstract(stored)
         && stored->info != nullptr && stored->info->datatype.abs == MAYBE) {
-      if (context_getFlag(FLG_IMPABSTRACT)) uentry_setAbstract(stored);
-      else uentry_setConcrete(stored);
+      if (context_getFlag(FLG_IMPABSTRACT)) {
+        uentry_setAbstract(stored);
+        declaredAbstract = true;
+      } else {
+        uentry_setConcrete(stored);
+      }
+    }
+    /* A type this declaration makes abstract is accessible in its file and
+    ** the rest of its module. */
+    if (declaredAbstract && uentry_isValid(stored) && uentry_isAbstractDatatype(stored)
+        && context_getFlag(FLG_ACCESSMODULE) && !fileloc_isSystemFile(g_currentloc)) {
+      usymId uid = usymtab_getTypeId(uentry_rawName(stored));
+      if (uid != USYMIDINVALID) context_addFileAccess(uid);
     }
     return;
   }

@@ -819,6 +819,10 @@ void declareType(typeNode t, bool isPrivate) {
       if (a->isRefCounted) uentry_setRefCounted(e);
       if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, uentry_whereSpecified(e));
       ctype ct = usymtab_supAbstractTypeEntry(e);
+      /* The module of the specification has access to the type. */
+      if (!context_inKviLibrary() && !context_inImport() && context_getFlag(FLG_ACCESSMODULE)) {
+        context_addFileAccess(ctype_typeId(ct));
+      }
       if (!isPrivate) declareAbstractOps(a, ctype_typeId(ct));
       break;
     }
