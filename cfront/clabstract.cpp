@@ -522,12 +522,16 @@ void decl_namedDecl(idDecl d) {
         uentry_setConcrete(stored);
       }
     }
-    /* A type this declaration makes abstract is accessible in its file and
-    ** the rest of its module. */
+    /* A type this declaration makes abstract is accessible in the rest of
+    ** its module: in the files of its base name entered from now on, and
+    ** at once in a source file (a header sees it when next entered). */
     if (declaredAbstract && uentry_isValid(stored) && uentry_isAbstractDatatype(stored)
         && context_getFlag(FLG_ACCESSMODULE) && !fileloc_isSystemFile(g_currentloc)) {
       usymId uid = usymtab_getTypeId(uentry_rawName(stored));
-      if (uid != USYMIDINVALID) context_addFileAccess(uid);
+      if (uid != USYMIDINVALID) {
+        if (context_inHeader()) context_addModuleAccessType(fileloc_getBase(g_currentloc), uid);
+        else context_addFileAccess(uid);
+      }
     }
     return;
   }

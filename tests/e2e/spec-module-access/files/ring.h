@@ -1,4 +1,4 @@
-typedef /*@abstract@*/ int slot;
+typedef /*@abstract@*/ /*@immutable@*/ int slot;
 typedef /*@abstract@*/ struct { int head; int tail; } *ring;
 
 extern slot ring_slot (ring r);
