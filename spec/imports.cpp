@@ -18,6 +18,7 @@
 #include "cstring.h"
 #include "flags.h"
 #include "fileloc.h"
+#include "kvilib.h"
 #include "kvsLines.h"
 #include "llerror.h"
 #include "llmain.h"
@@ -152,6 +153,9 @@ void processImport(lsymbol name, ltoken tok, int kind) {
       importFatal(tok, message("Specs must be processed before it can be imported: %q", found));
     }
     cstring_free(found);
+    /* A standard header the loaded library describes is imported with the
+    ** library: its types, functions and variables are already declared. */
+    if (kind == 1 && kvilib_describedHeader(module) != NULL) return;
     if (kind == 1) importFatal(tok, message("Cannot find standard import file: %s", fileName.c_str()));
     importFatal(tok, message("Cannot find file to import: %s", fileName.c_str()));
   }

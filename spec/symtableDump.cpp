@@ -372,6 +372,8 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
     }
     case SYK_TYPE: {
       typeInfo ti = (typeInfo)info;
+      /* A library type is the loaded library's, not the module's. */
+      if (forImport && ti->fromLibrary) break;
       if (!forImport && !ti->export_) fputs("spec ", f);
       const char *kind = !ti->abstract ? "exposed" : ti->modifiable ? "mutable" : "immutable";
       fprintf(f, "%stype %s %s %s\n", prefix, tokText(ti->id), sort_getName(ti->basedOn), kind);

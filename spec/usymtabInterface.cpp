@@ -32,7 +32,9 @@
 #include "qualList.h"
 #include "sRef.h"
 #include "sRefSet.h"
+#include "sort.h"
 #include "specLists.h"
+#include "symtable.h"
 #include "tagName.h"
 #include "typeIdSet.h"
 #include "uentry.h"
@@ -847,6 +849,48 @@ void declareType(typeNode t, bool isPrivate) {
     }
     default: llerror_fatalBug(message("declareType ERROR: unknown kind: %d", t->kind));
   }
+}
+
+/* The sort of a library type: an abstract type is a sort of its own, an
+** arithmetic type a synonym of the sort of its kind. */
+static sort librarySort(ltoken tok, uentry e) {
+  lsymbol text = ltoken_getText(tok);
+  if (uentry_isAbstractDatatype(e)) {
+    return uentry_isMutableDatatype(e) ? sort_makeMutable(tok, text) : sort_makeImmutable(tok, text);
+  }
+  ctype real = ctype_realType(uentry_getType(e));
+  if (ctype_isFloatingPrim(real)) {
+    return sort_makeSyn(tok, ctype_isFloat(real) ? sort_float() : sort_double(), text);
+  }
+  if (ctype_isCharLike(real) && !ctype_isArbitraryIntegral(real)) return sort_makeSyn(tok, sort_char(), text);
+  if (ctype_isRealNumeric(real) || ctype_isEnum(real) || ctype_isRealBool(real)) {
+    return sort_makeSyn(tok, sort_int(), text);
+  }
+  return sort_makeImmutable(tok, text);
+}
+
+bool declareLibraryTypeName(ltoken tok) {
+  if (tok == NULL || g_symtab == NULL) return false;
+  lsymbol text = ltoken_getText(tok);
+  const char *name = lsymbol_toChars(text);
+  if (name == NULL || symtable_exists(g_symtab, text) || !usymtab_existsType(name)) return false;
+  int scope = symtable_scopeInfo(g_symtab)->kind;
+  if (scope != SPE_GLOBAL && scope != SPE_FILEMARK) return false;
+  uentry e = usymtab_getTypeEntrySafe(usymtab_getTypeId(name));
+  if (!uentry_isValid(e) || !uentry_isDatatype(e)) return false;
+  if (!fileloc_isLibOrSystem(uentry_whereSpecified(e)) && !fileloc_isLibOrSystem(uentry_whereDeclared(e))) {
+    return false;
+  }
+  typeInfo ti = dnew(struct s_typeInfo);
+  ti->id = ltoken_copy(tok);
+  ltoken_setCode(ti->id, LLT_TYPEDEF_NAME);
+  ltoken_setIdType(ti->id, 1);
+  ti->basedOn = librarySort(tok, e);
+  ti->abstract = uentry_isAbstractDatatype(e);
+  ti->modifiable = uentry_isMutableDatatype(e);
+  ti->fromLibrary = true;
+  symtable_enterType(g_symtab, ti);
+  return true;
 }
 
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses) {

@@ -26,6 +26,9 @@ void declareType(typeNode t, bool isPrivate);
 ** withClauses: convert the globals, modifies and checks clauses. */
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses);
 void declareIter(iterNode i);
+/* Whether tok names a type of the loaded library that the spec has not
+** declared; it is then entered in the spec symbol table as a type name. */
+bool declareLibraryTypeName(ltoken tok);
 
 /* The annotated C type of a type specifier (new), declaring the struct,
 ** union and enum tags and enum members it defines. */
