@@ -35,3 +35,8 @@ void log_reject (int code)
       (void) fprintf (stderr, "bad code\n");
     }
 }
+
+void log_setlevel (int level)
+{
+  log_level = level;
+}
