@@ -522,16 +522,15 @@ void decl_namedDecl(idDecl d) {
         uentry_setConcrete(stored);
       }
     }
-    /* A type this declaration makes abstract is accessible in the rest of
-    ** its module: in the files of its base name entered from now on, and
-    ** at once in a source file (a header sees it when next entered). */
+    /* A type a header makes abstract is accessible in the files of the
+    ** header's module (its base name) entered from now on. */
     if (declaredAbstract && uentry_isValid(stored) && uentry_isAbstractDatatype(stored)
         && context_getFlag(FLG_ACCESSMODULE) && !fileloc_isSystemFile(g_currentloc)) {
+      const char *file = cstring_toCharsSafe(fileloc_filename(g_currentloc));
+      size_t n = strlen(file);
+      bool header = context_inHeader() || (n > 2 && (strcmp(file + n - 2, ".h") == 0 || strcmp(file + n - 2, ".H") == 0));
       usymId uid = usymtab_getTypeId(uentry_rawName(stored));
-      if (uid != USYMIDINVALID) {
-        if (context_inHeader()) context_addModuleAccessType(fileloc_getBase(g_currentloc), uid);
-        else context_addFileAccess(uid);
-      }
+      if (header && uid != USYMIDINVALID) context_addModuleAccessType(fileloc_getBase(g_currentloc), uid);
     }
     return;
   }
