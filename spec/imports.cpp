@@ -148,6 +148,12 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   if (status != OSD_FILEFOUND) {
     cstring_free(found);
     found = NULL;
+    /* A name that is there but does not open (a directory). */
+    if (osd_findAnyOnPath(path.c_str(), fileName.c_str(), &found) == OSD_FILEFOUND) {
+      importFatal(tok, message("Cannot open import file for reading: %q", found));
+    }
+    cstring_free(found);
+    found = NULL;
     std::string specName = std::string(module) + ".kvi";
     if (osd_findOnPath(path.c_str(), specName.c_str(), &found) == OSD_FILEFOUND) {
       importFatal(tok, message("Specs must be processed before it can be imported: %q", found));
