@@ -786,9 +786,21 @@ ctype decl_unnamedUnion(uentryList fields) {
   return ctype_createUnnamedUnion(fields);
 }
 
+/* A tag a specification only declares forward, named by the code: the
+** code declares it too, and neither need define it. */
+static void noteForwardTag(uentry tag) {
+  if (fileloc_isSpec(uentry_whereSpecified(tag)) && !fileloc_isDefined(uentry_whereDeclared(tag))
+      && (ctype_isUnknown(uentry_getType(tag)) || ctype_isAbstract(uentry_getType(tag))
+          || (ctype_isStructOrUnion(uentry_getType(tag)) && uentryList_isEmpty(ctype_getFields(uentry_getType(tag)))))
+      && !fileloc_isSystemFile(g_currentloc)) {
+    uentry_setDeclared(tag, g_currentloc);
+  }
+}
+
 ctype decl_structTagRef(cstring name) {
   uentry ue = usymtab_existsStructTag(name) ? usymtab_lookupStructTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
+    noteForwardTag(ue);
     cstring_free(name);
     return uentry_getAbstractType(ue);
   }
@@ -798,6 +810,7 @@ ctype decl_structTagRef(cstring name) {
 ctype decl_unionTagRef(cstring name) {
   uentry ue = usymtab_existsUnionTag(name) ? usymtab_lookupUnionTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
+    noteForwardTag(ue);
     cstring_free(name);
     return uentry_getAbstractType(ue);
   }
