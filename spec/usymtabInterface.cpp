@@ -1117,10 +1117,10 @@ std::string kvsEntryText(const char *name) {
 }
 
 /* The reference of a text made by refText; NULL for a text that names
-** nothing known.  Fields and targets nest only as deep as the text is
-** long. */
-static sRef textRef(const std::string &t, size_t &i, bool copyGlobal) {
-  if (i >= t.size()) return NULL;
+** nothing known, or nests deeper than any a specification writes (a
+** damaged file cannot exhaust the stack). */
+static sRef textRef(const std::string &t, size_t &i, bool copyGlobal, int depth = 0) {
+  if (i >= t.size() || depth > 200) return NULL;
   char c = t[i++];
   switch (c) {
     case 'p':
@@ -1141,11 +1141,11 @@ static sRef textRef(const std::string &t, size_t &i, bool copyGlobal) {
       return copyGlobal ? sRef_copy(uentry_getSref(e)) : uentry_getSref(e);
     }
     case 't': {
-      sRef r = textRef(t, i, false);
+      sRef r = textRef(t, i, false, depth + 1);
       return r == NULL ? NULL : sRef_makePointer(r);
     }
     case 'a': {
-      sRef r = textRef(t, i, false);
+      sRef r = textRef(t, i, false, depth + 1);
       return r == NULL ? NULL : sRef_makeAnyArrayFetch(r);
     }
     case 'f': {
@@ -1153,7 +1153,7 @@ static sRef textRef(const std::string &t, size_t &i, bool copyGlobal) {
       if (dot == std::string::npos || dot == i) return NULL;
       std::string field = t.substr(i, dot - i);
       i = dot + 1;
-      sRef r = textRef(t, i, false);
+      sRef r = textRef(t, i, false, depth + 1);
       return r == NULL ? NULL : sRef_makeField(r, field.c_str());
     }
     default: return NULL;
