@@ -511,11 +511,26 @@ void decl_namedDecl(idDecl d) {
     }
     decl_applyStorageClass(ue);
     decl_checkTypedef(ue, t);
+    bool declaredAbstract = uentry_isAbstractDatatype(ue);
     uentry stored = usymtab_supGlobalEntryReturn(ue);
     if (uentry_isValid(stored) && uentry_isDatatype(stored) && uentry_isMaybeAbstract(stored)
         && stored->info != nullptr && stored->info->datatype.abs == MAYBE) {
-      if (context_getFlag(FLG_IMPABSTRACT)) uentry_setAbstract(stored);
-      else uentry_setConcrete(stored);
+      if (context_getFlag(FLG_IMPABSTRACT)) {
+        uentry_setAbstract(stored);
+        declaredAbstract = true;
+      } else {
+        uentry_setConcrete(stored);
+      }
+    }
+    /* A type a header makes abstract is accessible in the files of the
+    ** header's module (its base name) entered from now on. */
+    if (declaredAbstract && uentry_isValid(stored) && uentry_isAbstractDatatype(stored)
+        && context_getFlag(FLG_ACCESSMODULE) && !fileloc_isSystemFile(g_currentloc)) {
+      const char *file = cstring_toCharsSafe(fileloc_filename(g_currentloc));
+      size_t n = strlen(file);
+      bool header = context_inHeader() || (n > 2 && (strcmp(file + n - 2, ".h") == 0 || strcmp(file + n - 2, ".H") == 0));
+      usymId uid = usymtab_getTypeId(uentry_rawName(stored));
+      if (header && uid != USYMIDINVALID) context_addModuleAccessType(fileloc_getBase(g_currentloc), uid);
     }
     return;
   }
@@ -771,9 +786,21 @@ ctype decl_unnamedUnion(uentryList fields) {
   return ctype_createUnnamedUnion(fields);
 }
 
+/* A tag a specification only declares forward, named by the code: the
+** code declares it too, and neither need define it. */
+static void noteForwardTag(uentry tag) {
+  if (fileloc_isSpec(uentry_whereSpecified(tag)) && !fileloc_isDefined(uentry_whereDeclared(tag))
+      && (ctype_isUnknown(uentry_getType(tag)) || ctype_isAbstract(uentry_getType(tag))
+          || (ctype_isStructOrUnion(uentry_getType(tag)) && uentryList_isEmpty(ctype_getFields(uentry_getType(tag)))))
+      && !fileloc_isSystemFile(g_currentloc)) {
+    uentry_setDeclared(tag, g_currentloc);
+  }
+}
+
 ctype decl_structTagRef(cstring name) {
   uentry ue = usymtab_existsStructTag(name) ? usymtab_lookupStructTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
+    noteForwardTag(ue);
     cstring_free(name);
     return uentry_getAbstractType(ue);
   }
@@ -783,6 +810,7 @@ ctype decl_structTagRef(cstring name) {
 ctype decl_unionTagRef(cstring name) {
   uentry ue = usymtab_existsUnionTag(name) ? usymtab_lookupUnionTag(name) : uentry_undefined;
   if (uentry_isValid(ue)) {
+    noteForwardTag(ue);
     cstring_free(name);
     return uentry_getAbstractType(ue);
   }

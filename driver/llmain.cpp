@@ -487,8 +487,17 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
     const char *name = fileTable_getName(ft, id);
     cstring found = NULL;
     if (osd_findOnPath(s_specPath.c_str(), name, &found) != OSD_FILEFOUND) {
-      cstring text = s_specPath == "." ? message("Spec file not found: %s", name)
-                                       : message("Spec file not found: %s (on %s)", name, s_specPath.c_str());
+      cstring_free(found);
+      found = NULL;
+      /* There, but not a file that opens (a directory, no permission). */
+      bool there = osd_findAnyOnPath(s_specPath.c_str(), name, &found) == OSD_FILEFOUND;
+      const char *shown = found;
+      while (there && shown[0] == '.' && osd_isConnectChar(shown[1])) shown += 2;
+      cstring text = there ? message("Cannot open file: %s", shown)
+                     : s_specPath == "." ? message("Spec file not found: %s", name)
+                                         : message("Spec file not found: %s (on %s)", name, s_specPath.c_str());
+      cstring_free(found);
+      found = NULL;
       /* A file named on the command line that is not there fails the run;
       ** the spec only implied by a bare name is just not there. */
       if (s_impliedSpecs.count(id) != 0) llerror_diagMessage(text);

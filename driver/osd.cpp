@@ -290,6 +290,24 @@ int osd_findOnPath(const char *path, const char *name, cstring *out) {
   return osd_find(name, asItStands ? NULL : path, ';', "", osd_fileExists, out);
 }
 
+/* Anything by that name: a file that does not open, a directory. */
+static bool osd_nameExists(const char *name) {
+  if (name == NULL || *name == '\0') return false;
+  struct stat st;
+  return stat(osd_hostName(name).c_str(), &st) == 0;
+}
+
+int osd_findAnyOnPath(const char *path, const char *name, cstring *out) {
+  bool asItStands = path == NULL || *path == '\0' || osd_isAbsolute(name);
+  if (asItStands) {
+    if (out != NULL) *out = NULL;
+    if (!osd_nameExists(name)) return OSD_FILENOTFOUND;
+    if (out != NULL) *out = cstring_copy(name);
+    return OSD_FILEFOUND;
+  }
+  return osd_find(name, path, ';', "", osd_nameExists, out);
+}
+
 int osd_findOnHorvanPath(const char *name, cstring *out) {
   return osd_findOnPath(context_getHorvanPath(), name, out);
 }

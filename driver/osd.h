@@ -41,6 +41,10 @@ bool osd_nextPathEntry(const char **cursor, const char **start, size_t *len);
 ** for any entry).  An entry too long to hold the name is skipped, with a
 ** message the first time. */
 int osd_findOnPath(const char *path, const char *name, cstring *out);
+/* The same for a name that is there but is no file that opens (a
+** directory, a file without read permission): answers like
+** osd_findOnPath for anything by that name. */
+int osd_findAnyOnPath(const char *path, const char *name, cstring *out);
 /* The same along the value of the flag horvanpath. */
 int osd_findOnHorvanPath(const char *name, cstring *out);
 /* Searches an executable along the ':'-separated environment variable var

@@ -18,6 +18,7 @@
 #include "cstring.h"
 #include "flags.h"
 #include "fileloc.h"
+#include "kvilib.h"
 #include "kvsLines.h"
 #include "llerror.h"
 #include "llmain.h"
@@ -147,11 +148,20 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   if (status != OSD_FILEFOUND) {
     cstring_free(found);
     found = NULL;
+    /* A name that is there but does not open (a directory). */
+    if (osd_findAnyOnPath(path.c_str(), fileName.c_str(), &found) == OSD_FILEFOUND) {
+      importFatal(tok, message("Cannot open import file for reading: %q", found));
+    }
+    cstring_free(found);
+    found = NULL;
     std::string specName = std::string(module) + ".kvi";
     if (osd_findOnPath(path.c_str(), specName.c_str(), &found) == OSD_FILEFOUND) {
       importFatal(tok, message("Specs must be processed before it can be imported: %q", found));
     }
     cstring_free(found);
+    /* A standard header the loaded library describes is imported with the
+    ** library: its types, functions and variables are already declared. */
+    if (kind == 1 && kvilib_describedHeader(module) != NULL) return;
     if (kind == 1) importFatal(tok, message("Cannot find standard import file: %s", fileName.c_str()));
     importFatal(tok, message("Cannot find file to import: %s", fileName.c_str()));
   }

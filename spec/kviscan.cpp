@@ -19,6 +19,7 @@
 #include "llerror.h"
 #include "message.h"
 #include "symtable.h"
+#include "usymtabInterface.h"
 
 namespace {
 
@@ -649,7 +650,7 @@ int KVIScanGrammarToken(void) {
   s_current = tok;
   if (tok == NULL) return NOTTOKEN;
   if (ltoken_getCode(tok) == simpleId &&
-      (s_typeNameDecl || symtable_isTypeName(g_symtab, ltoken_getText(tok)))) {
+      (s_typeNameDecl || symtable_isTypeName(g_symtab, ltoken_getText(tok)) || declareLibraryTypeName(tok))) {
     ltoken_setCode(tok, LLT_TYPEDEF_NAME);
     KVIUpdateToken(LLT_TYPEDEF_NAME, ltoken_getText(tok), ltoken_isDefined(tok));
   }

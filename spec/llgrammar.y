@@ -140,7 +140,19 @@ static std::vector<ltoken> s_borrowed;
 /* Parse errors of this parse. */
 static int s_parseErrors = 0;
 
+/* A run that ends inside a parse (a parse error, a fatal import) frees
+** the borrowed tokens before the list itself goes. */
+static void freeBorrowedAtExit(void) {
+  for (ltoken t : s_borrowed) ltoken_free(t);
+  s_borrowed.clear();
+}
+
 static ltoken borrow(ltoken t) {
+  static bool atExit = false;
+  if (!atExit) {
+    atExit = true;
+    (void)atexit(freeBorrowedAtExit);
+  }
   s_borrowed.push_back(t);
   return t;
 }

@@ -216,7 +216,10 @@ void symtable_enterType(symtable t, typeInfo ti) {
     llbug(message("%q: symtable_enterType: expect global scope. (type: %s)",
                   ltoken_unparseLoc(ti->id), lsymbol_toCharsSafe(name)));
   }
-  if (!t->importMode && newest(t, name) != NULL) {
+  entry *older = newest(t, name);
+  /* A spec's own declaration of a library type hides the library's. */
+  bool ofLibrary = older != NULL && older->kind == SYK_TYPE && ((typeInfo)older->info)->fromLibrary;
+  if (!t->importMode && older != NULL && !ofLibrary) {
     const char *text = lsymbol_toChars(name);
     if (text != NULL && (strcmp(text, "Bool") == 0 || strcmp(text, "bool") == 0)) {
       ltoken_free(ti->id);
@@ -228,7 +231,7 @@ void symtable_enterType(symtable t, typeInfo ti) {
   if (ti->id == NULL || ltoken_getCode(ti->id) != LLT_TYPEDEF_NAME) {
     llbug(message("symtable_enterType: gets a simpleId, expect a type: %s", lsymbol_toCharsSafe(name)));
   }
-  ti->export_ = t->exporting;
+  ti->export_ = t->exporting && !ti->fromLibrary;
   sort basedOn = ti->basedOn;
   push(t, SYK_TYPE, name, ti);
   if (basedOn != NOSORT) {
@@ -239,7 +242,10 @@ void symtable_enterType(symtable t, typeInfo ti) {
 bool symtable_enterFct(symtable t, fcnInfo f) {
   bool redecl = false;
   lsymbol name = ltoken_getText(f->id);
-  if (!t->importMode && newest(t, name) != NULL) {
+  entry *older = newest(t, name);
+  /* A spec's own declaration of a library type hides the library's. */
+  bool ofLibrary = older != NULL && older->kind == SYK_TYPE && ((typeInfo)older->info)->fromLibrary;
+  if (!t->importMode && older != NULL && !ofLibrary) {
     llerror_respecification(f->id);
     redecl = true;
   }

@@ -47,6 +47,7 @@ struct s_typeInfo {
   bool abstract;
   bool modifiable;
   bool export_;
+  bool fromLibrary; /* a type of the loaded library, named in a spec */
 };
 typedef struct s_typeInfo *typeInfo;
 

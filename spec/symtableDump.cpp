@@ -30,6 +30,7 @@
 #include "typeIdSet.h"
 #include "uentry.h"
 #include "usymtab.h"
+#include "usymtabInterface.h"
 
 namespace {
 
@@ -111,6 +112,61 @@ lsymbol sym(const std::string &s) { return kvs_symbol(s); }
 struct sectionReader : kvsSectionReader {
   fileloc loc = NULL; /* the line's location, for the C entries */
   const char *whole = NULL; /* the line being read, with its prefix */
+  /* A function whose C entry waits for the clauses a later line may give,
+  ** at its own line's location; a variable whose C entry this file made. */
+  std::string deferredFcn;
+  fileloc deferredLoc = NULL;
+  std::string madeVar;
+
+  ~sectionReader() { fileloc_free(deferredLoc); }
+
+  /* The waiting function gets an entry without clauses, as a file of an
+  ** older version declares it. */
+  void flushDeferred(void) {
+    if (!deferredFcn.empty() && !usymtab_existsGlob(deferredFcn.c_str())) {
+      usymtab_supGlobalEntry(uentry_makeFunction(deferredFcn.c_str(), ctype_unknown, typeIdSet_emptySet(), NULL,
+                                                 NULL, deferredLoc, false));
+    }
+    deferredFcn.clear();
+    fileloc_free(deferredLoc);
+    deferredLoc = NULL;
+  }
+
+  /* "NAME TEXT" of an entry line: the name, and the text after it. */
+  static bool entryParts(const char *text, std::string &name, const char **rest) {
+    while (*text == ' ' || *text == '\t') text++;
+    const char *end = text;
+    while (*end != '\0' && *end != ' ' && *end != '\t') end++;
+    if (end == text || *end == '\0') return false;
+    name.assign(text, (size_t)(end - text));
+    while (*end == ' ' || *end == '\t') end++;
+    *rest = end;
+    return true;
+  }
+
+  void entryFcnLine(const char *line, const char *text) {
+    std::string name;
+    const char *rest = NULL;
+    if (!entryParts(text, name, &rest)) {
+      llerror_specPlainError(message("%q: illegal function entry.  Skipping this line:\n%s", where(), line));
+    } else if (name == deferredFcn && !usymtab_existsGlob(name.c_str())) {
+      /* An entry declared before (by a specification read in this run)
+      ** stays as it is. */
+      if (!kvsEntryFunction(name.c_str(), rest, deferredLoc)) {
+        llerror_specPlainError(message("%q: illegal function entry.  Skipping this line:\n%s", where(), line));
+      }
+    }
+    flushDeferred();
+  }
+
+  void entryVarLine(const char *line, const char *text) {
+    std::string name;
+    const char *rest = NULL;
+    if (!entryParts(text, name, &rest) || (name == madeVar && !kvsEntryVariable(name.c_str(), rest))) {
+      llerror_specPlainError(message("%q: illegal variable entry.  Skipping this line:\n%s", where(), line));
+    }
+    madeVar.clear();
+  }
 
   cstring whereCol(size_t col) const { return fileloc_formatLineCol(fileName, lineNo(), (int)col); }
 
@@ -209,7 +265,12 @@ struct sectionReader : kvsSectionReader {
     ltoken_free(v.id);
     const char *name = w[0].text.c_str();
     if (kind == VRK_VAR) {
-      if (!usymtab_existsGlob(name)) usymtab_supGlobalEntry(uentry_makeVariableLoc(name, ctype_unknown, loc, false));
+      if (!usymtab_existsGlob(name)) {
+        /* Entered with its storage, as a specification read in this run
+        ** enters it: the globals lists of later functions name it. */
+        (void)usymtab_supEntrySref(uentry_makeVariableLoc(name, ctype_unknown, loc, false));
+        madeVar = name;
+      }
     } else if (kind == VRK_CONST) {
       if (!usymtab_existsGlob(name)) usymtab_supGlobalEntry(uentry_makeConstant(name, ctype_unknown, loc));
     } else if (!usymtab_exists(name)) {
@@ -307,8 +368,8 @@ struct sectionReader : kvsSectionReader {
     s_pending = fi;
     const char *name = tokText(fi->id);
     if (!usymtab_existsGlob(name)) {
-      usymtab_supGlobalEntry(
-          uentry_makeFunction(name, ctype_unknown, typeIdSet_emptySet(), NULL, NULL, loc, false));
+      deferredFcn = name;
+      deferredLoc = fileloc_copy(loc);
     }
     freeOp(op);
   }
@@ -317,7 +378,14 @@ struct sectionReader : kvsSectionReader {
     size_t col = (size_t)(text - wholeLine);
     whole = wholeLine;
     loc = fileloc_createImport(fileName, lineNo());
-    if (kvs_startsWith(text, "op")) {
+    bool entryLine = kvs_startsWith(text, "entryFcn") || kvs_startsWith(text, "entryVar");
+    if (!entryLine) madeVar.clear();
+    if (!entryLine && !kvs_startsWith(text, "fcnGlobals")) flushDeferred();
+    if (kvs_startsWith(text, "entryFcn")) {
+      entryFcnLine(text, kvs_after(text, "entryFcn"));
+    } else if (kvs_startsWith(text, "entryVar")) {
+      entryVarLine(text, kvs_after(text, "entryVar"));
+    } else if (kvs_startsWith(text, "op")) {
       opLine(text, kvs_after(text, "op"));
     } else if (kvs_startsWith(text, "type")) {
       typeLine(text, text + 4, col + 4);
@@ -360,6 +428,10 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
       std::string sig = take(sortSigNode_unparse(fi->signature));
       fprintf(f, "%sfcn %s %s \n", prefix, tokText(fi->id), sig.c_str());
       fprintf(f, "%%KVIfcnGlobals %s\n", globalsText(fi->globals).c_str());
+      if (forImport) {
+        std::string entry = kvsEntryText(tokText(fi->id));
+        if (!entry.empty()) fprintf(f, "%%KVIentryFcn %s %s\n", tokText(fi->id), entry.c_str());
+      }
       break;
     }
     case SYK_SCOPE: {
@@ -372,6 +444,8 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
     }
     case SYK_TYPE: {
       typeInfo ti = (typeInfo)info;
+      /* A library type is the loaded library's, not the module's. */
+      if (forImport && ti->fromLibrary) break;
       if (!forImport && !ti->export_) fputs("spec ", f);
       const char *kind = !ti->abstract ? "exposed" : ti->modifiable ? "mutable" : "immutable";
       fprintf(f, "%stype %s %s %s\n", prefix, tokText(ti->id), sort_getName(ti->basedOn), kind);
@@ -387,6 +461,10 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
       }
       if (!forImport && !vi->export_) fputs("spec ", f);
       fprintf(f, "%s%s %s %s\n", prefix, words[vi->kind], tokText(vi->id), sort_getName(vi->sort_));
+      if (forImport && vi->kind == VRK_VAR) {
+        std::string entry = kvsEntryText(tokText(vi->id));
+        if (!entry.empty()) fprintf(f, "%%KVIentryVar %s %s\n", tokText(vi->id), entry.c_str());
+      }
       break;
     }
     default: break;
@@ -411,6 +489,7 @@ void symtable_import(tsource source, ltoken tok, mapping renaming) {
     }
     r.line(line, line + 4);
   }
+  r.flushDeferred();
   symtable_setImportMode(g_symtab, false);
   /* A function whose globals line never came is not entered, nor carried
   ** into the next file read. */

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "basic.h"
@@ -32,7 +33,9 @@
 #include "qualList.h"
 #include "sRef.h"
 #include "sRefSet.h"
+#include "sort.h"
 #include "specLists.h"
+#include "symtable.h"
 #include "tagName.h"
 #include "typeIdSet.h"
 #include "uentry.h"
@@ -351,6 +354,36 @@ void setSpecial(uentry e, int special) {
   }
 }
 
+/* A name that a specification read before this one declares otherwise
+** is a respecification, as within one file (there the spec symbol table
+** reports it). */
+static bool respecifiedElsewhere(const char *name, ctype ct, ltoken tok) {
+  uentry old = usymtab_lookupSafe(name);
+  if (!uentry_isValid(old) || !fileloc_isSpec(uentry_whereSpecified(old))) return false;
+  if (uentry_isFunction(old) != ctype_isFunction(ct) && !uentry_isVariable(old)) return false;
+  fileloc here = fileloc_fromSpecToken(tok);
+  bool other = !fileloc_sameFile(here, uentry_whereSpecified(old));
+  fileloc_free(here);
+  if (!other || ctype_match(uentry_getType(old), ct)) return false;
+  llerror_respecification(tok);
+  return true;
+}
+
+/* A function with its clauses. One that may modify anything has no
+** modifies list: its body and its callers are not held to one. */
+static uentry makeFunctionWithClauses(fcnNode f, const char *name, ctype ct, typeIdSet access, globSet globs,
+                                      sRefSet mods, fileloc loc, bool isPrivate) {
+  if (isPrivate) return uentry_makePrivFunction(name, ct, access, globs, mods, loc);
+  modifyNode m = f->modify;
+  if (m != NULL && !m->hasStoreRefList && !m->modifiesNothing) {
+    sRefSet_free(mods);
+    uentry e = uentry_makeFunction(name, ct, access, globs, sRefSet_undefined, loc, false);
+    uentry_setImpResult(e, true);
+    return e;
+  }
+  return uentry_makeFunctionFull(name, ct, access, globs, mods, loc);
+}
+
 /* The function of a declaration, once its type is known. */
 void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bool withClauses) {
   const char *name = tokenText(f->declarator == NULL ? f->name : f->declarator->id);
@@ -374,10 +407,11 @@ void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bo
 
   if (usymtab_exists(name)) {
     uentry old = usymtab_lookup(name);
+    if (!isPrivate) (void)respecifiedElsewhere(name, ct, f->declarator == NULL ? f->name : f->declarator->id);
     if (uentry_isForward(old) || fileloc_isLibOrSystem(uentry_whereSpecified(old))) {
       typeIdSet acc = uentry_isFunction(old) ? typeIdSet_union(uentry_getAccess(old), context_fileAccessTypes())
                                              : context_fileAccessTypes();
-      uentry e = withClauses ? uentry_makeFunctionFull(name, ct, acc, globs, mods, loc)
+      uentry e = withClauses ? makeFunctionWithClauses(f, name, ct, acc, globs, mods, loc, false)
                              : uentry_makeSpecFunctionLoc(name, ct, acc, loc);
       if (!withClauses) {
         globSet_free(globs);
@@ -396,10 +430,8 @@ void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bo
   uentry e;
   if (!withClauses) {
     e = uentry_makeSpecFunctionLoc(name, ct, access, loc);
-  } else if (isPrivate) {
-    e = uentry_makePrivFunction(name, ct, access, globs, mods, loc);
   } else {
-    e = uentry_makeFunctionFull(name, ct, access, globs, mods, loc);
+    e = makeFunctionWithClauses(f, name, ct, access, globs, mods, loc, isPrivate);
   }
   if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, loc);
   reflectQuals(e, qt);
@@ -746,6 +778,9 @@ void declareVar(varDeclarationNode v, bool isPrivate) {
         declareFcnAux(&f, qtype_undefined, ct, USYMTAB_NOTYPEID, isPrivate, false);
         continue;
       }
+      if (!isPrivate && usymtab_existsGlob(tokenText(d->id)) && respecifiedElsewhere(tokenText(d->id), ct, d->id)) {
+        continue;
+      }
       fileloc loc = fileloc_fromSpecToken(d->id);
       uentry e = uentry_makeVariableLoc(tokenText(d->id), ct, loc, isPrivate);
       reflectQuals(e, base);
@@ -804,6 +839,10 @@ void declareType(typeNode t, bool isPrivate) {
       if (a->isRefCounted) uentry_setRefCounted(e);
       if (!isPrivate && context_inKviLibrary()) uentry_setDefined(e, uentry_whereSpecified(e));
       ctype ct = usymtab_supAbstractTypeEntry(e);
+      /* The module of the specification has access to the type. */
+      if (!context_inKviLibrary() && !context_inImport() && context_getFlag(FLG_ACCESSMODULE)) {
+        context_addFileAccess(ctype_typeId(ct));
+      }
       if (!isPrivate) declareAbstractOps(a, ctype_typeId(ct));
       break;
     }
@@ -830,6 +869,48 @@ void declareType(typeNode t, bool isPrivate) {
   }
 }
 
+/* The sort of a library type: an abstract type is a sort of its own, an
+** arithmetic type a synonym of the sort of its kind. */
+static sort librarySort(ltoken tok, uentry e) {
+  lsymbol text = ltoken_getText(tok);
+  if (uentry_isAbstractDatatype(e)) {
+    return uentry_isMutableDatatype(e) ? sort_makeMutable(tok, text) : sort_makeImmutable(tok, text);
+  }
+  ctype real = ctype_realType(uentry_getType(e));
+  if (ctype_isFloatingPrim(real)) {
+    return sort_makeSyn(tok, ctype_isFloat(real) ? sort_float() : sort_double(), text);
+  }
+  if (ctype_isCharLike(real) && !ctype_isArbitraryIntegral(real)) return sort_makeSyn(tok, sort_char(), text);
+  if (ctype_isRealNumeric(real) || ctype_isEnum(real) || ctype_isRealBool(real)) {
+    return sort_makeSyn(tok, sort_int(), text);
+  }
+  return sort_makeImmutable(tok, text);
+}
+
+bool declareLibraryTypeName(ltoken tok) {
+  if (tok == NULL || g_symtab == NULL) return false;
+  lsymbol text = ltoken_getText(tok);
+  const char *name = lsymbol_toChars(text);
+  if (name == NULL || symtable_exists(g_symtab, text) || !usymtab_existsType(name)) return false;
+  int scope = symtable_scopeInfo(g_symtab)->kind;
+  if (scope != SPE_GLOBAL && scope != SPE_FILEMARK) return false;
+  uentry e = usymtab_getTypeEntrySafe(usymtab_getTypeId(name));
+  if (!uentry_isValid(e) || !uentry_isDatatype(e)) return false;
+  if (!fileloc_isLibOrSystem(uentry_whereSpecified(e)) && !fileloc_isLibOrSystem(uentry_whereDeclared(e))) {
+    return false;
+  }
+  typeInfo ti = dnew(struct s_typeInfo);
+  ti->id = ltoken_copy(tok);
+  ltoken_setCode(ti->id, LLT_TYPEDEF_NAME);
+  ltoken_setIdType(ti->id, 1);
+  ti->basedOn = librarySort(tok, e);
+  ti->abstract = uentry_isAbstractDatatype(e);
+  ti->modifiable = uentry_isMutableDatatype(e);
+  ti->fromLibrary = true;
+  symtable_enterType(g_symtab, ti);
+  return true;
+}
+
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses) {
   if (f == NULL) return;
   qtype q = convertKviTypeSpecNode(f->typespec);
@@ -850,4 +931,299 @@ void declareIter(iterNode i) {
   usymtab_supEntry(uentry_makeIter(name, ctype_makeFunction(ctype_void, params), loc));
   usymtab_supEntry(uentry_makeEndIter(name, loc));
   fileloc_free(loc);
+}
+
+/* ------------------------------------------------------------------ */
+/* What an interface-symbol file carries of a C entry                  */
+/* ------------------------------------------------------------------ */
+
+/* A reference as interface-symbol text: a parameter "p<n>", a special
+** state "s<n>", a global "g<name>", the target of a reference "t<ref>",
+** any element "a<ref>", a field "f<name>.<ref>".  Other kinds have no
+** text (false). */
+static bool refText(sRef s, std::string &out) {
+  if (s == NULL) return false;
+  switch (s->kind) {
+    case SK_PARAM: out += "p" + std::to_string(s->info->paramno); return true;
+    case SK_SPECIAL: out += "s" + std::to_string((int)s->info->spec); return true;
+    case SK_CVAR: {
+      if (!sRef_isGlobal(s) || sRef_isFileStatic(s)) return false;
+      uentry e = sRef_getUentry(s);
+      const char *name = uentry_isValid(e) ? uentry_rawName(e) : NULL;
+      if (name == NULL || *name == '\0' || strpbrk(name, ",. \t") != NULL) return false;
+      out += "g";
+      out += name;
+      return true;
+    }
+    case SK_PTR: out += "t"; return refText(s->info->ref, out);
+    case SK_ARRAYFETCH: out += "a"; return refText(s->info->arrayfetch.arr, out);
+    case SK_FIELD: {
+      const char *field = cstring_toCharsSafe(s->info->field.field);
+      if (*field == '\0' || strpbrk(field, ",. \t") != NULL) return false;
+      out += "f";
+      out += field;
+      out += ".";
+      return refText(s->info->field.rec, out);
+    }
+    default: return false;
+  }
+}
+
+static std::string refsText(sRefSet set) {
+  std::string out;
+  sRefSet_elements(set, el) {
+    std::string one;
+    if (!refText(el, one)) continue;
+    if (!out.empty()) out += ",";
+    out += one;
+  }
+  return out.empty() ? "-" : out;
+}
+
+/* A C type as interface-symbol text: a fixed primitive "b<n>", a named
+** type "u<name>;", a pointer "*<type>", an array "[<type>", a function
+** "(<result>{,<name>=<type>|,.})".  Any other type is written unknown. */
+static void typeText(ctype c, std::string &out) {
+  if (c >= ctype_unknown && c <= ctype_ldouble) {
+    out += "b" + std::to_string((int)c);
+    return;
+  }
+  if (ctype_isUA(c)) {
+    cstring name = usymtab_getTypeEntryName(ctype_typeId(c));
+    const char *n = cstring_toCharsSafe(name);
+    if (*n != '\0' && strpbrk(n, ";,=() \t") == NULL) {
+      out += "u";
+      out += n;
+      out += ";";
+    } else {
+      out += "b0";
+    }
+    cstring_free(name);
+    return;
+  }
+  if (ctype_isPointer(c) && !ctype_isFunction(c)) {
+    out += "*";
+    typeText(ctype_baseArrayPtr(c), out);
+    return;
+  }
+  if (ctype_isArray(c)) {
+    out += "[";
+    typeText(ctype_baseArrayPtr(c), out);
+    return;
+  }
+  if (ctype_isFunction(c)) {
+    out += "(";
+    typeText(ctype_baseFunction(c), out);
+    uentryList params = ctype_argsFunction(c);
+    if (uentryList_isVoid(params)) out += ",=b1";
+    int n = uentryList_size(params);
+    for (int i = 0; i < n; i++) {
+      uentry p = uentryList_getN(params, i);
+      if (uentry_isElipsisMarker(p)) {
+        out += ",.";
+        continue;
+      }
+      cstring pn = uentry_isValid(p) ? uentry_getName(p) : NULL;
+      const char *text = cstring_toCharsSafe(pn);
+      out += ",";
+      if (strpbrk(text, ";,=()% \t") == NULL) out += text;
+      cstring_free(pn);
+      out += "=";
+      typeText(uentry_isValid(p) ? uentry_getType(p) : ctype_unknown, out);
+    }
+    out += ")";
+    return;
+  }
+  out += "b0";
+}
+
+/* The type of a text made by typeText from position i on; unknown where
+** the text holds none.  Nesting is bounded: a damaged file cannot exhaust
+** the stack. */
+static ctype textType(const std::string &t, size_t &i, int depth) {
+  if (i >= t.size() || depth > 200) return ctype_unknown;
+  char c = t[i++];
+  switch (c) {
+    case 'b': {
+      size_t start = i;
+      while (i < t.size() && isdigit((unsigned char)t[i])) i++;
+      if (i == start || i - start > 2) return ctype_unknown;
+      int n = atoi(t.substr(start, i - start).c_str());
+      return n >= ctype_unknown && n <= ctype_ldouble ? (ctype)n : ctype_unknown;
+    }
+    case 'u': {
+      size_t semi = t.find(';', i);
+      if (semi == std::string::npos) {
+        i = t.size();
+        return ctype_unknown;
+      }
+      std::string name = t.substr(i, semi - i);
+      i = semi + 1;
+      return usymtab_existsType(name.c_str()) ? usymtab_lookupType(name.c_str()) : ctype_unknown;
+    }
+    case '*': return ctype_makePointer(textType(t, i, depth + 1));
+    case '[': return ctype_makeArray(textType(t, i, depth + 1));
+    case '(': {
+      ctype result = textType(t, i, depth + 1);
+      uentryList params = uentryList_new();
+      int n = 0;
+      while (i < t.size() && t[i] == ',') {
+        i++;
+        if (i < t.size() && t[i] == '.') {
+          i++;
+          params = uentryList_add(params, uentry_makeElipsisMarker());
+          continue;
+        }
+        size_t eq = t.find('=', i);
+        if (eq == std::string::npos) break;
+        std::string pname = t.substr(i, eq - i);
+        i = eq + 1;
+        ctype pt = textType(t, i, depth + 1);
+        params = uentryList_add(params, uentry_makeVariableParam(pname.empty() ? NULL : pname.c_str(), pt,
+                                                                 sRef_makeParam(n, pt)));
+        n++;
+      }
+      if (i < t.size() && t[i] == ')') i++;
+      return ctype_makeFunction(result, params);
+    }
+    default: return ctype_unknown;
+  }
+}
+
+std::string kvsEntryText(const char *name) {
+  uentry e = usymtab_lookupSafe(name);
+  if (!uentry_isValid(e)) return std::string();
+  if (uentry_isFunction(e)) {
+    /* An entry made from a file that carried no clauses has none to give. */
+    if (!fileloc_isSpec(uentry_whereSpecified(e)) && !uentry_hasGlobs(e) && !uentry_hasMods(e)) return std::string();
+    sRefSet globs = sRefSet_new();
+    globSet_allElements(uentry_getGlobs(e), g) { globs = sRefSet_insert(globs, g); }
+    std::string type;
+    typeText(uentry_getType(e), type);
+    std::string text = std::string(uentry_hasMods(e) ? "1 " : "0 ") + type + " " + refsText(globs) + " " +
+                       refsText(uentry_getMods(e));
+    sRefSet_free(globs);
+    return text;
+  }
+  if (uentry_isVariable(e)) {
+    if (uentry_isCheckedUnknown(e) && ctype_isUnknown(uentry_getType(e))) return std::string();
+    std::string type;
+    typeText(uentry_getType(e), type);
+    return std::to_string((int)uentry_getCheckedKind(e)) + " " + type;
+  }
+  return std::string();
+}
+
+/* The reference of a text made by refText; NULL for a text that names
+** nothing known, or nests deeper than any a specification writes (a
+** damaged file cannot exhaust the stack). */
+static sRef textRef(const std::string &t, size_t &i, bool copyGlobal, int depth = 0) {
+  if (i >= t.size() || depth > 200) return NULL;
+  char c = t[i++];
+  switch (c) {
+    case 'p':
+    case 's': {
+      size_t start = i;
+      while (i < t.size() && isdigit((unsigned char)t[i])) i++;
+      if (i == start || i - start > 4) return NULL;
+      int n = atoi(t.substr(start, i - start).c_str());
+      if (c == 'p') return sRef_makeParam(n, ctype_unknown);
+      if (n < (int)SR_NOTHING || n > (int)SR_SYSTEM) return NULL;
+      return sRef_makeSpecial((speckind)n);
+    }
+    case 'g': {
+      std::string name = t.substr(i);
+      i = t.size();
+      uentry e = usymtab_lookupSafe(name.c_str());
+      if (!uentry_isValid(e) || !uentry_isVariable(e)) return NULL;
+      return copyGlobal ? sRef_copy(uentry_getSref(e)) : uentry_getSref(e);
+    }
+    case 't': {
+      sRef r = textRef(t, i, false, depth + 1);
+      return r == NULL ? NULL : sRef_makePointer(r);
+    }
+    case 'a': {
+      sRef r = textRef(t, i, false, depth + 1);
+      return r == NULL ? NULL : sRef_makeAnyArrayFetch(r);
+    }
+    case 'f': {
+      size_t dot = t.find('.', i);
+      if (dot == std::string::npos || dot == i) return NULL;
+      std::string field = t.substr(i, dot - i);
+      i = dot + 1;
+      sRef r = textRef(t, i, false, depth + 1);
+      return r == NULL ? NULL : sRef_makeField(r, field.c_str());
+    }
+    default: return NULL;
+  }
+}
+
+static std::vector<sRef> textRefs(const std::string &list, bool copyGlobal) {
+  std::vector<sRef> refs;
+  if (list == "-") return refs;
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t comma = list.find(',', start);
+    std::string one = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    size_t i = 0;
+    sRef r = textRef(one, i, copyGlobal);
+    if (r != NULL && i == one.size()) refs.push_back(r);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return refs;
+}
+
+bool kvsEntryFunction(const char *name, const char *text, fileloc loc) {
+  std::vector<std::string> w;
+  std::string word;
+  for (const char *p = text; ; p++) {
+    if (*p == '\0' || *p == ' ' || *p == '\t' || *p == '\n') {
+      if (!word.empty()) w.push_back(word);
+      word.clear();
+      if (*p == '\0') break;
+    } else {
+      word += *p;
+    }
+  }
+  if (w.size() != 4 || (w[0] != "0" && w[0] != "1")) return false;
+  size_t at = 0;
+  ctype type = textType(w[1], at, 0);
+  if (!ctype_isFunction(type)) type = ctype_unknown;
+  globSet globs = globSet_new();
+  for (sRef g : textRefs(w[2], true)) globs = globSet_insert(globs, g);
+  uentry e;
+  if (w[0] == "1") {
+    sRefSet mods = sRefSet_new();
+    for (sRef m : textRefs(w[3], false)) mods = sRefSet_insert(mods, m);
+    e = uentry_makeFunctionFull(name, type, typeIdSet_emptySet(), globs, mods, loc);
+  } else {
+    e = uentry_makeFunction(name, type, typeIdSet_emptySet(), globs, sRefSet_undefined, loc, false);
+    uentry_setImpResult(e, true);
+  }
+  usymtab_supGlobalEntry(e);
+  return true;
+}
+
+bool kvsEntryVariable(const char *name, const char *text) {
+  uentry e = usymtab_lookupSafe(name);
+  if (!uentry_isValid(e) || !uentry_isVariable(e)) return false;
+  if (text[0] == '\0' || text[1] != ' ') return false;
+  std::string typeText(text + 2);
+  size_t at = 0;
+  ctype type = textType(typeText, at, 0);
+  if (at != typeText.size()) return false;
+  if (ctype_isUnknown(uentry_getType(e))) {
+    uentry_setType(e, type);
+    sRef_setType(uentry_getSref(e), type);
+  }
+  switch (text[0] - '0') {
+    case CH_UNKNOWN: break;
+    case CH_UNCHECKED: break; /* the default checks it no more than this */
+    case CH_CHECKED: uentry_setChecked(e); break;
+    case CH_CHECKMOD: uentry_setCheckMod(e); break;
+    case CH_CHECKEDSTRICT: uentry_setCheckedStrict(e); break;
+    default: return false;
+  }
+  return true;
 }

@@ -10,8 +10,11 @@
 #ifndef GARVEK_USYMTABINTERFACE_H
 #define GARVEK_USYMTABINTERFACE_H
 
+#include <string>
+
 #include "basic.h"
 #include "abstract.h"
+#include "fileloc.h"
 #include "ctype.h"
 
 /* The type id given for a function that is no operation of an abstract
@@ -26,6 +29,21 @@ void declareType(typeNode t, bool isPrivate);
 ** withClauses: convert the globals, modifies and checks clauses. */
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses);
 void declareIter(iterNode i);
+/* Whether tok names a type of the loaded library that the spec has not
+** declared; it is then entered in the spec symbol table as a type name. */
+bool declareLibraryTypeName(ltoken tok);
+
+/* What an interface-symbol file carries of the C entry named name: for a
+** function "HASMODS GLOBALS MODIFIES" (each list of references comma
+** separated, "-" when empty), for a variable its checking kind; empty for
+** anything else. */
+std::string kvsEntryText(const char *name);
+/* Enters the function name with the clauses of such a text, at loc;
+** false for a text that is not one. */
+bool kvsEntryFunction(const char *name, const char *text, fileloc loc);
+/* Gives the variable name the checking kind of such a text; false for a
+** text that is not one, or no such variable. */
+bool kvsEntryVariable(const char *name, const char *text);
 
 /* The annotated C type of a type specifier (new), declaring the struct,
 ** union and enum tags and enum members it defines. */

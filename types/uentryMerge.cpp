@@ -937,11 +937,13 @@ void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool c
   ** its definition; a forward tag completed later (or declared again after
   ** it) is one consistent type, not an abstract and a concrete one. */
   bool forwardTag = uentry_isAnyTag(old) && uentry_isAnyTag(unew);
+  /* An abstract type given its representation takes the new storage
+  ** reference, once the annotations of the two are compared (each as the
+  ** declaration it belongs to). */
+  bool takesNewRef = false;
   if (nd->abs == MAYBE) {
     if (od->abs == YES) {
-      sRef held = old->sref;
-      old->sref = unew->sref;
-      unew->sref = held;
+      takesNewRef = true;
       nd->mut = od->mut;
       if (completeConform && uentry_isSpecifiedInSpecFile(old) &&
           report(FLG_NEEDSPEC,
@@ -993,6 +995,19 @@ void uentry_checkDatatypeMerge(uentry old, uentry unew, bool mustConform, bool c
   }
 
   uentry_checkAnnotationMerge(old, unew, mustConform, completeConform);
+  if (takesNewRef) {
+    sRef held = old->sref;
+    old->sref = unew->sref;
+    unew->sref = held;
+    /* A representation declared without an alias annotation keeps the
+    ** one the type was given. */
+    if (sRef_isValid(old->sref) && sRef_isValid(held) && !alkind_isKnown(sRef_getAliasKind(old->sref))
+        && alkind_isKnown(sRef_getAliasKind(held))) {
+      sRef_setAliasKind(old->sref, sRef_getAliasKind(held), unew->whereDeclared);
+    }
+    sRef_saveOrigKinds(old->sref);
+    sRef_saveOrigKinds(held);
+  }
 }
 
 /* ------------------------------------------------------------------ */

@@ -22,6 +22,8 @@
 #include "sort.h"
 #include "source.h"
 #include "symtable.h"
+#include "sRefSet.h"
+#include "uentry.h"
 #include "usymtab.h"
 
 using garvek_test::flat;
@@ -290,6 +292,43 @@ TEST_F(KvsFileTest, FunctionsAndTheirGlobals) {
   /* The next file's globals line finds no function waiting. */
   EXPECT_NE(import(head + "%KVIfcnGlobals int kvsZ;\n%KVISymbolTableEnd\n").find("Unexpected function globals"),
             std::string::npos);
+}
+
+/* The C entry of an imported function or variable takes the type, clauses
+** and checking kind its entry line gives; a damaged entry line is reported
+** and skipped, and one nested past any real declaration names nothing. */
+TEST_F(KvsFileTest, EntryLinesGiveTheCEntries) {
+  std::string head = "%KVISortTable\n%KVISortTableEnd\n%KVISymbolTable\n";
+  std::string deep(100000, 't');
+  EXPECT_EQ(import(head + "%KVIvar kvsN int\n%KVIentryVar kvsN 2 b5\n"
+                          "%KVIfcn kvsPut : int -> void \n%KVIfcnGlobals int kvsN; \n"
+                          "%KVIentryFcn kvsPut 1 (b1,slot=*b5) gkvsN tp0,gkvsN\n"
+                          "%KVIfcn kvsAny :  -> void \n%KVIfcnGlobals \n%KVIentryFcn kvsAny 0 (b1,=b1) - -\n"
+                          "%KVIfcn kvsDeep :  -> void \n%KVIfcnGlobals \n%KVIentryFcn kvsDeep 1 (b1) - " +
+                          deep + "p0\n%KVIfcn kvsOld :  -> void \n%KVIfcnGlobals \n%KVISymbolTableEnd\n"),
+            "");
+  uentry n = usymtab_lookupSafe("kvsN");
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(uentry_getType(n), ctype_int);
+  EXPECT_TRUE(uentry_isCheckedOnly(n));
+  uentry put = usymtab_lookupSafe("kvsPut");
+  ASSERT_NE(put, nullptr);
+  EXPECT_STREQ(ctype_unparse(uentry_getType(put)), "[function (int *) returns void]");
+  EXPECT_TRUE(uentry_hasMods(put));
+  EXPECT_EQ(take(sRefSet_unparse(uentry_getMods(put))), "{ *<parameter 1>, kvsN }");
+  EXPECT_FALSE(uentry_hasMods(usymtab_lookupSafe("kvsAny")));
+  EXPECT_TRUE(sRefSet_isEmpty(uentry_getMods(usymtab_lookupSafe("kvsDeep"))));
+  /* A file without entry lines declares its functions as before. */
+  uentry old = usymtab_lookupSafe("kvsOld");
+  ASSERT_NE(old, nullptr);
+  EXPECT_FALSE(uentry_hasGlobs(old) || uentry_hasMods(old));
+
+  for (const char *bad : {"%KVIfcn kvsBadEntry :  -> void \n%KVIfcnGlobals \n%KVIentryFcn kvsBadEntry 2 b0 - -\n",
+                          "%KVIvar kvsW int\n%KVIentryVar kvsW 9 b5\n", "%KVIentryFcn\n"}) {
+    SCOPED_TRACE(bad);
+    std::string report = import(head + bad + "%KVISymbolTableEnd\n");
+    EXPECT_NE(report.find("entry. Skipping this line"), std::string::npos) << report;
+  }
 }
 
 /* An operator line as long as any: read whole. */

@@ -34,7 +34,8 @@ TEST(LtokenTest, LocationTextFollowsShowcolumn) {
 TEST(LtokenTest, CodeNames) {
   struct { int code; const char *name; } cases[] = {
     {0, "EOFTOKEN"}, {258, "SIMPLEOP"}, {273, "WHITESPACE,"}, {283, "\\pre"},
-    {304, "*** invalid token code ***"}, {259, "*** invalid token code ***"},
+    {304, "checksTOKEN"}, {341, "checkmodTOKEN"}, {364, "taggedunionTOKEN"}, {357, "temprefTOKEN"},
+    {259, "*** invalid token code ***"},
     {387, "volatileTOKEN"}, {388, "*** invalid token code ***"},
     {-5, "*** invalid token code ***"}, {9998, "*** NOTTOKEN ***"},
   };

@@ -1,0 +1,2 @@
+typedef int key;
+typedef struct { int count; key first; } *keytab;
