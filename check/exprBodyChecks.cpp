@@ -110,7 +110,8 @@ void exprChecks_checkUnusedGlobals(globSet globs, globSet used) {
   if (loc == NULL) loc = uentry_whereDeclared(fn);
   if (loc == NULL) loc = g_currentloc;
   /* A specification lists its globals in its globals clause alone: what
-  ** its modifies and checks clauses imply is not listed there. */
+  ** its modifies and checks clauses only imply is not listed there (an
+  ** imported specification's clause is not known apart from them). */
   sRefSet implied = fileloc_isSpec(uentry_whereSpecified(fn)) ? uentry_getMods(fn) : sRefSet_undefined;
   globSet_allElements(globs, g) {
     if (g == NULL || sRef_isInternalState(g) || sRef_isSpecState(g) || sRef_isNothing(g)) continue;
@@ -119,7 +120,7 @@ void exprChecks_checkUnusedGlobals(globSet globs, globSet used) {
     sRefSet_elements(implied, m) {
       if (m != NULL && sRef_similar(sRef_getRootBase(m), g)) isImplied = true;
     }
-    if (isImplied) continue;
+    if (isImplied && !uentry_clauseListsGlobal(fn, g)) continue;
     if (fileloc_isLibOrSystem(loc))
       (void)report(FLG_GLOBUSE, message("Global %q listed (%q) but not used", sRef_unparse(g), fileloc_unparse(loc)),
                    loc);

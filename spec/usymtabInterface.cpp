@@ -401,6 +401,7 @@ void declareFcnAux(fcnNode f, qtype qt, ctype ct, typeId tid, bool isPrivate, bo
   if (withClauses) {
     mods = convertModifies(f, params);
     globs = convertGlobals(f->globals);
+    globSet_allElements(globs, g) { uentry_noteClauseGlobal(name, g); }
     if (f->checks != NULL) addChecksClauseGlobals(&globs, &mods);
   }
   typeIdSet access = tid != USYMTAB_NOTYPEID ? typeIdSet_single(tid) : context_fileAccessTypes();

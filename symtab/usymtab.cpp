@@ -150,6 +150,7 @@ static void usymtab_freeLevel(usymtab t) {
 
 void usymtab_free(void) {
   freeingTables = true;
+  uentry_forgetClauseGlobals();
   while (utab != nullptr && utab != globtab) {
     usymtab env = utab->env;
     bool wasFile = utab == filetab;

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <unordered_set>
 
 /* An assertion whose text is not the C expression checked here. */
@@ -1881,6 +1882,27 @@ void uentry_checkParamArrays(uentry f) {
 /* ------------------------------------------------------------------ */
 /* Globals and modifies                                                 */
 /* ------------------------------------------------------------------ */
+
+/* Keyed by the function's name and the global's text: the entries the
+** clauses were read into are copied and replaced as declarations meet. */
+static std::unordered_set<std::string> s_clauseGlobals;
+
+static std::string clauseGlobalKey(const char *fcn, sRef g) {
+  cstring text = sRef_unparse(g);
+  std::string key = std::string(fcn == nullptr ? "" : fcn) + '\n' + (text == nullptr ? "" : text);
+  cstring_free(text);
+  return key;
+}
+
+void uentry_noteClauseGlobal(const char *fcn, sRef g) {
+  if (g != nullptr) s_clauseGlobals.insert(clauseGlobalKey(fcn, g));
+}
+
+bool uentry_clauseListsGlobal(uentry fcn, sRef g) {
+  return fcn != nullptr && g != nullptr && s_clauseGlobals.count(clauseGlobalKey(fcn->uname, g)) > 0;
+}
+
+void uentry_forgetClauseGlobals(void) { s_clauseGlobals.clear(); }
 
 void uentry_checkModGlobs(uentry e, sRefSet m) {
   if (!uentry_isFunction(e)) return;

@@ -355,6 +355,11 @@ void uentry_checkMutableRep(uentry e);
 /* ---- Globals and modifies ---- */
 /* Adds the globals that the modifies list m reaches to e's globals. */
 void uentry_checkModGlobs(uentry e, sRefSet m);
+/* The globals a specification's globals clause names for its function
+** (those its modifies and checks clauses only imply are not listed). */
+void uentry_noteClauseGlobal(const char *fcn, sRef g);
+bool uentry_clauseListsGlobal(uentry fcn, sRef g);
+void uentry_forgetClauseGlobals(void);
 /* A variable of unknown or function type becomes a function entry. */
 void uentry_convertVarFunction(uentry e);
 /* A constant or variable becomes a function of unknown type (a
