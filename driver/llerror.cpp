@@ -20,10 +20,11 @@
 #include "ltoken.h"
 #include "usymtab.h"
 #include "uentry.h"
-#include "glist.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 /*
 ** Reporting state
@@ -180,18 +181,103 @@ FILE *llerror_msgStream(void)
 
 /*
 ** The message log
+**
+** Every (location, text) pair reported, so that an exact repeat is never
+** printed twice.  A hash table keyed on what two entries compare (the
+** file, line and column of the location, and the text) finds an equal
+** entry without walking the log.  Locations compare as fileloc_equal
+** does: a location in a library or system file equals no other, so such
+** an entry is never looked for again and is not kept; an undefined
+** location equals only itself.  The texts are kept apart from the
+** locations, and an entry whose text is the one of the entry before it
+** shares that text: the surplus repeats of a run of identical messages
+** (those -limit leaves unprinted) cost one small entry each.
 */
 
-struct msgentry {
-  fileloc loc;
-  cstring msg;
+namespace {
+
+const int32_t kNoLocation = INT32_MIN; /* the file id of an undefined location */
+
+struct logText {
+  cstring text;
+  uint64_t hash;
 };
 
-struct s_messageLog : gList<msgentry> {};
+struct logEntry {
+  int32_t fid;
+  int32_t line;
+  int32_t column;
+  uint32_t text; /* index into the texts */
+};
+
+uint64_t logMix(uint64_t h, uint64_t v)
+{
+  h = (h ^ v) + 0x9e3779b97f4a7c15ULL;
+  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+  return h ^ (h >> 31);
+}
+
+/* Eight bytes at a time: every message passes through here. */
+uint64_t logTextHash(const char *t)
+{
+  size_t n = strlen(t);
+  uint64_t h = logMix(0, n);
+  while (n >= 8) {
+    uint64_t w;
+    memcpy(&w, t, 8);
+    h = logMix(h, w);
+    t += 8;
+    n -= 8;
+  }
+  uint64_t w = 0;
+  memcpy(&w, t, n);
+  return logMix(h, w);
+}
+
+} // namespace
+
+/* A slot of the table: the entry's index + 1 (0: empty) and the high
+** half of its hash, so that a probe reads the entry only when that half
+** matches. */
+struct logSlot {
+  uint32_t entry;
+  uint32_t tag;
+};
+
+struct s_messageLog {
+  std::vector<logText> texts;
+  std::vector<logEntry> entries;
+  std::vector<logSlot> slots; /* size a power of two */
+
+  uint64_t hashOf(const logEntry &e, uint64_t textHash) const
+  {
+    uint64_t h = logMix(textHash, (uint32_t)e.fid);
+    h = logMix(h, (uint32_t)e.line);
+    return logMix(h, (uint32_t)e.column);
+  }
+
+  void place(uint32_t index, uint64_t h)
+  {
+    size_t mask = slots.size() - 1;
+    size_t i = (size_t)h & mask;
+    while (slots[i].entry != 0) i = (i + 1) & mask;
+    slots[i] = logSlot{index + 1, (uint32_t)(h >> 32)};
+  }
+
+  void grow(void)
+  {
+    slots.assign(slots.empty() ? 64 : slots.size() * 2, logSlot{0, 0});
+    for (uint32_t i = 0; i < (uint32_t)entries.size(); i++) {
+      const logEntry &e = entries[i];
+      place(i, hashOf(e, texts[e.text].hash));
+    }
+  }
+};
 
 messageLog messageLog_new(void)
 {
-  return gList_create<s_messageLog>(8);
+  return new s_messageLog();
 }
 
 void messageLog_free(messageLog log)
@@ -199,57 +285,61 @@ void messageLog_free(messageLog log)
   if (log == NULL) {
     return;
   }
-  for (int i = 0; i < log->nelements; i++) {
-    fileloc_free(log->elements[i].loc);
-    cstring_free(log->elements[i].msg);
+  for (logText &t : log->texts) {
+    cstring_free(t.text);
   }
-  gList_free(log);
+  delete log;
 }
-
-namespace {
-
-/* a before b in the log's order: location, then text. */
-bool entryBefore(fileloc aloc, const char *amsg, fileloc bloc, const char *bmsg)
-{
-  if (fileloc_lessthan(aloc, bloc)) {
-    return true;
-  }
-  if (fileloc_lessthan(bloc, aloc)) {
-    return false;
-  }
-  return cstring_compare(amsg, bmsg) < 0;
-}
-
-} // namespace
 
 bool messageLog_add(messageLog log, fileloc loc, const char *text)
 {
   if (log == NULL) {
     return true;
   }
-  /* Search from the end: messages come mostly in source order. */
-  int pos = log->nelements;
-  while (pos > 0) {
-    msgentry &e = log->elements[pos - 1];
-    if (fileloc_equal(e.loc, loc) && cstring_equal(e.msg, text)) {
-      return false;
+  if (fileloc_isLibOrSystem(loc)) {
+    return true;
+  }
+  if (text == NULL) {
+    text = "";
+  }
+  logEntry key;
+  if (loc == NULL) {
+    key.fid = kNoLocation;
+    key.line = 0;
+    key.column = 0;
+  } else {
+    key.fid = fileloc_fileId(loc);
+    key.line = fileloc_lineno(loc);
+    key.column = fileloc_column(loc);
+  }
+  key.text = 0;
+  uint64_t textHash = logTextHash(text);
+  uint64_t h = log->hashOf(key, textHash);
+  uint32_t tag = (uint32_t)(h >> 32);
+  if (!log->slots.empty()) {
+    size_t mask = log->slots.size() - 1;
+    for (size_t i = (size_t)h & mask; log->slots[i].entry != 0; i = (i + 1) & mask) {
+      if (log->slots[i].tag != tag) {
+        continue;
+      }
+      const logEntry &e = log->entries[log->slots[i].entry - 1];
+      const logText &t = log->texts[e.text];
+      if (e.fid == key.fid && e.line == key.line && e.column == key.column && t.hash == textHash
+          && strcmp(t.text, text) == 0) {
+        return false;
+      }
     }
-    if (entryBefore(e.loc, e.msg, loc, text)) {
-      break;
-    }
-    pos--;
   }
-  /* The log is sorted, so an equal entry is never before pos. */
-  if (log->nspace <= 0) {
-    gList_grow(log, 8);
+  if (log->texts.empty() || log->texts.back().hash != textHash || strcmp(log->texts.back().text, text) != 0) {
+    log->texts.push_back(logText{cstring_copy(text), textHash});
   }
-  for (int i = log->nelements; i > pos; i--) {
-    log->elements[i] = log->elements[i - 1];
+  key.text = (uint32_t)(log->texts.size() - 1);
+  log->entries.push_back(key);
+  if ((log->entries.size() + 1) * 4 > log->slots.size() * 3) {
+    log->grow();
+  } else {
+    log->place((uint32_t)(log->entries.size() - 1), h);
   }
-  log->elements[pos].loc = fileloc_copy(loc);
-  log->elements[pos].msg = cstring_copy(text);
-  log->nelements++;
-  log->nspace--;
   return true;
 }
 
