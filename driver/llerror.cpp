@@ -183,12 +183,16 @@ FILE *llerror_msgStream(void)
 ** The message log
 **
 ** Every (location, text) pair reported, so that an exact repeat is never
-** printed twice.  A hash table keyed on what two entries compare (the
-** file, line and column of the location, and the text) finds an equal
-** entry without walking the log.  Locations compare as fileloc_equal
-** does: a location in a library or system file equals no other, so such
-** an entry is never looked for again and is not kept; an undefined
-** location equals only itself.  The texts are kept apart from the
+** printed twice.  Locations compare as fileloc_equal does: a location in
+** a library or system file equals no other, so such an entry is never
+** looked for again and is not kept; an undefined location equals only
+** itself.  Entries are ordered by file, line, column, the text's hash and
+** the text.  Most messages come in that order: each is after the last of
+** the ordered entries, which cannot hold its equal, and is appended to
+** them (a binary search finds a repeat among them).  The others (the
+** messages of the whole-program checks, say, whose places come before the
+** last message) go to a hash table on the same key.  So an equal entry is
+** found without walking the log.  The texts are kept apart from the
 ** locations, and an entry whose text is the one of the entry before it
 ** shares that text: the surplus repeats of a run of identical messages
 ** (those -limit leaves unprinted) cost one small entry each.
@@ -235,22 +239,44 @@ uint64_t logTextHash(const char *t)
   return logMix(h, w);
 }
 
-} // namespace
-
-/* A slot of the table: the entry's index + 1 (0: empty) and the high
-** half of its hash, so that a probe reads the entry only when that half
-** matches. */
+/* A slot of the table: the scattered entry's index + 1 (0: empty) and the
+** high half of its hash, so that a probe reads the entry only when that
+** half matches. */
 struct logSlot {
   uint32_t entry;
   uint32_t tag;
 };
 
+/* The key of a new message: its entry (text not yet set), text and hash. */
+struct logKey {
+  logEntry entry;
+  const char *text;
+  uint64_t hash;
+};
+
+int compare3(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+} // namespace
+
 struct s_messageLog {
   std::vector<logText> texts;
-  std::vector<logEntry> entries;
-  std::vector<logSlot> slots; /* size a power of two */
+  std::vector<logEntry> ordered;   /* ascending */
+  std::vector<logEntry> scattered; /* reached through the slots */
+  std::vector<logSlot> slots;      /* size a power of two */
 
-  uint64_t hashOf(const logEntry &e, uint64_t textHash) const
+  /* e against the key, in the order of the entries. */
+  int compare(const logEntry &e, const logKey &k) const
+  {
+    int c = compare3(e.fid, k.entry.fid);
+    if (c == 0) c = compare3(e.line, k.entry.line);
+    if (c == 0) c = compare3(e.column, k.entry.column);
+    if (c != 0) return c;
+    const logText &t = texts[e.text];
+    if (t.hash != k.hash) return t.hash < k.hash ? -1 : 1;
+    return strcmp(t.text, k.text);
+  }
+
+  static uint64_t hashOf(const logEntry &e, uint64_t textHash)
   {
     uint64_t h = logMix(textHash, (uint32_t)e.fid);
     h = logMix(h, (uint32_t)e.line);
@@ -268,10 +294,34 @@ struct s_messageLog {
   void grow(void)
   {
     slots.assign(slots.empty() ? 64 : slots.size() * 2, logSlot{0, 0});
-    for (uint32_t i = 0; i < (uint32_t)entries.size(); i++) {
-      const logEntry &e = entries[i];
+    for (uint32_t i = 0; i < (uint32_t)scattered.size(); i++) {
+      const logEntry &e = scattered[i];
       place(i, hashOf(e, texts[e.text].hash));
     }
+  }
+
+  bool inOrdered(const logKey &k) const
+  {
+    size_t lo = 0, hi = ordered.size();
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      int c = compare(ordered[mid], k);
+      if (c == 0) return true;
+      if (c < 0) lo = mid + 1;
+      else hi = mid;
+    }
+    return false;
+  }
+
+  bool inScattered(const logKey &k, uint64_t h) const
+  {
+    if (slots.empty()) return false;
+    size_t mask = slots.size() - 1;
+    uint32_t tag = (uint32_t)(h >> 32);
+    for (size_t i = (size_t)h & mask; slots[i].entry != 0; i = (i + 1) & mask) {
+      if (slots[i].tag == tag && compare(scattered[slots[i].entry - 1], k) == 0) return true;
+    }
+    return false;
   }
 };
 
@@ -299,46 +349,37 @@ bool messageLog_add(messageLog log, fileloc loc, const char *text)
   if (fileloc_isLibOrSystem(loc)) {
     return true;
   }
-  if (text == NULL) {
-    text = "";
-  }
-  logEntry key;
+  logKey k;
+  k.text = text != NULL ? text : "";
+  k.hash = logTextHash(k.text);
   if (loc == NULL) {
-    key.fid = kNoLocation;
-    key.line = 0;
-    key.column = 0;
+    k.entry.fid = kNoLocation;
+    k.entry.line = 0;
+    k.entry.column = 0;
   } else {
-    key.fid = fileloc_fileId(loc);
-    key.line = fileloc_lineno(loc);
-    key.column = fileloc_column(loc);
+    k.entry.fid = fileloc_fileId(loc);
+    k.entry.line = fileloc_lineno(loc);
+    k.entry.column = fileloc_column(loc);
   }
-  key.text = 0;
-  uint64_t textHash = logTextHash(text);
-  uint64_t h = log->hashOf(key, textHash);
-  uint32_t tag = (uint32_t)(h >> 32);
-  if (!log->slots.empty()) {
-    size_t mask = log->slots.size() - 1;
-    for (size_t i = (size_t)h & mask; log->slots[i].entry != 0; i = (i + 1) & mask) {
-      if (log->slots[i].tag != tag) {
-        continue;
-      }
-      const logEntry &e = log->entries[log->slots[i].entry - 1];
-      const logText &t = log->texts[e.text];
-      if (e.fid == key.fid && e.line == key.line && e.column == key.column && t.hash == textHash
-          && strcmp(t.text, text) == 0) {
-        return false;
-      }
+  k.entry.text = 0;
+  uint64_t h = s_messageLog::hashOf(k.entry, k.hash);
+  bool after = log->ordered.empty() || log->compare(log->ordered.back(), k) < 0;
+  if ((!after && log->inOrdered(k)) || log->inScattered(k, h)) {
+    return false;
+  }
+  if (log->texts.empty() || log->texts.back().hash != k.hash || strcmp(log->texts.back().text, k.text) != 0) {
+    log->texts.push_back(logText{cstring_copy(k.text), k.hash});
+  }
+  k.entry.text = (uint32_t)(log->texts.size() - 1);
+  if (after) {
+    log->ordered.push_back(k.entry);
+  } else {
+    log->scattered.push_back(k.entry);
+    if ((log->scattered.size() + 1) * 4 > log->slots.size() * 3) {
+      log->grow();
+    } else {
+      log->place((uint32_t)(log->scattered.size() - 1), h);
     }
-  }
-  if (log->texts.empty() || log->texts.back().hash != textHash || strcmp(log->texts.back().text, text) != 0) {
-    log->texts.push_back(logText{cstring_copy(text), textHash});
-  }
-  key.text = (uint32_t)(log->texts.size() - 1);
-  log->entries.push_back(key);
-  if ((log->entries.size() + 1) * 4 > log->slots.size() * 3) {
-    log->grow();
-  } else {
-    log->place((uint32_t)(log->entries.size() - 1), h);
   }
   return true;
 }
