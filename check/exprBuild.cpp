@@ -511,8 +511,11 @@ static void exprNode_checkNullAccess(sRef s, fileloc loc, F say) {
   }
 }
 
-exprNode exprNode_fieldAccess(exprNode e, cstring name) {
-  exprNode r = exprNode_partialCopy(e);
+/* e.name; with ownsBase, e is the node's operand from now on and gives
+** it its sets (an element node of an initializer block leaves its base
+** as it is). */
+static exprNode exprNode_buildFieldAccess(exprNode e, cstring name, bool ownsBase) {
+  exprNode r = ownsBase ? exprNode_partialTake(e) : exprNode_partialCopy(e);
   r->kind = XPR_DOT_FIELD;
   multiVal_free(r->val);
   r->val = NULL;
@@ -547,10 +550,14 @@ exprNode exprNode_fieldAccess(exprNode e, cstring name) {
   return r;
 }
 
+exprNode exprNode_fieldAccess(exprNode e, cstring name) { return exprNode_buildFieldAccess(e, name, true); }
+
+exprNode exprNode_accessNodeField(exprNode e, cstring name) { return exprNode_buildFieldAccess(e, name, false); }
+
 static sRef exprNode_derefBase(exprNode e);
 
 exprNode exprNode_arrowAccess(exprNode e, cstring name) {
-  exprNode r = exprNode_partialCopy(e);
+  exprNode r = exprNode_partialTake(e);
   r->kind = XPR_ARROW_FIELD;
   multiVal_free(r->val);
   r->val = NULL;
@@ -625,7 +632,8 @@ static bool exprNode_isArrayOrPointer(ctype t) {
   return ctype_isArrayOrPointerDeep(r);
 }
 
-exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
+/* e1[e2]; with ownsBase as for a field access. */
+static exprNode exprNode_buildArrayFetch(exprNode e1, exprNode e2, bool ownsBase) {
   if (e1 == NULL) {
     exprNode_free(e2);
     return NULL;
@@ -654,7 +662,7 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
 
   if (ind == NULL) {
     if (isPtr || ctype_isUnknown(at)) {
-      exprNode r = exprNode_partialCopy(arr);
+      exprNode r = ownsBase ? exprNode_partialTake(arr) : exprNode_partialCopy(arr);
       r->kind = XPR_INDEX;
       r->typ = ctype_isUnknown(at) ? ctype_unknown : ctype_baseArrayPtr(rat);
       multiVal_free(r->val);
@@ -696,10 +704,11 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
       r->val = NULL;
       r->typ = ctype_baseArrayPtr(rat);
       r->sref = NULL;
-      exprNode_mergeUsesAndSets(r, arr);
+      if (ownsBase) exprNode_takeSets(r, arr);
+      else exprNode_mergeUsesAndSets(r, arr);
       exprNode_mergeUsesAndSets(r, ind);
     } else {
-      r = exprNode_partialCopy(arr);
+      r = ownsBase ? exprNode_partialTake(arr) : exprNode_partialCopy(arr);
       multiVal_free(r->val);
       r->val = NULL;
       r->typ = ctype_unknown;
@@ -728,6 +737,10 @@ exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) {
   exprNode_free(e2);
   return NULL;
 }
+
+exprNode exprNode_arrayFetch(exprNode e1, exprNode e2) { return exprNode_buildArrayFetch(e1, e2, true); }
+
+exprNode exprNode_accessNodeElement(exprNode e1, exprNode e2) { return exprNode_buildArrayFetch(e1, e2, false); }
 
 void exprNode_freeAccessNode(exprNode e) {
   if (e == NULL) return;
@@ -780,13 +793,15 @@ exprNode exprNode_testExpression(exprNode e) {
   return e;
 }
 
+static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool takeLeft);
+
 exprNode exprNode_binaryOp(exprNode e1, exprNode e2, lltok op) {
   exprNode_checkMacroParens(e1);
   exprNode_checkMacroParens(e2);
   if (lltok_isNotLogicalOp(op) && maybeOn(FLG_EVALORDER) && e1 != NULL && e2 != NULL) {
     exprNode_checkBinaryEvalOrder(e1, e2, op);
   }
-  return exprNode_buildBinaryOp(e1, e2, op);
+  return exprNode_makeBinaryOp(e1, e2, op, true);
 }
 
 static bool exprNode_isConstantZero(exprNode e) { return exprNode_isZeroConstant(e); }
@@ -916,8 +931,22 @@ static void exprNode_pointerArith(exprNode r, exprNode p, exprNode e1, ctype t1,
 }
 
 exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
+  return exprNode_makeBinaryOp(e1, e2, op, false);
+}
+
+/* With takeLeft, nothing reads e1's sets once the node is built (an
+** assignment checks the order of evaluation of its operands afterwards),
+** and the node takes them over. */
+static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool takeLeft) {
   int tk = op.tok;
-  exprNode r = exprNode_setsCopy(e1 != NULL ? e1 : e2);
+  exprNode r;
+  if (takeLeft && e1 != NULL) {
+    r = exprNode_newAt(e1->typ, fileloc_copy(e1->loc));
+    r->guards = guardSet_copy(e1->guards);
+    exprNode_takeSets(r, e1);
+  } else {
+    r = exprNode_setsCopy(e1 != NULL ? e1 : e2);
+  }
   multiVal_free(r->val);
   r->val = NULL;
   r->kind = XPR_BINARY;
@@ -1322,7 +1351,10 @@ static sRef exprNode_derefBase(exprNode e) {
 
 exprNode exprNode_preOp(exprNode e, lltok op) {
   exprNode r = exprNode_valueCopy(e);
-  if (e != NULL) exprNode_copySets(r, e);
+  if (e != NULL) {
+    r->guards = guardSet_copy(e->guards);
+    exprNode_takeSets(r, e);
+  }
   multiVal_free(r->val);
   r->val = NULL;
   if (op.loc != NULL) {
@@ -1459,7 +1491,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
 }
 
 exprNode exprNode_postOp(exprNode e, lltok op) {
-  exprNode r = exprNode_partialCopy(e);
+  exprNode r = exprNode_partialTake(e);
   multiVal_free(r->val);
   r->val = NULL;
   if (op.loc != NULL) {
@@ -1551,7 +1583,7 @@ exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
   ctype c = qtype_getType(q);
   ctype t = e->typ;
   exprNode_checkMacroParens(e);
-  exprNode r = exprNode_partialCopyAt(e, fileloc_copy(tok.loc != NULL ? tok.loc : e->loc));
+  exprNode r = exprNode_partialTakeAt(e, fileloc_copy(tok.loc != NULL ? tok.loc : e->loc));
   r->typ = c;
   r->kind = XPR_CAST;
   r->edata = exprData_makeCast(tok, e, q);

@@ -840,7 +840,7 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
     for (int i = 0; i < n; i++) {
       cstring num = message("%d", i);
       exprNode idx = exprNode_numLiteral(ctype_int, num, fileloc_copy(el->loc), i);
-      exprNode item = exprNode_arrayFetch(el, idx);
+      exprNode item = exprNode_accessNodeElement(el, idx);
       if (exprNode_checkInitBlock(item, elems->elements[i])) {
         errors++;
         any = true;
@@ -861,7 +861,7 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
     if (n == nf) {
       for (int i = 0; i < n; i++) {
         uentry fld = uentryList_getN(fields, i);
-        exprNode item = exprNode_fieldAccess(el, (cstring)uentry_rawName(fld));
+        exprNode item = exprNode_accessNodeField(el, (cstring)uentry_rawName(fld));
         if (exprNode_checkInitBlock(item, elems->elements[i])) any = true;
         exprNode_freeAccessNode(item);
       }

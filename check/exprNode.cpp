@@ -348,8 +348,54 @@ void exprNode_copySets(exprNode dst, exprNode src) {
   dst->msets = sRefSet_newCopy(src->msets);
 }
 
+/*
+** Operands that give their sets to the node built on them.  Once a node
+** is the operand of another, its uses, sets and must-sets are read only
+** while that node is built (the order-of-evaluation, loop and statement
+** checks look at the operands of the node they build), so a constructor
+** that takes an operand over may take its sets instead of copying them:
+** a chain of operators (*...*p, p->x->...->x, a + ... + a) then costs
+** what it holds once, not once for every link.  Not while a loop's test
+** and increment are rebuilt, nor from a leaf the rebuild hands back as it
+** is: those nodes still belong to the tree they were rebuilt from.
+*/
+static bool exprNode_isSharedByRebuild(exprNodeKind k);
+
+static bool exprNode_givesSets(exprNode e) {
+  return e != NULL && !s_mod.recheck && e != s_mod.mustExit && !exprNode_isSharedByRebuild(e->kind);
+}
+
+void exprNode_takeSets(exprNode dst, exprNode src) {
+  if (dst == NULL || src == NULL) return;
+  if (!exprNode_givesSets(src)) {
+    dst->uses = sRefSet_newCopy(src->uses);
+    dst->sets = sRefSet_newCopy(src->sets);
+    dst->msets = sRefSet_newCopy(src->msets);
+    return;
+  }
+  dst->uses = src->uses;
+  dst->sets = src->sets;
+  dst->msets = src->msets;
+  src->uses = NULL;
+  src->sets = NULL;
+  src->msets = NULL;
+}
+
+exprNode exprNode_partialTakeAt(exprNode e, fileloc loc) {
+  if (e == NULL) return exprNode_newAt(ctype_unknown, loc);
+  exprNode r = exprNode_newAt(e->typ, loc);
+  r->val = multiVal_copy(e->val);
+  r->guards = guardSet_copy(e->guards);
+  exprNode_takeSets(r, e);
+  return r;
+}
+
+exprNode exprNode_partialTake(exprNode e) {
+  return exprNode_partialTakeAt(e, fileloc_copy(exprNode_loc(e)));
+}
+
 exprNode exprNode_addParens(lltok tok, exprNode e) {
-  exprNode r = exprNode_partialCopy(e);
+  exprNode r = exprNode_partialTake(e);
   r->loc = fileloc_update(r->loc, tok.loc);
   r->kind = XPR_PARENTHESIZED;
   r->edata = exprData_makeUop(e, tok);

@@ -186,6 +186,13 @@ exprNode exprNode_partialCopyAt(exprNode e, fileloc loc); /* loc taken over */
 exprNode exprNode_valueCopy(exprNode e);
 exprNode exprNode_setsCopy(exprNode e);
 void exprNode_copySets(exprNode dst, exprNode src);
+/* For a constructor that takes src over as its operand: dst (a fresh
+** node) gets src's uses, sets and must-sets, which src gives up unless
+** it must keep them (see exprNode.cpp); copies otherwise. */
+void exprNode_takeSets(exprNode dst, exprNode src);
+/* exprNode_partialCopy with the sets taken from e as above. */
+exprNode exprNode_partialTake(exprNode e);
+exprNode exprNode_partialTakeAt(exprNode e, fileloc loc); /* loc taken over */
 exprNode exprNode_addParens(lltok tok, exprNode e);
 exprNode exprNode_braceList(exprNodeList list, fileloc loc); /* loc copied */
 /* The one shared node of a call that never returns (exit kind exits). */
@@ -343,6 +350,11 @@ void exprNode_checkOperandSets(exprNode left, exprNode right, sRefSet lset,
 exprNode exprNode_fieldAccess(exprNode e, cstring name);
 exprNode exprNode_arrowAccess(exprNode e, cstring name);
 exprNode exprNode_arrayFetch(exprNode a, exprNode i);
+/* The same field and element nodes for checking an initializer block:
+** the base e stays as it is, and the node is released with
+** exprNode_freeAccessNode. */
+exprNode exprNode_accessNodeField(exprNode e, cstring name);
+exprNode exprNode_accessNodeElement(exprNode e, exprNode index);
 void exprNode_freeAccessNode(exprNode e);
 
 /*

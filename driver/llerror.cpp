@@ -20,10 +20,11 @@
 #include "ltoken.h"
 #include "usymtab.h"
 #include "uentry.h"
-#include "glist.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 /*
 ** Reporting state
@@ -180,18 +181,153 @@ FILE *llerror_msgStream(void)
 
 /*
 ** The message log
+**
+** Every (location, text) pair reported, so that an exact repeat is never
+** printed twice.  Locations compare as fileloc_equal does: a location in
+** a library or system file equals no other, so such an entry is never
+** looked for again and is not kept; an undefined location equals only
+** itself.  Entries are ordered by file, line, column, the text's hash and
+** the text.  Most messages come in that order: each is after the last of
+** the ordered entries, which cannot hold its equal, and is appended to
+** them (a binary search finds a repeat among them).  The others (the
+** messages of the whole-program checks, say, whose places come before the
+** last message) go to a hash table on the same key.  So an equal entry is
+** found without walking the log.  The texts are kept apart from the
+** locations, and an entry whose text is the one of the entry before it
+** shares that text: the surplus repeats of a run of identical messages
+** (those -limit leaves unprinted) cost one small entry each.
 */
 
-struct msgentry {
-  fileloc loc;
-  cstring msg;
+namespace {
+
+const int32_t kNoLocation = INT32_MIN; /* the file id of an undefined location */
+
+struct logText {
+  cstring text;
+  uint64_t hash;
 };
 
-struct s_messageLog : gList<msgentry> {};
+struct logEntry {
+  int32_t fid;
+  int32_t line;
+  int32_t column;
+  uint32_t text; /* index into the texts */
+};
+
+uint64_t logMix(uint64_t h, uint64_t v)
+{
+  h = (h ^ v) + 0x9e3779b97f4a7c15ULL;
+  h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  h = (h ^ (h >> 27)) * 0x94d049bb133111ebULL;
+  return h ^ (h >> 31);
+}
+
+/* Eight bytes at a time: every message passes through here. */
+uint64_t logTextHash(const char *t)
+{
+  size_t n = strlen(t);
+  uint64_t h = logMix(0, n);
+  while (n >= 8) {
+    uint64_t w;
+    memcpy(&w, t, 8);
+    h = logMix(h, w);
+    t += 8;
+    n -= 8;
+  }
+  uint64_t w = 0;
+  memcpy(&w, t, n);
+  return logMix(h, w);
+}
+
+/* A slot of the table: the scattered entry's index + 1 (0: empty) and the
+** high half of its hash, so that a probe reads the entry only when that
+** half matches. */
+struct logSlot {
+  uint32_t entry;
+  uint32_t tag;
+};
+
+/* The key of a new message: its entry (text not yet set), text and hash. */
+struct logKey {
+  logEntry entry;
+  const char *text;
+  uint64_t hash;
+};
+
+int compare3(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+} // namespace
+
+struct s_messageLog {
+  std::vector<logText> texts;
+  std::vector<logEntry> ordered;   /* ascending */
+  std::vector<logEntry> scattered; /* reached through the slots */
+  std::vector<logSlot> slots;      /* size a power of two */
+
+  /* e against the key, in the order of the entries. */
+  int compare(const logEntry &e, const logKey &k) const
+  {
+    int c = compare3(e.fid, k.entry.fid);
+    if (c == 0) c = compare3(e.line, k.entry.line);
+    if (c == 0) c = compare3(e.column, k.entry.column);
+    if (c != 0) return c;
+    const logText &t = texts[e.text];
+    if (t.hash != k.hash) return t.hash < k.hash ? -1 : 1;
+    return strcmp(t.text, k.text);
+  }
+
+  static uint64_t hashOf(const logEntry &e, uint64_t textHash)
+  {
+    uint64_t h = logMix(textHash, (uint32_t)e.fid);
+    h = logMix(h, (uint32_t)e.line);
+    return logMix(h, (uint32_t)e.column);
+  }
+
+  void place(uint32_t index, uint64_t h)
+  {
+    size_t mask = slots.size() - 1;
+    size_t i = (size_t)h & mask;
+    while (slots[i].entry != 0) i = (i + 1) & mask;
+    slots[i] = logSlot{index + 1, (uint32_t)(h >> 32)};
+  }
+
+  void grow(void)
+  {
+    slots.assign(slots.empty() ? 64 : slots.size() * 2, logSlot{0, 0});
+    for (uint32_t i = 0; i < (uint32_t)scattered.size(); i++) {
+      const logEntry &e = scattered[i];
+      place(i, hashOf(e, texts[e.text].hash));
+    }
+  }
+
+  bool inOrdered(const logKey &k) const
+  {
+    size_t lo = 0, hi = ordered.size();
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      int c = compare(ordered[mid], k);
+      if (c == 0) return true;
+      if (c < 0) lo = mid + 1;
+      else hi = mid;
+    }
+    return false;
+  }
+
+  bool inScattered(const logKey &k, uint64_t h) const
+  {
+    if (slots.empty()) return false;
+    size_t mask = slots.size() - 1;
+    uint32_t tag = (uint32_t)(h >> 32);
+    for (size_t i = (size_t)h & mask; slots[i].entry != 0; i = (i + 1) & mask) {
+      if (slots[i].tag == tag && compare(scattered[slots[i].entry - 1], k) == 0) return true;
+    }
+    return false;
+  }
+};
 
 messageLog messageLog_new(void)
 {
-  return gList_create<s_messageLog>(8);
+  return new s_messageLog();
 }
 
 void messageLog_free(messageLog log)
@@ -199,57 +335,52 @@ void messageLog_free(messageLog log)
   if (log == NULL) {
     return;
   }
-  for (int i = 0; i < log->nelements; i++) {
-    fileloc_free(log->elements[i].loc);
-    cstring_free(log->elements[i].msg);
+  for (logText &t : log->texts) {
+    cstring_free(t.text);
   }
-  gList_free(log);
+  delete log;
 }
-
-namespace {
-
-/* a before b in the log's order: location, then text. */
-bool entryBefore(fileloc aloc, const char *amsg, fileloc bloc, const char *bmsg)
-{
-  if (fileloc_lessthan(aloc, bloc)) {
-    return true;
-  }
-  if (fileloc_lessthan(bloc, aloc)) {
-    return false;
-  }
-  return cstring_compare(amsg, bmsg) < 0;
-}
-
-} // namespace
 
 bool messageLog_add(messageLog log, fileloc loc, const char *text)
 {
   if (log == NULL) {
     return true;
   }
-  /* Search from the end: messages come mostly in source order. */
-  int pos = log->nelements;
-  while (pos > 0) {
-    msgentry &e = log->elements[pos - 1];
-    if (fileloc_equal(e.loc, loc) && cstring_equal(e.msg, text)) {
-      return false;
+  if (fileloc_isLibOrSystem(loc)) {
+    return true;
+  }
+  logKey k;
+  k.text = text != NULL ? text : "";
+  k.hash = logTextHash(k.text);
+  if (loc == NULL) {
+    k.entry.fid = kNoLocation;
+    k.entry.line = 0;
+    k.entry.column = 0;
+  } else {
+    k.entry.fid = fileloc_fileId(loc);
+    k.entry.line = fileloc_lineno(loc);
+    k.entry.column = fileloc_column(loc);
+  }
+  k.entry.text = 0;
+  uint64_t h = s_messageLog::hashOf(k.entry, k.hash);
+  bool after = log->ordered.empty() || log->compare(log->ordered.back(), k) < 0;
+  if ((!after && log->inOrdered(k)) || log->inScattered(k, h)) {
+    return false;
+  }
+  if (log->texts.empty() || log->texts.back().hash != k.hash || strcmp(log->texts.back().text, k.text) != 0) {
+    log->texts.push_back(logText{cstring_copy(k.text), k.hash});
+  }
+  k.entry.text = (uint32_t)(log->texts.size() - 1);
+  if (after) {
+    log->ordered.push_back(k.entry);
+  } else {
+    log->scattered.push_back(k.entry);
+    if ((log->scattered.size() + 1) * 4 > log->slots.size() * 3) {
+      log->grow();
+    } else {
+      log->place((uint32_t)(log->scattered.size() - 1), h);
     }
-    if (entryBefore(e.loc, e.msg, loc, text)) {
-      break;
-    }
-    pos--;
   }
-  /* The log is sorted, so an equal entry is never before pos. */
-  if (log->nspace <= 0) {
-    gList_grow(log, 8);
-  }
-  for (int i = log->nelements; i > pos; i--) {
-    log->elements[i] = log->elements[i - 1];
-  }
-  log->elements[pos].loc = fileloc_copy(loc);
-  log->elements[pos].msg = cstring_copy(text);
-  log->nelements++;
-  log->nspace--;
   return true;
 }
 

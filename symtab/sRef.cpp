@@ -1745,11 +1745,25 @@ int sRef_depth(sRef s) {
   return d + 1;
 }
 
+/* t is an element, field, pointer target, address, external or derived
+** reference whose base is s. */
+static bool sRef_isStepFrom(sRef t, sRef s) {
+  if (t == nullptr || t->info == nullptr) return false;
+  switch (t->kind) {
+    case SK_ARRAYFETCH: return t->info->arrayfetch.arr == s;
+    case SK_FIELD: return t->info->field.rec == s;
+    case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED: return t->info->ref == s;
+    default: return false;
+  }
+}
+
 void sRef_addDeriv(sRef s, sRef t) {
   if (s == nullptr || t == nullptr) return;
   if (protectDerivs || context_getProtectVars()) return;
   if (sRef_isConst(s)) return;
-  if (!(sRef_depth(s) < sRef_depth(t))) return;
+  /* A reference one step from s is deeper than s: asked without walking
+  ** both chains to their roots, which costs a chain of n links n * n. */
+  if (!sRef_isStepFrom(t, s) && !(sRef_depth(s) < sRef_depth(t))) return;
 
   if (sRef_isGlobal(s)) {
     if (!context_inFunctionLike()) return;

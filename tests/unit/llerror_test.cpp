@@ -336,6 +336,34 @@ TEST_F(LlerrorTest, MessageLogKeepsOneOfEachPlaceAndText)
   messageLog_free(log);
 }
 
+// Repeats are found wherever they were logged: among thousands of
+// entries logged out of order (the whole-program checks report at places
+// before the last message), after the table has grown, and between the
+// repeats of one text; the location compares as fileloc_equal does.
+TEST_F(LlerrorTest, MessageLogFindsRepeatsAmongManyOutOfOrder)
+{
+  messageLog log = messageLog_new();
+  const int n = 3000;
+  for (int i = n; i > 0; i--) {
+    EXPECT_TRUE(messageLog_add(log, at(i, 1 + i % 7), i % 3 == 0 ? "same text" : "other text"));
+  }
+  for (int i = 1; i <= n; i += 97) {
+    EXPECT_FALSE(messageLog_add(log, at(i, 1 + i % 7), i % 3 == 0 ? "same text" : "other text"));
+    EXPECT_TRUE(messageLog_add(log, at(i, 1 + i % 7), "a third text"));
+    EXPECT_TRUE(messageLog_add(log, at(i, 2 + i % 7), i % 3 == 0 ? "same text" : "other text"));
+    EXPECT_TRUE(messageLog_add(log, at(i, 1 + i % 7, "u.c"), i % 3 == 0 ? "same text" : "other text"));
+  }
+  EXPECT_TRUE(messageLog_add(log, fileloc_undefined, "same text"));
+  EXPECT_FALSE(messageLog_add(log, fileloc_undefined, "same text"));
+  EXPECT_FALSE(messageLog_add(log, at(3, 4), "same text"));
+  // A place in a library file equals no other place, not even itself.
+  fileloc lib = fileloc_createLib("l.kvd");
+  s_locs.push_back(lib);
+  EXPECT_TRUE(messageLog_add(log, lib, "library text"));
+  EXPECT_TRUE(messageLog_add(log, lib, "library text"));
+  messageLog_free(log);
+}
+
 TEST_F(LlerrorTest, SummaryTableListsCountedFlags)
 {
   flagcode_recordSuppressed(FLG_EXITARG);
