@@ -983,7 +983,11 @@ void sRef_clearProtectDerivs(void) {
   protectDerivs = false;
 }
 
+/* The file whose storage past the depth bound was last reported. */
+static int s_depthReportedFile = -1;
+
 void sRef_freeAllRefs(void) {
+  s_depthReportedFile = -1;
   /* A run ended inside a function keeps nothing for a later one. */
   for (keptState &k : keptStates()) {
     if (k.ref != nullptr) k.ref->outerkept = 0;
@@ -1864,10 +1868,35 @@ static sRef sRef_newDerived(skind k) {
   return s;
 }
 
+/* Storage is followed through at most this many dereferences, fields and
+** elements from its root (no program's expression reaches so deep, but a
+** generated one can, and walking such a chain for each of its links would
+** cost the square of its length): past the bound no reference is made, so
+** what lies there is not checked, which is reported once in a file. */
+static const int sRefMaxDepth = 1000;
+
+static bool sRef_atDepthBound(sRef base) {
+  int n = 0;
+  for (sRef s = base; s != nullptr; s = sRef_getBaseSafe(s)) {
+    if (++n < sRefMaxDepth) continue;
+    fileloc loc = g_currentloc;
+    int fid = fileloc_isDefined(loc) ? fileloc_fileId(loc) : -1;
+    if (fid != s_depthReportedFile) {
+      s_depthReportedFile = fid;
+      (void)llerror_outputMessage(
+          message("Storage more than %d dereferences, fields or elements deep is not checked", sRefMaxDepth),
+          loc, true);
+    }
+    return true;
+  }
+  return false;
+}
+
 sRef sRef_makeField(sRef rec, const char *name) {
   if (rec == nullptr) return nullptr;
   sRef found = sRef_findField(rec, name);
   if (found != nullptr) return found;
+  if (sRef_atDepthBound(rec)) return nullptr;
 
   uentry fe = nullptr;
   ctype rt = sRef_realType(rec);
@@ -2032,6 +2061,7 @@ static sRef sRef_makeElement(sRef arr, bool known, int i) {
     sRef_setExKind(found, arr->expkind, g_currentloc);
     return found;
   }
+  if (sRef_atDepthBound(arr)) return nullptr;
 
   sRef s = sRef_newDerived(SK_ARRAYFETCH);
   s->info->arrayfetch.arr = arr;
@@ -2058,6 +2088,7 @@ sRef sRef_makePointer(sRef s) {
     sRef_saveOrigKinds(found);
     return found;
   }
+  if (sRef_atDepthBound(s)) return nullptr;
 
   sRef t = sRef_newPointerTarget(s);
   sRef_addDeriv(s, t);
