@@ -365,6 +365,16 @@ static bool exprNode_givesSets(exprNode e) {
   return e != NULL && !s_mod.recheck && e != s_mod.mustExit && !exprNode_isSharedByRebuild(e->kind);
 }
 
+/* The uses, sets and must-sets of src become dst's; src holds none. */
+static void exprNode_moveSets(exprNode dst, exprNode src) {
+  dst->uses = src->uses;
+  dst->sets = src->sets;
+  dst->msets = src->msets;
+  src->uses = NULL;
+  src->sets = NULL;
+  src->msets = NULL;
+}
+
 void exprNode_takeSets(exprNode dst, exprNode src) {
   if (dst == NULL || src == NULL) return;
   if (!exprNode_givesSets(src)) {
@@ -373,12 +383,7 @@ void exprNode_takeSets(exprNode dst, exprNode src) {
     dst->msets = sRefSet_newCopy(src->msets);
     return;
   }
-  dst->uses = src->uses;
-  dst->sets = src->sets;
-  dst->msets = src->msets;
-  src->uses = NULL;
-  src->sets = NULL;
-  src->msets = NULL;
+  exprNode_moveSets(dst, src);
 }
 
 exprNode exprNode_partialTakeAt(exprNode e, fileloc loc) {
@@ -1166,14 +1171,9 @@ static exprNode exprNode_sequenceCopy(exprNode e1) {
   exprNode r = exprNode_newAt(e1->typ, fileloc_copy(e1->loc));
   r->val = e1->val;
   r->guards = e1->guards;
-  r->uses = e1->uses;
-  r->sets = e1->sets;
-  r->msets = e1->msets;
   e1->val = NULL;
   e1->guards = NULL;
-  e1->uses = NULL;
-  e1->sets = NULL;
-  e1->msets = NULL;
+  exprNode_moveSets(r, e1);
   return r;
 }
 
