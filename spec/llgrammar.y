@@ -62,7 +62,7 @@ static const char *llgrammar_message(const char *msgid);
 %define api.pure full
 %define parse.error simple
 %define parse.trace
-%expect 19
+%expect 17
 
 %union {
   ltoken tok;
@@ -570,8 +570,12 @@ abstBody
   | LLT_LBRACE interfaceNameList LLT_RBRACE LLT_SEMI { drop($3); drop($4); $$ = makeAbstBodyNode2($1, $2); }
   ;
 
+/* At least one function: a list that could be empty would have to be
+** begun before the first token is read, and a type name there (the
+** first function's result) would then be taken for an operation's
+** name. */
 fcns
-  : %empty { $$ = fcnNodeList_new(); }
+  : fcn { $$ = fcnNodeList_add(fcnNodeList_new(), $1); }
   | fcns fcn { $$ = fcnNodeList_add($1, $2); }
   ;
 
@@ -634,8 +638,14 @@ interfaceNameList
   | interfaceNameList LLT_COMMA interfaceName { drop($2); $$ = ltokenList_push($1, $3); }
   ;
 
+/* Spelt out rather than through simpleIdOrTypedefName: after the brace of
+** an abstract type's body, a type name is either an operation's name or
+** the result type of a first function, told apart by the token after it,
+** which must not be confused with the places where the two other rules
+** meet. */
 interfaceName
-  : simpleIdOrTypedefName
+  : simpleId
+  | LLT_TYPEDEF_NAME
   ;
 
 traitRefNodeList
