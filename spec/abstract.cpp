@@ -749,11 +749,6 @@ sortList sigNode_domain(sigNode s) {
 
 int sigNode_rangeSort(sigNode s) { return s == NULL ? NOSORT : sort_fromLsymbol(ltoken_getText(s->range)); }
 
-paramNodeList typeExpr_toParamNodeList(typeExpr x) {
-  while (x != NULL && x->kind == TEXPR_PTR) x = x->content.pointer;
-  return x != NULL && x->kind == TEXPR_FCN ? x->content.function.args : NULL;
-}
-
 /* The inner layer of a pointer, array or function layer. */
 static typeExpr typeExpr_inner(typeExpr x) {
   switch (x->kind) {
@@ -762,6 +757,41 @@ static typeExpr typeExpr_inner(typeExpr x) {
   case TEXPR_FCN: return x->content.function.returns;
   default: return NULL;
   }
+}
+
+/* A run of layers that no parentheses part is written "*...* inner
+** suffixes": the stars of its pointer layers, outermost first, then what
+** the run encloses, then the brackets and parameter lists of its array
+** and function layers, innermost first (a pointer or an array written
+** over a function declarator lies on the function's return layer, so
+** functions may stand above pointers in a run).  As in C the stars apply
+** first, outermost first, then the suffixes, the last written first, then
+** the run inside the parentheses. */
+std::vector<typeExpr> typeExpr_layers(typeExpr x) {
+  std::vector<typeExpr> layers;
+  std::vector<typeExpr> suffixes;
+  while (x != NULL && x->kind != TEXPR_BASE) {
+    typeExpr y = x;
+    suffixes.clear();
+    do {
+      if (y->kind == TEXPR_PTR) layers.push_back(y);
+      else suffixes.push_back(y);
+      y = typeExpr_inner(y);
+    } while (y != NULL && y->kind != TEXPR_BASE && y->wrapped == 0);
+    layers.insert(layers.end(), suffixes.begin(), suffixes.end());
+    x = y;
+  }
+  return layers;
+}
+
+typeExpr typeExpr_declaredFunction(typeExpr x) {
+  std::vector<typeExpr> layers = typeExpr_layers(x);
+  return !layers.empty() && layers.back()->kind == TEXPR_FCN ? layers.back() : NULL;
+}
+
+paramNodeList typeExpr_toParamNodeList(typeExpr x) {
+  typeExpr f = typeExpr_declaredFunction(x);
+  return f != NULL ? f->content.function.args : NULL;
 }
 
 cstring typeExpr_name(typeExpr x) {

@@ -6,6 +6,7 @@
 #ifndef GARVEK_ABSTRACT_H
 #define GARVEK_ABSTRACT_H
 
+#include <vector>
 #include "basic.h"
 #include "lsymbol.h"
 #include "ltoken.h"
@@ -537,7 +538,13 @@ ltoken kviTypeSpecNode_errorToken(kviTypeSpecNode t);
 /* The sorts of a signature's domain (a new list) and range. */
 sortList sigNode_domain(sigNode s);
 int sigNode_rangeSort(sigNode s);
-/* The parameters of a function declarator (through its pointer layers). */
+/* The layers of a declarator in the order C applies them to the type
+** written before it (the first makes the type of the declarator's
+** outermost operator, the last is the one next to the name), and the
+** function layer that makes the name a function, or NULL. */
+std::vector<typeExpr> typeExpr_layers(typeExpr x);
+typeExpr typeExpr_declaredFunction(typeExpr x);
+/* The parameters of a function declarator (of the function it declares). */
 paramNodeList typeExpr_toParamNodeList(typeExpr x);
 /* A new copy of the declared name's text. */
 cstring typeExpr_name(typeExpr x);

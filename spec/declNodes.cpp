@@ -135,22 +135,18 @@ sort kviTypeSpecNode_sort(kviTypeSpecNode t) {
   return NOSORT;
 }
 
+/* The layers are taken as C applies them; a function layer makes a
+** higher-order sort of what is built so far.  A function's result passes
+** over the layer that makes the name a function. */
 static sort applyLayers(typeExpr x, sort s, bool passFunction) {
-  while (x != NULL) {
-    switch (x->kind) {
-    case TEXPR_BASE: return s;
-    case TEXPR_PTR:
-      s = sort_makePtr(NULL, s);
-      x = x->content.pointer;
-      break;
-    case TEXPR_ARRAY:
-      s = sort_makeArr(NULL, s);
-      x = x->content.array.elementtype;
-      break;
-    case TEXPR_FCN:
-      if (!passFunction) return sort_makeHOFSort(s);
-      x = x->content.function.returns;
-      break;
+  std::vector<typeExpr> layers = typeExpr_layers(x);
+  size_t n = layers.size();
+  if (passFunction && n > 0 && layers[n - 1]->kind == TEXPR_FCN) n--;
+  for (size_t i = 0; i < n; i++) {
+    switch (layers[i]->kind) {
+    case TEXPR_PTR: s = sort_makePtr(NULL, s); break;
+    case TEXPR_ARRAY: s = sort_makeArr(NULL, s); break;
+    case TEXPR_FCN: return sort_makeHOFSort(s);
     default: BADDEFAULT; return s;
     }
   }
@@ -767,9 +763,27 @@ void enterClaimScope(paramNodeList params, varDeclarationNodeList globals) {
 fcnNode makeFcnNode(int special, kviTypeSpecNode typespec, declaratorNode d, varDeclarationNodeList globals,
                     varDeclarationNodeList inits, letDeclNodeList lets, kviPredicateNode checks,
                     kviPredicateNode require, modifyNode modify, kviPredicateNode ensures, kviPredicateNode claim) {
-  if (d != NULL && d->type != NULL && d->type->kind != TEXPR_FCN) {
+  if (d != NULL && d->type != NULL && typeExpr_declaredFunction(d->type) == NULL) {
     llerror_specError(d->id, cstring_copy("Attempt to specify function without parameter list"));
-    d->type = makeFunctionNode(d->type, paramNodeList_new());
+    /* An empty parameter list over the declarator; where that would not
+    ** make the name a function (an array, or parentheses, outside), it
+    ** goes next to the name: the name is a function returning what the
+    ** declarator said it was. */
+    typeExpr f = makeFunctionNode(d->type, paramNodeList_new());
+    if (typeExpr_declaredFunction(f) == f) {
+      d->type = f;
+    } else {
+      f->content.function.returns = NULL;
+      typeExpr_free(f);
+      typeExpr *name = &d->type;
+      while (*name != NULL && (*name)->kind != TEXPR_BASE) {
+        typeExpr x = *name;
+        name = x->kind == TEXPR_PTR ? &x->content.pointer
+               : x->kind == TEXPR_ARRAY ? &x->content.array.elementtype
+               : &x->content.function.returns;
+      }
+      *name = makeFunctionNode(*name, paramNodeList_new());
+    }
   }
   fcnNode n = dnew(struct s_fcnNode);
   n->name = ltoken_copy(d == NULL ? NULL : d->id);
