@@ -679,9 +679,35 @@ void llerror_forceHint(flagcode flag)
 void llerror_specError(ltoken tok, cstring text)
 {
   s_specErrors++;
+  bool located = tok != NULL && ltoken_getCode(tok) != NOTTOKEN;
+  /* Under limit, a run of the same message (at any place) is cut as the
+  ** checker's own messages are: counted, the surplus not printed. */
+  if (located && !context_unlimitedMessages()) {
+    int limit = context_getLimit();
+    if (text != NULL && s_prevText != NULL && cstring_equal(s_prevText, text)) {
+      s_repeatCount++;
+      if (s_repeatCount == limit + 1) {
+        cstring where = ltoken_unparseLoc(tok);
+        cstring_free(s_held);
+        s_heldPrefix = cstring_length(where);
+        s_held = message("%q: %q", where, text);
+        return;
+      }
+      if (s_repeatCount > limit + 1) {
+        cstring_free(text);
+        return;
+      }
+    } else {
+      llerror_flushSimilar();
+      s_repeatCount = 0;
+      cstring_free(s_prevText);
+      s_prevText = cstring_copy(text);
+    }
+  }
+  if (!located && !context_unlimitedMessages() && s_repeatCount > context_getLimit()) llerror_flushSimilar();
   context_setMessagePrinted();
   llerror_prepareMessage();
-  if (tok == NULL || ltoken_getCode(tok) == NOTTOKEN) {
+  if (!located) {
     llerror_printWrapped(msgStream(), text);
   } else {
     cstring where = ltoken_unparseLoc(tok);
@@ -694,6 +720,7 @@ void llerror_specError(ltoken tok, cstring text)
 void llerror_specPlainError(cstring text)
 {
   s_specErrors++;
+  if (!context_unlimitedMessages() && s_repeatCount > context_getLimit()) llerror_flushSimilar();
   context_setMessagePrinted();
   llerror_prepareMessage();
   llerror_printWrapped(msgStream(), text);

@@ -421,21 +421,25 @@ void declaratorNode_free(declaratorNode x) {
   sfree(x);
 }
 
+/* Layer by layer: a declarator is as deep as it was written. */
 void typeExpr_free(typeExpr x) {
-  if (x == NULL) return;
-  switch (x->kind) {
-  case TEXPR_PTR: typeExpr_free(x->content.pointer); break;
-  case TEXPR_ARRAY:
-    typeExpr_free(x->content.array.elementtype);
-    termNode_freeTree(x->content.array.size);
-    break;
-  case TEXPR_FCN:
-    typeExpr_free(x->content.function.returns);
-    paramNodeList_free(x->content.function.args);
-    break;
-  default: break;
+  while (x != NULL) {
+    typeExpr inner = NULL;
+    switch (x->kind) {
+    case TEXPR_PTR: inner = x->content.pointer; break;
+    case TEXPR_ARRAY:
+      inner = x->content.array.elementtype;
+      termNode_freeTree(x->content.array.size);
+      break;
+    case TEXPR_FCN:
+      inner = x->content.function.returns;
+      paramNodeList_free(x->content.function.args);
+      break;
+    default: break;
+    }
+    sfree(x);
+    x = inner;
   }
-  sfree(x);
 }
 
 void paramNode_free(paramNode x) {
@@ -583,6 +587,7 @@ typeExpr typeExpr_copy(typeExpr x) {
   r->wrapped = x->wrapped;
   r->kind = x->kind;
   r->sort_ = x->sort_;
+  r->tooDeep = x->tooDeep;
   switch (x->kind) {
   case TEXPR_BASE: r->content.base = ltoken_copy(x->content.base); break;
   case TEXPR_PTR: r->content.pointer = typeExpr_copy(x->content.pointer); break;
@@ -798,6 +803,11 @@ cstring typeExpr_name(typeExpr x) {
   while (x != NULL && x->kind != TEXPR_BASE) x = typeExpr_inner(x);
   if (x == NULL) return NULL;
   return cstring_copy(lsymbol_toChars(ltoken_getText(x->content.base)));
+}
+
+ltoken typeExpr_getName(typeExpr x) {
+  while (x != NULL && x->kind != TEXPR_BASE) x = typeExpr_inner(x);
+  return x == NULL ? NULL : x->content.base;
 }
 
 ltoken typeExpr_getTok(typeExpr x) {

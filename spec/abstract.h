@@ -401,6 +401,7 @@ struct s_kviTypeSpecNode {
     } conj;
   } content;
   int pointers;
+  bool tooDeep; /* the depth its pointers give has been reported */
 };
 
 struct s_CTypesNode {
@@ -453,6 +454,7 @@ struct s_typeExpr {
     } function;
   } content;
   int sort_;
+  bool tooDeep; /* the declarator's depth has been reported */
 };
 
 enum paramKind { PPLAIN = 0, PYIELD, PELIPSIS };
@@ -550,6 +552,8 @@ paramNodeList typeExpr_toParamNodeList(typeExpr x);
 cstring typeExpr_name(typeExpr x);
 /* The declared name's token (borrowed). */
 ltoken typeExpr_getTok(typeExpr x);
+/* The same, or NULL for a declarator without a name. */
+ltoken typeExpr_getName(typeExpr x);
 
 /* Text forms of the records above (unparse.cpp). */
 cstring kviTypeSpecNode_unparse(kviTypeSpecNode t);

@@ -28,6 +28,7 @@
 }
 
 %{
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -853,13 +854,19 @@ kviType
   : kviTypeSpec
   | kviTypeSpec pointers
     { if ($1 == NULL) llbug(cstring_copy("llassert failed: kviTypeSpecNode_isDefined (yyvsp[-1].kvitypespec)"));
-      else $1->pointers = $2;
+      else $1->pointers = std::min($2, DECLARATOR_MAXNESTING);
       $$ = $1; }
   ;
 
+/* Stars beyond the most a declarator may nest are reported at the first
+** of them and not counted. */
 pointers
   : LLT_MULOP { drop($1); $$ = 1; }
-  | pointers LLT_MULOP { drop($2); $$ = $1 + 1; }
+  | pointers LLT_MULOP
+    { if ($1 == DECLARATOR_MAXNESTING)
+        llerror_specError($2, message("Type is nested more than %d deep", DECLARATOR_MAXNESTING));
+      drop($2);
+      $$ = $1 > DECLARATOR_MAXNESTING ? $1 : $1 + 1; }
   ;
 
 /* Structures, unions and enumerations. */
