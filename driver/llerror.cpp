@@ -314,6 +314,13 @@ void llerror_flushSimilar(void)
   s_repeatCount = 0;
 }
 
+void llerror_endSimilar(void)
+{
+  llerror_flushSimilar();
+  cstring_free(s_prevText);
+  s_prevText = NULL;
+}
+
 namespace {
 
 /* A message that is not shown takes its pending notes with it, so that

@@ -108,6 +108,9 @@ bool llerror_newSpecErrors(void);
 */
 /* Ends the current run of identical messages. */
 void llerror_flushSimilar(void);
+/* The same, and the next message begins a new run whatever its text (the
+** end of a specification file). */
+void llerror_endSimilar(void);
 void llerror_prepareMessage(void);
 void llerror_afterMessage(void);
 /* The output routine behind every located report: message log, repeat
