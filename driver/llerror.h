@@ -97,6 +97,8 @@ void llerror_forceHint(flagcode flag);
 ** Specification errors (counted apart from code errors).
 */
 void llerror_specError(ltoken tok, cstring text);
+/* The same at a place given as text ("file:line"), both taken. */
+void llerror_specErrorAt(cstring where, cstring text);
 void llerror_specPlainError(cstring text);
 void llerror_respecification(ltoken tok);
 int llerror_specErrorCount(void);

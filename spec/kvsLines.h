@@ -38,9 +38,9 @@ inline char *kvs_nextLine(tsource source) {
     }
     size_t nul = strlen(line);
     if (nul >= tsource_lineLength(source)) return line;
-    llerror_specPlainError(message("%q: Imported file contains a NUL byte.  Skipping this line.",
-                                   fileloc_formatLineCol(cstring_toCharsSafe(tsource_getName(source)),
-                                                         tsource_lineNumber(source), (int)nul + 1)));
+    llerror_specErrorAt(fileloc_formatLineCol(cstring_toCharsSafe(tsource_getName(source)), tsource_lineNumber(source),
+                                              (int)nul + 1),
+                        cstring_copy("Imported file contains a NUL byte.  Skipping this line."));
   }
 }
 
