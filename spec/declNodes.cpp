@@ -259,15 +259,19 @@ typeExpr makeArrayNode(typeExpr x, arrayQualNode q) {
   return x;
 }
 
+static typeExpr functionLayer(typeExpr x, paramNodeList params) {
+  typeExpr f = newTypeExpr(TEXPR_FCN);
+  f->content.function.returns = x;
+  f->content.function.args = params;
+  return f;
+}
+
 typeExpr makeFunctionNode(typeExpr x, paramNodeList params) {
   if (overNesting(x)) {
     paramNodeList_free(params);
     return x;
   }
-  typeExpr f = newTypeExpr(TEXPR_FCN);
-  f->content.function.returns = x;
-  f->content.function.args = params;
-  return f;
+  return functionLayer(x, params);
 }
 
 /* The slot of a layer's inner layer. */
@@ -877,7 +881,7 @@ fcnNode makeFcnNode(int special, kviTypeSpecNode typespec, declaratorNode d, var
     ** make the name a function (an array, or parentheses, outside), it
     ** goes next to the name: the name is a function returning what the
     ** declarator said it was. */
-    typeExpr f = makeFunctionNode(d->type, paramNodeList_new());
+    typeExpr f = functionLayer(d->type, paramNodeList_new());
     if (typeExpr_declaredFunction(f) == f) {
       d->type = f;
     } else {
@@ -890,7 +894,7 @@ fcnNode makeFcnNode(int special, kviTypeSpecNode typespec, declaratorNode d, var
                : x->kind == TEXPR_ARRAY ? &x->content.array.elementtype
                : &x->content.function.returns;
       }
-      *name = makeFunctionNode(*name, paramNodeList_new());
+      *name = functionLayer(*name, paramNodeList_new());
     }
   }
   fcnNode n = dnew(struct s_fcnNode);
