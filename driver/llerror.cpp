@@ -445,6 +445,13 @@ void llerror_flushSimilar(void)
   s_repeatCount = 0;
 }
 
+void llerror_endSimilar(void)
+{
+  llerror_flushSimilar();
+  cstring_free(s_prevText);
+  s_prevText = NULL;
+}
+
 namespace {
 
 /* A message that is not shown takes its pending notes with it, so that
@@ -807,24 +814,74 @@ void llerror_forceHint(flagcode flag)
 ** Specification errors
 */
 
-void llerror_specError(ltoken tok, cstring text)
+namespace {
+
+/* Under limit, a run of the same specification message (at any place) is
+** cut as the checker's own messages are: counted, the surplus not
+** printed.  True when the message (text at where) is not to be printed
+** now. */
+bool specRepeatWithheld(const char *where, const char *text)
+{
+  if (context_unlimitedMessages()) return false;
+  int limit = context_getLimit();
+  if (text != NULL && s_prevText != NULL && cstring_equal(s_prevText, text)) {
+    s_repeatCount++;
+    if (s_repeatCount == limit + 1) {
+      cstring_free(s_held);
+      s_heldPrefix = cstring_length(where);
+      s_held = message("%s: %s", where, text);
+      return true;
+    }
+    if (s_repeatCount > limit + 1) return true;
+  } else {
+    llerror_flushSimilar();
+    s_repeatCount = 0;
+    cstring_free(s_prevText);
+    s_prevText = cstring_copy(text);
+  }
+  return false;
+}
+
+void specLocatedError(cstring where, cstring text)
 {
   s_specErrors++;
+  if (specRepeatWithheld(where, text)) {
+    cstring_free(where);
+    cstring_free(text);
+    return;
+  }
   context_setMessagePrinted();
   llerror_prepareMessage();
-  if (tok == NULL || ltoken_getCode(tok) == NOTTOKEN) {
-    llerror_printWrapped(msgStream(), text);
-  } else {
-    cstring where = ltoken_unparseLoc(tok);
-    llerror_setPrefixLength(cstring_length(where));
-    llerror_printWrapped(msgStream(), message("%q: %q", where, text));
-  }
+  llerror_setPrefixLength(cstring_length(where));
+  llerror_printWrapped(msgStream(), message("%q: %q", where, text));
   llerror_afterMessage();
+}
+
+} // namespace
+
+void llerror_specError(ltoken tok, cstring text)
+{
+  if (tok != NULL && ltoken_getCode(tok) != NOTTOKEN) {
+    specLocatedError(ltoken_unparseLoc(tok), text);
+    return;
+  }
+  s_specErrors++;
+  if (!context_unlimitedMessages() && s_repeatCount > context_getLimit()) llerror_flushSimilar();
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printWrapped(msgStream(), text);
+  llerror_afterMessage();
+}
+
+void llerror_specErrorAt(cstring where, cstring text)
+{
+  specLocatedError(where, text);
 }
 
 void llerror_specPlainError(cstring text)
 {
   s_specErrors++;
+  if (!context_unlimitedMessages() && s_repeatCount > context_getLimit()) llerror_flushSimilar();
   context_setMessagePrinted();
   llerror_prepareMessage();
   llerror_printWrapped(msgStream(), text);

@@ -97,6 +97,8 @@ void llerror_forceHint(flagcode flag);
 ** Specification errors (counted apart from code errors).
 */
 void llerror_specError(ltoken tok, cstring text);
+/* The same at a place given as text ("file:line"), both taken. */
+void llerror_specErrorAt(cstring where, cstring text);
 void llerror_specPlainError(cstring text);
 void llerror_respecification(ltoken tok);
 int llerror_specErrorCount(void);
@@ -108,6 +110,9 @@ bool llerror_newSpecErrors(void);
 */
 /* Ends the current run of identical messages. */
 void llerror_flushSimilar(void);
+/* The same, and the next message begins a new run whatever its text (the
+** end of a specification file). */
+void llerror_endSimilar(void);
 void llerror_prepareMessage(void);
 void llerror_afterMessage(void);
 /* The output routine behind every located report: message log, repeat

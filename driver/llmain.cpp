@@ -534,6 +534,8 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       (void)llerror_newSpecErrors();
       bool failed = llgrammar_parse() != 0;
       if (llerror_newSpecErrors()) failed = true;
+      /* A run of one message cut under limit is told as the file's. */
+      llerror_endSimilar();
       context_exitKviFile();
       kvh_close();
       /* Checked to its end: the file is written anew, and a file that

@@ -9,6 +9,7 @@
 #include "message.h"
 #include "llerror.h"
 
+#include <cerrno>
 #include <cstring>
 
 static const char *const TSOURCE_EOFTEXT = "*** End of File ***";
@@ -116,7 +117,27 @@ bool tsource_open(tsource s) {
     return false;
   }
   s->file = f;
+  s->bytesRead = 0;
+  s->stopped = 0;
+  s->stopTold = false;
   return true;
+}
+
+cstring tsource_stoppedText(tsource s) {
+  if (s == NULL || s->stopTold) {
+    return NULL;
+  }
+  s->stopTold = s->stopped != 0;
+  switch (tsource_stopped(s)) {
+    case TSOURCE_LONGLINE:
+      return message("Line longer than %d bytes: the file is read no further", (int)TSOURCE_MAXLINE);
+    case TSOURCE_LONGFILE:
+      return message("File longer than %d bytes: the file is read no further", (int)TSOURCE_MAXREAD);
+    case TSOURCE_READERROR:
+      return message("Cannot read the file further (%s)", llerror_systemErrorText(s->readErrno));
+    default:
+      return NULL;
+  }
 }
 
 static char *tsource_endOfFile(tsource s) {
@@ -131,12 +152,27 @@ static char *tsource_endOfFile(tsource s) {
 static long tsource_readFileLine(tsource s) {
   size_t n = 0;
   int c = EOF;
+  if (s->stopped != 0) {
+    return -1;
+  }
+  errno = 0;
   while ((c = getc(s->file)) != EOF) {
+    if (n >= TSOURCE_MAXLINE || s->bytesRead >= TSOURCE_MAXREAD) {
+      s->stopped = n >= TSOURCE_MAXLINE ? TSOURCE_LONGLINE : TSOURCE_LONGFILE;
+      return -1;
+    }
+    s->bytesRead++;
     tsource_reserve(s, n + 2);
     s->line[n++] = (char)c;
     if (c == '\n') {
       break;
     }
+  }
+  /* A read that fails (a device read to its bound, say) ends the file too,
+  ** but not silently. */
+  if (c == EOF && ferror(s->file)) {
+    s->stopped = TSOURCE_READERROR;
+    s->readErrno = errno != 0 ? errno : EIO;
   }
   if (n == 0 && c == EOF) {
     return -1;

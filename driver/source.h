@@ -22,7 +22,22 @@ struct s_tsource {
   cstring stringSource; /* owned copy of the text of a string source */
   size_t stringPos;     /* cursor into stringSource */
   size_t lineLen;       /* length of the current line (it may hold NULs) */
+  size_t bytesRead;     /* of the file so far */
+  int stopped;          /* reading stopped: TSOURCE_LONGLINE, TSOURCE_LONGFILE or TSOURCE_READERROR */
+  bool stopTold;        /* tsource_stoppedText has told it */
+  int readErrno;        /* of a read that failed (TSOURCE_READERROR) */
 };
+
+/* A file is read no further than these bounds (a file that does not end,
+** such as a device, is read to one of them): a line of TSOURCE_MAXLINE
+** bytes or the byte after TSOURCE_MAXREAD ends it, as if the file ended
+** there, and tsource_stopped tells which. */
+const size_t TSOURCE_MAXLINE = (size_t)16 << 20;
+const size_t TSOURCE_MAXREAD = (size_t)256 << 20;
+enum { TSOURCE_LONGLINE = 1, TSOURCE_LONGFILE = 2, TSOURCE_READERROR = 3 };
+inline int tsource_stopped(tsource s) { return s == NULL ? 0 : s->stopped; }
+/* What stopped the reading (new), once; else NULL. */
+cstring tsource_stoppedText(tsource s);
 
 #define tsource_undefined ((tsource)NULL)
 inline bool tsource_isDefined(tsource s) { return s != NULL; }

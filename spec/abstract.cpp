@@ -421,21 +421,25 @@ void declaratorNode_free(declaratorNode x) {
   sfree(x);
 }
 
+/* Layer by layer: a declarator is as deep as it was written. */
 void typeExpr_free(typeExpr x) {
-  if (x == NULL) return;
-  switch (x->kind) {
-  case TEXPR_PTR: typeExpr_free(x->content.pointer); break;
-  case TEXPR_ARRAY:
-    typeExpr_free(x->content.array.elementtype);
-    termNode_freeTree(x->content.array.size);
-    break;
-  case TEXPR_FCN:
-    typeExpr_free(x->content.function.returns);
-    paramNodeList_free(x->content.function.args);
-    break;
-  default: break;
+  while (x != NULL) {
+    typeExpr inner = NULL;
+    switch (x->kind) {
+    case TEXPR_PTR: inner = x->content.pointer; break;
+    case TEXPR_ARRAY:
+      inner = x->content.array.elementtype;
+      termNode_freeTree(x->content.array.size);
+      break;
+    case TEXPR_FCN:
+      inner = x->content.function.returns;
+      paramNodeList_free(x->content.function.args);
+      break;
+    default: break;
+    }
+    sfree(x);
+    x = inner;
   }
-  sfree(x);
 }
 
 void paramNode_free(paramNode x) {
@@ -583,6 +587,7 @@ typeExpr typeExpr_copy(typeExpr x) {
   r->wrapped = x->wrapped;
   r->kind = x->kind;
   r->sort_ = x->sort_;
+  r->tooDeep = x->tooDeep;
   switch (x->kind) {
   case TEXPR_BASE: r->content.base = ltoken_copy(x->content.base); break;
   case TEXPR_PTR: r->content.pointer = typeExpr_copy(x->content.pointer); break;
@@ -749,11 +754,6 @@ sortList sigNode_domain(sigNode s) {
 
 int sigNode_rangeSort(sigNode s) { return s == NULL ? NOSORT : sort_fromLsymbol(ltoken_getText(s->range)); }
 
-paramNodeList typeExpr_toParamNodeList(typeExpr x) {
-  while (x != NULL && x->kind == TEXPR_PTR) x = x->content.pointer;
-  return x != NULL && x->kind == TEXPR_FCN ? x->content.function.args : NULL;
-}
-
 /* The inner layer of a pointer, array or function layer. */
 static typeExpr typeExpr_inner(typeExpr x) {
   switch (x->kind) {
@@ -764,10 +764,50 @@ static typeExpr typeExpr_inner(typeExpr x) {
   }
 }
 
+/* A run of layers that no parentheses part is written "*...* inner
+** suffixes": the stars of its pointer layers, outermost first, then what
+** the run encloses, then the brackets and parameter lists of its array
+** and function layers, innermost first (a pointer or an array written
+** over a function declarator lies on the function's return layer, so
+** functions may stand above pointers in a run).  As in C the stars apply
+** first, outermost first, then the suffixes, the last written first, then
+** the run inside the parentheses. */
+std::vector<typeExpr> typeExpr_layers(typeExpr x) {
+  std::vector<typeExpr> layers;
+  std::vector<typeExpr> suffixes;
+  while (x != NULL && x->kind != TEXPR_BASE) {
+    typeExpr y = x;
+    suffixes.clear();
+    do {
+      if (y->kind == TEXPR_PTR) layers.push_back(y);
+      else suffixes.push_back(y);
+      y = typeExpr_inner(y);
+    } while (y != NULL && y->kind != TEXPR_BASE && y->wrapped == 0);
+    layers.insert(layers.end(), suffixes.begin(), suffixes.end());
+    x = y;
+  }
+  return layers;
+}
+
+typeExpr typeExpr_declaredFunction(typeExpr x) {
+  std::vector<typeExpr> layers = typeExpr_layers(x);
+  return !layers.empty() && layers.back()->kind == TEXPR_FCN ? layers.back() : NULL;
+}
+
+paramNodeList typeExpr_toParamNodeList(typeExpr x) {
+  typeExpr f = typeExpr_declaredFunction(x);
+  return f != NULL ? f->content.function.args : NULL;
+}
+
 cstring typeExpr_name(typeExpr x) {
   while (x != NULL && x->kind != TEXPR_BASE) x = typeExpr_inner(x);
   if (x == NULL) return NULL;
   return cstring_copy(lsymbol_toChars(ltoken_getText(x->content.base)));
+}
+
+ltoken typeExpr_getName(typeExpr x) {
+  while (x != NULL && x->kind != TEXPR_BASE) x = typeExpr_inner(x);
+  return x == NULL ? NULL : x->content.base;
 }
 
 ltoken typeExpr_getTok(typeExpr x) {

@@ -6,6 +6,7 @@
 #ifndef GARVEK_ABSTRACT_H
 #define GARVEK_ABSTRACT_H
 
+#include <vector>
 #include "basic.h"
 #include "lsymbol.h"
 #include "ltoken.h"
@@ -405,6 +406,7 @@ struct s_kviTypeSpecNode {
     } conj;
   } content;
   int pointers;
+  bool tooDeep; /* the depth its pointers give has been reported */
 };
 
 struct s_CTypesNode {
@@ -457,6 +459,7 @@ struct s_typeExpr {
     } function;
   } content;
   int sort_;
+  bool tooDeep; /* the declarator's depth has been reported */
 };
 
 enum paramKind { PPLAIN = 0, PYIELD, PELIPSIS };
@@ -542,12 +545,20 @@ ltoken kviTypeSpecNode_errorToken(kviTypeSpecNode t);
 /* The sorts of a signature's domain (a new list) and range. */
 sortList sigNode_domain(sigNode s);
 int sigNode_rangeSort(sigNode s);
-/* The parameters of a function declarator (through its pointer layers). */
+/* The layers of a declarator in the order C applies them to the type
+** written before it (the first makes the type of the declarator's
+** outermost operator, the last is the one next to the name), and the
+** function layer that makes the name a function, or NULL. */
+std::vector<typeExpr> typeExpr_layers(typeExpr x);
+typeExpr typeExpr_declaredFunction(typeExpr x);
+/* The parameters of a function declarator (of the function it declares). */
 paramNodeList typeExpr_toParamNodeList(typeExpr x);
 /* A new copy of the declared name's text. */
 cstring typeExpr_name(typeExpr x);
 /* The declared name's token (borrowed). */
 ltoken typeExpr_getTok(typeExpr x);
+/* The same, or NULL for a declarator without a name. */
+ltoken typeExpr_getName(typeExpr x);
 
 /* Text forms of the records above (unparse.cpp). */
 cstring kviTypeSpecNode_unparse(kviTypeSpecNode t);

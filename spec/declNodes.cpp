@@ -3,9 +3,11 @@
 ** declaration records of specifications, with the checks each can make
 ** by itself.
 */
+#include <algorithm>
 #include "declNodes.h"
 #include "imports.h"
 #include "usymtabInterface.h"
+#include "termNodes.h"
 #include <cstring>
 #include <string>
 #include <unordered_set>
@@ -108,6 +110,29 @@ kviTypeSpecNode kviTypeSpecNode_addQual(kviTypeSpecNode n, int qualifier) {
 
 /* Sorts. */
 
+/* A type deeper than sorts may go: reported once, at the declarator's
+** name or, for one without a name, at the type. */
+static void reportTooDeep(bool *reported, ltoken at, typeExpr x) {
+  if (*reported) return;
+  *reported = true;
+  ltoken name = x == NULL ? NULL : typeExpr_getName(x);
+  if (name != NULL) {
+    llerror_specError(name, message("Type of %s has more than %d levels of pointers and arrays", ltoken_getTextChars(name),
+                                    SORT_MAXLEVELS));
+  } else {
+    llerror_specError(at, message("Type has more than %d levels of pointers and arrays", SORT_MAXLEVELS));
+  }
+}
+
+/* The type specifier's sort with its own pointers. */
+static sort withPointers(kviTypeSpecNode t, sort s) {
+  if (t->pointers > 0 && sort_getUnderlying(s) != NOSORT && sort_levels(s) + t->pointers > SORT_MAXLEVELS) {
+    reportTooDeep(&t->tooDeep, kviTypeSpecNode_errorToken(t), NULL);
+    return NOSORT;
+  }
+  return sort_makePtrN(s, t->pointers);
+}
+
 sort kviTypeSpecNode_sort(kviTypeSpecNode t) {
   if (t == NULL) return NOSORT;
   switch (t->kind) {
@@ -116,41 +141,41 @@ sort kviTypeSpecNode_sort(kviTypeSpecNode t) {
       llbug(message("llassert failed: type->content.type != NULL"));
       return NOSORT;
     }
-    return sort_makePtrN(t->content.type->sort_, t->pointers);
+    return withPointers(t, t->content.type->sort_);
   case LTS_STRUCTUNION:
     if (t->content.structorunion == NULL) {
       llbug(message("llassert failed: type->content.structorunion != NULL"));
       return NOSORT;
     }
-    return sort_makePtrN(t->content.structorunion->sort_, t->pointers);
+    return withPointers(t, t->content.structorunion->sort_);
   case LTS_ENUM:
     if (t->content.enumspec == NULL) {
       llbug(message("llassert failed: type->content.enumspec != NULL"));
       return NOSORT;
     }
-    return sort_makePtrN(t->content.enumspec->sort_, t->pointers);
+    return withPointers(t, t->content.enumspec->sort_);
   case LTS_CONJ: return kviTypeSpecNode_sort(t->content.conj.a);
   default: BADDEFAULT;
   }
   return NOSORT;
 }
 
+/* The layers are taken as C applies them; a function layer makes a
+** higher-order sort of what is built so far.  A function's result passes
+** over the layer that makes the name a function. */
 static sort applyLayers(typeExpr x, sort s, bool passFunction) {
-  while (x != NULL) {
-    switch (x->kind) {
-    case TEXPR_BASE: return s;
-    case TEXPR_PTR:
-      s = sort_makePtr(NULL, s);
-      x = x->content.pointer;
-      break;
-    case TEXPR_ARRAY:
-      s = sort_makeArr(NULL, s);
-      x = x->content.array.elementtype;
-      break;
-    case TEXPR_FCN:
-      if (!passFunction) return sort_makeHOFSort(s);
-      x = x->content.function.returns;
-      break;
+  std::vector<typeExpr> layers = typeExpr_layers(x);
+  size_t n = layers.size();
+  if (passFunction && n > 0 && layers[n - 1]->kind == TEXPR_FCN) n--;
+  for (size_t i = 0; i < n; i++) {
+    if (layers[i]->kind != TEXPR_FCN && sort_levels(s) >= SORT_MAXLEVELS) {
+      reportTooDeep(&x->tooDeep, NULL, x);
+      return NOSORT;
+    }
+    switch (layers[i]->kind) {
+    case TEXPR_PTR: s = sort_makePtr(NULL, s); break;
+    case TEXPR_ARRAY: s = sort_makeArr(NULL, s); break;
+    case TEXPR_FCN: return sort_makeHOFSort(s);
     default: BADDEFAULT; return s;
     }
   }
@@ -184,8 +209,27 @@ static typeExpr *returnSlot(typeExpr *x) {
   return x;
 }
 
+static typeExpr *innerSlot(typeExpr x);
+
+/* Whether a declarator is already nested deeper than a declared type may
+** go (looked at no deeper than that): a layer more is not made, so that a
+** declarator of any length costs no more than one at the bound.  The
+** declarator is reported and cut back when it is complete. */
+static bool overNesting(typeExpr x) {
+  int depth = 0;
+  while (x != NULL) {
+    depth += x->wrapped + (x->kind == TEXPR_BASE ? 0 : 1);
+    if (depth > DECLARATOR_MAXNESTING) return true;
+    if (x->kind == TEXPR_BASE) return false;
+    typeExpr *inner = innerSlot(x);
+    x = inner == NULL ? NULL : *inner;
+  }
+  return false;
+}
+
 typeExpr makePointerNode(ltoken star, typeExpr x) {
   ltoken_free(star);
+  if (overNesting(x)) return x;
   typeExpr *slot = returnSlot(&x);
   typeExpr p = newTypeExpr(TEXPR_PTR);
   p->content.pointer = *slot;
@@ -194,6 +238,14 @@ typeExpr makePointerNode(ltoken star, typeExpr x) {
 }
 
 typeExpr makeArrayNode(typeExpr x, arrayQualNode q) {
+  if (overNesting(x)) {
+    if (q != NULL) {
+      termNode_freeTree(q->term);
+      ltoken_free(q->tok);
+      sfree(q);
+    }
+    return x;
+  }
   typeExpr *slot = returnSlot(&x);
   typeExpr a = newTypeExpr(TEXPR_ARRAY);
   a->content.array.elementtype = *slot;
@@ -207,14 +259,69 @@ typeExpr makeArrayNode(typeExpr x, arrayQualNode q) {
   return x;
 }
 
-typeExpr makeFunctionNode(typeExpr x, paramNodeList params) {
+static typeExpr functionLayer(typeExpr x, paramNodeList params) {
   typeExpr f = newTypeExpr(TEXPR_FCN);
   f->content.function.returns = x;
   f->content.function.args = params;
   return f;
 }
 
+typeExpr makeFunctionNode(typeExpr x, paramNodeList params) {
+  if (overNesting(x)) {
+    paramNodeList_free(params);
+    return x;
+  }
+  return functionLayer(x, params);
+}
+
+/* The slot of a layer's inner layer. */
+static typeExpr *innerSlot(typeExpr x) {
+  switch (x->kind) {
+  case TEXPR_PTR: return &x->content.pointer;
+  case TEXPR_ARRAY: return &x->content.array.elementtype;
+  case TEXPR_FCN: return &x->content.function.returns;
+  default: return NULL;
+  }
+}
+
+/* A declarator nested deeper (in layers and parentheses) than a declared
+** type may go is reported, at its name or else at the type, and loses the
+** layers beyond: what its sorts, C types and texts would cost grows faster
+** than the declarator. */
+static typeExpr boundDeclarator(typeExpr x, kviTypeSpecNode type) {
+  int depth = 0;
+  typeExpr *slot = &x;
+  while (*slot != NULL) {
+    typeExpr n = *slot;
+    int here = n->wrapped + (n->kind == TEXPR_BASE ? 0 : 1);
+    if (depth + here > DECLARATOR_MAXNESTING) {
+      ltoken name = typeExpr_getName(x);
+      if (name != NULL) {
+        llerror_specError(name, message("Declarator of %s is nested more than %d deep", ltoken_getTextChars(name),
+                                        DECLARATOR_MAXNESTING));
+      } else {
+        llerror_specError(type == NULL ? NULL : kviTypeSpecNode_errorToken(type),
+                          message("Declarator is nested more than %d deep", DECLARATOR_MAXNESTING));
+      }
+      /* The name (or nothing) takes the place of the first layer too many. */
+      typeExpr *bottom = slot;
+      while (*bottom != NULL && (*bottom)->kind != TEXPR_BASE && innerSlot(*bottom) != NULL) bottom = innerSlot(*bottom);
+      typeExpr name0 = (*bottom != NULL && (*bottom)->kind == TEXPR_BASE) ? *bottom : NULL;
+      if (name0 != NULL) *bottom = NULL;
+      if (name0 != n) typeExpr_free(n);
+      if (name0 != NULL) name0->wrapped = std::max(0, std::min(name0->wrapped, DECLARATOR_MAXNESTING - depth));
+      *slot = name0;
+      break;
+    }
+    depth += here;
+    slot = innerSlot(n);
+    if (slot == NULL) break;
+  }
+  return x;
+}
+
 declaratorNode makeDeclaratorNode(typeExpr x) {
+  x = boundDeclarator(x, NULL);
   declaratorNode d = dnew(struct s_declaratorNode);
   d->id = ltoken_copy(typeExpr_getTok(x));
   d->type = x;
@@ -287,6 +394,7 @@ static void checkParamQuals(kviTypeSpecNode t, typeExpr d) {
 }
 
 paramNode makeParamNode(kviTypeSpecNode t, typeExpr d) {
+  d = boundDeclarator(d, t);
   if (t == NULL) llbug(message("llassert failed: kviTypeSpecNode_isDefined (t)"));
   else checkParamQuals(t, d);
   paramNode p = dnew(struct s_paramNode);
@@ -317,7 +425,7 @@ typeNameNode makeTypeNameNode(bool isObj, kviTypeSpecNode t, typeExpr abstDecl) 
   n->typename_ = dnew(struct s_typeNameNode::s_typeNameType);
   n->typename_->isObj = isObj;
   n->typename_->type = t;
-  n->typename_->abstDecl = abstDecl;
+  n->typename_->abstDecl = boundDeclarator(abstDecl, t);
   n->opform = NULL;
   return n;
 }
@@ -771,9 +879,27 @@ void enterClaimScope(paramNodeList params, varDeclarationNodeList globals) {
 fcnNode makeFcnNode(int special, kviTypeSpecNode typespec, declaratorNode d, varDeclarationNodeList globals,
                     varDeclarationNodeList inits, letDeclNodeList lets, kviPredicateNode checks,
                     kviPredicateNode require, modifyNode modify, kviPredicateNode ensures, kviPredicateNode claim) {
-  if (d != NULL && d->type != NULL && d->type->kind != TEXPR_FCN) {
+  if (d != NULL && d->type != NULL && typeExpr_declaredFunction(d->type) == NULL) {
     llerror_specError(d->id, cstring_copy("Attempt to specify function without parameter list"));
-    d->type = makeFunctionNode(d->type, paramNodeList_new());
+    /* An empty parameter list over the declarator; where that would not
+    ** make the name a function (an array, or parentheses, outside), it
+    ** goes next to the name: the name is a function returning what the
+    ** declarator said it was. */
+    typeExpr f = functionLayer(d->type, paramNodeList_new());
+    if (typeExpr_declaredFunction(f) == f) {
+      d->type = f;
+    } else {
+      f->content.function.returns = NULL;
+      typeExpr_free(f);
+      typeExpr *name = &d->type;
+      while (*name != NULL && (*name)->kind != TEXPR_BASE) {
+        typeExpr x = *name;
+        name = x->kind == TEXPR_PTR ? &x->content.pointer
+               : x->kind == TEXPR_ARRAY ? &x->content.array.elementtype
+               : &x->content.function.returns;
+      }
+      *name = functionLayer(*name, paramNodeList_new());
+    }
   }
   fcnNode n = dnew(struct s_fcnNode);
   n->name = ltoken_copy(d == NULL ? NULL : d->id);

@@ -26,7 +26,9 @@ enumSpecNode makeEnumSpecNode(ltoken tok, ltoken tag, ltokenList members);
 enumSpecNode makeForwardEnumSpecNode(ltoken tok, ltoken tag);
 stDeclNode makeStDeclNode(kviTypeSpecNode t, declaratorNodeList decls);
 
-/* Declarators. */
+/* Declarators.  One nested deeper than this (layers and parentheses
+** counted) loses the layers beyond, with a message. */
+const int DECLARATOR_MAXNESTING = 32;
 typeExpr makeTypeExpr(ltoken name);
 typeExpr makePointerNode(ltoken star, typeExpr x);
 typeExpr makeArrayNode(typeExpr x, arrayQualNode q);

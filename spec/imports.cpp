@@ -192,18 +192,18 @@ void processImport(lsymbol name, ltoken tok, int kind) {
       /* The major version digit follows the tag and a blank. */
       char digit = strlen(tag) > 12 ? tag[12] : '\0';
       if (digit != '2' && digit != '3') {
-        importFatal(tok, message("Imported file is obsolete: %s.", line));
+        importFatal(tok, message("Imported file is obsolete: %q.", kvs_piece(line)));
       }
     }
     readSections = true;
   } else if (!kvs_startsWith(line, "%KVS")) {
-    importFatal(tok, message("Imported file is not in correct format: %s.", line));
+    importFatal(tok, message("Imported file is not in correct format: %q.", kvs_piece(line)));
   }
 
   context_setInImport();
   line = kvs_lineDue(imported, tok, "%KVIimports");
   if (!kvs_startsWith(line, "%KVIimports ")) {
-    llerror_specFatal(tok, message("Unexpected line in imported file %s: %s", importName, line));
+    llerror_specFatal(tok, message("Unexpected line in imported file %s: %q", importName, kvs_piece(line)));
   }
   for (const kvsWord &w : kvs_words(line + strlen("%KVIimports "))) {
     lsymbol listed = lsymbol_fromChars(w.text.c_str());

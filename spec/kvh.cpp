@@ -5,7 +5,10 @@
 #include "kvh.h"
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include "context.h"
 #include "cstring.h"
 #include "llerror.h"
@@ -13,6 +16,7 @@
 #include "message.h"
 #include "nodeLists.h"
 #include "osd.h"
+#include "qualList.h"
 #include "source.h"
 
 namespace {
@@ -26,6 +30,10 @@ struct kvhState {
 kvhState KvhFile = {false, std::string(), NULL};
 /* Only the first scratch file that cannot be opened in a run is reported. */
 bool s_scratchFailureReported = false;
+/* The headers begun in this run, each with the specification it is for:
+** headers lie in the current directory, so two specifications of one name
+** in two folders would write the same one. */
+std::map<std::string, std::string> s_headersMade;
 
 std::string scratchName(void) { return KvhFile.base + ".kvh_tmp"; }
 
@@ -64,6 +72,34 @@ std::string declaratorText(declaratorNode d) { return declaratorText(d == NULL ?
 
 std::string typeText(kviTypeSpecNode t) { return take(kviTypeSpecNode_unparseComments(t)); }
 
+/* A struct or union specifier with members, or an enum one with
+** enumerators. */
+bool hasBody(kviTypeSpecNode t) {
+  if (t == NULL) return false;
+  if (t->kind == LTS_STRUCTUNION) return t->content.structorunion != NULL && stDeclNodeList_size(t->content.structorunion->structdecls) > 0;
+  if (t->kind == LTS_ENUM) return t->content.enumspec != NULL && ltokenList_size(t->content.enumspec->enums) > 0;
+  return false;
+}
+
+/* "struct tag", "union tag" or "enum tag" for a specifier with a tag. */
+std::string tagReference(kviTypeSpecNode t) {
+  if (t->kind == LTS_STRUCTUNION) {
+    strOrUnionNode n = t->content.structorunion;
+    if (n->opttagid == NULL) return std::string();
+    return std::string(n->kind == SU_UNION ? "union " : "struct ") + tokText(n->opttagid);
+  }
+  enumSpecNode n = t->content.enumspec;
+  return n->opttagid == NULL ? std::string() : std::string("enum ") + tokText(n->opttagid);
+}
+
+/* The specifier's annotations, as comments before it. */
+std::string qualComments(kviTypeSpecNode t) {
+  std::string r = take(qualList_toCComments(t->quals));
+  return r;
+}
+
+bool isPlainName(declaratorNode d) { return d != NULL && d->id != NULL && d->type != NULL && d->type->kind == TEXPR_BASE; }
+
 void forwardTag(const char *word, ltoken tag) {
   if (!KvhFile.on) return;
   kvh_outputLine(message("%s %s;", word, tokText(tag)));
@@ -90,6 +126,14 @@ void kvh_init(tsource src) {
   if (!KvhFile.on) return;
   llassert(KvhFile.f == NULL);
   KvhFile.base = take(osd_fileRoot(tsource_getName(src)));
+  const char *spec = tsource_getName(src) == NULL ? "" : tsource_getName(src);
+  auto made = s_headersMade.emplace(KvhFile.base + ".kvh", spec);
+  if (!made.second) {
+    KvhFile.on = false;
+    llerror_specError(NULL, message("Cannot write kvh file: %s.kvh (it would replace the header of %s)",
+                                    KvhFile.base.c_str(), made.first->second.c_str()));
+    return;
+  }
   std::string name = scratchName();
   /* Noted before it exists, so that no moment is left in which an
   ** interrupt would leave it behind. */
@@ -160,12 +204,47 @@ cstring kvh_getTypeDecl(typeNode t) {
   if (e == NULL) return NULL;
   std::string type = typeText(e->type);
   if (declaratorInvNodeList_size(e->decls) == 0) return cstring_copy((type + ";").c_str());
+  std::vector<declaratorNode> decls;
+  for (declaratorInvNode di : e->decls->elements) decls.push_back(di == NULL ? NULL : di->declarator);
+  /* A struct, union or enum body is written in the first typedef only:
+  ** the others name it by its tag, or else by a typedef name the first
+  ** gives it plainly (that one goes first).  With neither, the names
+  ** share one typedef. */
+  std::string again = type;
+  bool together = false;
+  if (hasBody(e->type)) {
+    std::string tag = tagReference(e->type);
+    if (!tag.empty()) {
+      again = qualComments(e->type) + tag;
+    } else {
+      size_t plain = 0;
+      while (plain < decls.size() && !isPlainName(decls[plain])) plain++;
+      if (plain < decls.size()) {
+        std::rotate(decls.begin(), decls.begin() + (long)plain, decls.begin() + (long)plain + 1);
+        again = qualComments(e->type) + tokText(decls[0]->id);
+      } else {
+        together = decls.size() > 1;
+      }
+    }
+  }
   std::string r;
-  for (declaratorInvNode di : e->decls->elements) {
-    declaratorNode d = di == NULL ? NULL : di->declarator;
+  if (together) {
+    std::string names;
+    for (declaratorNode d : decls) {
+      r += "\n# ifndef EXPOSED_TYPE_";
+      r += d == NULL ? "?" : tokText(d->id);
+      names += (names.empty() ? "" : ", ") + declaratorText(d);
+    }
+    r += "\ntypedef " + type + " " + names + ";\n";
+    for (size_t i = 0; i < decls.size(); i++) r += "# endif\n";
+    return cstring_copy(r.c_str());
+  }
+  bool first = true;
+  for (declaratorNode d : decls) {
     r += "\n# ifndef EXPOSED_TYPE_";
     r += d == NULL ? "?" : tokText(d->id);
-    r += "\ntypedef " + type + " " + declaratorText(d) + ";\n# endif\n";
+    r += "\ntypedef " + (first ? type : again) + " " + declaratorText(d) + ";\n# endif\n";
+    first = false;
   }
   return cstring_copy(r.c_str());
 }

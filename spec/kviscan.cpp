@@ -634,6 +634,13 @@ ltoken KVIScanNextToken(void) {
         s_inComment = false;
         llerror_specError(s_commentTok, message("Unterminated comment"));
       }
+      cstring stopped = tsource_stoppedText(s_source);
+      if (stopped != NULL) {
+        ltoken at = ltoken_createFull(simpleOp, lsymbol_undefined, tsource_getName(s_source),
+                                      (unsigned int)tsource_lineNumber(s_source) + 1, 1);
+        llerror_specError(at, stopped);
+        ltoken_free(at);
+      }
       return eof;
     }
     KVIScanLine(line, tsource_lineLength(s_source));

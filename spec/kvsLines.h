@@ -27,13 +27,32 @@
 inline char *kvs_nextLine(tsource source) {
   for (;;) {
     char *line = tsource_nextLine(source);
-    if (line == NULL) return NULL;
+    if (line == NULL) {
+      cstring stopped = tsource_stoppedText(source);
+      if (stopped != NULL) {
+        llerror_specPlainError(message("%q: %q", fileloc_formatLine(cstring_toCharsSafe(tsource_getName(source)),
+                                                                    tsource_lineNumber(source) + 1),
+                                       stopped));
+      }
+      return NULL;
+    }
     size_t nul = strlen(line);
     if (nul >= tsource_lineLength(source)) return line;
-    llerror_specPlainError(message("%q: Imported file contains a NUL byte.  Skipping this line.",
-                                   fileloc_formatLineCol(cstring_toCharsSafe(tsource_getName(source)),
-                                                         tsource_lineNumber(source), (int)nul + 1)));
+    llerror_specErrorAt(fileloc_formatLineCol(cstring_toCharsSafe(tsource_getName(source)), tsource_lineNumber(source),
+                                              (int)nul + 1),
+                        cstring_copy("Imported file contains a NUL byte.  Skipping this line."));
   }
+}
+
+/* The most of a line of the file that a message quotes. */
+const size_t KVS_QUOTED = 60;
+
+/* The first part of a line, for a message (new). */
+inline cstring kvs_piece(const char *line) {
+  if (line == NULL) return cstring_copy("");
+  size_t n = strlen(line);
+  if (n <= KVS_QUOTED) return cstring_copy(line);
+  return message("%q...", cstring_copyLength(line, (int)KVS_QUOTED));
 }
 
 /* The next line of the import file source, where the line named what is

@@ -28,6 +28,7 @@
 }
 
 %{
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -62,7 +63,7 @@ static const char *llgrammar_message(const char *msgid);
 %define api.pure full
 %define parse.error simple
 %define parse.trace
-%expect 19
+%expect 17
 
 %union {
   ltoken tok;
@@ -583,8 +584,12 @@ abstBody
   | LLT_LBRACE interfaceNameList LLT_RBRACE LLT_SEMI { drop($3); drop($4); $$ = makeAbstBodyNode2($1, $2); }
   ;
 
+/* At least one function: a list that could be empty would have to be
+** begun before the first token is read, and a type name there (the
+** first function's result) would then be taken for an operation's
+** name. */
 fcns
-  : %empty { $$ = fcnNodeList_new(); }
+  : fcn { $$ = fcnNodeList_add(fcnNodeList_new(), $1); }
   | fcns fcn { $$ = fcnNodeList_add($1, $2); }
   ;
 
@@ -647,8 +652,14 @@ interfaceNameList
   | interfaceNameList LLT_COMMA interfaceName { drop($2); $$ = ltokenList_push($1, $3); }
   ;
 
+/* Spelt out rather than through simpleIdOrTypedefName: after the brace of
+** an abstract type's body, a type name is either an operation's name or
+** the result type of a first function, told apart by the token after it,
+** which must not be confused with the places where the two other rules
+** meet. */
 interfaceName
-  : simpleIdOrTypedefName
+  : simpleId
+  | LLT_TYPEDEF_NAME
   ;
 
 traitRefNodeList
@@ -858,13 +869,19 @@ kviType
   : kviTypeSpec
   | kviTypeSpec pointers
     { if ($1 == NULL) llbug(cstring_copy("llassert failed: kviTypeSpecNode_isDefined (yyvsp[-1].kvitypespec)"));
-      else $1->pointers = $2;
+      else $1->pointers = std::min($2, DECLARATOR_MAXNESTING);
       $$ = $1; }
   ;
 
+/* Stars beyond the most a declarator may nest are reported at the first
+** of them and not counted. */
 pointers
   : LLT_MULOP { drop($1); $$ = 1; }
-  | pointers LLT_MULOP { drop($2); $$ = $1 + 1; }
+  | pointers LLT_MULOP
+    { if ($1 == DECLARATOR_MAXNESTING)
+        llerror_specError($2, message("Type is nested more than %d deep", DECLARATOR_MAXNESTING));
+      drop($2);
+      $$ = $1 > DECLARATOR_MAXNESTING ? $1 : $1 + 1; }
   ;
 
 /* Structures, unions and enumerations. */

@@ -497,6 +497,8 @@ sortNode sort_lookup(sort s) {
 
 sortNode sort_quietLookup(sort s) { return entryOf(s); }
 
+int sort_levels(sort s) { return entryOf(s).levels; }
+
 sort sort_lookupName(lsymbol name) {
   if (name == 0) return NOSORT;
   auto it = s_byName.find(name);
@@ -698,6 +700,7 @@ sort sort_makeSyn(ltoken t, sort base, lsymbol name) {
   if (name == 0) llbug(message("sort_makeSyn: synonym must have name"));
   sortNode rec = newRecord(SRT_SYN, sp(s_underscore, name));
   rec.baseSort = base;
+  rec.levels = entryOf(base).levels;
   bool isNew;
   return commonMake(t, rec, &isNew);
 }
@@ -726,6 +729,7 @@ sort sort_makeObj(sort s) {
     rec.baseSort = u;
     rec.mutable_ = true;
     rec.imported = true;
+    rec.levels = n.levels;
     bool isNew;
     return commonMake(NULL, rec, &isNew);
   }
@@ -735,9 +739,13 @@ sort sort_makeObj(sort s) {
 sort sort_makePtr(ltoken t, sort s) {
   int k = kindOf(s);
   if (k == SRT_HOF || k == SRT_NONE) return s;
+  /* The declarations that would go deeper are reported and made of no
+  ** sort (typeExpr_applySort). */
+  if (entryOf(s).levels >= SORT_MAXLEVELS) return NOSORT;
   if (k != SRT_ARRAY && k != SRT_STRUCT && k != SRT_UNION) s = sort_makeObj(s);
   sortNode rec = newRecord(SRT_PTR, sp(sp(s_underscore, entryOf(s).name), sym("_Ptr")));
   rec.baseSort = s;
+  rec.levels = entryOf(s).levels + 1;
   bool isNew;
   sort p = commonMake(t, rec, &isNew);
   if (isNew) {
@@ -761,15 +769,17 @@ sort sort_makePtrN(sort s, int n) {
 sort sort_makeArr(ltoken t, sort s) {
   int k = kindOf(s);
   if (k == SRT_HOF || k == SRT_NONE) return s;
+  if (entryOf(s).levels >= SORT_MAXLEVELS) return NOSORT;
   if (k != SRT_ARRAY && k != SRT_STRUCT && k != SRT_UNION && k != SRT_OBJ) s = sort_makeObj(s);
   sortNode rec = newRecord(SRT_ARRAY, sp(sp(s_underscore, entryOf(s).name), sym("_Arr")));
   rec.baseSort = s;
   rec.mutable_ = true;
+  rec.levels = entryOf(s).levels + 1;
   bool isNew;
   sort a = commonMake(t, rec, &isNew);
   if (isNew) {
     int d = 0;
-    for (sort x = a; kindOf(x) == SRT_ARRAY && d < 1000; x = entryOf(x).baseSort) d++;
+    for (sort x = a; kindOf(x) == SRT_ARRAY && d < SORT_MAXLEVELS; x = entryOf(x).baseSort) d++;
     (void)sort_makeVec(t, a);
     declareArrayOps(s, a, d);
   }
@@ -794,11 +804,12 @@ sort sort_makeVec(ltoken t, sort a) {
   sortNode rec = newRecord(SRT_VECTOR, sp(sp(s_underscore, entryOf(e).name), sym("_Vec")));
   rec.baseSort = e;
   rec.objSort = a;
+  rec.levels = entryOf(e).levels + 1;
   bool isNew;
   sort v = commonMake(t, rec, &isNew);
   if (isNew) {
     int d = 0;
-    for (sort x = v; kindOf(x) == SRT_VECTOR && d < 1000; x = entryOf(x).baseSort) d++;
+    for (sort x = v; kindOf(x) == SRT_VECTOR && d < SORT_MAXLEVELS; x = entryOf(x).baseSort) d++;
     declareArrayOps(e, v, d);
   }
   if (k == SRT_ARRAY && kindOf(v) == SRT_VECTOR) s_vectorOf[a] = v;
@@ -1054,6 +1065,8 @@ sort sort_importEntry(lsymbol name, int kind, sort base, lsymbol tag, bool mutab
   rec.objSort = objSort;
   rec.members = members;
   rec.mutable_ = mutable_;
+  if (kind == SRT_OBJ || kind == SRT_SYN) rec.levels = entryOf(base).levels;
+  else if (kind == SRT_PTR || kind == SRT_ARRAY || kind == SRT_VECTOR) rec.levels = entryOf(base).levels + 1;
   sort found = sort_lookupName(name);
   if (found == NOSORT) return sortEnter(rec);
   sortNode &old = s_table[(size_t)found];

@@ -42,12 +42,19 @@ struct sortNode {
   bool mutable_;
   bool abstract;
   bool imported;
+  /* Pointer, array and vector makers between the sort and the one it is
+  ** made from by them (kept by the run only). */
+  int levels;
 };
 
 void sort_init(void);
 void sort_destroyMod(void);
 /* Entries in the table. */
 int sort_tableSize(void);
+/* The most pointer and array levels a sort may have: the names and the
+** operators of deeper sorts would grow with the square of their depth. */
+const int SORT_MAXLEVELS = 32;
+int sort_levels(sort s);
 
 sortNode sort_lookup(sort s);
 sortNode sort_quietLookup(sort s);

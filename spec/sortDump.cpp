@@ -137,7 +137,7 @@ struct sectionReader : kvsSectionReader {
     if (kvs_startsWith(text, "sort")) w = kvs_words(text + 4);
     if (w.size() < 4) {
       llerror_specPlainError(
-          message("%q: Imported file contains illegal sort declaration.   Skipping this line: \n%s\n", where(), text));
+          message("%q: Imported file contains illegal sort declaration.   Skipping this line: \n%q\n", where(), kvs_piece(text)));
       return;
     }
     const std::string &w1 = w[0].text, &w2 = w[1].text, &w3 = w[2].text, &w4 = w[3].text;
@@ -221,7 +221,7 @@ struct sectionReader : kvsSectionReader {
       if (w2 != "mutable" && old != NOSORT && was.kind == kind && (was.baseSort != base || was.objSort != obj) &&
           (sort_linksTo(base, old) || sort_linksTo(obj, old))) {
         llerror_specPlainError(
-            message("%q: Imported file contains circular sort declaration.  Skipping this line: \n%s\n", where(), text));
+            message("%q: Imported file contains circular sort declaration.  Skipping this line: \n%q\n", where(), kvs_piece(text)));
         return;
       }
       /* A struct's or union's value sort has the tag of its aggregate, as
@@ -324,13 +324,13 @@ void sort_import(tsource source, ltoken tok, mapping renaming) {
   if (r.fileName == NULL) r.fileName = "";
   char *line = kvs_lineDue(source, tok, "%KVISortTable");
   if (!kvs_startsWith(line, "%KVISortTable")) {
-    llerror_specFatal(tok, message("Expecting \"%%KVISortTable\" line in import file %s:\n%s", r.fileName, line));
+    llerror_specFatal(tok, message("Expecting \"%%KVISortTable\" line in import file %s:\n%q", r.fileName, kvs_piece(line)));
   }
   for (;;) {
     line = kvs_lineDue(source, tok, "%KVISortTableEnd");
     if (kvs_startsWith(line, "%KVISortTableEnd")) break;
     if (!kvs_startsWith(line, "%KVI")) {
-      llerror_specFatal(tok, message("Expecting '%%KVI' prefix in import file %s:\n%s\n", r.fileName, line));
+      llerror_specFatal(tok, message("Expecting '%%KVI' prefix in import file %s:\n%q\n", r.fileName, kvs_piece(line)));
     }
     r.line(line, line + 4);
   }

@@ -202,7 +202,7 @@ struct sectionReader : kvsSectionReader {
     fyxOp op = parse(text);
     if (op == NULL) {
       llerror_specPlainError(
-          message("%q: Imported file contains illegal operator declaration:\n skipping this line: %s", where(), line));
+          message("%q: Imported file contains illegal operator declaration:\n skipping this line: %q", where(), kvs_piece(line)));
       return;
     }
     (void)symtable_enterOp(g_symtab, nameNode_copy(op->name), sigNode_copy(op->signature));
@@ -212,7 +212,7 @@ struct sectionReader : kvsSectionReader {
   void typeLine(const char *line, const char *fields, size_t fieldsCol) {
     std::vector<kvsWord> w = kvs_words(fields);
     if (w.size() < 3) {
-      llerror_specPlainError(message("%q: illegal type declaration:\n skipping this line: %s", where(), line));
+      llerror_specPlainError(message("%q: illegal type declaration:\n skipping this line: %q", where(), kvs_piece(line)));
       return;
     }
     sort s = renamed(w[1].text);
@@ -244,9 +244,9 @@ struct sectionReader : kvsSectionReader {
         llerror_specPlainError(
             message("%q: Imported file contains illegal variable declaration.  Skipping this line.", where()));
       } else if (kind == VRK_CONST) {
-        llerror_specPlainError(message("%q: Imported file contains illegal constant declaration: %s", where(), line));
+        llerror_specPlainError(message("%q: Imported file contains illegal constant declaration: %q", where(), kvs_piece(line)));
       } else {
-        llerror_specPlainError(message("%q: Illegal enum constant declaration.  Skipping this line:\n%s", where(), line));
+        llerror_specPlainError(message("%q: Illegal enum constant declaration.  Skipping this line:\n%q", where(), kvs_piece(line)));
       }
       return;
     }
@@ -324,7 +324,7 @@ struct sectionReader : kvsSectionReader {
   void fcnGlobalsLine(const char *line, const char *text) {
     pairNodeList pairs = globalPairs(text);
     if (s_pending == NULL) {
-      llerror_specPlainError(message("%q: Unexpected function globals.  Skipping this line: \n%s", where(), line));
+      llerror_specPlainError(message("%q: Unexpected function globals.  Skipping this line: \n%q", where(), kvs_piece(line)));
       freePairs(pairs);
       return;
     }
@@ -337,16 +337,16 @@ struct sectionReader : kvsSectionReader {
 
   void fcnLine(const char *line, const char *text) {
     if (s_pending != NULL) {
-      llerror_specPlainError(message("%q: illegal function declaration.  Skipping this line:\n%s", where(), line));
+      llerror_specPlainError(message("%q: illegal function declaration.  Skipping this line:\n%q", where(), kvs_piece(line)));
       return;
     }
     fyxOp op = parse(text);
     if (op == NULL) {
-      llerror_specPlainError(message("%q: illegal function declaration: %s", where(), line));
+      llerror_specPlainError(message("%q: illegal function declaration: %q", where(), kvs_piece(line)));
       return;
     }
     if (op->name == NULL || !op->name->isOpId || op->signature == NULL) {
-      llerror_specPlainError(message("%q: unexpected function name: %s", where(), line));
+      llerror_specPlainError(message("%q: unexpected function name: %q", where(), kvs_piece(line)));
       freeOp(op);
       return;
     }
@@ -402,7 +402,7 @@ struct sectionReader : kvsSectionReader {
     } else if (kvs_startsWith(text, "tag")) {
       /* Tags come from the sort section. */
     } else {
-      llerror_specPlainError(message("%q: Unknown symbol declaration.  Skipping this line:\n%s", where(), text));
+      llerror_specPlainError(message("%q: Unknown symbol declaration.  Skipping this line:\n%q", where(), kvs_piece(text)));
     }
     fileloc_free(loc);
     loc = NULL;
@@ -478,14 +478,14 @@ void symtable_import(tsource source, ltoken tok, mapping renaming) {
   if (r.fileName == NULL) r.fileName = "";
   char *line = kvs_lineDue(source, tok, "%KVISymbolTable");
   if (!kvs_startsWith(line, "%KVISymbolTable")) {
-    llerror_specFatal(tok, message("Expecting '%%KVISymbolTable' line in import file %s:\n%s\n", r.fileName, line));
+    llerror_specFatal(tok, message("Expecting '%%KVISymbolTable' line in import file %s:\n%q\n", r.fileName, kvs_piece(line)));
   }
   symtable_setImportMode(g_symtab, true);
   for (;;) {
     line = kvs_lineDue(source, tok, "%KVISymbolTableEnd");
     if (kvs_startsWith(line, "%KVISymbolTableEnd")) break;
     if (!kvs_startsWith(line, "%KVI")) {
-      llerror_specFatal(tok, message("Expecting '%%KVI' prefix in import file %s:\n%s\n", r.fileName, line));
+      llerror_specFatal(tok, message("Expecting '%%KVI' prefix in import file %s:\n%q\n", r.fileName, kvs_piece(line)));
     }
     r.line(line, line + 4);
   }

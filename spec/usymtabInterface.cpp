@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,22 @@ bool readInteger(const char *text, long *value) {
   if (*end != '\0') return false;
   *value = v;
   return true;
+}
+
+/* An array of c, of the size the bound gives when it is an integer
+** literal or a constant of known value, else of no size. */
+ctype arrayOf(ctype c, termNode bound) {
+  long v = -1;
+  if (bound != NULL && bound->literal != NULL) {
+    if (bound->kind == TRM_LITERAL) {
+      if (!readInteger(ltoken_getRawTextChars(bound->literal), &v)) v = -1;
+    } else if (bound->kind == TRM_CONST || bound->kind == TRM_VAR) {
+      uentry e = usymtab_lookupSafe(tokenText(bound->literal));
+      if (e != NULL && uentry_isEitherConstant(e) && multiVal_isInt(uentry_getConstantValue(e)))
+        v = multiVal_forceInt(uentry_getConstantValue(e));
+    }
+  }
+  return v >= 0 && v <= INT_MAX ? ctype_makeFixedArray(c, (int)v) : ctype_makeArray(c);
 }
 
 bool isLibraryLocation(fileloc loc) { return fileloc_isLibOrSystem(loc) || fileloc_isStandardLibrary(loc); }
@@ -210,15 +227,10 @@ ctype convertEnum(enumSpecNode es) {
 
 /* The position of the parameter of f named name, else -1. */
 int getParamNo(const char *name, fcnNode f) {
-  typeExpr e = f->declarator == NULL ? NULL : f->declarator->type;
-  while (e != NULL && (e->kind == TEXPR_PTR || e->kind == TEXPR_ARRAY))
-    e = e->kind == TEXPR_PTR ? e->content.pointer : e->content.array.elementtype;
+  typeExpr e = typeExpr_declaredFunction(f->declarator == NULL ? NULL : f->declarator->type);
   if (e == NULL) {
     llbug(cstring_copy("getParamNo: no function level"));
     return -1;
-  }
-  if (e->kind != TEXPR_FCN) {
-    llerror_fatalBug(message("getParamNo: not a function: %q (%d)", typeExpr_unparse(e), e->kind));
   }
   paramNodeList ps = e->content.function.args;
   if (ps == NULL) return -1;
@@ -540,31 +552,20 @@ qtype convertKviTypeSpecNode(kviTypeSpecNode t) {
 
 ctype convertTypeExpr(ctype base, typeExpr e) {
   ctype c = base;
-  while (e != NULL) {
-    switch (e->kind) {
-      case TEXPR_BASE: return c;
-      case TEXPR_PTR:
-        c = ctype_makePointer(c);
-        e = e->content.pointer;
-        break;
-      case TEXPR_ARRAY:
-        c = ctype_makeArray(c);
-        e = e->content.array.elementtype;
-        break;
+  for (typeExpr l : typeExpr_layers(e)) {
+    switch (l->kind) {
+      case TEXPR_PTR: c = ctype_makePointer(c); break;
+      case TEXPR_ARRAY: c = arrayOf(c, l->content.array.size); break;
       case TEXPR_FCN: {
-        typeExpr inner = e->content.function.returns;
-        ctype result = convertTypeExpr(c, inner);
         uentryList params = uentryList_new();
-        if (e->content.function.args != NULL) {
+        if (l->content.function.args != NULL) {
           int i = 0;
-          for (paramNode p : e->content.function.args->elements) params = uentryList_add(params, paramNode_toUentry(p, i++));
+          for (paramNode p : l->content.function.args->elements) params = uentryList_add(params, paramNode_toUentry(p, i++));
         }
-        /* (*f)(int): a parenthesised pointer before a parameter list
-        ** declares a function. */
-        if (inner != NULL && inner->wrapped == 1 && ctype_isPointer(result)) result = ctype_baseArrayPtr(result);
-        return ctype_makeParamsFunction(result, params);
+        c = ctype_makeParamsFunction(c, params);
+        break;
       }
-      default: llerror_fatalBug(message("convertTypeExpr: unknown typeExprKind: %d", e->kind));
+      default: llerror_fatalBug(message("convertTypeExpr: unknown typeExprKind: %d", l->kind));
     }
   }
   return c;

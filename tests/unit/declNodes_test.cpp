@@ -106,7 +106,8 @@ TEST_F(DeclNodesTest, UnknownTypeNameHasNoSort) {
 }
 
 /* Layers made for a function declarator go on its return type unless the
-** function is in parentheses; the sort follows the layers outside in. */
+** function is in parentheses; the sort follows the layers as C applies
+** them (stars before brackets). */
 TEST_F(DeclNodesTest, DeclaratorLayersAndTheirSorts) {
   struct Case {
     const char *what;
@@ -118,7 +119,7 @@ TEST_F(DeclNodesTest, DeclaratorLayersAndTheirSorts) {
   const Case cases[] = {
       {"pointer", [&] { return makePointerNode(tok(LLT_MULOP, "*"), name("p")); }, "*p", "int *", "int *"},
       {"array of pointers", [&] { return makeArrayNode(makePointerNode(tok(LLT_MULOP, "*"), name("a")), NULL); }, "*a[]",
-       "vector of int *", "vector of int *"},
+       "array of int *", "array of int *"},
       {"function returning a pointer",
        [&] {
          typeExpr f = makeFunctionNode(name("f"), params({makeParamNode(ctype({"int"}), NULL)}));

@@ -793,8 +793,8 @@ TEST_F(SpecTreeTest, TreeRecordsFreeCopyAndAnswer) {
   tr.terms.push_back(app);
   tr.terms.push_back(ac);
 
-  /* Declarator walks: the name through every layer, the parameters only
-  ** through pointers. */
+  /* Declarator walks: the name through every layer, the parameters those
+  ** of the function the name is (none for a pointer to a function). */
   paramNodeList params = paramNodeList_single(Tree::param(Tree::ctype({"int"}), tr.base("n")));
   typeExpr fp = Tree::function(Tree::pointer(tr.base("f")), params);
   fp->content.function.returns->wrapped = 1;
@@ -807,11 +807,21 @@ TEST_F(SpecTreeTest, TreeRecordsFreeCopyAndAnswer) {
   EXPECT_EQ(typeExpr_toParamNodeList(empty), nullptr);
   typeExpr_free(empty);
   typeExpr ptr = Tree::pointer(typeExpr_copy(fp));
-  EXPECT_NE(typeExpr_toParamNodeList(ptr), nullptr);
-  EXPECT_EQ(take(paramNodeList_unparse(typeExpr_toParamNodeList(ptr))), "int n");
+  EXPECT_EQ(take(typeExpr_unparse(ptr)), "*(*f) (int n)");
+  EXPECT_EQ(typeExpr_toParamNodeList(ptr), nullptr);
+  /* (*g (int n)) (int): g is the function of n, returning a pointer to a
+  ** function of an int. */
+  typeExpr g = Tree::function(Tree::pointer(tr.base("g")),
+                              paramNodeList_single(Tree::param(Tree::ctype({"int"}), tr.base("n"))));
+  g->wrapped = 1;
+  typeExpr getf = Tree::function(g, paramNodeList_single(Tree::param(Tree::ctype({"int"}), NULL)));
+  EXPECT_EQ(take(typeExpr_unparse(getf)), "(*g (int n)) (int)");
+  EXPECT_NE(typeExpr_toParamNodeList(getf), nullptr);
+  EXPECT_EQ(take(paramNodeList_unparse(typeExpr_toParamNodeList(getf))), "int n");
   tr.tokens.push_back(typeExpr_getTok(ptr));
-  tr.tokens.push_back(typeExpr_getTok(typeExpr_toParamNodeList(ptr)->elements[0]->paramdecl));
+  tr.tokens.push_back(typeExpr_getTok(ptr->content.pointer->content.function.args->elements[0]->paramdecl));
   typeExpr_free(ptr);
+  typeExpr_free(getf);
   typeExpr_free(arr);
 
   /* Signatures to sorts. */
