@@ -541,7 +541,7 @@ void checkFreshTransfer(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef 
 
   switch (dk) {
     case AK_ONLY: case AK_IMPONLY:
-      if (tt == TT_DOASSIGN && !sRef_isGlobal(tref)) {
+      if (isAssignKind(tt) && !sRef_isGlobal(tref)) {
         if (!tal && !sRef_isLocalNotStatic(tref)) sRef_setKeptComplete(fref, loc);
       } else if (!sRef_isConst(fref) && !tal) {
         sRef_setDeadComplete(fref, loc);
@@ -730,7 +730,9 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                                loc, fref);
       }
       if (sk == AK_SHARED) return;
-      if (tt == TT_DOASSIGN) {
+      /* A field given its value as one of a structure's fields is assigned
+      ** as it would be on its own: its source is kept, not released. */
+      if (isAssignKind(tt)) {
         if (tal || sRef_isLocalNotStatic(tref) || sRef_sameName(tref, fref)) return;
         setKeptMaybeComplete(fref, !fal, loc);
       } else {
