@@ -711,6 +711,9 @@ static void checkRefCountTransfer(exprNode fexp, sRef fref, bool fal, exprNode t
 static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref, bool tal,
                                  fileloc loc, transferKind tt, alkind sk, alkind dk) {
   bool direct = !fal && !tal;
+  /* A null value holds no storage: the place it came from keeps its own
+  ** kind (p->a = p->b = NULL leaves p->b null, not kept). */
+  bool nullSource = sRef_isDefinitelyNull(fref);
 
   switch (dk) {
     case AK_ONLY: case AK_IMPONLY: case AK_KEEP:
@@ -729,7 +732,7 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                                        transferAliasWords(tt, dk), transferText(fexp, texp, tref, tt)),
                                loc, fref);
       }
-      if (sk == AK_SHARED) return;
+      if (sk == AK_SHARED || nullSource) return;
       /* A field given its value as one of a structure's fields is assigned
       ** as it would be on its own: its source is kept, not released. */
       if (isAssignKind(tt)) {
@@ -745,11 +748,11 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
       }
       return;
     case AK_OWNED:
-      if (sk == AK_SHARED || (tt == TT_DOASSIGN && sRef_sameName(tref, fref)) || tal) return;
+      if (sk == AK_SHARED || (tt == TT_DOASSIGN && sRef_sameName(tref, fref)) || tal || nullSource) return;
       setDependentMaybeComplete(fref, !fal, loc);
       return;
     case AK_SHARED:
-      if ((sk == AK_FRESH || sk == AK_LOCAL) && !tal) sRef_setShared(fref, loc);
+      if ((sk == AK_FRESH || sk == AK_LOCAL) && !tal && !nullSource) sRef_setShared(fref, loc);
       return;
     case AK_UNKNOWN:
       if (!context_getFlag(FLG_MEMIMP) || !alkind_isDependent(sk)) return;
@@ -762,7 +765,7 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                              loc, fref);
       return;
     case AK_NEWREF:
-      if (direct) sRef_setDeadComplete(fref, loc);
+      if (direct && !nullSource) sRef_setDeadComplete(fref, loc);
       return;
     case AK_KILLREF:
       if (tt == TT_FCNRETURN) {
@@ -773,7 +776,7 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                                  loc, fref);
         }
       } else if (sk == AK_NEWREF) {
-        sRef_setDeadComplete(fref, loc);
+        if (!nullSource) sRef_setDeadComplete(fref, loc);
       } else if (sk == AK_REFCOUNTED && sRef_isGlobal(fref)) {
         (void) reportExplained(FLG_REFCOUNTTRANS,
                                message("External reference counted storage released: %q",
