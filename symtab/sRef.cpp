@@ -1434,7 +1434,10 @@ static void sRef_innerComplete(F fn, sRef s) {
     sRefSet_elements(aliases, al) {
       if (sRef_isExternal(al)) continue;
       sRef cur = sRef_updateSref(al);
-      if (cur != nullptr && base != nullptr && cur->type == base->type) {
+      /* The same storage may be typed through a type name on one side and
+      ** through its structure on the other (a local node *c aliasing the
+      ** struct node *next of a recursive type). */
+      if (cur != nullptr && base != nullptr && ctype_realType(cur->type) == ctype_realType(base->type)) {
         sRef d = sRef_rebuildStepOn(s, cur);
         if (d != nullptr) fn(d);
       }
