@@ -2044,7 +2044,11 @@ sRef sRef_makePointer(sRef s) {
   sRef found = sRef_findPointerTarget(s);
   if (found != nullptr) {
     sRef_setExKind(found, s->expkind, g_currentloc);
-    sRef_saveOrigKinds(found);
+    /* The exposure taken from s is kept as the target's own; its saved
+    ** alias kind stays the declared one, which an assignment to the
+    ** target restores (a target kept by n->next = *head is unqualified
+    ** again for *head = n). */
+    found->oexpkind = found->expkind;
     return found;
   }
 
