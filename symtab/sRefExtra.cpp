@@ -166,7 +166,11 @@ void sRef_copyStateComplete(sRef s, sRef other) {
     sRef cur = sRef_updateSref(al);
     if (cur != nullptr && cur != other) {
       sRef_copyStateOne(cur, other);
-      sRef_pointAtTarget(cur, other);
+      /* The same place under its other name (a parameter and the body's
+      ** copy of it) points where s does; other aliases are left to what
+      ** the alias table tells of them, so that storing through many
+      ** aliases costs no more than it did. */
+      if (sRef_sameName(cur, s)) sRef_pointAtTarget(cur, other);
     }
   }
   sRefSet_free(aliases);
