@@ -541,7 +541,7 @@ void checkFreshTransfer(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef 
 
   switch (dk) {
     case AK_ONLY: case AK_IMPONLY:
-      if (tt == TT_DOASSIGN && !sRef_isGlobal(tref)) {
+      if (isAssignKind(tt) && !sRef_isGlobal(tref)) {
         if (!tal && !sRef_isLocalNotStatic(tref)) sRef_setKeptComplete(fref, loc);
       } else if (!sRef_isConst(fref) && !tal) {
         sRef_setDeadComplete(fref, loc);
@@ -711,6 +711,9 @@ static void checkRefCountTransfer(exprNode fexp, sRef fref, bool fal, exprNode t
 static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref, bool tal,
                                  fileloc loc, transferKind tt, alkind sk, alkind dk) {
   bool direct = !fal && !tal;
+  /* A null value holds no storage: the place it came from keeps its own
+  ** kind (p->a = p->b = NULL leaves p->b null, not kept). */
+  bool nullSource = sRef_isDefinitelyNull(fref);
 
   switch (dk) {
     case AK_ONLY: case AK_IMPONLY: case AK_KEEP:
@@ -729,8 +732,10 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                                        transferAliasWords(tt, dk), transferText(fexp, texp, tref, tt)),
                                loc, fref);
       }
-      if (sk == AK_SHARED) return;
-      if (tt == TT_DOASSIGN) {
+      if (sk == AK_SHARED || nullSource) return;
+      /* A field given its value as one of a structure's fields is assigned
+      ** as it would be on its own: its source is kept, not released. */
+      if (isAssignKind(tt)) {
         if (tal || sRef_isLocalNotStatic(tref) || sRef_sameName(tref, fref)) return;
         setKeptMaybeComplete(fref, !fal, loc);
       } else {
@@ -743,11 +748,11 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
       }
       return;
     case AK_OWNED:
-      if (sk == AK_SHARED || (tt == TT_DOASSIGN && sRef_sameName(tref, fref)) || tal) return;
+      if (sk == AK_SHARED || (tt == TT_DOASSIGN && sRef_sameName(tref, fref)) || tal || nullSource) return;
       setDependentMaybeComplete(fref, !fal, loc);
       return;
     case AK_SHARED:
-      if ((sk == AK_FRESH || sk == AK_LOCAL) && !tal) sRef_setShared(fref, loc);
+      if ((sk == AK_FRESH || sk == AK_LOCAL) && !tal && !nullSource) sRef_setShared(fref, loc);
       return;
     case AK_UNKNOWN:
       if (!context_getFlag(FLG_MEMIMP) || !alkind_isDependent(sk)) return;
@@ -760,7 +765,7 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                              loc, fref);
       return;
     case AK_NEWREF:
-      if (direct) sRef_setDeadComplete(fref, loc);
+      if (direct && !nullSource) sRef_setDeadComplete(fref, loc);
       return;
     case AK_KILLREF:
       if (tt == TT_FCNRETURN) {
@@ -771,7 +776,7 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
                                  loc, fref);
         }
       } else if (sk == AK_NEWREF) {
-        sRef_setDeadComplete(fref, loc);
+        if (!nullSource) sRef_setDeadComplete(fref, loc);
       } else if (sk == AK_REFCOUNTED && sRef_isGlobal(fref)) {
         (void) reportExplained(FLG_REFCOUNTTRANS,
                                message("External reference counted storage released: %q",

@@ -1438,7 +1438,10 @@ static void sRef_innerComplete(F fn, sRef s) {
     sRefSet_elements(aliases, al) {
       if (sRef_isExternal(al)) continue;
       sRef cur = sRef_updateSref(al);
-      if (cur != nullptr && base != nullptr && cur->type == base->type) {
+      /* The same storage may be typed through a type name on one side and
+      ** through its structure on the other (a local node *c aliasing the
+      ** struct node *next of a recursive type). */
+      if (cur != nullptr && base != nullptr && ctype_realType(cur->type) == ctype_realType(base->type)) {
         sRef d = sRef_rebuildStepOn(s, cur);
         if (d != nullptr) fn(d);
       }
@@ -2085,7 +2088,11 @@ sRef sRef_makePointer(sRef s) {
   sRef found = sRef_findPointerTarget(s);
   if (found != nullptr) {
     sRef_setExKind(found, s->expkind, g_currentloc);
-    sRef_saveOrigKinds(found);
+    /* The exposure taken from s is kept as the target's own; its saved
+    ** alias kind stays the declared one, which an assignment to the
+    ** target restores (a target kept by n->next = *head is unqualified
+    ** again for *head = n). */
+    found->oexpkind = found->expkind;
     return found;
   }
   if (sRef_atDepthBound(s)) return nullptr;

@@ -60,6 +60,73 @@ static void sRef_pointAtAddressed(sRef s, sRef other) {
   if (sRef_derivTreeSize(x, addressedTreeLimit) <= addressedTreeLimit) sRef_copyDerivTree(t, x);
 }
 
+/* The storage p points at, when anything is known of it: the pointer
+** target among p's derived references (none is made here). */
+static sRef sRef_knownTarget(sRef p) {
+  sRefSet_elements(p->deriv, d) {
+    if (d != nullptr && d->kind == SK_PTR) return d;
+  }
+  return nullptr;
+}
+
+/* t's part made by the same step as x's part r. */
+static sRef sRef_samePartOf(sRef t, sRef r) {
+  switch (r->kind) {
+    case SK_FIELD: return sRef_makeField(t, sRef_getField(r));
+    case SK_PTR: return sRef_makePointer(t);
+    case SK_ARRAYFETCH:
+      return sRef_isIndexKnown(r) ? sRef_makeArrayFetchKnown(t, sRef_getIndex(r)) : sRef_makeArrayFetch(t);
+    default: return nullptr;
+  }
+}
+
+/* t is the same storage as x seen from another place: each part of x
+** known so far gives the same part of t its definition and null states.
+** The parts take the alias and exposure kinds of their own place. */
+static void sRef_copyPartStates(sRef t, sRef x) {
+  std::vector<std::pair<sRef, sRef>> todo{{t, x}};
+  while (!todo.empty()) {
+    auto [to, from] = todo.back();
+    todo.pop_back();
+    std::vector<sRef> parts;
+    sRefSet_elements(from->deriv, r) { parts.push_back(r); }
+    for (sRef r : parts) {
+      if (r == nullptr) continue;
+      sRef d = sRef_samePartOf(to, r);
+      if (d == nullptr || d == r) continue;
+      sRef_copyStateOne(d, r);
+      todo.push_back({d, r});
+    }
+  }
+}
+
+/* A pointer given the value of another pointer points where that one
+** does: what is known of the storage there (the definition and null
+** states of the target and of its parts) holds for its own target, as it
+** does for the value when it is returned (after n->v = v; *out = n,
+** (*out)->v is defined).  What the pointer pointed at before is
+** forgotten.  Nothing is copied when nothing is known of the value's
+** target, when one pointer is reached from the other's storage
+** (n = n->next), or when the value's tree is too large. */
+static void sRef_pointAtTarget(sRef s, sRef other) {
+  if (s == nullptr || other == nullptr || s == other || other->kind == SK_ADR || s->kind == SK_UNKNOWN
+      || s->kind == SK_CONJ || other->kind == SK_CONJ)
+    return;
+  ctype st = ctype_realType(s->type);
+  ctype ot = ctype_realType(other->type);
+  if (!ctype_isPointer(st) || !ctype_isPointer(ot)) return;
+  if (ctype_realType(ctype_baseArrayPtr(st)) != ctype_realType(ctype_baseArrayPtr(ot))) return;
+  sRef x = sRef_knownTarget(other);
+  if (x == nullptr) return;
+  if (sRef_sameName(sRef_getRootBase(s), sRef_getRootBase(other))) return;
+  if (sRef_derivTreeSize(x, addressedTreeLimit) > addressedTreeLimit) return;
+  sRef_clearDerived(s);
+  sRef t = sRef_makePointer(s);
+  if (t == nullptr || t == x) return;
+  sRef_copyStateOne(t, x);
+  sRef_copyPartStates(t, x);
+}
+
 /* The references that are s itself through an alias of its base: after
 ** q = p, q->f is p->f.  A reference aliasing s directly only holds the
 ** same value as s (cf after cf = p->closef) and is other storage. */
@@ -92,11 +159,19 @@ void sRef_copyStateComplete(sRef s, sRef other) {
   if (s == nullptr || other == nullptr) return;
   sRef_copyStateOne(s, other);
   sRef_pointAtAddressed(s, other);
+  sRef_pointAtTarget(s, other);
   sRefSet aliases = sRef_sameStorageAliases(s);
   sRefSet_elements(aliases, al) {
     if (sRef_isExternal(al)) continue;
     sRef cur = sRef_updateSref(al);
-    if (cur != nullptr && cur != other) sRef_copyStateOne(cur, other);
+    if (cur != nullptr && cur != other) {
+      sRef_copyStateOne(cur, other);
+      /* The same place under its other name (a parameter and the body's
+      ** copy of it) points where s does; other aliases are left to what
+      ** the alias table tells of them, so that storing through many
+      ** aliases costs no more than it did. */
+      if (sRef_sameName(cur, s)) sRef_pointAtTarget(cur, other);
+    }
   }
   sRefSet_free(aliases);
 }
