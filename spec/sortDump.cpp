@@ -46,12 +46,14 @@ void dumpMembers(FILE *f, const char *prefix, const sortNode &n, const char *mem
 
 /* The reader's state: the aggregates whose member lines are being read
 ** and their tag.  Cleared by the end line that completes each. */
+/* Each kind's own tag: a damaged file's end line of one kind leaves the
+** aggregate of another kind its tag. */
 struct pendingAggregate {
   lsymbol name = 0;
+  lsymbol tag = 0;
   smemberInfo members = NULL;
 };
 pendingAggregate s_struct, s_union, s_enum;
-lsymbol s_tag = 0;
 
 void freeMembers(smemberInfo m) {
   while (m != NULL) {
@@ -65,6 +67,7 @@ void clearPending(pendingAggregate &p) {
   freeMembers(p.members);
   p.members = NULL;
   p.name = 0;
+  p.tag = 0;
 }
 
 lsymbol sym(const std::string &s) { return kvs_symbol(s); }
@@ -99,7 +102,7 @@ struct sectionReader : kvsSectionReader {
     if (tagWord == "nil") {
       llerror_fatalError(message("%s: %s missing tag.  Obsolete .kvs file, remove and rerun kvi.", fileName, kindWord));
     }
-    s_tag = sym(tagWord);
+    p.tag = sym(tagWord);
     cstring name = message("_%s_%s", tagWord.c_str(), kindWord);
     p.name = lsymbol_fromChars(name);
     cstring_free(name);
@@ -110,26 +113,24 @@ struct sectionReader : kvsSectionReader {
     if (p.name == 0) {
       llerror_specPlainError(message("%q: Imported file contains unexpected null %s sort", where(), what));
     } else if (p.members != NULL) {
-      sort s = sort_importEntry(p.name, kind, NOSORT, s_tag, kind == SRT_STRUCT, NOSORT, p.members);
+      sort s = sort_importEntry(p.name, kind, NOSORT, p.tag, kind == SRT_STRUCT, NOSORT, p.members);
       p.members = NULL;
-      if (s_tag != 0) enterTag(s_tag, tagKind, s);
-    } else if (s_tag != 0) {
-      (void)makeForwardTagNode(forwardKind, tagToken(s_tag));
+      if (p.tag != 0) enterTag(p.tag, tagKind, s);
+    } else if (p.tag != 0) {
+      (void)makeForwardTagNode(forwardKind, tagToken(p.tag));
     }
     clearPending(p);
-    s_tag = 0;
   }
 
   void endEnum(void) {
     if (s_enum.name != 0 && s_enum.members != NULL) {
-      sort s = sort_importEntry(s_enum.name, SRT_ENUM, NOSORT, s_tag, false, NOSORT, s_enum.members);
+      sort s = sort_importEntry(s_enum.name, SRT_ENUM, NOSORT, s_enum.tag, false, NOSORT, s_enum.members);
       s_enum.members = NULL;
-      if (s_tag != 0) enterTag(s_tag, TAG_ENUM, s);
+      if (s_enum.tag != 0) enterTag(s_enum.tag, TAG_ENUM, s);
     } else {
       llerror_specPlainError(message("%q: unexpected null enum sort or empty member list", where()));
     }
     clearPending(s_enum);
-    s_tag = 0;
   }
 
   void line(const char *whole, const char *text) {
@@ -341,5 +342,4 @@ void sort_resetImport(void) {
   clearPending(s_struct);
   clearPending(s_union);
   clearPending(s_enum);
-  s_tag = 0;
 }
