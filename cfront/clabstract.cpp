@@ -475,7 +475,10 @@ void decl_namedDecl(idDecl d) {
       ue = uentry_makeIdVariable(d);
       checkMainEntry(ue);
     }
+    /* Only a function takes the clauses after its declarator; those of
+    ** a pointer to a function are dropped with it. */
     if (uentry_isFunction(ue)) decl_attachClauses(ue);
+    else clauses_freePending();
     if (s_decl.pendingStorageClass == SCSTATIC) uentry_setStatic(ue);
     bool isExtern = uentry_isExtern(ue);
     sRef sr = usymtab_supEntrySref(ue);
@@ -933,8 +936,8 @@ bool globMods_isProcessing(void) { return s_clause.processingGlobMods; }
 
 void globals_beginList(void) {
   s_decl.processingGlobalsList = true;
-  llassert(globSet_isUndefined(s_clause.currentGlobals));
-  llassert(sRefSet_isUndefined(s_clause.fcnModifies));
+  /* Clauses still pending here followed a declarator that takes none (a
+  ** field or type of a pointer to a function): they are dropped. */
   globSet_free(s_clause.currentGlobals);
   s_clause.currentGlobals = globSet_undefined;
   sRefSet_free(s_clause.fcnModifies);
