@@ -1113,7 +1113,14 @@ static ppToken handleDirective(void) {
       result = CPP_DIRECTIVE;
     }
   } else if (kt->pass_thru) {
-    if (kt->type == T_PRAGMA) {
+    /* The line is passed on whole, as a directive line: a quote closed
+    ** nowhere on it ends at its end, so the next line is a line of its
+    ** own (a directive there is read as one). */
+    if (kt->command_reads_line) {
+      size_t from = cpplib_written();
+      cpplib_copyRestOfLine();
+      cpplib_addOutputLines(countNewlines(cpplib_textAt(from), cpplib_written() - from));
+    } else if (kt->type == T_PRAGMA) {
       cpplib_addOutputLines(countNewlines(cpplib_textAt(identEnd), cpplib_written() - identEnd));
     }
     result = CPP_OTHER;
