@@ -1663,14 +1663,19 @@ static const char *cgrammar_message(const char *msgid) {
 }
 
 void yyerror(const char *text) {
-  if (context_inIterDef()) {
-    llerror_hintError(FLG_SYNTAX, message("Iter syntax not parseable: %s", context_inFunctionName()),
-                      g_currentloc);
-  } else if (context_inIterEnd()) {
-    llerror_hintError(FLG_SYNTAX, message("Iter finalizer syntax not parseable: %s", context_inFunctionName()),
-                      g_currentloc);
-  } else if (context_inMacro() && macroReader_abandoning()) {
+  if (context_inMacro() && macroReader_abandoning()) {
     /* a failed definition being closed: reported once already */
+  } else if (context_inIterDef() || context_inIterEnd()) {
+    llerror_hintError(FLG_SYNTAX,
+                      message(context_inIterDef() ? "Iter syntax not parseable: %s"
+                                                  : "Iter finalizer syntax not parseable: %s",
+                              context_inFunctionName()),
+                      g_currentloc);
+    /* As for a macro: the rest of the definition is skipped and it is
+    ** closed on its own line, before the next line is read. */
+    if (yychar == TENDMACRO) macroReader_restoreEnd();
+    else macroReader_skipToEnd();
+    macroReader_abandonDefinition();
   } else if (context_inMacro()) {
     static bool s_hinted = false;
     llerror_hintError(FLG_SYNTAX, message("Macro syntax not parseable: %s", context_inFunctionName()),

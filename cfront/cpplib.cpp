@@ -169,7 +169,10 @@ ppBuffer *cpplib_pushBuffer(const char *text, size_t len, ppBufferKind kind) {
 void cpplib_popBuffer(void) {
   ppBuffer *b = g_cppState.buffer;
   if (b == NULL) return;
-  if (b->kind == PPB_FILE) g_cppState.input_stack_listing_current = false;
+  if (b->kind == PPB_FILE) {
+    g_cppState.input_stack_listing_current = false;
+    g_cppState.in_passed_line = false; /* a file's last line ends with it */
+  }
   if (b->cleanup != NULL) b->cleanup(b);
   b->marks = NULL;
   g_cppState.buffer = cpplib_prevBuffer(b);
@@ -648,7 +651,9 @@ static ppToken readString(ppBuffer *b) {
   b->cur++;
   /* A constant ends at its line when it is a character constant, or a
   ** string on a directive line. */
-  auto endsAtLine = [quote]() { return quote == '\'' || g_cppState.in_directive_line; };
+  auto endsAtLine = [quote]() {
+    return quote == '\'' || g_cppState.in_directive_line || g_cppState.in_passed_line;
+  };
   if (b->kind == PPB_FILE && endsAtLine() && knownUnclosed(b, quoteIx, b->cur)) return kind;
   /* Where a constant begun in a macro's text went on into a file. */
   ppBuffer *entered = NULL;
@@ -707,7 +712,7 @@ static ppToken readString(ppBuffer *b) {
     }
     if (c == '\n') {
       /* a directive line ends at its newline */
-      if (quote == '\'' || (g_cppState.in_directive_line && b->kind == PPB_FILE)) {
+      if (quote == '\'' || ((g_cppState.in_directive_line || g_cppState.in_passed_line) && b->kind == PPB_FILE)) {
         /* Closed nowhere on its line: the constant is its quote alone
         ** (or the part of it from a macro's text), and what follows is
         ** read again as text, its comments as comments. */
@@ -1113,14 +1118,10 @@ static ppToken handleDirective(void) {
       result = CPP_DIRECTIVE;
     }
   } else if (kt->pass_thru) {
-    /* The line is passed on whole, as a directive line: a quote closed
-    ** nowhere on it ends at its end, so the next line is a line of its
-    ** own (a directive there is read as one). */
-    if (kt->command_reads_line) {
-      size_t from = cpplib_written();
-      cpplib_copyRestOfLine();
-      cpplib_addOutputLines(countNewlines(cpplib_textAt(from), cpplib_written() - from));
-    } else if (kt->type == T_PRAGMA) {
+    /* The rest of an #ident line is read as text, but a quote closed
+    ** nowhere on it ends at its end, as on any directive line. */
+    if (kt->command_reads_line && b->kind == PPB_FILE) g_cppState.in_passed_line = true;
+    if (kt->type == T_PRAGMA) {
       cpplib_addOutputLines(countNewlines(cpplib_textAt(identEnd), cpplib_written() - identEnd));
     }
     result = CPP_OTHER;
@@ -1186,6 +1187,7 @@ ppToken cpplib_getToken(void) {
         return CPP_VSPACE;
       }
       cpplib_putc('\n');
+      if (b->kind == PPB_FILE) g_cppState.in_passed_line = false;
       if (g_cppState.only_seen_white == 0) g_cppState.only_seen_white = 1;
       if (!g_cppState.in_directive_line) {
         cpplib_addOutputLines(1);

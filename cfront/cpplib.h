@@ -204,6 +204,7 @@ typedef struct ppState {
   int output_escapes_depth; /* nesting of output_escapes */
   int collecting_args;   /* while above 0, newlines are written as blanks */
   bool in_directive_line; /* a directive line is being read */
+  bool in_passed_line;    /* the rest of a line passed on (#ident) is read as text */
   bool fatal;            /* a fatal report ended the file's reading */
   int directive_line;    /* line of the '#' of the directive being handled */
   int directive_col;     /* and its column */
