@@ -1419,11 +1419,7 @@ static void sRef_completeByKind(F fn, sRef s) {
 /* The derived reference of base matching s's last step. */
 static sRef sRef_rebuildStepOn(sRef s, sRef base) {
   switch (s->kind) {
-    case SK_ARRAYFETCH:
-      return s->info->arrayfetch.indknown ? sRef_buildArrayFetchKnown(base, s->info->arrayfetch.ind)
-                                          : sRef_buildArrayFetch(base);
-    case SK_FIELD: return sRef_buildField(base, s->info->field.field);
-    case SK_PTR: return sRef_buildPointer(base);
+    case SK_ARRAYFETCH: case SK_FIELD: case SK_PTR: return sRef_rebuildStep(base, s);
     default: return nullptr;
   }
 }
@@ -1793,7 +1789,7 @@ void sRef_clearDerivedAndBases(sRef s) {
 /* The reference of s made by the last step of r (same known or unknown
 ** index, field name, pointer target or address; both alternatives of a
 ** conjunction, joined). */
-static sRef sRef_rebuildStep(sRef s, sRef r) {
+sRef sRef_rebuildStep(sRef s, sRef r) {
   switch (r->kind) {
     case SK_ARRAYFETCH:
       return r->info->arrayfetch.indknown ? sRef_makeArrayFetchKnown(s, r->info->arrayfetch.ind)
@@ -1961,9 +1957,9 @@ sRef sRef_makeArrowNew(sRef s, const char *name) {
   return sRef_makeField(sRef_makePointer(s), name);
 }
 
-static sRef sRef_findPointerTarget(sRef s) {
+sRef sRef_findPointerTarget(sRef s) {
   sRefSet_elements(s->deriv, d) {
-    if (d->kind == SK_PTR) return d;
+    if (d != nullptr && d->kind == SK_PTR) return d;
   }
   return nullptr;
 }

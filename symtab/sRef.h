@@ -384,6 +384,11 @@ void sRef_clearDerivedAndBases(sRef s);
 ** conjunction), takes the member's states and gets its tree copied in
 ** turn.  The Complete form does the same for s and the references
 ** matching it through the aliases of its bases. */
+/* The reference of s made by the last step of r (the same field, index,
+** target, address; a conjunction's alternatives joined). */
+sRef sRef_rebuildStep(sRef s, sRef r);
+/* The pointer target among s's derived references, if one is made. */
+sRef sRef_findPointerTarget(sRef s);
 void sRef_copyDerivTree(sRef s, sRef other);
 void sRef_copyDerivTreeComplete(sRef s, sRef other);
 bool sRef_isRecursiveField(sRef s);

@@ -60,28 +60,9 @@ static void sRef_pointAtAddressed(sRef s, sRef other) {
   if (sRef_derivTreeSize(x, addressedTreeLimit) <= addressedTreeLimit) sRef_copyDerivTree(t, x);
 }
 
-/* The storage p points at, when anything is known of it: the pointer
-** target among p's derived references (none is made here). */
-static sRef sRef_knownTarget(sRef p) {
-  sRefSet_elements(p->deriv, d) {
-    if (d != nullptr && d->kind == SK_PTR) return d;
-  }
-  return nullptr;
-}
-
-/* t's part made by the same step as x's part r. */
-static sRef sRef_samePartOf(sRef t, sRef r) {
-  switch (r->kind) {
-    case SK_FIELD: return sRef_makeField(t, sRef_getField(r));
-    case SK_PTR: return sRef_makePointer(t);
-    case SK_ARRAYFETCH:
-      return sRef_isIndexKnown(r) ? sRef_makeArrayFetchKnown(t, sRef_getIndex(r)) : sRef_makeArrayFetch(t);
-    default: return nullptr;
-  }
-}
-
 /* t is the same storage as x seen from another place: each part of x
-** known so far gives the same part of t its definition and null states.
+** known so far (a field, target or element) gives the same part of t its
+** definition and null states.
 ** The parts take the alias and exposure kinds of their own place. */
 static void sRef_copyPartStates(sRef t, sRef x) {
   std::vector<std::pair<sRef, sRef>> todo{{t, x}};
@@ -91,8 +72,8 @@ static void sRef_copyPartStates(sRef t, sRef x) {
     std::vector<sRef> parts;
     sRefSet_elements(from->deriv, r) { parts.push_back(r); }
     for (sRef r : parts) {
-      if (r == nullptr) continue;
-      sRef d = sRef_samePartOf(to, r);
+      if (r == nullptr || (r->kind != SK_FIELD && r->kind != SK_PTR && r->kind != SK_ARRAYFETCH)) continue;
+      sRef d = sRef_rebuildStep(to, r);
       if (d == nullptr || d == r) continue;
       sRef_copyStateOne(d, r);
       todo.push_back({d, r});
@@ -116,7 +97,7 @@ static void sRef_pointAtTarget(sRef s, sRef other) {
   ctype ot = ctype_realType(other->type);
   if (!ctype_isPointer(st) || !ctype_isPointer(ot)) return;
   if (ctype_realType(ctype_baseArrayPtr(st)) != ctype_realType(ctype_baseArrayPtr(ot))) return;
-  sRef x = sRef_knownTarget(other);
+  sRef x = sRef_findPointerTarget(other); /* what is known of its target, if anything */
   if (x == nullptr) return;
   if (sRef_sameName(sRef_getRootBase(s), sRef_getRootBase(other))) return;
   if (sRef_derivTreeSize(x, addressedTreeLimit) > addressedTreeLimit) return;
