@@ -49,14 +49,11 @@ if(GARVEK_TESTS)
   enable_testing()
   get_filename_component(corpus_default "${CMAKE_SOURCE_DIR}/../shared/corpus" ABSOLUTE)
   set(GARVEK_CORPUS_DIR "${corpus_default}" CACHE PATH "Shared corpus of real C programs")
-  foreach(project zlib lua parson)
-    set(flags "")
-    if(project STREQUAL "lua")
-      set(flags "-DLUA_USE_C89")
-    endif()
+  # tests/corpus/projects.sh says how each is checked.
+  foreach(project zlib lua parson yajl mujs lz4 fe microui)
     add_test(NAME corpus.${project}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/corpus/run_corpus.sh $<TARGET_FILE:garvek>
-                     ${GARVEK_CORPUS_DIR} ${project} ${CMAKE_BINARY_DIR}/corpus-scratch ${flags})
+                     ${GARVEK_CORPUS_DIR} ${project} ${CMAKE_BINARY_DIR}/corpus-scratch)
     set_tests_properties(corpus.${project} PROPERTIES SKIP_RETURN_CODE 77)
   endforeach()
 endif()

@@ -3,8 +3,8 @@
 #
 #   run_corpus.sh GARVEK CORPUS_DIR PROJECT SCRATCH_ROOT [FLAG...]
 #
-# The project's .c files are checked together, with the flags, from a
-# scratch copy (the corpus may be read-only), once with the default flags
+# The project's .c files (as projects.sh lists them) are checked together,
+# with the project's flags and the flags given, from a scratch copy (the corpus may be read-only), once with the default flags
 # and the standard library and once each with +posixlib, +nolib, -weak,
 # -checks and -strict.  Every run must end with its summary line and exit status 0 or
 # 8, with no parse error, internal or fatal error, crash or sanitizer
@@ -20,6 +20,8 @@ corpus=$2
 project=$3
 scratch_root=$4
 shift 4
+. "$(dirname "$0")/projects.sh"
+corpus_setup "$project"
 
 if [ ! -d "$corpus/$project" ]; then
   echo "skipped: the corpus folder $corpus/$project is missing" \
@@ -43,15 +45,16 @@ for mode in default +posixlib +nolib -weak -checks -strict macros; do
   for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
     [ -n "${!var:-}" ] && envs+=("$var=${!var}")
   done
-  args=("$@")
+  args=("${corpus_flags[@]}" "$@")
   case $mode in
     default) ;;
     macros) args=(+fcnmacros +constmacros "${args[@]}") ;;
     *) args=("$mode" "${args[@]}") ;;
   esac
   (
-    cd "$scratch/src" || exit 1
-    files=(*.c)
+    cd "$scratch/src/$corpus_dir" || exit 1
+    # shellcheck disable=SC2206 # the list is a glob or plain names
+    files=($corpus_files)
     exec env -i "${envs[@]}" "$garvek" "${args[@]}" "${files[@]}"
   ) > "$out" 2> "$err"
   status=$?
