@@ -123,6 +123,31 @@ static bool reportClauseTypes(exprNode a, exprNode b) {
                               a->loc);
 }
 
+/* The type of c ? a : b for comparable clauses: with two numbers, the
+** usual arithmetic conversions of the two (c ? i : l is a long); else the
+** first clause's, or the second's when the first is the literal 0 (a null
+** pointer beside a pointer). */
+static ctype exprNode_conditionalType(exprNode a, exprNode b) {
+  ctype ra = ctype_realishType(a->typ), rb = ctype_realishType(b->typ);
+  bool nullPointer = (exprNode_isZeroConstant(a) && ctype_isRealPointer(rb) && !ctype_isConj(rb)) ||
+                     (exprNode_isZeroConstant(b) && ctype_isRealPointer(ra) && !ctype_isConj(ra));
+  ctype na = ra, nb = rb;
+  /* The literal 0 is an int, a null pointer and maybe a boolean: narrowed
+  ** to its number, level by level. */
+  bool numeric = true;
+  for (ctype *n : {&na, &nb}) {
+    ctype prev;
+    do {
+      prev = *n;
+      numeric = ctype_conjNarrowNumeric(n) && numeric;
+    } while (*n != prev && ctype_isConj(*n));
+  }
+  if (!nullPointer && numeric && !ctype_isConj(na) && !ctype_isConj(nb)) {
+    return ctype_arithmeticResult(na == ra ? a->typ : na, nb == rb ? b->typ : nb);
+  }
+  return exprNode_isZeroConstant(a) ? b->typ : a->typ;
+}
+
 exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
   exprNode r;
   if (pred != NULL) {
@@ -142,7 +167,7 @@ exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
         r->typ = ctype_unknown;
       } else {
         r->sref = a->sref;
-        r->typ = exprNode_isZeroConstant(a) ? b->typ : a->typ;
+        r->typ = exprNode_conditionalType(a, b);
       }
     } else if (a != NULL) {
       exprNode_checkMacroParens(a);
