@@ -1046,15 +1046,16 @@ static ctype exprNode_integralAlternative(ctype t) {
 ** shift has the type of its promoted left operand, whatever the right one
 ** is; the others the usual arithmetic conversions of the two (through typedef names, as
 ** a u32 h gives h ^ c the type u32).  In the checker's char model a char
-** masked or combined with an integer constant stays a char (c & 0x7f), as
-** two chars give a char. */
+** masked or combined with an integer constant stays a char (c & 0x7f,
+** c | (1 << 6)), as two chars give a char. */
 static ctype exprNode_integerResult(ctype t1, ctype t2, exprNode e1, exprNode e2, bool shift) {
   ctype a = exprNode_integralAlternative(t1), b = exprNode_integralAlternative(t2);
   if (shift) return ctype_promote(a);
   ctype q1 = ctype_realType(a), q2 = ctype_realType(b);
   bool c1 = q1 == ctype_char || q1 == ctype_uchar, c2 = q2 == ctype_char || q2 == ctype_uchar;
-  if (c1 && !c2 && exprNode_hasIntValue(e2)) return a;
-  if (c2 && !c1 && exprNode_hasIntValue(e1)) return b;
+  long long v;
+  if (c1 && !c2 && exprNode_integerConstantValue(e2, &v)) return a;
+  if (c2 && !c1 && exprNode_integerConstantValue(e1, &v)) return b;
   return ctype_arithmeticResult(a, b);
 }
 
