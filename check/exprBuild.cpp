@@ -1044,10 +1044,10 @@ static ctype exprNode_integralAlternative(ctype t) {
 
 /* The type of a shift, bitwise or remainder operation, as C gives it: a
 ** shift has the type of its promoted left operand, whatever the right one
-** is; the others the usual arithmetic conversions of the two (through typedef names, as
-** a u32 h gives h ^ c the type u32).  In the checker's char model a char
-** masked or combined with an integer constant stays a char (c & 0x7f,
-** c | (1 << 6)), as two chars give a char. */
+** is; the others the usual arithmetic conversions of the two, through
+** typedef names (with u32 h, h ^ c is a u32).  In the checker's char model
+** a char masked or combined with an integer constant stays a char
+** (c & 0x7f, c | (1 << 6)), as two chars give a char. */
 static ctype exprNode_integerResult(ctype t1, ctype t2, exprNode e1, exprNode e2, bool shift) {
   ctype a = exprNode_integralAlternative(t1), b = exprNode_integralAlternative(t2);
   if (shift) return ctype_promote(a);

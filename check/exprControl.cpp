@@ -152,8 +152,8 @@ static ctype exprNode_conditionalType(exprNode a, exprNode b) {
       numeric = ctype_conjNarrowNumeric(n) && numeric;
     } while (*n != prev && ctype_isConj(*n));
   }
-  if (!nullPointer && !alternatives && numeric && !ctype_isConj(na) && !ctype_isConj(nb) && !ctype_isUnknown(na) &&
-      !ctype_isUnknown(nb)) {
+  if (!nullPointer && !alternatives && numeric && !ctype_isConj(na) && !ctype_isConj(nb) &&
+      !ctype_isUnknown(na) && !ctype_isUnknown(nb)) {
     return ctype_arithmeticResult(na == ra ? a->typ : na, nb == rb ? b->typ : nb);
   }
   return exprNode_isZeroConstant(a) ? b->typ : a->typ;

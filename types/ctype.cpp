@@ -982,9 +982,9 @@ struct ct_intRank {
 };
 
 static const ct_intRank ct_intRanks[] = {
-  {ctype_int, 1, false, INT_MAX},         {ctype_uint, 1, true, UINT_MAX},
-  {ctype_lint, 2, false, LONG_MAX},       {ctype_ulint, 2, true, ULONG_MAX},
-  {ctype_llint, 3, false, LLONG_MAX},     {ctype_ullint, 3, true, ULLONG_MAX},
+  {ctype_int, 1, false, INT_MAX},     {ctype_uint, 1, true, UINT_MAX},
+  {ctype_lint, 2, false, LONG_MAX},   {ctype_ulint, 2, true, ULONG_MAX},
+  {ctype_llint, 3, false, LLONG_MAX}, {ctype_ullint, 3, true, ULLONG_MAX},
 };
 
 static const ct_intRank *ct_findRank(ctype c)
@@ -1017,10 +1017,11 @@ ctype ctype_promote(ctype c)
 ** type; else, after the promotions, the operand of higher rank when the
 ** signs agree, the unsigned one when its rank is not lower, the signed one
 ** when it holds every value of the unsigned one, and else the unsigned
-** type of the signed one's rank.  The character types rank below short:
-** one with a type of higher rank gives that type, two give unsigned char
-** when either is one (the checker's char model).  ctype_unknown when
-** either is not an arithmetic type the table knows. */
+** type of the signed one's rank.  A character type beside another integer
+** type counts as an int (unsigned char and long give a long); two of them
+** give unsigned char when either is one, else char (the checker's char
+** model).  ctype_unknown when either is not an arithmetic type the table
+** knows. */
 static ctype ct_usualConversion(ctype r1, ctype r2)
 {
   static const ctype floating[] = {ctype_ldouble, ctype_double, ctype_float};
