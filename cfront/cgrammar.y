@@ -858,7 +858,7 @@ enumSpc
  ;
 
 enumeratorList
- : enumerator { $$ = enumNameList_add(enumNameList_new(), $1); }
+ : { decl_enumeratorsStart(); } enumerator { $$ = enumNameList_add(enumNameList_new(), $2); }
  | enumeratorList TCOMMA enumerator { $$ = enumNameList_add($1, $3); }
  | enumeratorList TCOMMA
  ;

@@ -32,6 +32,7 @@
 #include "sRefSet.h"
 #include "specialClauses.h"
 #include "lltok.h"
+#include <climits>
 #include <cstring>
 #include "uentry.h"
 #include "uentryList.h"
@@ -53,6 +54,11 @@ struct declState {
   fileloc savedLocation = nullptr;
   bool untypedParamSeen = false;
   bool typeNamesExpected = true;
+  /* The value of the next enumerator without an initializer: one more
+  ** than the previous member's, 0 for the first; unknown after a member
+  ** whose value is not known. */
+  bool enumNextKnown = false;
+  int enumNext = 0;
 };
 
 /* The clause state. */
@@ -858,14 +864,33 @@ ctype decl_enumTagRef(cstring name) {
   return decl_enum(name, enumNameList_new());
 }
 
+void decl_enumeratorsStart(void) {
+  s_decl.enumNextKnown = true;
+  s_decl.enumNext = 0;
+}
+
+/* An enumerator is a constant of the value C gives it: its initializer's,
+** or one more than the previous member's. */
 cstring decl_enumerator(cstring name, exprNode value) {
   uentry ue;
+  bool known = false;
+  int v = 0;
   if (value == nullptr) {
     ue = uentry_makeEnumConstant(name, ctype_unknown, g_currentloc);
+    known = s_decl.enumNextKnown;
+    v = s_decl.enumNext;
   } else {
     ue = uentry_makeEnumInitializedConstant(name, ctype_unknown, value);
+    long long x = 0;
+    if (exprNode_integerConstantValue(value, &x) && x >= INT_MIN && x <= INT_MAX) {
+      known = true;
+      v = static_cast<int>(x);
+    }
     exprNode_free(value);
   }
+  if (known) uentry_checkConstantValue(ue, multiVal_makeInt(v));
+  s_decl.enumNextKnown = known && v < INT_MAX;
+  s_decl.enumNext = known && v < INT_MAX ? v + 1 : 0;
   (void)usymtab_supGlobalEntryReturn(ue);
   return name;
 }

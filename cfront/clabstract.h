@@ -76,6 +76,8 @@ void scope_exitInnerBlock(void);
 uentry decl_typedParam(qtype q, idDecl d);
 uentry decl_untypedParam(cstring name);
 cstring decl_enumerator(cstring name, exprNode value);
+/* Before the first enumerator of a list: its value is 0. */
+void decl_enumeratorsStart(void);
 ctype decl_markParenBase(ctype c);
 
 /* ---- Clause actions ---- */

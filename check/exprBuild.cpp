@@ -38,8 +38,10 @@
 #include "typeError.h"
 #include "aliasChecks.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -777,6 +779,98 @@ enum {
   TK_RIGHT_ASSIGN = 318, TK_AND_ASSIGN = 319, TK_XOR_ASSIGN = 320, TK_OR_ASSIGN = 321
 };
 
+/* The value of an integer constant expression (an enum member's
+** initializer: 4, -2, 'a', 1 << 3, A | B, N + 1): literals and named
+** constants of known value under the unary, binary and conditional
+** operators.  False when a part has no known value or the arithmetic
+** leaves the range of long long (a negative left operand of <<, a division
+** by zero).  A number literal is read from its text, whose value its node
+** keeps only to the width of an int. */
+bool exprNode_integerConstantValue(exprNode e, long long *v) {
+  if (e == NULL) return false;
+  switch (e->kind) {
+    case XPR_PARENTHESIZED:
+      return e->edata != exprData_undefined && exprNode_integerConstantValue(exprData_getUopNode(e->edata), v);
+    case XPR_NUMBER_LITERAL:
+      if (multiVal_isInt(e->val)) {
+        const char *text = exprData_getLiteral(e->edata);
+        if (text == NULL) return false;
+        errno = 0;
+        char *end = NULL;
+        unsigned long long u = strtoull(text, &end, 0);
+        if (errno != 0 || end == text || u > static_cast<unsigned long long>(LLONG_MAX)) return false;
+        *v = static_cast<long long>(u);
+        return true;
+      }
+      if (multiVal_isChar(e->val)) {
+        *v = static_cast<signed char>(multiVal_forceChar(e->val));
+        return true;
+      }
+      return false;
+    case XPR_CONSTANT_NAME:
+      if (!multiVal_isInt(e->val)) return false;
+      *v = multiVal_forceInt(e->val);
+      return true;
+    case XPR_PREFIX: {
+      long long a;
+      if (!exprNode_integerConstantValue(exprData_getUopNode(e->edata), &a)) return false;
+      switch (exprData_getUopTok(e->edata).tok) {
+        case TK_MINUS:
+          if (a == LLONG_MIN) return false;
+          *v = -a;
+          return true;
+        case TK_PLUS: *v = a; return true;
+        case TK_TILDE: *v = ~a; return true;
+        case TK_NOT: *v = a == 0; return true;
+        default: return false;
+      }
+    }
+    case XPR_CONDITIONAL: {
+      long long c;
+      if (!exprNode_integerConstantValue(exprData_getTriplePred(e->edata), &c)) return false;
+      return exprNode_integerConstantValue(c != 0 ? exprData_getTripleTrue(e->edata)
+                                                  : exprData_getTripleFalse(e->edata), v);
+    }
+    case XPR_BINARY: {
+      long long a, b;
+      if (!exprNode_integerConstantValue(exprData_getOpA(e->edata), &a) ||
+          !exprNode_integerConstantValue(exprData_getOpB(e->edata), &b))
+        return false;
+      switch (exprData_getOpTok(e->edata).tok) {
+        case TK_PLUS: return !__builtin_add_overflow(a, b, v);
+        case TK_MINUS: return !__builtin_sub_overflow(a, b, v);
+        case TK_STAR: return !__builtin_mul_overflow(a, b, v);
+        case TK_DIV: case TK_MOD:
+          if (b == 0 || (a == LLONG_MIN && b == -1)) return false;
+          *v = exprData_getOpTok(e->edata).tok == TK_DIV ? a / b : a % b;
+          return true;
+        case TK_LEFT:
+          if (a < 0 || b < 0 || b > 62 || a > (LLONG_MAX >> b)) return false;
+          *v = a << b;
+          return true;
+        case TK_RIGHT:
+          if (a < 0 || b < 0 || b > 63) return false;
+          *v = a >> b;
+          return true;
+        case TK_AMP: *v = a & b; return true;
+        case TK_OR: *v = a | b; return true;
+        case TK_XOR: *v = a ^ b; return true;
+        case TK_LT: *v = a < b; return true;
+        case TK_GT: *v = a > b; return true;
+        case TK_LE: *v = a <= b; return true;
+        case TK_GE: *v = a >= b; return true;
+        case TK_EQ: *v = a == b; return true;
+        case TK_NE: *v = a != b; return true;
+        case LLTOK_AND_OP: *v = a != 0 && b != 0; return true;
+        case LLTOK_OR_OP: *v = a != 0 || b != 0; return true;
+        default: return false;
+      }
+    }
+    default:
+      return false;
+  }
+}
+
 static bool exprNode_isBoolResultOp(int tok) {
   return tok == TK_LT || tok == TK_GT || tok == TK_LE || tok == TK_GE || tok == TK_EQ || tok == TK_NE ||
          tok == LLTOK_AND_OP || tok == LLTOK_OR_OP;
@@ -819,7 +913,11 @@ static ctype exprNode_checkNumericOperands(ctype r1, ctype r2, ctype t1, ctype t
     return ctype_unknown;
   }
   ctype n1 = r1, n2 = r2;
-  if (ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) return ctype_arithmeticResult(n1, n2);
+  if (ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) {
+    /* An operand that needed no narrowing keeps its typedef name, which
+    ** the result takes when it is of that type. */
+    return ctype_arithmeticResult(n1 == r1 ? t1 : n1, n2 == r2 ? t2 : n2);
+  }
   if (context_getFlag(FLG_STRICTOPS)) {
     bool num1 = ctype_isNumeric(r1), num2 = ctype_isNumeric(r2);
     int tk = op.tok;
@@ -930,6 +1028,37 @@ static void exprNode_pointerArith(exprNode r, exprNode p, exprNode e1, ctype t1,
   exprNode_offsetStorage(r, p);
 }
 
+/* The integral alternative of an operand's type: the literal 0, an int,
+** a null pointer and maybe a boolean, is an int here.  A type that is no
+** conjunction (a typedef name among them) is kept. */
+static ctype exprNode_integralAlternative(ctype t) {
+  ctype n = ctype_realishType(t);
+  if (!ctype_isConj(n)) return t;
+  ctype prev;
+  do {
+    prev = n;
+    (void)ctype_conjNarrowInt(&n);
+  } while (n != prev && ctype_isConj(n));
+  return n;
+}
+
+/* The type of a shift, bitwise or remainder operation, as C gives it: a
+** shift has the type of its promoted left operand, whatever the right one
+** is; the others the usual arithmetic conversions of the two, through
+** typedef names (with u32 h, h ^ c is a u32).  In the checker's char model
+** a char masked or combined with an integer constant stays a char
+** (c & 0x7f, c | (1 << 6)), as two chars give a char. */
+static ctype exprNode_integerResult(ctype t1, ctype t2, exprNode e1, exprNode e2, bool shift) {
+  ctype a = exprNode_integralAlternative(t1), b = exprNode_integralAlternative(t2);
+  if (shift) return ctype_promote(a);
+  ctype q1 = ctype_realType(a), q2 = ctype_realType(b);
+  bool c1 = q1 == ctype_char || q1 == ctype_uchar, c2 = q2 == ctype_char || q2 == ctype_uchar;
+  long long v;
+  if (c1 && !c2 && exprNode_integerConstantValue(e2, &v)) return a;
+  if (c2 && !c1 && exprNode_integerConstantValue(e1, &v)) return b;
+  return ctype_arithmeticResult(a, b);
+}
+
 exprNode exprNode_buildBinaryOp(exprNode e1, exprNode e2, lltok op) {
   return exprNode_makeBinaryOp(e1, e2, op, false);
 }
@@ -1031,25 +1160,24 @@ static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool t
       bool shift = tk == TK_LEFT || tk == TK_RIGHT || tk == TK_LEFT_ASSIGN || tk == TK_RIGHT_ASSIGN;
       flagcode sf = shift ? FLG_SHIFTSIGNED : FLG_BITWISESIGNED;
       bool shown = false;
-      ctype lt = t1;
       if (!ctype_isUnsigned(r1) && !exprNode_isNonNegativeConstant(e1)) {
         shown = exprNode_report(sf,
                                 message("Left operand of %s is not unsigned value (%t): %s", ops, t1,
                                         exprNode_unparse(r)),
                                 e1->loc);
-        if (shown) lt = ctype_uint;
       } else if (!shift && !ctype_isUnsigned(r2) && !exprNode_isNonNegativeConstant(e2)) {
         shown = exprNode_report(FLG_BITWISESIGNED,
                                 message("Right operand of %s is not unsigned value (%t): %s", ops, t2,
                                         exprNode_unparse(r)),
                                 e2->loc);
       }
-      if (!shown && !exprNode_checkIntegerOperands(e1, e2, r, op)) lt = ctype_unknown;
-      rtype = ctype_widerOf(lt, t2);
+      if (!shown && !exprNode_checkIntegerOperands(e1, e2, r, op)) rtype = ctype_unknown;
+      else rtype = exprNode_integerResult(t1, t2, e1, e2, shift);
       break;
     }
     case TK_MOD: case TK_MOD_ASSIGN:
-      rtype = exprNode_checkIntegerOperands(e1, e2, r, op) ? t1 : ctype_unknown;
+      rtype = exprNode_checkIntegerOperands(e1, e2, r, op) ? exprNode_integerResult(t1, t2, e1, e2, false)
+                                                          : ctype_unknown;
       break;
     case TK_LT: case TK_GT: case TK_EQ: case TK_NE: case TK_LE: case TK_GE: {
       if (tk != TK_LE && tk != TK_GE && (exprNode_isFloating(r1) || exprNode_isFloating(r2))) {
@@ -1138,6 +1266,9 @@ static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool t
 
 bool exprNode_constantFits(ctype t, exprNode e) {
   if (e == NULL || !multiVal_isDefined(e->val)) return false;
+  /* An enum member is a constant of its enumeration's type, not a number
+  ** that fits anywhere: a member of another enumeration stays a mismatch. */
+  if (ctype_isEnum(ctype_realishType(e->typ))) return false;
   ctype rt = ctype_realishType(t);
   if (multiVal_isInt(e->val)) {
     long v = multiVal_forceInt(e->val);
@@ -1158,10 +1289,14 @@ bool exprNode_constantFits(ctype t, exprNode e) {
   return false;
 }
 
+/* Two operands compared, or the two clauses of ?:, have no expected side:
+** they are comparable when either type takes the other (an int and a long
+** in either order), or a constant fits the other's type. */
 bool exprNode_comparableTypes(exprNode e1, exprNode e2) {
   if (e1 == NULL || e2 == NULL) return true;
   ctype r1 = ctype_realishType(e1->typ), r2 = ctype_realishType(e2->typ);
-  return ctype_match(r1, r2) || exprNode_constantFits(r1, e2) || exprNode_constantFits(r2, e1);
+  return ctype_match(r1, r2) || ctype_match(r2, r1) || exprNode_constantFits(r1, e2) ||
+         exprNode_constantFits(r2, e1);
 }
 
 void exprNode_addNullGuard(exprNode e, bool isNotEqual) {
@@ -1197,6 +1332,9 @@ exprNode exprNode_assign(exprNode e1, exprNode e2, lltok op) {
     if (e2 != NULL) exprNode_mergeUsesAndSets(r, e2);
   } else {
     r = exprNode_buildBinaryOp(e1, e2, op);
+    /* The value of a compound assignment is the one stored: its type is
+    ** the left operand's (s += 1 is a short), whatever the operation's. */
+    if (e1 != NULL) r->typ = e1->typ;
   }
   if (e1 != NULL && e2 != NULL) exprNode_checkBinaryEvalOrder(e1, e2, op);
   if (e1 == NULL) {
@@ -1414,6 +1552,8 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
                         message("Operand of %s is non-integer (%t): %s", lltok_unparse(op), t, exprNode_unparse(r)), e->loc);
       }
       r->typ = ctype_isInt(rt) ? t : ctype_int;
+    } else if (n == rt) {
+      r->typ = ctype_promote(t);
     }
     break;
   }
@@ -1427,6 +1567,9 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
       }
       r->typ = ctype_int;
     } else {
+      /* The operand is promoted (-s is an int); the literal 0 keeps its
+      ** type. */
+      if (n == rt) r->typ = ctype_promote(t);
       r->val = tk == TK_MINUS ? multiVal_invert(e->val) : multiVal_copy(e->val);
     }
     break;

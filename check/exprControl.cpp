@@ -123,6 +123,42 @@ static bool reportClauseTypes(exprNode a, exprNode b) {
                               a->loc);
 }
 
+/* The type of c ? a : b for comparable clauses: with two numbers of
+** different types, the usual arithmetic conversions of the two (c ? i : l
+** is a long); else the first clause's, or the second's when the first is
+** the literal 0 (a null pointer beside a pointer).  A clause of unknown
+** type claims nothing about the other's. */
+static ctype exprNode_conditionalType(exprNode a, exprNode b) {
+  ctype ra = ctype_realishType(a->typ), rb = ctype_realishType(b->typ);
+  bool nullPointer = (exprNode_isZeroConstant(a) && ctype_isRealPointer(rb) && !ctype_isConj(rb)) ||
+                     (exprNode_isZeroConstant(b) && ctype_isRealPointer(ra) && !ctype_isConj(ra));
+  /* A clause of alternative types (int or a boolean, as isdigit gives)
+  ** keeps them; the literal 0, an int, a null pointer and maybe a boolean,
+  ** is narrowed to its number, level by level. */
+  bool alternatives = (ctype_isConj(ra) && !exprNode_isZeroConstant(a)) ||
+                      (ctype_isConj(rb) && !exprNode_isZeroConstant(b));
+  if (ra == rb && !alternatives) {
+    /* Two clauses of one type give that type: the members of an
+    ** enumeration keep theirs (c ? RED : BLUE is a color); a short is
+    ** promoted. */
+    return ctype_isEnum(ra) ? a->typ : ctype_promote(a->typ);
+  }
+  ctype na = ra, nb = rb;
+  bool numeric = true;
+  for (ctype *n : {&na, &nb}) {
+    ctype prev;
+    do {
+      prev = *n;
+      numeric = ctype_conjNarrowNumeric(n) && numeric;
+    } while (*n != prev && ctype_isConj(*n));
+  }
+  if (!nullPointer && !alternatives && numeric && !ctype_isConj(na) && !ctype_isConj(nb) &&
+      !ctype_isUnknown(na) && !ctype_isUnknown(nb)) {
+    return ctype_arithmeticResult(na == ra ? a->typ : na, nb == rb ? b->typ : nb);
+  }
+  return exprNode_isZeroConstant(a) ? b->typ : a->typ;
+}
+
 exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
   exprNode r;
   if (pred != NULL) {
@@ -142,7 +178,7 @@ exprNode exprNode_cond(exprNode pred, exprNode a, exprNode b) {
         r->typ = ctype_unknown;
       } else {
         r->sref = a->sref;
-        r->typ = exprNode_isZeroConstant(a) ? b->typ : a->typ;
+        r->typ = exprNode_conditionalType(a, b);
       }
     } else if (a != NULL) {
       exprNode_checkMacroParens(a);

@@ -488,9 +488,13 @@ bool exprNode_isZeroConstant(exprNode e) {
   return multiVal_isInt(m) && multiVal_forceInt(m) == 0;
 }
 
+/* A constant expression of known value (an enum member, M_EXEC << 1) is
+** as constant as a literal. */
 bool exprNode_isNonNegativeConstant(exprNode e) {
   multiVal m = exprNode_constantValue(e);
-  return multiVal_isInt(m) && multiVal_forceInt(m) >= 0;
+  if (multiVal_isInt(m)) return multiVal_forceInt(m) >= 0;
+  long long v;
+  return exprNode_integerConstantValue(e, &v) && v >= 0;
 }
 
 long exprNode_intValueOrZero(exprNode e) {

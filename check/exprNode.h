@@ -224,6 +224,9 @@ bool exprNode_isZeroConstant(exprNode e);
 bool exprNode_isNonNegativeConstant(exprNode e);
 long exprNode_intValueOrZero(exprNode e);
 bool exprNode_isUnvaluedConstant(exprNode e);
+/* The value of an integer constant expression of constants with known
+** values (an enum member's initializer); false when it has none. */
+bool exprNode_integerConstantValue(exprNode e, long long *v);
 /* The identifier under e, through parentheses and assignment left sides
 ** (borrowed); NULL for anything else. */
 cstring exprNode_rootName(exprNode e);

@@ -222,6 +222,7 @@ void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNod
       while (exprNode_isFormatFlag(fmt[p])) p++;
       ctype mod = ctype_unknown;
       char first = '\0';
+      size_t lengthLetters = 0;
       if (fmt[p] != '*') {
         while (fmt[p] >= '0' && fmt[p] <= '9') p++;
         if (fmt[p] == '.') {
@@ -229,7 +230,11 @@ void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNod
           if (fmt[p] != '*')
             while (fmt[p] >= '0' && fmt[p] <= '9') p++;
         }
-        if (fmt[p] != '*') mod = readLength(fmt, &p, &first);
+        if (fmt[p] != '*') {
+          size_t start = p;
+          mod = readLength(fmt, &p, &first);
+          lengthLetters = p - start;
+        }
       }
       char c = fmt[p];
       setPos(w, p);
@@ -243,7 +248,11 @@ void exprNode_checkPrintfArgs(exprNode f, uentry fcn, exprNodeList args, exprNod
         case '*': t = ctype_int; more = true; break;
         case 'd': case 'i': t = combined(ctype_int, mod); break;
         case 'o': case 'u': case 'x': case 'X': t = combined(ctype_uint, mod); break;
-        case 'e': case 'E': case 'f': case 'g': case 'G': t = combined(ctype_double, mod); break;
+        /* 'L' before a floating conversion means long double (before an
+        ** integer one, as two letters do, long long). */
+        case 'e': case 'E': case 'f': case 'g': case 'G':
+          t = first == 'L' && lengthLetters == 1 ? ctype_ldouble : combined(ctype_double, mod);
+          break;
         case 'c': t = ctype_makeConj(ctype_char, ctype_uchar); break;
         case 's': t = ctype_string; break;
         case '[':
@@ -291,8 +300,9 @@ void exprNode_checkScanfArgs(exprNode f, uentry fcn, exprNodeList args, exprNode
       ctype t = ctype_unknown;
       bool known = true;
       switch (c) {
-        case 'd': case 'i': case 'x': case 'X': t = ctype_makePointer(combined(ctype_int, mod)); break;
-        case 'o': case 'u': t = ctype_makePointer(combined(ctype_uint, mod)); break;
+        /* As printf's, scanf's hexadecimal conversions are unsigned. */
+        case 'd': case 'i': t = ctype_makePointer(combined(ctype_int, mod)); break;
+        case 'o': case 'u': case 'x': case 'X': t = ctype_makePointer(combined(ctype_uint, mod)); break;
         case 'e': case 'E': case 'f': case 'g': case 'G':
           t = ctype_makePointer(first == 'l' ? ctype_double : first == 'L' ? ctype_ldouble : ctype_float);
           break;

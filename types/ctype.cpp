@@ -17,6 +17,7 @@
 #include "general.h"
 #include "kvilib.h"
 
+#include <climits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -878,6 +879,7 @@ ctype ctype_combine(ctype dominant, ctype modifier)
 
     case ctype_llint:
       if (t == ctype_int) return ctype_llint;
+      if (t == ctype_uint) return ctype_ullint;
       ct_dupMessage(cstring_copy("Duplicate long qualifier on non-int"));
       return t;
 
@@ -967,26 +969,100 @@ ctype ctype_fromQual(qual q)
   }
 }
 
+/* The integer types of C's conversions in rank order, with their
+** signedness; short, unsigned short and the enumerations promote to int
+** before they are ranked.  Whether a signed type holds every value of an
+** unsigned one is the target's: the build's <climits> describes the same
+** target as the host's C compiler. */
+struct ct_intRank {
+  ctype type;
+  int rank;
+  bool isUnsigned;
+  unsigned long long max;
+};
+
+static const ct_intRank ct_intRanks[] = {
+  {ctype_int, 1, false, INT_MAX},     {ctype_uint, 1, true, UINT_MAX},
+  {ctype_lint, 2, false, LONG_MAX},   {ctype_ulint, 2, true, ULONG_MAX},
+  {ctype_llint, 3, false, LLONG_MAX}, {ctype_ullint, 3, true, ULLONG_MAX},
+};
+
+static const ct_intRank *ct_findRank(ctype c)
+{
+  for (const ct_intRank &r : ct_intRanks) {
+    if (r.type == c) return &r;
+  }
+  return nullptr;
+}
+
+/* The integer promotion of a real type: short and unsigned short (whose
+** values an int holds) and the enumerations become int.  The character
+** types keep their own type: a char is not an int unless charint says so,
+** and the boolean type is left alone for the same reason. */
+static ctype ct_promoteReal(ctype r)
+{
+  if (r == ctype_sint || ctype_isEnum(r)) return ctype_int;
+  if (r == ctype_usint) return USHRT_MAX <= INT_MAX ? ctype_int : ctype_uint;
+  return r;
+}
+
+ctype ctype_promote(ctype c)
+{
+  ctype r = ctype_realType(c);
+  ctype p = ct_promoteReal(r);
+  return p == r ? c : p;
+}
+
+/* The usual arithmetic conversions of two real types: the wider floating
+** type; else, after the promotions, the operand of higher rank when the
+** signs agree, the unsigned one when its rank is not lower, the signed one
+** when it holds every value of the unsigned one, and else the unsigned
+** type of the signed one's rank.  A character type beside another integer
+** type counts as an int (unsigned char and long give a long); two of them
+** give unsigned char when either is one, else char (the checker's char
+** model).  ctype_unknown when either is not an arithmetic type the table
+** knows. */
+static ctype ct_usualConversion(ctype r1, ctype r2)
+{
+  static const ctype floating[] = {ctype_ldouble, ctype_double, ctype_float};
+  for (ctype t : floating) {
+    if (r1 == t || r2 == t) {
+      ctype other = r1 == t ? r2 : r1;
+      bool arith = ctype_isNumeric(other) || other == ctype_char || other == ctype_uchar;
+      return arith ? t : ctype_unknown;
+    }
+  }
+  bool ch1 = r1 == ctype_char || r1 == ctype_uchar, ch2 = r2 == ctype_char || r2 == ctype_uchar;
+  if (ch1 && ch2) return (r1 == ctype_uchar || r2 == ctype_uchar) ? ctype_uchar : ctype_char;
+  ctype p1 = ch1 ? ctype_int : ct_promoteReal(r1), p2 = ch2 ? ctype_int : ct_promoteReal(r2);
+  const ct_intRank *a = ct_findRank(p1), *b = ct_findRank(p2);
+  if (a == nullptr || b == nullptr) return ctype_unknown;
+  if (a->isUnsigned == b->isUnsigned) return a->rank >= b->rank ? a->type : b->type;
+  const ct_intRank *u = a->isUnsigned ? a : b, *sg = a->isUnsigned ? b : a;
+  if (u->rank >= sg->rank) return u->type;
+  if (sg->max >= u->max) return sg->type;
+  for (const ct_intRank &r : ct_intRanks) {
+    if (r.rank == sg->rank && r.isUnsigned) return r.type;
+  }
+  return u->type;
+}
+
 ctype ctype_arithmeticResult(ctype c1, ctype c2)
 {
-  if (c1 == c2) return c1;
+  ctype r1 = ctype_realType(c1);
+  ctype r2 = ctype_realType(c2);
+  if (c1 == c2 && ct_promoteReal(r1) == r1) return c1;
 
-  c1 = ctype_realType(c1);
-  c2 = ctype_realType(c2);
-  if (ctype_isEnum(c1)) c1 = ctype_int;
-  if (ctype_isEnum(c2)) c2 = ctype_int;
-
-  /* The usual arithmetic conversions: the floating types first, then the
-  ** integer ranks. */
-  static const ctype order[] = {
-    ctype_ldouble, ctype_double, ctype_float,
-    ctype_ullint, ctype_llint, ctype_ulint, ctype_lint,
-    ctype_uint, ctype_int, ctype_sint, ctype_uchar, ctype_char
-  };
-  for (ctype t : order) {
-    if (c1 == t || c2 == t) return t;
+  ctype res = ct_usualConversion(r1, r2);
+  if (res == ctype_unknown) {
+    /* Not two arithmetic types of the table (an arbitrary integral type,
+    ** the boolean type, a pointer): the first operand stands. */
+    return c1 != ctype_unknown ? c1 : c2;
   }
-  return c1 != ctype_unknown ? c1 : c2;
+  /* An operand of the result's very type gives its name (u32, size_t). */
+  if (r1 == res) return c1;
+  if (r2 == res) return c2;
+  return res;
 }
 
 static bool ct_isLongKind(ctype c)
@@ -1285,7 +1361,9 @@ bool ctype_isRealNumeric(ctype c)
 {
   if (ct_isPlainEntry(c)) return ctype_isNumeric(ctype_realType(c));
   CT_EITHER(ctype_isRealNumeric, c);
-  return false;
+  /* An enumeration is numeric (its members are int constants), as it is
+  ** when reached through a typedef name. */
+  return ctype_isEnum(c);
 }
 
 bool ctype_isRealBool(ctype c)

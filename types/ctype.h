@@ -140,6 +140,10 @@ bool ctype_sameAltTypes(ctype c1, ctype c2);
 ctype ctype_combine(ctype dominant, ctype modifier);
 ctype ctype_fromQual(qual q);
 ctype ctype_arithmeticResult(ctype c1, ctype c2);
+/* The type an operand has after C's integer promotion: int for short,
+** unsigned short and an enumeration (through typedef names), else the
+** type itself (the character and boolean types keep theirs). */
+ctype ctype_promote(ctype c);
 ctype ctype_widerOf(ctype c1, ctype c2);
 bool ctype_conjNarrowBool(ctype *pc);
 bool ctype_conjNarrowInt(ctype *pc);

@@ -469,6 +469,7 @@ TEST_F(ctypeTest, CombineWordsWithoutMessages) {
       {ctype_int, ctype_sint, ctype_sint},
       {ctype_uint, ctype_sint, ctype_usint},
       {ctype_int, ctype_llint, ctype_llint},
+      {ctype_uint, ctype_llint, ctype_ullint},
       {ctype_int, ctype_ulint, ctype_ulint},
       {ctype_int, ctype_usint, ctype_usint},
       {ctype_unknown, ctype_lint, ctype_lint},
@@ -519,7 +520,17 @@ TEST_F(ctypeTest, ArithmeticResult) {
       {ctype_int, ctype_uint, ctype_uint},
       {ctype_llint, ctype_int, ctype_llint},
       {ctype_ullint, ctype_llint, ctype_ullint},
-      {ctype_sint, ctype_char, ctype_sint},
+      {ctype_sint, ctype_char, ctype_int},
+      {ctype_sint, ctype_sint, ctype_int},
+      {ctype_usint, ctype_usint, ctype_int},
+      {ctype_sint, ctype_usint, ctype_int},
+      {ctype_usint, ctype_uint, ctype_uint},
+      {ctype_llint, ctype_ulint, ctype_ullint},
+      {ctype_ulint, ctype_llint, ctype_ullint},
+      {ctype_uint, ctype_llint, ctype_llint},
+      {en, en, ctype_int},
+      {ctype_char, ctype_char, ctype_char},
+      {ctype_uchar, ctype_int, ctype_int},
       {ctype_char, ctype_uchar, ctype_uchar},
       {en, ctype_char, ctype_int},
       {ctype_char, en, ctype_int},
@@ -530,6 +541,7 @@ TEST_F(ctypeTest, ArithmeticResult) {
   for (const Case &k : cases) {
     EXPECT_EQ(ctype_arithmeticResult(k.a, k.b), k.want) << k.a << " op " << k.b;
   }
+  EXPECT_TRUE(ctype_isRealNumeric(en)) << "an enumeration is a number";
 }
 
 TEST_F(ctypeTest, WiderOf) {
@@ -757,7 +769,16 @@ TEST_F(ctypeTest, TypedefNamesResolveToTheirRealTypes) {
   EXPECT_FALSE(ctype_isInt(myint)) << "an index test";
   EXPECT_TRUE(ctype_isRealInt(myint));
   EXPECT_TRUE(ctype_isRealNumeric(myint));
-  EXPECT_EQ(ctype_arithmeticResult(myint, ctype_char), ctype_int);
+  EXPECT_EQ(ctype_arithmeticResult(myint, ctype_char), myint) << "the operand of the result's type names it";
+  EXPECT_EQ(ctype_arithmeticResult(ctype_uint, myint), ctype_uint);
+  EXPECT_EQ(ctype_arithmeticResult(myint, myint), myint);
+  EXPECT_EQ(ctype_promote(myint), myint);
+  ctype myshort = usymtab_supTypeEntry(uentry_makeDatatype("ct_myshort", ctype_sint, NO, NO, NULL));
+  EXPECT_EQ(ctype_promote(myshort), ctype_int);
+  EXPECT_EQ(ctype_arithmeticResult(myshort, myshort), ctype_int);
+  EXPECT_EQ(ctype_promote(ctype_usint), ctype_int);
+  EXPECT_EQ(ctype_promote(ctype_char), ctype_char) << "the char model";
+  EXPECT_EQ(ctype_promote(ctype_ulint), ctype_ulint);
 
   EXPECT_FALSE(ctype_isPointer(cptr));
   EXPECT_TRUE(ctype_isRealPointer(cptr));
