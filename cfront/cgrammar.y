@@ -624,8 +624,12 @@ instanceDecl
    { idDecl_free($3); decl_endVars(); $$ = $7; }
  | completeTypeSpecifier NotType namedDecl NotType TASSIGN
    { decl_beginVars($1); $1 = qtype_undefined; decl_namedDecl($3); }
-   IsType init optDeclarators TSEMI IsType
-   { $$ = exprNode_sequence(exprNode_initialization($3, $8), $9); decl_endVars(); }
+   IsType init
+   /* The first declarator is initialized before the next is read, as C
+   ** initializes each declarator in turn: int last = *p, v = last; */
+   <expr>{ $$ = exprNode_initialization($3, $8); $3 = idDecl_undefined; $8 = exprNode_undefined; }
+   optDeclarators TSEMI IsType
+   { $$ = exprNode_sequence($9, $10); decl_endVars(); }
  ;
 
 namedInitializer

@@ -313,10 +313,18 @@ uentry makeFunctionEntry(idDecl d) {
   return ue;
 }
 
+/* Adds the entry of a function definition's header, which a body follows. */
+uentry supFunctionBody(uentry ue) {
+  uentry_setMergingBody(true);
+  uentry stored = usymtab_supGlobalEntryReturn(ue);
+  uentry_setMergingBody(false);
+  return stored;
+}
+
 void decl_beginOldStyleBody(void) {
   uentry fcn = s_decl.savedFunction;
   llassert(ctype_isFunction(uentry_getType(fcn)));
-  uentry stored = usymtab_supGlobalEntryReturn(fcn);
+  uentry stored = supFunctionBody(fcn);
   context_enterFunction(stored);
   params_declare(s_decl.savedParams);
   uentryList_free(s_decl.savedParams);
@@ -615,7 +623,7 @@ static void functionDeclOrHeader(idDecl d, bool inComment) {
       if (inComment) uentry_checkStaticStorage(ue);
       uentry_checkParamArrays(ue);
       decl_attachClauses(ue);
-      uentry stored = usymtab_supGlobalEntryReturn(ue);
+      uentry stored = inComment ? usymtab_supGlobalEntryReturn(ue) : supFunctionBody(ue);
       context_enterFunction(stored);
       params_declare(uentry_getParams(stored));
       decl_clearPending();

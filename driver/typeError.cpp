@@ -3,8 +3,8 @@
 **
 ** A mismatch is reported under type (or formattype), but the hint names,
 ** and the message counts under, the most specific type-equivalence flag
-** that would have accepted it.  An abstract type whose representation
-** matches is explained instead.
+** that would have accepted it, with the sign that sets it so.  An
+** abstract type whose representation matches is explained instead.
 */
 #include "basic.h"
 #include "typeError.h"
@@ -81,6 +81,22 @@ static flagcode te_relaxingFlag(ctype a, exprNode ea, ctype b, exprNode eb, bool
   return INVALID_FLAG;
 }
 
+/*
+** A constant of more than one type (the literal 0 is an int, a null
+** pointer and a false value at once) is judged by the alternative that
+** meets the other side: its pointer alternative against a pointer, else
+** its first one.
+*/
+static ctype te_alternative(ctype c, ctype other)
+{
+  while (ctype_isConj(c)) {
+    ctype a = ctype_getConjA(c);
+    ctype b = ctype_getConjB(c);
+    c = (ctype_isPointer(other) && !ctype_isPointer(a) && ctype_isPointer(b)) ? b : a;
+  }
+  return c;
+}
+
 /* Whether the other type matches the representation of the abstract one. */
 static bool te_matchesRep(ctype abs, ctype other)
 {
@@ -100,6 +116,10 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
     b = ctype_baseArrayPtr(b);
   }
 
+  ctype altA = te_alternative(a, b);
+  b = te_alternative(b, a);
+  a = altA;
+
   bool stop = false;
   flagcode relax = te_relaxingFlag(a, e1, b, e2, &stop);
   flagcode report = flag;
@@ -114,8 +134,9 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
       ctype other = absA ? b : a;
       if (te_matchesRep(abs, other)) {
         report = FLG_ABSTRACT;
-        hint = message("Underlying types match, but %s is an abstract type that is not accessible here.",
-                       ctype_unparse(absA ? t1 : t2));
+        hint = message("Underlying types match, but %s is an abstract type that is not accessible here. "
+                       "(-%s will suppress message)",
+                       ctype_unparse(absA ? t1 : t2), flagcode_unparse(FLG_ABSTRACT));
       }
     } else if ((ctype_isPlainChar(a) && ctype_isUnsignedChar(b))
                || (ctype_isPlainChar(b) && ctype_isUnsignedChar(a))) {
@@ -142,11 +163,14 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
 
   if (!llerror_outputMessage(text, loc, true)) return false;
 
+  /* The hint names the flag that would have kept the message quiet: the
+  ** reporting flag turned off, or a type-equivalence flag (the relaxing
+  ** one, relaxtypes, charunsignedchar) turned on. */
   if (relax == INVALID_FLAG || relax == flag) {
-    llerror_suppressHint('-', report);
+    llerror_suppressHint(report == flag ? '-' : '+', report);
     flagcode_recordError(report);
   } else {
-    llerror_flagHint(relax);
+    llerror_suppressHint('+', relax);
     flagcode_recordError(relax);
   }
   llerror_afterMessage();

@@ -248,6 +248,22 @@ bool ctbase_isExplicitConj(ctbase c)
   return c->contents.conj.isExplicit;
 }
 
+/*
+** The structure a pointer's target stands for.  A target named by a
+** typedef (typedef int (cb_t) (int); cb_t *p) is the typedef's real type,
+** so that p points to a function as int (*p) (int) does; a name whose
+** entry is not (yet) a datatype stands for itself.
+*/
+static ctbase ctbase_pointerTarget(ctype b)
+{
+  ctbase bb = ctype_getCtbase(b);
+  if (bb == nullptr || !ctbase_isUA(bb) || usymtab_isBoolType(bb->contents.tid)) return bb;
+  uentry te = usymtab_getGlobalEntrySafe(bb->contents.tid);
+  if (te == nullptr || !uentry_isDatatype(te)) return bb;
+  ctbase real = ctype_getCtbase(uentry_getRealType(te));
+  return real != nullptr ? real : bb;
+}
+
 bool ctbase_isFunction(ctbase c)
 {
   if (c == ctbase_undefined) {
@@ -258,7 +274,7 @@ bool ctbase_isFunction(ctbase c)
   if (c->type == CT_POINTER) {
     ctype b = c->contents.base;
     if (ctype_isElips(b) || ctype_isMissingParamsMarker(b)) return false;
-    ctbase bb = ctype_getCtbase(b);
+    ctbase bb = ctbase_pointerTarget(b);
     return bb != nullptr && bb->type == CT_FCN;
   }
   return false;
@@ -287,7 +303,7 @@ ctbase ctbase_realFunction(ctbase c)
     llassert_fail("ctbase_isFunction (c)", __FILE__, __LINE__);
     return ctbase_undefined;
   }
-  ctbase res = ctype_getCtbase(c->contents.base);
+  ctbase res = ctbase_pointerTarget(c->contents.base);
   if (res == ctbase_undefined) llassert_fail("ctbase_isDefined (res)", __FILE__, __LINE__);
   return res;
 }

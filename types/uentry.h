@@ -450,6 +450,10 @@ void uentry_mergeDefinition(uentry old, uentry unew);
 ** declaration reports a repeated function prototype (if one is pending);
 ** anything else forgets it. */
 void uentry_checkPendingRedeclaration(void);
+/* Set while the entry of a function definition's header is merged: a
+** header with a body defines an already defined function again, a
+** declaration without one only declares it again. */
+void uentry_setMergingBody(bool on);
 void uentry_clearPendingRedeclaration(void);
 /* The per-kind comparisons behind both merges.  mustConform: report
 ** inconsistencies (otherwise bring the entries into line silently);

@@ -110,6 +110,10 @@ uentry uentry_makeFunctionUndump(cstring name, ctype t, typeIdSet access, bool h
   ctype rt = ctype_unknown;
   if (ctype_isFunction(t)) {
     rt = ctype_baseFunction(t);
+  } else if (ctype_isPointer(t) && ctype_isUA(ctype_baseArrayPtr(t))) {
+    /* A field that points to a function type named by a typedef is read
+    ** with the type table, before the typedef's entry: what the name
+    ** stands for, and so the result, is not known yet. */
   } else if (!ctype_isUnknown(t)) {
     llbug(message("not function: %s", ctype_unparse(t)));
   }

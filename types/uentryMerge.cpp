@@ -60,6 +60,9 @@ static fileloc copyLoc(fileloc l) { return l == nullptr ? nullptr : fileloc_copy
 
 static uentry pendingFunction = nullptr;  /* owned by the table */
 static fileloc posLoc = nullptr;          /* owned here */
+static bool mergingBody = false;          /* the new entry heads a body */
+
+void uentry_setMergingBody(bool on) { mergingBody = on; }
 
 void uentry_checkPendingRedeclaration(void) {
   if (pendingFunction == nullptr) return;
@@ -144,7 +147,10 @@ void uentry_mergeDefinition(uentry old, uentry unew) {
   } else if (!uentry_isExtern(unew) && !uentry_isForward(old) && olddecl != nullptr && newdecl != nullptr &&
              !fileloc_equal(olddecl, newdecl) && !fileloc_isBuiltin(olddecl) && !fileloc_isBuiltin(newdecl) &&
              !uentry_isYield(old) && !isLibSysOrImport(olddecl)) {
-    if (!uentry_isVariable(old) && !uentry_isVariable(unew) && old->whereDefined != nullptr) {
+    /* A prototype after the body (repeated in a header included later)
+    ** is a redeclaration, left to the checks below. */
+    if (!uentry_isVariable(old) && !uentry_isVariable(unew) && old->whereDefined != nullptr &&
+        (mergingBody || !uentry_isFunction(unew))) {
       if (report(FLG_REDEF, message("%s %q defined more than once", kindCap(unew), uentry_getName(unew)),
                  uentry_whereLast(unew))) {
         llerror_locMsg(message("Previous definition of %q", uentry_getName(old)), uentry_whereLast(old));

@@ -1004,6 +1004,34 @@ TEST_F(ctypeTest, FunctionAndArrayTexts) {
       << err;
 }
 
+TEST_F(ctypeTest, PointerToAFunctionTypedefIsAFunctionPointer) {
+  // typedef int (ct_cb_t) (char); ct_cb_t *p points to a function as
+  // int (*p) (char) does: called, its parameters and result are the
+  // typedef's.
+  ctype fcn = ctype_makeFunction(ctype_int, paramList({ctype_char}));
+  ctype cbT = usymtab_supTypeEntry(uentry_makeDatatype("ct_cb_t", fcn, NO, NO, NULL));
+  ctype ptr = ctype_makePointer(cbT);
+  EXPECT_FALSE(ctype_isFunction(cbT)) << "the name itself is a user type";
+  EXPECT_TRUE(ctype_isRealFunction(cbT));
+  EXPECT_TRUE(ctype_isFunction(ptr));
+  EXPECT_TRUE(ctype_isPointer(ptr));
+  EXPECT_EQ(ctype_baseFunction(ptr), ctype_int);
+  ASSERT_EQ(uentryList_size(ctype_argsFunction(ptr)), 1);
+  EXPECT_EQ(uentry_getType(uentryList_getN(ctype_argsFunction(ptr), 0)), ctype_char);
+  EXPECT_FALSE(ctype_isMutable(ptr)) << "no storage is reached through it";
+
+  // A typedef of a typedef of the function type, and one of the pointer.
+  ctype cb2T = usymtab_supTypeEntry(uentry_makeDatatype("ct_cb2_t", cbT, NO, NO, NULL));
+  EXPECT_TRUE(ctype_isFunction(ctype_makePointer(cb2T)));
+  ctype refT = usymtab_supTypeEntry(uentry_makeDatatype("ct_cbref_t", ptr, NO, NO, NULL));
+  EXPECT_TRUE(ctype_isRealFunction(refT));
+
+  // Pointers to other typedef names, and two levels of pointers, are not.
+  ctype myint = usymtab_supTypeEntry(uentry_makeDatatype("ct_notfn_t", ctype_int, NO, NO, NULL));
+  EXPECT_FALSE(ctype_isFunction(ctype_makePointer(myint)));
+  EXPECT_FALSE(ctype_isFunction(ctype_makePointer(ptr)));
+}
+
 TEST_F(ctypeTest, FunctionTypesWithParameters) {
   ctype f1 = ctype_makeFunction(ctype_int, paramList({ctype_int, ctype_string}));
   int size = cttable_size();

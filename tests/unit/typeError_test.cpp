@@ -118,13 +118,34 @@ TEST_F(typeErrorTest, RelaxingFlagIsNamedAndCounted) {
     if (k.counted != FLG_TYPE) {
       EXPECT_EQ(flagcode_numReported(FLG_TYPE), typeBefore) << which;
     }
-    if (k.counted == FLG_TYPE || k.counted == FLG_RELAXTYPES) {
-      std::string sign = std::string("-") + flagcode_unparse(k.counted) + " will suppress message";
-      EXPECT_NE(out.find(sign), std::string::npos) << which << ": " << out;
-    } else {
-      EXPECT_NE(out.find(flagcode_getHint(k.counted)), std::string::npos) << which << ": " << out;
-      EXPECT_EQ(out.find("will suppress message"), std::string::npos) << which << ": " << out;
-    }
+    // The hint names the flag and the sign that keeps the message quiet:
+    // type off, or the type-equivalence flag on.
+    std::string named = std::string(k.counted == FLG_TYPE ? "(-" : "(+") + flagcode_unparse(k.counted) +
+                        " will suppress message)";
+    EXPECT_NE(out.find(named), std::string::npos) << which << ": " << out;
+  }
+}
+
+TEST_F(typeErrorTest, ConstantOfSeveralTypesIsJudgedByTheAlternativeThatMeetsTheOtherSide) {
+  // The literal 0: an int, a null pointer and a false value at once.
+  ctype zero = ctype_makeConj(ctype_makeConj(ctype_int, ctype_voidPointer), ctype_bool);
+  struct Case {
+    ctype a, b;
+    flagcode counted;
+  } cases[] = {
+      {zero, ctype_uchar, FLG_CHARINT},
+      {ctype_char, zero, FLG_CHARINT},
+      {zero, ctype_lint, FLG_IGNOREQUALS},
+      {zero, ctype_double, FLG_RELAXTYPES},
+      {ctype_makeConj(ctype_char, ctype_int), ctype_uint, FLG_CHARINT},
+  };
+  for (const Case &k : cases) {
+    int before = flagcode_numReported(k.counted);
+    std::string out = report(k.a, k.b);
+    std::string which = std::string(ctype_unparse(k.a)) + " / " + ctype_unparse(k.b);
+    EXPECT_EQ(flagcode_numReported(k.counted), before + 1) << which << " counts under " << flagcode_unparse(k.counted);
+    std::string named = std::string("(+") + flagcode_unparse(k.counted) + " will suppress message)";
+    EXPECT_NE(out.find(named), std::string::npos) << which << ": " << out;
   }
 }
 
@@ -163,7 +184,8 @@ TEST_F(typeErrorTest, AbstractTypeWithMatchingRepresentation) {
   int before = flagcode_numReported(FLG_ABSTRACT);
   std::string out = report(abs, ctype_int);
   EXPECT_TRUE(printed);
-  EXPECT_NE(out.find("Underlying types match, but hidden_t is an abstract type that is not accessible here."),
+  EXPECT_NE(out.find("Underlying types match, but hidden_t is an abstract type that is not accessible here. "
+                     "(-abstract will suppress message)"),
             std::string::npos)
       << out;
   EXPECT_EQ(flagcode_numReported(FLG_ABSTRACT), before + 1);

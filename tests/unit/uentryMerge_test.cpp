@@ -147,14 +147,22 @@ TEST_F(uentryMergeTest, PendingRedeclaration) {
   EXPECT_EQ(captureOut([] { uentry_checkPendingRedeclaration(); }), "");
 }
 
-/* Two definitions of one function: only the redefinition message. */
+/* Two definitions of one function: only the redefinition message.  A
+** prototype after the definition only declares the function again. */
 TEST_F(uentryMergeTest, FunctionDefinedTwice) {
   FlagSetting redef(FLG_REDEF, true);
   FlagSetting redecl(FLG_REDECL, true);
   uentry old = keep(function("f", ctype_int, {}, 1));
   uentry_setDefined(old, at(1));
+  uentry_setMergingBody(true);
   std::string out = merge(old, function("f", ctype_int, {}, 2));
+  uentry_setMergingBody(false);
   EXPECT_EQ(out, "t.c:2: Function f defined more than once t.c:1: Previous definition of f");
+  uentry_clearPendingRedeclaration();
+
+  EXPECT_EQ(merge(old, function("f", ctype_int, {}, 3)), "");
+  EXPECT_EQ(captureOut([] { uentry_checkPendingRedeclaration(); }),
+            "t.c:3: Function f declared after definition t.c:1: Definition of f");
 }
 
 /* Constants: an inconsistent value is reported; the entry keeps the first
