@@ -120,8 +120,10 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
   b = te_alternative(b, a);
   a = altA;
 
+  /* A typedef name stands for its type here: the flag that accepts
+  ** unsigned char against int accepts a typedef of unsigned char too. */
   bool stop = false;
-  flagcode relax = te_relaxingFlag(a, e1, b, e2, &stop);
+  flagcode relax = te_relaxingFlag(ctype_realishType(a), e1, ctype_realishType(b), e2, &stop);
   flagcode report = flag;
   cstring hint = nullptr;
 
