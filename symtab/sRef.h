@@ -498,6 +498,10 @@ sRef sRef_undumpGlobal(char **c);
 /* s and the matching parts of its aliases take other's definition and
 ** null states. */
 void sRef_copyStateComplete(sRef s, sRef other);
+/* The references that are s itself reached through an alias of its base
+** (after q = p, q->f is p->f), as the alias table has them; a new set.  A
+** reference that aliases s directly holds s's value in another place. */
+sRefSet sRef_sameStorageAliases(sRef s);
 /* Every base of s that is defined (and s's own base) becomes partially
 ** defined. */
 void sRef_setPartiallyDefined(sRef s, fileloc loc);

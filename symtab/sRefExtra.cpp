@@ -111,7 +111,7 @@ static void sRef_pointAtTarget(sRef s, sRef other) {
 /* The references that are s itself through an alias of its base: after
 ** q = p, q->f is p->f.  A reference aliasing s directly only holds the
 ** same value as s (cf after cf = p->closef) and is other storage. */
-static sRefSet sRef_sameStorageAliases(sRef s) {
+sRefSet sRef_sameStorageAliases(sRef s) {
   if (sRef_isConj(s)) {
     return sRefSet_unionFree(sRef_sameStorageAliases(sRef_getConjA(s)), sRef_sameStorageAliases(sRef_getConjB(s)));
   }
