@@ -203,16 +203,18 @@ bool passKindToAlias(sRef s) { return passKindToAliasWhere(s, false); }
 bool passKindToBodyAlias(sRef s) { return passKindToAliasWhere(s, true); }
 
 /* The place assigned gets its saved kinds back, and so do the references
-** that may alias it.  The place under its other names (q->f after q = p,
-** a parameter's own view of a field of it) gets them back as the current
-** tables have it: a branch's copy of its root took the kinds the complete
-** setters gave it. */
+** that may alias it; these still hold the old value, and what is known of
+** the storage it points to stays with them (after e = c->top; c->top =
+** e->next, e->next is still the storage handed to c->top).  The place
+** under its other names (q->f after q = p, a parameter's own view of a
+** field of it) gets them back as the current tables have it: a branch's
+** copy of its root took the kinds the complete setters gave it. */
 void restoreAliasKinds(sRef s) {
   if (!sRef_isValid(s)) return;
   sRef_restoreOrigKinds(s);
   sRefSet aliases = usymtab_allAliases(s);
   sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al)) sRef_restoreOrigKinds(al);
+    if (!sRef_isExternal(al)) sRef_restoreOrigKindsKeepParts(al);
   }
   sRefSet_free(aliases);
   sRefSet same = sRef_sameStorageAliases(s);

@@ -286,6 +286,9 @@ void sRef_clearExKindComplete(sRef s, fileloc loc);
 
 void sRef_saveOrigKinds(sRef s);
 void sRef_restoreOrigKinds(sRef s);
+/* The same, keeping what is known of the storage s points to: s holds the
+** value it held (an alias of a place just overwritten). */
+void sRef_restoreOrigKindsKeepParts(sRef s);
 void sRef_setModified(sRef s);
 
 void sRef_setAliasKindFromUentry(sRef s, uentry ue);
