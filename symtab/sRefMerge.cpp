@@ -27,7 +27,8 @@
 ** corrupt (cyclic) set. */
 static const int sRefMerge_maxDepth = 64;
 
-static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, bool opt, fileloc loc, bool withDerivs, int depth);
+static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, bool opt, fileloc loc, bool withDerivs,
+                               int depth);
 
 static bool sstate_isDefinedLike(sstate s) { return s == SS_DEFINED; }
 
@@ -76,9 +77,9 @@ static bool nstate_isDefinitelyNull(nstate n) { return n == NS_ABSTRACTNULL || n
 
 /* res is possibly null now, having been null on the path of nullSide (res
 ** or other): the place it became null there is where it may become null,
-** unless that place is the declaration
-** of a null constant in a library (p = NULL carries NULL's), which tells
-** the reader nothing; then no place is shown, as for null itself. */
+** unless that place is the declaration of a null constant in a library
+** (p = NULL carries NULL's), which tells the reader nothing; then no place
+** is shown, as for null itself. */
 static void sRef_becomesPossiblyNull(sRef res, sRef nullSide) {
   res->nullstate = NS_POSSIBLYNULL;
   if (nullSide != res) res->nullinfo = stateInfo_update(res->nullinfo, nullSide->nullinfo);
@@ -185,7 +186,8 @@ static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, claus
   res->aliaskind = sRef_isLocalVar(res) ? AK_LOCAL : AK_UNKNOWN;
 }
 
-static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, bool resTaken, fileloc loc) {
+static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, bool resTaken,
+                                        fileloc loc) {
   if (alkind_isDependent(rk)) {
     if (ok == AK_KEPT) sRef_takeAliasKind(res, AK_KEPT, other, true);
     else if (alkind_isOneOf(ok, { AK_LOCAL, AK_STATIC, AK_TEMP, AK_IMPTEMP })) sRef_takeAliasKind(res, AK_DEPENDENT, other, false);
@@ -311,12 +313,13 @@ static bool sRef_isUnionTyped(sRef s) { return s != nullptr && ctype_isUnion(cty
 ** live storage, so a member released on one path is not released against
 ** live storage when its base is null on the other, as when a test says the
 ** base is null there. */
-static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc, int depth,
-                                bool resNull, bool otherNull);
-static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc, int depth);
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
+                                int depth, bool resNull, bool otherNull);
+static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                     fileloc loc, int depth);
 
-static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc, int depth,
-                                  bool resNull, bool otherNull) {
+static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                  fileloc loc, int depth, bool resNull, bool otherNull) {
   return sRef_isUnionTyped(m) ? sRef_mergeUnionDerivs(resSet, otherSet, opt, cl, resTaken, loc, depth)
                               : sRef_mergeDerivs(resSet, otherSet, opt, cl, resTaken, loc, depth, resNull, otherNull);
 }
@@ -326,8 +329,8 @@ static bool sRef_checkReleasedLiveUnlessNull(sRef s, bool altBranch, fileloc loc
   return otherBaseNull || sRef_checkReleasedLive(s, altBranch, loc);
 }
 
-static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc, int depth,
-                                bool resNull, bool otherNull) {
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
+                                int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet res = sRefSet_new();
   sRefSet_elements(resSet, m) {
@@ -367,8 +370,8 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
   return res;
 }
 
-static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
-                                        int depth, bool resNull, bool otherNull) {
+static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                        fileloc loc, int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet res = sRefSet_new();
   sRefSet_elements(resSet, m) {
@@ -383,8 +386,8 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
       if (sRef_isAllocated(o) && !sRef_isAllocated(m)) {
         m->deriv = sRefSet_copyInto(m->deriv, o->deriv);
       } else {
-        m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, resTaken, loc, depth + 1, sRef_isDefinitelyNull(m),
-                                            sRef_isDefinitelyNull(o));
+        m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, resTaken, loc, depth + 1,
+                                            sRef_isDefinitelyNull(m), sRef_isDefinitelyNull(o));
       }
     }
     sRef_mergeStateAux(m, o, cl, resTaken, opt, loc, false, depth + 1);
@@ -402,7 +405,8 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
 /* A union's derived references: other's members without a similar one
 ** in res's set are added, and matched pairs are merged (res's member
 ** keeps the merged state). */
-static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc, int depth) {
+static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                     fileloc loc, int depth) {
   if (sRefSet_isEmpty(resSet)) return sRefSet_copyInto(resSet, otherSet);
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet_elements(otherSet, o) {
@@ -418,7 +422,8 @@ static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt,
 
 /* ---- The merge ---- */
 
-static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, bool opt, fileloc loc, bool withDerivs, int depth) {
+static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, bool opt, fileloc loc, bool withDerivs,
+                               int depth) {
   if (res == nullptr || other == nullptr) {
     llerror_fatalBug(message("%s:%d: fatal llassert failed: %s", __FILE__, __LINE__,
                              res == nullptr ? "sRef_isValid (res)" : "sRef_isValid (other)"));
@@ -493,14 +498,16 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, b
       ** path, fields and all. */
     } else if (o0 == SS_ALLOCATED || o0 == SS_SPECIAL) {
       if (withDerivs) {
-        res->deriv = sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
+        res->deriv =
+            sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
       }
     } else if (withDerivs) {
       res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
     }
   } else if (r0 == SS_PARTIALLYDEFINED || (r0 == SS_DEFINED && o0 == SS_PARTIALLYDEFINED)) {
     if (withDerivs) {
-      res->deriv = sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
+      res->deriv =
+          sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
     }
   } else if ((r0 == SS_DEFINED || r0 == SS_UNKNOWN) && res->defstate == SS_ALLOCATED) {
     res->deriv = sRefSet_copyInto(res->deriv, other->deriv);

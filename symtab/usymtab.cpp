@@ -1461,10 +1461,10 @@ void usymtab_popCaseBranch(void) {
 }
 
 /* The copy of s's root variable seen from the branch b: its part that
-** corresponds to s gets the null state the test establishes.  A path
-** (path, its statement) that assigned s or storage s is reached through
-** knows nothing of s from the test; one that only wrote through s
-** (s->x = 1) still has what the test says of s.  The exit of a loop
+** corresponds to s gets the null state the test establishes.  Where the
+** statement of the branch (path) assigned s, or storage s is reached
+** through, the test says nothing of s any more; where it only wrote
+** through s (s->x = 1), s is as the test left it.  The exit of a loop
 ** through its test (setOnPath false) has it whatever the loop assigned. */
 static void usymtab_refineSide(sRef s, usymtab b, nstate ns, bool setOnPath, exprNode path) {
   sRef root = sRef_getRootBase(s);
