@@ -408,6 +408,17 @@ void exprNode_recordMustSet(exprNode e, sRef s) {
   if (e != NULL) e->msets = sRefSet_insert(e->msets, s);
 }
 
+bool exprNode_mayHaveSet(exprNode e, sRef s) {
+  if (e == NULL || (sRefSet_isEmpty(e->sets) && sRefSet_isEmpty(e->msets))) return true;
+  sRefSet_elements(e->sets, r) {
+    if (sRef_isPartOf(s, r)) return true;
+  }
+  sRefSet_elements(e->msets, r) {
+    if (sRef_isPartOf(s, r)) return true;
+  }
+  return false;
+}
+
 void exprNode_mergeUsesAndSets(exprNode e, exprNode child) {
   if (e == NULL || child == NULL || e == child) return;
   e->msets = sRefSet_union(e->msets, child->msets);

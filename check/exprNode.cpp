@@ -542,6 +542,7 @@ bool exprNode_isDefaultLabel(exprNode e) {
 bool exprNode_exitIsError(exprNode e) { return e != NULL && e->exitCode == XK_ERROR; }
 bool exprNode_mustBreak(exprNode e) { return e != NULL && e->mustBreak; }
 bool exprNode_canBreak(exprNode e) { return e != NULL && e->canBreak; }
+bool exprNode_canExitLoop(exprNode e) { return e != NULL && e->canExitLoop; }
 bool exprNode_isJumpPoint(exprNode e) { return e != NULL && e->isJumpPoint; }
 
 bool exprNode_alwaysLeaves(exprNode e) {

@@ -240,6 +240,8 @@ bool exprNode_isDefaultLabel(exprNode e);
 bool exprNode_exitIsError(exprNode e);
 bool exprNode_mustBreak(exprNode e);
 bool exprNode_canBreak(exprNode e);
+/* Some path leaves the loop around e early (a break of that loop, a goto). */
+bool exprNode_canExitLoop(exprNode e);
 bool exprNode_isJumpPoint(exprNode e);
 /* Control always leaves the node (goto, exits, must return, must break). */
 bool exprNode_alwaysLeaves(exprNode e);
@@ -313,6 +315,10 @@ void exprNode_checkUseState(exprNode e, sRef s, fileloc loc);
 void exprNode_recordSet(exprNode e, sRef s);
 void exprNode_recordMustSet(exprNode e, sRef s);
 void exprNode_mergeUsesAndSets(exprNode e, exprNode child);
+/* Whether e may have assigned s itself or storage s is reached through
+** (p or p->next, for p->next); a write through s (s->x = 1) leaves s as it
+** was.  True when e records no sets to tell. */
+bool exprNode_mayHaveSet(exprNode e, sRef s);
 void exprNode_addUnconstrainedSet(exprNode e, cstring fname);
 void exprNode_checkMacroParens(exprNode e);
 void exprNode_updateAssignedStorage(exprNode target, exprNode value);

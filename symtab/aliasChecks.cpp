@@ -202,14 +202,28 @@ static bool passKindToAliasWhere(sRef s, bool bodyOnly) {
 bool passKindToAlias(sRef s) { return passKindToAliasWhere(s, false); }
 bool passKindToBodyAlias(sRef s) { return passKindToAliasWhere(s, true); }
 
+/* The place assigned gets its saved kinds back, and so do the references
+** that may alias it; these still hold the old value, and what is known of
+** the storage it points to stays with them (after e = c->top; c->top =
+** e->next, e->next is still the storage handed to c->top).  The place
+** under its other names (q->f after q = p, a parameter's own view of a
+** field of it) gets them back as the current tables have it: a branch's
+** copy of its root took the kinds the complete setters gave it. */
 void restoreAliasKinds(sRef s) {
   if (!sRef_isValid(s)) return;
   sRef_restoreOrigKinds(s);
   sRefSet aliases = usymtab_allAliases(s);
   sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al)) sRef_restoreOrigKinds(al);
+    if (!sRef_isExternal(al)) sRef_restoreOrigKindsKeepParts(al);
   }
   sRefSet_free(aliases);
+  sRefSet same = sRef_sameStorageAliases(s);
+  sRefSet_elements(same, al) {
+    if (sRef_isExternal(al)) continue;
+    sRef cur = sRef_updateSref(al);
+    if (cur != nullptr) sRef_restoreOrigKinds(cur);
+  }
+  sRefSet_free(same);
 }
 
 /* The complete setters change s and every alias that is not shared; the
@@ -1518,7 +1532,9 @@ bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref,
     ctype ftype = ctype_realType(sRef_getType(fref));
     if (ctype_isUnknown(ftype) || ctype_isArray(ftype)) return true;
     if (ctype_isPointer(ftype)) {
-      if (sRef_getDefState(fref) == SS_UNKNOWN) return false;
+      /* Nothing is known of the pointer (a branch conflict left it so):
+      ** nothing is known to be undefined behind it either. */
+      if (sRef_getDefState(fref) == SS_UNKNOWN) return true;
       if (!ctype_isPointer(dtype) && !ctype_isArray(dtype) && !ctype_isUnknown(dtype)) return true;
       depth++;
       top = false;

@@ -1287,8 +1287,8 @@ void sRef_saveOrigKinds(sRef s) {
   s->oexpkind = s->expkind;
 }
 
-void sRef_restoreOrigKinds(sRef s) {
-  if (s == nullptr) return;
+/* Whether a kind changed. */
+static bool sRef_takeOrigKinds(sRef s) {
   bool changed = s->expkind != s->oexpkind;
   s->expkind = s->oexpkind;
   if (s->aliaskind != s->oaliaskind && s->aliaskind != AK_REFCOUNTED && s->aliaskind != AK_REFS) {
@@ -1297,7 +1297,16 @@ void sRef_restoreOrigKinds(sRef s) {
       changed = true;
     }
   }
-  if (changed) sRef_clearDerived(s);
+  return changed;
+}
+
+void sRef_restoreOrigKinds(sRef s) {
+  if (s == nullptr) return;
+  if (sRef_takeOrigKinds(s)) sRef_clearDerived(s);
+}
+
+void sRef_restoreOrigKindsKeepParts(sRef s) {
+  if (s != nullptr) (void) sRef_takeOrigKinds(s);
 }
 
 void sRef_setModified(sRef s) {

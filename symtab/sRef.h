@@ -286,6 +286,9 @@ void sRef_clearExKindComplete(sRef s, fileloc loc);
 
 void sRef_saveOrigKinds(sRef s);
 void sRef_restoreOrigKinds(sRef s);
+/* The same, keeping what is known of the storage s points to: s holds the
+** value it held (an alias of a place just overwritten). */
+void sRef_restoreOrigKindsKeepParts(sRef s);
 void sRef_setModified(sRef s);
 
 void sRef_setAliasKindFromUentry(sRef s, uentry ue);
@@ -498,6 +501,10 @@ sRef sRef_undumpGlobal(char **c);
 /* s and the matching parts of its aliases take other's definition and
 ** null states. */
 void sRef_copyStateComplete(sRef s, sRef other);
+/* The references that are s itself reached through an alias of its base
+** (after q = p, q->f is p->f), as the alias table has them; a new set.  A
+** reference that aliases s directly holds s's value in another place. */
+sRefSet sRef_sameStorageAliases(sRef s);
 /* Every base of s that is defined (and s's own base) becomes partially
 ** defined. */
 void sRef_setPartiallyDefined(sRef s, fileloc loc);

@@ -86,22 +86,28 @@ static void sRef_copyPartStates(sRef t, sRef x) {
 ** states of the target and of its parts) holds for its own target, as it
 ** does for the value when it is returned (after n->v = v; *out = n,
 ** (*out)->v is defined).  What the pointer pointed at before is
-** forgotten.  Nothing is copied when nothing is known of the value's
-** target, when one pointer is reached from the other's storage
-** (n = n->next), or when the value's tree is too large. */
+** forgotten: it belongs to the old target and the names that still reach
+** it.  Nothing is copied when nothing is known of the value's target,
+** when one pointer is reached from the other's storage (n = n->next), or
+** when the value's tree is too large.  A pointer moved within its own
+** storage (p = p + 1) points into what it did. */
 static void sRef_pointAtTarget(sRef s, sRef other) {
   if (s == nullptr || other == nullptr || s == other || other->kind == SK_ADR || s->kind == SK_UNKNOWN
       || s->kind == SK_CONJ || other->kind == SK_CONJ)
     return;
   ctype st = ctype_realType(s->type);
   ctype ot = ctype_realType(other->type);
-  if (!ctype_isPointer(st) || !ctype_isPointer(ot)) return;
-  if (ctype_realType(ctype_baseArrayPtr(st)) != ctype_realType(ctype_baseArrayPtr(ot))) return;
+  if (!ctype_isPointer(st)) return;
+  if (sRef_sameName(sRef_getRootBase(s), sRef_getRootBase(other))) {
+    sRef ob = sRef_getBaseSafe(other);
+    if (ob != nullptr && sRef_isPartOf(ob, s)) sRef_clearDerived(s);
+    return;
+  }
+  sRef_clearDerived(s);
+  if (!ctype_isPointer(ot) || ctype_realType(ctype_baseArrayPtr(st)) != ctype_realType(ctype_baseArrayPtr(ot))) return;
   sRef x = sRef_findPointerTarget(other); /* what is known of its target, if anything */
   if (x == nullptr) return;
-  if (sRef_sameName(sRef_getRootBase(s), sRef_getRootBase(other))) return;
   if (sRef_derivTreeSize(x, addressedTreeLimit) > addressedTreeLimit) return;
-  sRef_clearDerived(s);
   sRef t = sRef_makePointer(s);
   if (t == nullptr || t == x) return;
   sRef_copyStateOne(t, x);
@@ -111,7 +117,7 @@ static void sRef_pointAtTarget(sRef s, sRef other) {
 /* The references that are s itself through an alias of its base: after
 ** q = p, q->f is p->f.  A reference aliasing s directly only holds the
 ** same value as s (cf after cf = p->closef) and is other storage. */
-static sRefSet sRef_sameStorageAliases(sRef s) {
+sRefSet sRef_sameStorageAliases(sRef s) {
   if (sRef_isConj(s)) {
     return sRefSet_unionFree(sRef_sameStorageAliases(sRef_getConjA(s)), sRef_sameStorageAliases(sRef_getConjB(s)));
   }

@@ -27,7 +27,8 @@
 ** corrupt (cyclic) set. */
 static const int sRefMerge_maxDepth = 64;
 
-static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, fileloc loc, bool withDerivs, int depth);
+static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, bool opt, fileloc loc, bool withDerivs,
+                               int depth);
 
 static bool sstate_isDefinedLike(sstate s) { return s == SS_DEFINED; }
 
@@ -72,14 +73,48 @@ static void sRef_mergeDefStates(sRef res, sRef other) {
   }
 }
 
+static bool nstate_isDefinitelyNull(nstate n) { return n == NS_ABSTRACTNULL || n == NS_DEFNULL; }
+
+/* res is possibly null now, having been null on the path of nullSide (res
+** or other): the place it became null there is where it may become null,
+** unless that place is the declaration of a null constant in a library
+** (p = NULL carries NULL's), which tells the reader nothing; then no place
+** is shown, as for null itself. */
+static void sRef_becomesPossiblyNull(sRef res, sRef nullSide) {
+  res->nullstate = NS_POSSIBLYNULL;
+  if (nullSide != res) res->nullinfo = stateInfo_update(res->nullinfo, nullSide->nullinfo);
+  if (fileloc_isLibOrSystem(stateInfo_getLoc(res->nullinfo))) {
+    stateInfo_free(res->nullinfo);
+    res->nullinfo = nullptr;
+  }
+}
+
+/* Null on one path and not known to be null on the other is possibly
+** null after the join, whichever path comes first; null on both stays
+** null. */
 static void sRef_mergeNullStates(sRef res, sRef other) {
   nstate r = res->nullstate, o = other->nullstate;
-  if (r == o || o == NS_IMPLICITNOTNULL) return;
+  if (r == o) return;
+  if (o == NS_IMPLICITNOTNULL) {
+    /* Where res is null it keeps the place it became null. */
+    if (nstate_isDefinitelyNull(r)) sRef_becomesPossiblyNull(res, res);
+    return;
+  }
   switch (r) {
     case NS_ERROR:
       break;
     case NS_IMPLICITNOTNULL:
+      if (nstate_isDefinitelyNull(o)) {
+        sRef_becomesPossiblyNull(res, other);
+      } else {
+        sRef_takeNullState(res, other);
+      }
+      break;
     case NS_ABSTRACTNULL:
+      if (nstate_isDefinitelyNull(o)) break;
+      if (o == NS_ABSNULL) sRef_takeNullState(res, other);
+      else sRef_becomesPossiblyNull(res, res);
+      break;
     case NS_ABSNULL:
       sRef_takeNullState(res, other);
       break;
@@ -101,7 +136,7 @@ static void sRef_mergeNullStates(sRef res, sRef other) {
     case NS_POSSIBLYNULL:
       break;
     case NS_DEFNULL:
-      res->nullstate = NS_POSSIBLYNULL;
+      if (!nstate_isDefinitelyNull(o)) sRef_becomesPossiblyNull(res, res);
       break;
   }
 }
@@ -128,20 +163,20 @@ static bool alkind_isOneOf(alkind k, std::initializer_list<alkind> ks) {
   return false;
 }
 
-static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, clause cl, fileloc loc) {
+static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, clause cl, bool resTaken, fileloc loc) {
   bool shown;
   if (sRef_isThroughArrayFetch(res)) {
     shown = llerror_optGenError2(FLG_BRANCHSTATE, FLG_STRICTBRANCHSTATE,
                                  message("Clauses exit with %q possibly referencing %s storage %s, %s storage %s",
-                                         sRef_unparse(res), alkind_unparse(ok), clause_nameTaken(cl),
-                                         alkind_unparse(rk), clause_nameAlternative(cl)),
+                                         sRef_unparse(res), alkind_unparse(ok), clause_nameFlip(cl, resTaken),
+                                         alkind_unparse(rk), clause_nameFlip(cl, !resTaken)),
                                  loc);
     if (!shown && (rk == AK_KEPT || ok == AK_KEPT)) sRef_setMaybeDead(res, loc);
   } else {
     shown = llerror_optReport(FLG_BRANCHSTATE,
                               message("Clauses exit with %q referencing %s storage %s, %s storage %s",
-                                      sRef_unparse(res), alkind_unparse(ok), clause_nameTaken(cl),
-                                      alkind_unparse(rk), clause_nameAlternative(cl)),
+                                      sRef_unparse(res), alkind_unparse(ok), clause_nameFlip(cl, resTaken),
+                                      alkind_unparse(rk), clause_nameFlip(cl, !resTaken)),
                               loc);
   }
   if (shown) {
@@ -151,7 +186,8 @@ static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, claus
   res->aliaskind = sRef_isLocalVar(res) ? AK_LOCAL : AK_UNKNOWN;
 }
 
-static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, fileloc loc) {
+static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, bool resTaken,
+                                        fileloc loc) {
   if (alkind_isDependent(rk)) {
     if (ok == AK_KEPT) sRef_takeAliasKind(res, AK_KEPT, other, true);
     else if (alkind_isOneOf(ok, { AK_LOCAL, AK_STATIC, AK_TEMP, AK_IMPTEMP })) sRef_takeAliasKind(res, AK_DEPENDENT, other, false);
@@ -163,12 +199,12 @@ static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind 
     return;
   }
   if (alkind_isOneOf(rk, { AK_LOCAL, AK_UNIQUE, AK_STATIC, AK_TEMP, AK_IMPTEMP }) && ok == AK_FRESH) {
-    if (!usymtab_isProbableNullAltBranch(res)) sRef_aliasConflict(res, other, rk, ok, cl, loc);
+    if (!usymtab_isProbableNullAltBranch(res)) sRef_aliasConflict(res, other, rk, ok, cl, resTaken, loc);
     return;
   }
   if (alkind_isOneOf(ok, { AK_LOCAL, AK_UNIQUE, AK_STATIC, AK_TEMP, AK_IMPTEMP }) && rk == AK_FRESH) {
     if (usymtab_isProbableNull(other)) sRef_takeAliasKind(res, ok, other, true);
-    else sRef_aliasConflict(res, other, rk, ok, cl, loc);
+    else sRef_aliasConflict(res, other, rk, ok, cl, resTaken, loc);
     return;
   }
   if (rk == AK_NEWREF && ok == AK_REFCOUNTED && sRef_isConst(other)) return;
@@ -180,10 +216,10 @@ static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind 
     sRef_takeAliasKind(res, AK_KEPT, other, true);
     return;
   }
-  sRef_aliasConflict(res, other, rk, ok, cl, loc);
+  sRef_aliasConflict(res, other, rk, ok, cl, resTaken, loc);
 }
 
-static void sRef_mergeAliasKinds(sRef res, sRef other, clause cl, fileloc loc) {
+static void sRef_mergeAliasKinds(sRef res, sRef other, clause cl, bool resTaken, fileloc loc) {
   alkind rk = res->aliaskind, ok = other->aliaskind;
   if (alkind_equal(rk, ok) || ok == AK_UNKNOWN || ok == AK_ERROR) return;
   if (sRef_isDead(res) || sRef_isDead(other)) {
@@ -234,7 +270,7 @@ static void sRef_mergeAliasKinds(sRef res, sRef other, clause cl, fileloc loc) {
     sRef_takeAliasKind(res, AK_STATIC, other, true);
     return;
   }
-  sRef_mergeAliasKindsGeneral(res, other, rk, ok, cl, loc);
+  sRef_mergeAliasKindsGeneral(res, other, rk, ok, cl, resTaken, loc);
 }
 
 /* ---- Released against live ---- */
@@ -277,14 +313,15 @@ static bool sRef_isUnionTyped(sRef s) { return s != nullptr && ctype_isUnion(cty
 ** live storage, so a member released on one path is not released against
 ** live storage when its base is null on the other, as when a test says the
 ** base is null there. */
-static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth,
-                                bool resNull, bool otherNull);
-static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth);
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
+                                int depth, bool resNull, bool otherNull);
+static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                     fileloc loc, int depth);
 
-static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth,
-                                  bool resNull, bool otherNull) {
-  return sRef_isUnionTyped(m) ? sRef_mergeUnionDerivs(resSet, otherSet, opt, cl, loc, depth)
-                              : sRef_mergeDerivs(resSet, otherSet, opt, cl, loc, depth, resNull, otherNull);
+static sRefSet sRef_mergeDerivsOf(sRef m, sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                  fileloc loc, int depth, bool resNull, bool otherNull) {
+  return sRef_isUnionTyped(m) ? sRef_mergeUnionDerivs(resSet, otherSet, opt, cl, resTaken, loc, depth)
+                              : sRef_mergeDerivs(resSet, otherSet, opt, cl, resTaken, loc, depth, resNull, otherNull);
 }
 
 /* sRef_checkReleasedLive, quiet when the other path's base is null. */
@@ -292,8 +329,8 @@ static bool sRef_checkReleasedLiveUnlessNull(sRef s, bool altBranch, fileloc loc
   return otherBaseNull || sRef_checkReleasedLive(s, altBranch, loc);
 }
 
-static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth,
-                                bool resNull, bool otherNull) {
+static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
+                                int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet res = sRefSet_new();
   sRefSet_elements(resSet, m) {
@@ -324,7 +361,7 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
     } else if (o->defstate == SS_DEFINED && m->defstate == SS_PARTIALLYDEFINED) {
       o->defstate = SS_PARTIALLYDEFINED;
     }
-    m->deriv = sRef_mergeDerivsOf(m, m->deriv, o->deriv, opt, cl, loc, depth + 1, mNull, oNull);
+    m->deriv = sRef_mergeDerivsOf(m, m->deriv, o->deriv, opt, cl, resTaken, loc, depth + 1, mNull, oNull);
     if (!sRef_isEqualOrder(m, o)) sRef_combineSimilar(m, o);
     res = sRefSet_insert(res, m);
   }
@@ -333,8 +370,8 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
   return res;
 }
 
-static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc,
-                                        int depth, bool resNull, bool otherNull) {
+static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                        fileloc loc, int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet res = sRefSet_new();
   sRefSet_elements(resSet, m) {
@@ -349,11 +386,11 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
       if (sRef_isAllocated(o) && !sRef_isAllocated(m)) {
         m->deriv = sRefSet_copyInto(m->deriv, o->deriv);
       } else {
-        m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, loc, depth + 1, sRef_isDefinitelyNull(m),
-                                            sRef_isDefinitelyNull(o));
+        m->deriv = sRef_mergePdefinedDerivs(m->deriv, o->deriv, opt, cl, resTaken, loc, depth + 1,
+                                            sRef_isDefinitelyNull(m), sRef_isDefinitelyNull(o));
       }
     }
-    sRef_mergeStateAux(m, o, cl, opt, loc, false, depth + 1);
+    sRef_mergeStateAux(m, o, cl, resTaken, opt, loc, false, depth + 1);
     res = sRefSet_insert(res, m);
   }
   sRefSet_elements(otherSet, o) {
@@ -368,7 +405,8 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
 /* A union's derived references: other's members without a similar one
 ** in res's set are added, and matched pairs are merged (res's member
 ** keeps the merged state). */
-static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, fileloc loc, int depth) {
+static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
+                                     fileloc loc, int depth) {
   if (sRefSet_isEmpty(resSet)) return sRefSet_copyInto(resSet, otherSet);
   if (depth > sRefMerge_maxDepth) return resSet;
   sRefSet_elements(otherSet, o) {
@@ -376,7 +414,7 @@ static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt,
     if (m == nullptr) {
       if (!sRefSet_hasSimilarMember(resSet, o)) resSet = sRefSet_insert(resSet, o);
     } else {
-      sRef_mergeStateAux(m, o, cl, opt, loc, false, depth + 1);
+      sRef_mergeStateAux(m, o, cl, resTaken, opt, loc, false, depth + 1);
     }
   }
   return resSet;
@@ -384,7 +422,8 @@ static sRefSet sRef_mergeUnionDerivs(sRefSet resSet, sRefSet otherSet, bool opt,
 
 /* ---- The merge ---- */
 
-static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, fileloc loc, bool withDerivs, int depth) {
+static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool resTaken, bool opt, fileloc loc, bool withDerivs,
+                               int depth) {
   if (res == nullptr || other == nullptr) {
     llerror_fatalBug(message("%s:%d: fatal llassert failed: %s", __FILE__, __LINE__,
                              res == nullptr ? "sRef_isValid (res)" : "sRef_isValid (other)"));
@@ -446,7 +485,7 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, filelo
     sRefSet_clear(other->deriv);
   }
 
-  sRef_mergeAliasKinds(res, other, cl, loc);
+  sRef_mergeAliasKinds(res, other, cl, resTaken, loc);
   sRef_mergeDefStates(res, other);
   sRef_mergeNullStates(res, other);
 
@@ -459,26 +498,28 @@ static void sRef_mergeStateAux(sRef res, sRef other, clause cl, bool opt, filelo
       ** path, fields and all. */
     } else if (o0 == SS_ALLOCATED || o0 == SS_SPECIAL) {
       if (withDerivs) {
-        res->deriv = sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
+        res->deriv =
+            sRef_mergeDerivsOf(res, res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
       }
     } else if (withDerivs) {
-      res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
+      res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
     }
   } else if (r0 == SS_PARTIALLYDEFINED || (r0 == SS_DEFINED && o0 == SS_PARTIALLYDEFINED)) {
     if (withDerivs) {
-      res->deriv = sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
+      res->deriv =
+          sRef_mergePdefinedDerivs(res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
     }
   } else if ((r0 == SS_DEFINED || r0 == SS_UNKNOWN) && res->defstate == SS_ALLOCATED) {
     res->deriv = sRefSet_copyInto(res->deriv, other->deriv);
   } else if (withDerivs) {
-    res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, loc, depth + 1, resNull, otherNull);
+    res->deriv = sRef_mergeDerivs(res->deriv, other->deriv, opt, cl, resTaken, loc, depth + 1, resNull, otherNull);
   }
 
   sRef_mergeExKinds(res, other);
   sRef_noteMergeLinks(res);
 }
 
-void sRef_mergeState(sRef res, sRef other, clause cl, fileloc loc) {
+void sRef_mergeState(sRef res, sRef other, clause cl, fileloc loc, bool resTaken) {
   if (res == nullptr) {
     llbug(message("sRef_mergeState: invalid res sRef: %q", sRef_unparseDebug(other)));
     return;
@@ -487,10 +528,10 @@ void sRef_mergeState(sRef res, sRef other, clause cl, fileloc loc) {
     llbug(message("sRef_mergeState: invalid other sRef: %q", sRef_unparseDebug(res)));
     return;
   }
-  sRef_mergeStateAux(res, other, cl, false, loc, true, 0);
+  sRef_mergeStateAux(res, other, cl, resTaken, false, loc, true, 0);
 }
 
-void sRef_mergeOptState(sRef res, sRef other, clause cl, fileloc loc) {
+void sRef_mergeOptState(sRef res, sRef other, clause cl, fileloc loc, bool resTaken) {
   if (res == nullptr) {
     llbug(message("sRef_mergeOptState: invalid res sRef: %q", sRef_unparseDebug(other)));
     return;
@@ -499,7 +540,7 @@ void sRef_mergeOptState(sRef res, sRef other, clause cl, fileloc loc) {
     llbug(message("sRef_mergeOptState: invalid other sRef: %q", sRef_unparseDebug(res)));
     return;
   }
-  sRef_mergeStateAux(res, other, cl, true, loc, true, 0);
+  sRef_mergeStateAux(res, other, cl, resTaken, true, loc, true, 0);
 }
 
 sRef sRef_combineSimilar(sRef s1, sRef s2) {

@@ -1461,11 +1461,16 @@ void usymtab_popCaseBranch(void) {
 }
 
 /* The copy of s's root variable seen from the branch b: its part that
-** corresponds to s gets the null state the test establishes. */
-static void usymtab_refineSide(sRef s, usymtab b, nstate ns) {
+** corresponds to s gets the null state the test establishes.  Where the
+** statement of the branch (path) assigned s, or storage s is reached
+** through, the test says nothing of s any more; where it only wrote
+** through s (s->x = 1), s is as the test left it.  The exit of a loop
+** through its test (setOnPath false) has it whatever the loop assigned. */
+static void usymtab_refineSide(sRef s, usymtab b, nstate ns, bool setOnPath, exprNode path) {
   sRef root = sRef_getRootBase(s);
   uentry e = usymtab_getRef(b, root->info->cvar.lexlevel, root->info->cvar.index);
-  if (e == nullptr || e->wasSet || e->sref == nullptr) return;
+  if (e == nullptr || e->sref == nullptr) return;
+  if (e->wasSet && setOnPath && exprNode_mayHaveSet(path, s)) return;
   if (ns == NS_NOTNULL) {
     sRef_setGuideNullState(e->sref, s, NS_NOTNULL);
     return;
@@ -1481,12 +1486,30 @@ static void usymtab_refineSide(sRef s, usymtab b, nstate ns) {
 ** when the test decides it there (othersNull: p != NULL does); where the
 ** test may have failed for another reason (one operand of a && that is
 ** false), s is possibly null: the test itself says it may be. */
-static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueGuard, bool othersNull) {
+static void usymtab_refineGuard(sRef s, usymtab ttab, usymtab ftab, bool isTrueGuard, bool othersNull,
+                                exprNode tbranch, exprNode fbranch) {
   sRef root = sRef_getRootBase(s);
   if (root == nullptr || root->kind != SK_CVAR) return;
   nstate other = othersNull ? NS_DEFNULL : NS_POSSIBLYNULL;
-  usymtab_refineSide(s, ttab, isTrueGuard ? NS_NOTNULL : other);
-  usymtab_refineSide(s, ftab, isTrueGuard ? other : NS_NOTNULL);
+  usymtab_refineSide(s, ttab, isTrueGuard ? NS_NOTNULL : other, true, tbranch);
+  usymtab_refineSide(s, ftab, isTrueGuard ? other : NS_NOTNULL, true, fbranch);
+}
+
+/* A loop that no break or goto leaves ends only where its test fails,
+** however its body changed what the test reads: after the join, what the
+** test decides on its false side holds (after while (p != NULL) p = p->next;
+** p is null, not merely possibly null). */
+static void usymtab_refineLoopExit(guardSet pg, usymtab env, bool tnull) {
+  sRefSet_elements(guardSet_getTrueGuards(pg), tg) {
+    sRef root = sRef_getRootBase(tg);
+    if (root != nullptr && root->kind == SK_CVAR) {
+      usymtab_refineSide(tg, env, tnull ? NS_DEFNULL : NS_POSSIBLYNULL, false, nullptr);
+    }
+  }
+  sRefSet_elements(guardSet_getFalseGuards(pg), fg) {
+    sRef root = sRef_getRootBase(fg);
+    if (root != nullptr && root->kind == SK_CVAR) usymtab_refineSide(fg, env, NS_NOTNULL, false, nullptr);
+  }
 }
 
 /* Takes the entry at slot i of t out and frees it. */
@@ -1516,8 +1539,12 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   guardSet pg = exprNode_getGuards(pred);
   bool tnull = guardSet_trueGuardsNullOtherwise(pg);
   bool fnull = guardSet_falseGuardsNullOtherwise(pg);
-  sRefSet_elements(guardSet_getTrueGuards(pg), tg) { usymtab_refineGuard(tg, ttab, ftab, true, tnull); }
-  sRefSet_elements(guardSet_getFalseGuards(pg), fg) { usymtab_refineGuard(fg, ttab, ftab, false, fnull); }
+  sRefSet_elements(guardSet_getTrueGuards(pg), tg) {
+    usymtab_refineGuard(tg, ttab, ftab, true, tnull, tbranch, fbranch);
+  }
+  sRefSet_elements(guardSet_getFalseGuards(pg), fg) {
+    usymtab_refineGuard(fg, ttab, ftab, false, fnull, tbranch, fbranch);
+  }
 
   /* The false table's entries are merged with the true table's copies of
   ** the same names (a large true table is searched through its name
@@ -1563,6 +1590,10 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     } else {
       uentry_mergeState(old, t, loc, mustReturnT, false, isOpt, cl);
     }
+  }
+
+  if ((cl == WHILECLAUSE || cl == FORCLAUSE) && !exprNode_canExitLoop(tbranch)) {
+    usymtab_refineLoopExit(pg, env, tnull);
   }
 
   llassert(NOALIAS (env->aliases, ttab->aliases));
@@ -2100,13 +2131,39 @@ static bool usymtab_shouldReportBranchState(sRef s, bool inBranch) {
   return inBranch ? !usymtab_isProbableNull(s) : !usymtab_isProbableNullAltBranch(s);
 }
 
+/* Whether the clause's phrases name its paths ("in true branch", "in
+** continuation"); those of a case, a switch and a label join name none in
+** particular ("in one case", "in other case"). */
+static bool usymtab_namesPaths(clause cl) {
+  return cl != NOCLAUSE && cl != CASECLAUSE && cl != SWITCHCLAUSE;
+}
+
+/* Whether res holds the state of the path the clause's taken phrase names
+** ("in true branch", "in while body", "in first and clause").  The joins
+** pass the path just checked as other and the state it meets as res
+** (flip exchanges the two); for && and || that path is the second operand,
+** and res is the state after the first alone. */
+static bool usymtab_resIsTaken(clause cl, bool flip) {
+  if (!usymtab_namesPaths(cl)) return false;
+  return (cl == ANDCLAUSE || cl == ORCLAUSE) ? !flip : flip;
+}
+
+/* Whether the taken phrase goes with the released state: the one of the
+** path that holds it, or where the phrases name no path, the first. */
+static bool usymtab_releasedIsTaken(clause cl, bool flip, bool releasedIsRes) {
+  if (!usymtab_namesPaths(cl)) return !flip;
+  return releasedIsRes == usymtab_resIsTaken(cl, flip);
+}
+
+/* The branch messages name each state for the path it comes from. */
 static void branchStateError(uentry res, uentry other, bool flip, clause cl, fileloc loc) {
   sRef rs = res->sref;
+  bool taken = usymtab_releasedIsTaken(cl, flip, true);
   bool shown = llerror_optReport(
       FLG_BRANCHSTATE,
       message("%s %q is %q %s, but %q %s.", ekind_capName(res->ukind), uentry_getName(res),
-              sRef_unparseReleasedState(rs), clause_nameFlip(cl, flip), sRef_unparseLiveState(rs),
-              clause_nameFlip(cl, !flip)),
+              sRef_unparseReleasedState(rs), clause_nameFlip(cl, !taken), sRef_unparseLiveState(rs),
+              clause_nameFlip(cl, taken)),
       loc);
   if (shown) {
     if (sRef_isDead(rs)) sRef_showStateInfo(rs);
@@ -2121,11 +2178,12 @@ static void branchStateError(uentry res, uentry other, bool flip, clause cl, fil
 
 static void branchStateErrorOther(uentry res, uentry other, bool flip, clause cl, fileloc loc) {
   sRef rs = res->sref, os = other->sref;
+  bool taken = usymtab_releasedIsTaken(cl, flip, false);
   bool shown = llerror_optReport(
       FLG_BRANCHSTATE,
       message("%s %q is %q %s, but %q %s.", ekind_capName(res->ukind), uentry_getName(res),
-              sRef_unparseReleasedState(os), clause_nameFlip(cl, flip), sRef_unparseLiveState(os),
-              clause_nameFlip(cl, !flip)),
+              sRef_unparseReleasedState(os), clause_nameFlip(cl, !taken), sRef_unparseLiveState(os),
+              clause_nameFlip(cl, taken)),
       loc);
   if (shown) {
     if (sRef_isDead(os)) sRef_showStateInfo(os);
@@ -2216,8 +2274,9 @@ void uentry_mergeState(uentry res, uentry other, fileloc loc, bool mustReturn, b
       }
       if (sRef_isKept(os)) sRef_setKept(rs, loc);
     }
-    if (opt) sRef_mergeOptState(rs, os, cl, loc);
-    else sRef_mergeState(rs, os, cl, loc);
+    bool resTaken = usymtab_resIsTaken(cl, flip);
+    if (opt) sRef_mergeOptState(rs, os, cl, loc, resTaken);
+    else sRef_mergeState(rs, os, cl, loc, resTaken);
   } else if (sRef_isModified(os)) {
     sRef_setModified(rs);
   }

@@ -314,6 +314,12 @@ TEST_F(usymtabDecls, StorageStatesMergeAtJoins) {
       /* a null pointer that is allocated merges with defined as defined */
       {SS_ALLOCATED, SS_DEFINED, SS_DEFINED, NS_DEFNULL, NS_NOTNULL, NS_POSSIBLYNULL},
       {SS_DEFINED, SS_DEFINED, SS_DEFINED, NS_NOTNULL, NS_NOTNULL, NS_NOTNULL},
+      /* null on one path only, whichever path it is, is possibly null */
+      {SS_DEFINED, SS_DEFINED, SS_DEFINED, NS_IMPLICITNOTNULL, NS_DEFNULL, NS_POSSIBLYNULL},
+      {SS_DEFINED, SS_DEFINED, SS_DEFINED, NS_DEFNULL, NS_IMPLICITNOTNULL, NS_POSSIBLYNULL},
+      /* null on both stays null */
+      {SS_DEFINED, SS_DEFINED, SS_DEFINED, NS_DEFNULL, NS_DEFNULL, NS_DEFNULL},
+      {SS_DEFINED, SS_DEFINED, SS_DEFINED, NS_ABSTRACTNULL, NS_DEFNULL, NS_DEFNULL},
   };
   int n = 0;
   for (const Case &c : cases) {
