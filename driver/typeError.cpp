@@ -97,6 +97,19 @@ static ctype te_alternative(ctype c, ctype other)
   return c;
 }
 
+/*
+** A typedef name of a fixed primitive type (a char, an integer, a floating
+** type, the boolean type) stands for that type here: the flag that accepts
+** unsigned char against int accepts a typedef of unsigned char too.  An
+** arbitrary integral type and an enumeration keep their own rules.
+*/
+static ctype te_seen(ctype c)
+{
+  ctype r = ctype_realishType(c);
+  if (r == c || ctype_isArbitraryIntegral(r) || ctype_isEnum(r)) return c;
+  return (r >= ctype_bool && r <= ctype_ldouble) ? r : c;
+}
+
 /* Whether the other type matches the representation of the abstract one. */
 static bool te_matchesRep(ctype abs, ctype other)
 {
@@ -120,10 +133,8 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
   b = te_alternative(b, a);
   a = altA;
 
-  /* A typedef name stands for its type here: the flag that accepts
-  ** unsigned char against int accepts a typedef of unsigned char too. */
   bool stop = false;
-  flagcode relax = te_relaxingFlag(ctype_realishType(a), e1, ctype_realishType(b), e2, &stop);
+  flagcode relax = te_relaxingFlag(te_seen(a), e1, te_seen(b), e2, &stop);
   flagcode report = flag;
   cstring hint = nullptr;
 
