@@ -342,6 +342,7 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   g_cppState.fatal = false;
   g_cppState.directive_read = false;
   g_cppState.output_column = 0;
+  cpplib_outputWritten(0);
   g_cppState.lineno = 1;
   g_cppState.only_seen_white = 1;
   g_cppState.multiline_string_line = 0;

@@ -357,10 +357,9 @@ bool messageLog_add(messageLog log, fileloc loc, const char *text)
     k.entry.line = 0;
     k.entry.column = 0;
   } else {
-    /* the place the message shows: two places in one macro's expansion
-    ** are one place of the source */
     k.entry.fid = fileloc_fileId(loc);
-    fileloc_sourcePlace(k.entry.fid, fileloc_lineno(loc), fileloc_column(loc), &k.entry.line, &k.entry.column);
+    k.entry.line = fileloc_lineno(loc);
+    k.entry.column = fileloc_column(loc);
   }
   k.entry.text = 0;
   uint64_t h = s_messageLog::hashOf(k.entry, k.hash);
