@@ -48,6 +48,10 @@ static void printLocation(bool haveLine, int line, int column) {
   if (haveLine) {
     l = line;
     c = column;
+  } else if (g_cppState.directive_read && g_cppState.directive_line > 0 && l != g_cppState.directive_line) {
+    /* A directive continued over several lines: its '#' */
+    l = g_cppState.directive_line;
+    c = g_cppState.directive_col;
   }
   const char *name = ip->nominal_fname != NULL ? ip->nominal_fname : "<no file>";
   cstring where = g_cppState.show_column ? fileloc_formatLineCol(name, l, c)

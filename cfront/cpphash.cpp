@@ -71,7 +71,7 @@ ppHashNode *cpphash_lookupExpand(const char *name, int len, int bucket) {
   ** text that reaches the scanner keeps its name unexpanded. */
   if (g_cppState.parsing_if_directive) return hp;
   if (hp != NULL && (hp->type == T_MACRO || hp->type == T_DISABLED)
-      && hp->value.defn != NULL && hp->value.defn->noExpand) {
+      && hp->value.defn != NULL && hp->value.defn->noExpand && !hp->value.defn->expandUses) {
     return NULL;
   }
   return hp;
@@ -259,7 +259,7 @@ const char *skipComment(const char *p, const char *end) {
 /* Builds the definition record from the parsed pieces. */
 static ppMacroDef *makeDefinition(int nargs, bool rest, const std::vector<ParamInfo> &params,
                                   const std::string &exp, std::vector<ppReflist> &refs,
-                                  bool predefined, bool noExpand, bool hasLocation) {
+                                  bool predefined, bool noExpand, bool hasLocation, bool expandUses) {
   ppMacroDef *d = (ppMacroDef *)dmalloc(sizeof(ppMacroDef) + exp.size() + 1);
   d->nargs = nargs;
   d->length = (int)exp.size();
@@ -268,6 +268,7 @@ static ppMacroDef *makeDefinition(int nargs, bool rest, const std::vector<ParamI
   memcpy(d->expansion, exp.data(), exp.size());
   d->expansion[exp.size()] = '\0';
   d->noExpand = noExpand;
+  d->expandUses = noExpand && expandUses;
   d->rest_args = rest;
   ppReflist **tail = &d->pattern;
   for (ppReflist &r : refs) {
@@ -513,7 +514,8 @@ static void installDefinition(const char *name, int len, ppMacroDef *defn) {
   hp->value.defn = defn;
 }
 
-int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation) {
+int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation,
+                   bool expandUses) {
   const char *p = text;
   const char *end = text + len;
   while (p < end && isHSpace((unsigned char)*p)) p++;
@@ -543,8 +545,8 @@ int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand,
         ParamInfo pi;
         pi.rest = false;
         if (end - p >= 3 && p[0] == '.' && p[1] == '.' && p[2] == '.') {
-          /* an unnamed variable argument list: usable as __VA_ARGS__ */
-          cppReader_pedwarn(cstring_copy("invalid character in macro parameter name"));
+          /* an unnamed variable argument list, named __VA_ARGS__ in the
+          ** replacement */
           pi.name = "__VA_ARGS__";
           pi.rest = true;
           p += 3;
@@ -602,7 +604,8 @@ int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand,
   std::vector<ppReflist> refs;
   if (!collectExpansion(p, end, nargs, params, exp, refs)) return 1;
 
-  ppMacroDef *defn = makeDefinition(nargs, restArgs, params, exp, refs, predefined, noExpand, hasLocation);
+  ppMacroDef *defn = makeDefinition(nargs, restArgs, params, exp, refs, predefined, noExpand, hasLocation,
+                                    expandUses);
   installDefinition(name, symlen, defn);
   return 0;
 }
@@ -613,28 +616,21 @@ int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand,
 
 /* While an entry is made for a definition (or a message given), the
 ** current location stands at column 1 of the line where the definition
-** starts.  The reader stands on the definition's last line, before its
-** newline: the lines joined by backslashes are counted back. */
-static int s_definitionLines = 0;
-
+** starts (set from the reader, the location is on that line however many
+** lines the definition was continued over). */
 namespace {
 struct LineBefore {
-  int oldLine = 0, oldCol = 0;
+  int oldCol = 0;
   bool active = false;
   LineBefore() {
     if (g_currentloc != NULL && !fileloc_isBuiltin(g_currentloc)) {
-      oldLine = g_currentloc->lineno;
       oldCol = g_currentloc->column;
-      g_currentloc->lineno = oldLine > s_definitionLines ? oldLine - s_definitionLines : 1;
       g_currentloc->column = 1;
       active = true;
     }
   }
   ~LineBefore() {
-    if (active && g_currentloc != NULL) {
-      g_currentloc->lineno = oldLine;
-      g_currentloc->column = oldCol;
-    }
+    if (active && g_currentloc != NULL) g_currentloc->column = oldCol;
   }
 };
 } // namespace
@@ -689,8 +685,8 @@ static bool replacementIsStatementHead(const std::vector<std::string> &toks) {
   return false;
 }
 
-/* The words of replacement text [t, tend): names, one "\"" for each
-** string or character literal, and every other character alone; blanks
+/* The words of replacement text [t, tend): names, numbers, one "\"" for
+** each string or character literal, and every other character alone; blanks
 ** and newlines part them.  With separators, the text is a stored
 ** expansion, whose "@" marks are dropped and whose "@@" is one '@'. */
 static std::vector<std::string> replacementTokens(const char *t, const char *tend, bool separators) {
@@ -713,6 +709,15 @@ static std::vector<std::string> replacementTokens(const char *t, const char *ten
     } else if (is_idstart[c]) {
       const char *w = t;
       while (t < tend && is_idchar[(unsigned char)*t]) t++;
+      toks.emplace_back(w, (size_t)(t - w));
+    } else if ((c >= '0' && c <= '9') || (c == '.' && t + 1 < tend && t[1] >= '0' && t[1] <= '9')) {
+      /* a number, suffix and all ("1U", "0x7f", "1e-5") */
+      const char *w = t++;
+      while (t < tend && (is_idchar[(unsigned char)*t] || *t == '.'
+                          || ((*t == '+' || *t == '-')
+                              && (t[-1] == 'e' || t[-1] == 'E' || t[-1] == 'p' || t[-1] == 'P')))) {
+        t++;
+      }
       toks.emplace_back(w, (size_t)(t - w));
     } else {
       toks.emplace_back(1, (char)c);
@@ -849,15 +854,82 @@ static unsigned long long syntaxParameters(const std::vector<std::string> &toks,
   return mask;
 }
 
+/* Whether the replacement toks is a piece of an expression or a list
+** rather than a whole value: a constant holding a comma outside
+** parentheses ("js_State *J, js_Function *F", the head of a parameter
+** list; "0, 0", initializers), a replacement that begins with an operator
+** that only joins two operands ("/ 2", "<< 3"), or with "*" or "&" before
+** nothing but numbers ("*(1 << 10)": "64 KB" is a product), or a call
+** followed by an operand.  A use of it reads only expanded. */
+static bool replacementIsFragment(const std::vector<std::string> &all, bool hasParams) {
+  /* stylized comments ("%{" ... "%}") are no part of the value */
+  std::vector<std::string> toks;
+  for (size_t i = 0; i < all.size(); i++) {
+    if (all[i] == "%" && i + 1 < all.size() && all[i + 1] == "{") {
+      size_t j = i + 2;
+      while (j + 1 < all.size() && !(all[j] == "%" && all[j + 1] == "}")) j++;
+      i = j + 1;
+      continue;
+    }
+    toks.push_back(all[i]);
+  }
+  if (toks.empty()) return false;
+  if (!hasParams) {
+    int level = 0;
+    for (const std::string &t : toks) {
+      if (t == "(" || t == "[" || t == "{") level++;
+      else if (t == ")" || t == "]" || t == "}") level--;
+      else if (t == "," && level == 0) return true;
+    }
+  }
+  const std::string &first = toks[0];
+  static const char *const joiners[] = {"/", "%", "<", ">", "=", "|", "^", "?", ":", ",", ")", "]", "}", NULL};
+  for (const char *const *j = joiners; *j != NULL; j++) {
+    if (first == *j) return true;
+  }
+  if (first == ".") return true;
+  if (first == "*" || first == "&") {
+    bool names = false;
+    for (size_t i = 1; i < toks.size(); i++) {
+      if (is_idstart[(unsigned char)toks[i][0]] || toks[i] == "\"") names = true;
+    }
+    if (!names && toks.size() > 1) return true;
+  }
+  /* A call followed by an operand ("ITEM(a) ITEM(b)", a list of calls to
+  ** be put where the macro is used) is two operands in a row; a control
+  ** header is the head of a statement, "if (x) y" as "if test(x) y" (a
+  ** test that a macro puts in parentheses). */
+  auto control = [](const std::string &w) { return w == "if" || w == "while" || w == "for" || w == "switch"; };
+  std::vector<bool> calls;
+  for (size_t i = 0; i < toks.size(); i++) {
+    const std::string &t = toks[i];
+    if (t == "(") {
+      bool call = i > 0 && is_idstart[(unsigned char)toks[i - 1][0]] && !control(toks[i - 1])
+                  && !(i > 1 && control(toks[i - 2]));
+      calls.push_back(call);
+    } else if (t == ")" && !calls.empty()) {
+      bool call = calls.back();
+      calls.pop_back();
+      if (call && i + 1 < toks.size()) {
+        unsigned char n = (unsigned char)toks[i + 1][0];
+        if (is_idstart[n] || (n >= '0' && n <= '9') || n == '"') return true;
+      }
+    }
+  }
+  return false;
+}
+
 /* Whether the replacement text [p, end) (after the name, with the
 ** parameter list when hasParams) is declaration syntax: a declaration
-** word, two names in a row, nothing but one name, a "#" or "##",
+** word, two names in a row, nothing but one name, a "#" or "##", a
+** variable argument list,
 ** (without parameters) a string, or a call of a macro that makes text
 ** (so that its result may be joined to a string).  Such a definition is
 ** expanded: kept, every use of it would be a parse error where the
 ** checker reads it. */
 static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, unsigned long long *syntaxMask) {
   std::vector<std::string> params;
+  bool variadic = false;
   if (hasParams) {
     while (p < end && *p != ')') {
       if (is_idstart[(unsigned char)*p]) {
@@ -865,6 +937,7 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
         while (p < end && is_idchar[(unsigned char)*p]) p++;
         params.emplace_back(w, (size_t)(p - w));
       } else {
+        if (end - p >= 3 && p[0] == '.' && p[1] == '.' && p[2] == '.') variadic = true;
         p++;
       }
     }
@@ -872,6 +945,10 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
   }
   std::vector<std::string> toks = replacementTokens(p, end, false);
   *syntaxMask = syntaxParameters(toks, params);
+
+  /* A variable argument list ("...", "rest...") passes its arguments on
+  ** as a list, which no parameter of a function stands for. */
+  if (variadic) return true;
   /* Stringizing and pasting make text, not a value. */
   for (const std::string &t : toks) {
     if (t == "#") return true;
@@ -885,6 +962,7 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
   if (callMakesText(toks, 0)) return true;
   if (*syntaxMask != 0) return true;
   if (replacementIsStatementHead(toks)) return true;
+  if (replacementIsFragment(toks, hasParams)) return true;
   /* A lone name may be a type's: "z_off64_t pos;" reads only expanded. */
   if (toks.size() == 1 && is_idstart[(unsigned char)toks[0][0]]) return true;
   for (size_t i = 0; i < toks.size(); i++) {
@@ -896,12 +974,23 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
   return false;
 }
 
-bool cpphash_keepDefinition(const char *text, size_t len) {
-  cpplib_setLocation();
-  s_definitionLines = 0;
-  for (size_t i = 0; i < len; i++) {
-    if (text[i] == '\n') s_definitionLines++;
+/* Whether the replacement text [p, end) of a function-like macro (after
+** the name, with the parameter list) is empty. */
+static bool replacementIsEmpty(const char *p, const char *end) {
+  int level = 0;
+  for (; p < end; p++) {
+    if (*p == '(') level++;
+    else if (*p == ')' && --level == 0) {
+      p++;
+      break;
+    }
   }
+  return replacementTokens(p, end, false).empty();
+}
+
+bool cpphash_keepDefinition(const char *text, size_t len, bool *expandUses) {
+  cpplib_setLocation();
+  *expandUses = false;
 
   if (g_cppKeep.expectiter || g_cppKeep.expectconstant || g_cppKeep.expectenditer) {
     bool wasIter = g_cppKeep.expectiter;
@@ -971,6 +1060,11 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
       usedef = false;
     } else if (hasParams) {
       usedef = context_getFlag(FLG_FCNMACROS) && !syntax;
+      /* A new function-like macro with an empty replacement is checked as
+      ** any, but its uses are expanded: it may stand for nothing where an
+      ** attribute would ("void f (const char *fmt, ...) F(1, 2);",
+      ** "F("old") int g (void);"), which reads as C only once expanded. */
+      *expandUses = usedef && replacementIsEmpty(p, end);
       if (usedef && !usymtab_exists(name)) {
         LineBefore lb;
         fileloc loc = preprocLocation();
@@ -1025,6 +1119,13 @@ bool cpphash_keepDefinition(const char *text, size_t len) {
     }
   }
   return usedef;
+}
+
+void cpphash_noteExpandedUse(const char *name) {
+  uentry ue = usymtab_lookupSafe(name);
+  if (ue == NULL) return;
+  cpplib_setLocation();
+  uentry_setUsed(ue, g_currentloc);
 }
 
 void cpphash_declarePredefined(const char *name, int type) {

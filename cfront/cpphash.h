@@ -56,6 +56,8 @@ typedef struct ppMacroDef {
   int line;
   cstring file;     /* nominal name of the defining file, NULL for options */
   bool noExpand;    /* kept for the checker */
+  bool expandUses;  /* kept, yet its uses are expanded (an empty function-like
+                    ** macro, which may stand where no call can) */
   bool rest_args;
   ppReflist *pattern;
   struct {
@@ -109,12 +111,18 @@ int cpphash_checkMacroName(const char *text, const char *usage);
 
 /* Parses a definition from text[0..len) (the text after `define', or the
 ** text made from a D option) and installs it.  predefined: made from an
-** option; noExpand: kept for the checker.  0, or 1 when rejected. */
-int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation);
+** option; noExpand: kept for the checker; expandUses: kept, yet expanded
+** where it is used.  0, or 1 when rejected. */
+int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand, bool hasLocation,
+                   bool expandUses = false);
 
 /* The keep decision for a #define line (text[0..len) starts at '#'):
-** whether the definition is kept for the checker. */
-bool cpphash_keepDefinition(const char *text, size_t len);
+** whether the definition is kept for the checker; *expandUses tells a
+** kept one whose uses are expanded all the same. */
+bool cpphash_keepDefinition(const char *text, size_t len, bool *expandUses);
+/* A use of the kept macro name, expanded all the same, is a use of its
+** entry. */
+void cpphash_noteExpandedUse(const char *name);
 /* No longer switches anything: the keep decision always holds.  Kept
 ** until its last callers are gone. */
 void cpphash_setKeepEnabled(bool on);

@@ -166,6 +166,8 @@ ppBuffer *cpplib_pushBuffer(const char *text, size_t len, ppBufferKind kind) {
   return pushOwned(copy, len, len + 1, kind);
 }
 
+static void expansionEnded(void);
+
 void cpplib_popBuffer(void) {
   ppBuffer *b = g_cppState.buffer;
   if (b == NULL) return;
@@ -176,6 +178,7 @@ void cpplib_popBuffer(void) {
   if (b->cleanup != NULL) b->cleanup(b);
   b->marks = NULL;
   g_cppState.buffer = cpplib_prevBuffer(b);
+  if (b->kind == PPB_MACRO) expansionEnded();
 }
 
 ppBuffer *cpplib_fileBuffer(void) {
@@ -306,6 +309,112 @@ static void setLocationAt(ppBuffer *fb, int line, int col) {
   replaceCurrentLoc(fileloc_create(fileIdOf(fb), line, col));
 }
 
+/*
+** Columns of the output where macros are expanded
+**
+** The checker's scanner counts the columns of the output; once a macro's
+** expansion stands in a line, those run past the source line's.  For each
+** such line the reader notes where an expansion begins (each of its
+** columns is then the column of the macro's use) and where the file's
+** own text goes on (its columns run on from the source column there).
+** Only the text that reaches the output counts: not a directive line's,
+** nor the arguments being collected for a call.
+*/
+
+namespace {
+/* An expansion whose text is being written to the output. */
+struct OpenExpansion {
+  bool open = false;
+  int fid = -1;
+  int line = 0;
+};
+OpenExpansion s_expansion;
+
+/* A column of the output computed last: pos of the token buffer is at
+** column col (reused while the token buffer only grows). */
+size_t s_columnPos = 0;
+int s_columnAt = 0;
+bool s_columnKnown = false;
+} // namespace
+
+/* The column of the output that position pos of the token buffer takes. */
+static int outputColumnAt(size_t pos) {
+  const char *tb = g_cppState.token_buffer;
+  if (s_columnKnown && pos >= s_columnPos) {
+    const char *nl = (const char *)memrchr(tb + s_columnPos, '\n', pos - s_columnPos);
+    if (nl == NULL) {
+      s_columnAt += (int)(pos - s_columnPos);
+      s_columnPos = pos;
+      return s_columnAt;
+    }
+  }
+  size_t i = pos;
+  while (i > 0 && tb[i - 1] != '\n') i--;
+  s_columnAt = (i > 0 ? 1 : g_cppState.output_column + 1) + (int)(pos - i);
+  s_columnPos = pos;
+  s_columnKnown = true;
+  return s_columnAt;
+}
+
+void cpplib_outputWritten(size_t n) {
+  const char *tb = g_cppState.token_buffer;
+  const char *nl = n > 0 ? (const char *)memrchr(tb, '\n', n) : NULL;
+  if (nl != NULL) {
+    g_cppState.output_column = (int)(tb + n - nl - 1);
+  } else {
+    g_cppState.output_column += (int)n;
+  }
+  s_columnKnown = false;
+}
+
+/* Whether text written now reaches the output as a line of the file b. */
+static bool writesOutputOf(ppBuffer *b) {
+  return b != NULL && b->kind == PPB_FILE && g_cppState.collecting_args == 0 && !g_cppState.in_directive_line;
+}
+
+void cpplib_noteExpansion(int useColumn) {
+  ppBuffer *below = cpplib_prevBuffer(g_cppState.buffer);
+  if (!writesOutputOf(below)) return;
+  int fid = fileIdOf(below);
+  int line = g_cppState.lineno;
+  if (useColumn > 0) {
+    fileloc_addColumnStretch(fid, line, below->reading, outputColumnAt(cpplib_written()), line, useColumn, true);
+    s_expansion.open = true;
+    s_expansion.fid = fid;
+    s_expansion.line = line;
+  } else if (!s_expansion.open) {
+    /* the expansion ended only to let its last name take its arguments
+    ** from the file: it goes on */
+    if (s_expansion.fid == fid && s_expansion.line == line) fileloc_dropCopiedStretch(fid, line);
+    s_expansion.open = true;
+  }
+}
+
+/* The expansion buffer on top has just been popped. */
+static void expansionEnded(void) {
+  ppBuffer *fb = g_cppState.buffer;
+  if (!s_expansion.open || !writesOutputOf(fb)) return;
+  s_expansion.open = false;
+  int line, col;
+  cpplib_lineAndCol(fb, &line, &col);
+  /* After a call whose arguments ran over lines the rest of the output
+  ** line stands for another line: its columns stay the macro's. */
+  if (line != s_expansion.line || g_cppState.lineno != s_expansion.line || fileIdOf(fb) != s_expansion.fid) return;
+  fileloc_addColumnStretch(s_expansion.fid, line, fb->reading, outputColumnAt(cpplib_written()), line, col, false);
+}
+
+void cpplib_noteReplacedName(size_t pos, int useColumn, int nextColumn) {
+  ppBuffer *fb = g_cppState.buffer;
+  if (!writesOutputOf(fb) || useColumn <= 0) return;
+  int fid = fileIdOf(fb);
+  int line = g_cppState.lineno;
+  fileloc_addColumnStretch(fid, line, fb->reading, outputColumnAt(pos), line, useColumn, true);
+  fileloc_addColumnStretch(fid, line, fb->reading, outputColumnAt(cpplib_written()), line, nextColumn, false);
+  s_expansion.open = false;
+  s_expansion.fid = fid;
+  s_expansion.line = line;
+}
+
 void cpplib_setLocation(void) {
   ppBuffer *fb = cpplib_fileBuffer();
   if (fb == NULL) {
@@ -314,6 +423,7 @@ void cpplib_setLocation(void) {
   }
   int line, col;
   cpplib_lineAndCol(fb, &line, &col);
+  if (g_cppState.directive_read && g_cppState.directive_line > 0) line = g_cppState.directive_line;
   setLocationAt(fb, line, 1);
 }
 
@@ -404,6 +514,8 @@ ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncl
 
   ppBuffer *b = pushOwned(text, len, alloc - 1, PPB_FILE);
   if (b == NULL) return NULL;
+  static unsigned long s_readings = 0;
+  b->reading = ++s_readings;
   b->fname = cstring_copy(fname);
   b->nominal_fname = cpphash_internFileName(fname, strlen(fname));
   b->dir = dir;
@@ -1021,9 +1133,73 @@ static void do_line(int kind, const char *args, size_t len) {
   cpplib_outputLineCommand(fb, fileChange);
 }
 
+/* A kept definition reaches the output as one line: its backslash-newline
+** pairs are removed, and the newlines of its comments written as blanks.
+** From each, the output line goes on with the next source line, from its
+** first column; the scanner reads the line with the columns of the source
+** up to the first.  text is the directive's source text from its '#', at
+** line and column col, to the read position of b. */
+static void noteJoinedLines(ppBuffer *b, const char *text, int line, int col) {
+  int outCol = col;
+  int srcLine = line;
+  int fid = fileIdOf(b);
+  enum { CODE, BLOCK, LINE, QUOTED } state = CODE;
+  char quote = 0;
+  const char *end = b->cur;
+  auto nextLine = [&]() {
+    srcLine++;
+    fileloc_addColumnStretch(fid, line, b->reading, outCol, srcLine, 1, false);
+  };
+  for (const char *p = text; p < end;) {
+    if (p[0] == '\\' && p + 1 < end && p[1] == '\n') {
+      /* in a comment the backslash is a blank and the newline another */
+      if (state == BLOCK || state == LINE) outCol += 2;
+      nextLine();
+      p += 2;
+      continue;
+    }
+    if (*p == '\n') {
+      outCol++;
+      nextLine();
+      p++;
+      continue;
+    }
+    size_t n = 1;
+    switch (state) {
+    case CODE:
+      if (p[0] == '/' && p + 1 < end && p[1] == '*') {
+        state = BLOCK;
+        n = 2;
+      } else if (p[0] == '/' && p + 1 < end && p[1] == '/') {
+        state = LINE;
+        n = 2;
+      } else if (*p == '"' || *p == '\'') {
+        state = QUOTED;
+        quote = *p;
+      }
+      break;
+    case BLOCK:
+      if (p[0] == '*' && p + 1 < end && p[1] == '/') {
+        state = CODE;
+        n = 2;
+      }
+      break;
+    case LINE:
+      break;
+    case QUOTED:
+      if (*p == '\\' && p + 1 < end && p[1] != '\n') n = 2;
+      else if (*p == quote) state = CODE;
+      break;
+    }
+    outCol += (int)n;
+    p += n;
+  }
+}
+
 /* Handles the directive whose '#' is at cur. */
 static ppToken handleDirective(void) {
   ppBuffer *b = g_cppState.buffer;
+  const char *hashAt = b->cur;
   size_t start = cpplib_written();
   int line, col;
   cpplib_lineAndCol(b, &line, &col);
@@ -1095,23 +1271,31 @@ static ppToken handleDirective(void) {
     return CPP_OTHER;
   }
 
-  if (!kt->command_reads_line) cpplib_copyRestOfLine();
+  if (!kt->command_reads_line) {
+    cpplib_copyRestOfLine();
+    g_cppState.directive_read = true;
+  }
 
   if (kt->type == T_DEFINE) {
     std::string line(cpplib_textAt(start), cpplib_written() - start);
     std::string rest = line.substr(identEnd - start);
-    bool keep = cpphash_keepDefinition(line.data(), line.size());
+    bool expandUses = false;
+    bool keep = cpphash_keepDefinition(line.data(), line.size(), &expandUses);
     std::string body = rest;
     for (char &ch : body) {
       if (ch == '\n') ch = ' ';
     }
     cpplib_setWritten(start);
     if (keep) {
-      cpphash_define(body.data(), body.size(), false, true, true);
+      cpphash_define(body.data(), body.size(), false, true, true, expandUses);
       cpplib_puts(" @QLMR", 6);
       cpplib_putc((char)('0' + (nblanks > 9 ? 9 : nblanks)));
+      /* one line, which a comment's newline does not end */
+      for (char &ch : rest) {
+        if (ch == '\n') ch = ' ';
+      }
       cpplib_puts(rest.data(), rest.size());
-      cpplib_addOutputLines(countNewlines(rest.data(), rest.size()));
+      noteJoinedLines(b, hashAt, g_cppState.directive_line, g_cppState.directive_col);
       result = CPP_OTHER;
     } else {
       kt->func(kt->type, body.data(), body.size());
@@ -1133,6 +1317,7 @@ static ppToken handleDirective(void) {
     result = CPP_DIRECTIVE;
   }
   g_cppState.in_directive_line = false;
+  g_cppState.directive_read = false;
   return result;
 }
 

@@ -113,6 +113,8 @@ typedef struct ppBuffer {
   ** ended an unclosed one, is unclosed too (file buffers). */
   const char *unclosed_from[2];
   const char *unclosed_to[2];
+  /* Tells this reading of the file from every other (file buffers). */
+  unsigned long reading;
 } ppBuffer;
 
 typedef struct ppIncludedFile {
@@ -205,11 +207,15 @@ typedef struct ppState {
   int collecting_args;   /* while above 0, newlines are written as blanks */
   bool in_directive_line; /* a directive line is being read */
   bool in_passed_line;    /* the rest of a line passed on (#ident) is read as text */
+  bool directive_read;    /* the directive's line has been read whole (a #define's, an
+                          ** #undef's, ...): what its handler reports stands on the
+                          ** line of its '#', though the reader may be lines past it */
   bool fatal;            /* a fatal report ended the file's reading */
   int directive_line;    /* line of the '#' of the directive being handled */
   int directive_col;     /* and its column */
   bool directive_at_start; /* that '#' came before any other token of an included file */
   int expansion_line;    /* line of the innermost file where the open macro expansion began */
+  int output_column;     /* characters of the current output line already in the output file */
 } ppState;
 
 extern ppState g_cppState;
@@ -278,7 +284,8 @@ void cpplib_lineAndCol(ppBuffer *b, int *line, int *col);
 int cpplib_currentLine(void);
 /* Makes the line at the read position of b the given one. */
 void cpplib_setLine(ppBuffer *b, int line);
-/* Sets the checker's current location from the reader. */
+/* Sets the checker's current location from the reader (at the line of the
+** directive's '#' while a directive read whole is handled). */
 void cpplib_setLocation(void);
 /* The checker's current location becomes the '#' of the directive being
 ** handled. */
@@ -312,6 +319,18 @@ bool cpplib_startFile(const char *fname);
 /* Reads the open file fd into a new file buffer; NULL when nothing was
 ** pushed or read (reported).  fd is closed in every case. */
 ppBuffer *cpplib_readFile(int fd, const char *fname, int system_header_p, ppIncludeDir *dir);
+
+/* The columns of the output where macros are expanded, for the messages
+** of the checker (fileloc_addColumnStretch).  An expansion has just been
+** pushed as the current buffer: useColumn is the source column of the
+** macro's name when it was read from the file, 0 when it came from an
+** expansion whose end was read to find the call's '('. */
+void cpplib_noteExpansion(int useColumn);
+/* A built-in's value, written from pos of the token buffer on, stands
+** for its name, read from the file from useColumn up to nextColumn. */
+void cpplib_noteReplacedName(size_t pos, int useColumn, int nextColumn);
+/* n characters of the token buffer went to the output file. */
+void cpplib_outputWritten(size_t n);
 
 /* Writes a line marker for the position of buffer b: flag 0 none, 1
 ** entering, 2 leaving; " 3" follows for a system header. */

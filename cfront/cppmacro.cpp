@@ -64,39 +64,70 @@ static std::string unescape(const std::string &raw) {
   return out;
 }
 
+/* Appends c as it stands inside the string # makes: a character that is
+** not printable as a backslash and three octal digits. */
+static void putStringChar(unsigned char c, std::string &out) {
+  if (c >= 0x20 && c < 0x7f) {
+    out += (char)c;
+  } else {
+    char oct[8];
+    snprintf(oct, sizeof oct, "\\%03o", (unsigned int)c);
+    out += oct;
+  }
+}
+
 void cppmacro_stringify(const char *text, size_t len, std::string &out) {
   out += '"';
-  int inString = 0;
-  bool escaped = false;
-  int needSpace = -1; /* -1 at the start, 1 after suppressed space, 0 else */
-  for (size_t i = 0; i < len; i++) {
-    unsigned char c = (unsigned char)text[i];
-    if (inString == 0) {
-      if (is_space[c]) {
-        if (needSpace == 0) needSpace = 1;
-        continue;
+  const char *p = text;
+  const char *end = text + len;
+  /* One blank stands between two tokens where the argument had white
+  ** space (or a comment) between them, none at the ends.  A separator
+  ** "@ " only keeps two tokens of an expansion apart in the output: the
+  ** tokens stood side by side, so it is no white space. */
+  bool space = false;
+  bool any = false;
+  auto startToken = [&]() {
+    if (space && any) out += ' ';
+    space = false;
+    any = true;
+  };
+  while (p < end) {
+    unsigned char c = (unsigned char)*p;
+    if (c == '"' || c == '\'') {
+      /* a constant: its quotes and backslashes are escaped */
+      const char *q = cpplib_skipQuoted(p, end, false);
+      startToken();
+      for (; p < q; p++) {
+        unsigned char k = (unsigned char)*p;
+        if (k == '"' || k == '\\') out += '\\';
+        putStringChar(k, out);
       }
-      if (needSpace > 0) out += ' ';
-      needSpace = 0;
+      continue;
     }
-    if (escaped) {
-      escaped = false;
-    } else {
-      if (c == '\\') escaped = true;
-      if (inString != 0) {
-        if (c == inString) inString = 0;
-      } else if (c == '"' || c == '\'') {
-        inString = c;
+    if (c == '@' && p + 1 < end && (p[1] == '@' || p[1] == '-' || p[1] == ' ' || p[1] == '\t')) {
+      if (p[1] == '@') {
+        startToken();
+        out += '@';
       }
+      p += 2;
+      continue;
     }
-    if (c == '"' || (inString != 0 && c == '\\')) out += '\\';
-    if (c >= 0x20 && c < 0x7f) {
-      out += (char)c;
-    } else {
-      char oct[8];
-      snprintf(oct, sizeof oct, "\\%03o", (unsigned int)c);
-      out += oct;
+    if (c == '%' && p + 1 < end && p[1] == '{') {
+      /* a stylized comment, which C reads as white space */
+      const char *q = p + 2;
+      while (q + 1 < end && !(q[0] == '%' && q[1] == '}')) q++;
+      p = q + 1 < end ? q + 2 : end;
+      space = true;
+      continue;
     }
+    if (is_space[c]) {
+      space = true;
+      p++;
+      continue;
+    }
+    startToken();
+    putStringChar(c, out);
+    p++;
   }
   out += '"';
 }
@@ -359,13 +390,16 @@ void specialSymbol(ppHashNode *hp, ppToken *kind) {
   }
 }
 
-/* Expands the macro hp (a '(' follows for a function-like one). */
-void expandMacro(ppHashNode *hp) {
+/* Expands the macro hp (a '(' follows for a function-like one); useColumn
+** is the source column of its name when that was read from the file. */
+void expandMacro(ppHashNode *hp, int useColumn) {
   ppMacroDef *defn = hp->value.defn;
   int startLine = 0, startCol = 0;
   ppBuffer *fb = cpplib_fileBuffer();
   if (fb != NULL) cpplib_lineAndCol(fb, &startLine, &startCol);
   if (fb != NULL && g_cppState.buffer == fb) g_cppState.expansion_line = startLine;
+
+  if (defn->expandUses) cpphash_noteExpandedUse(hp->name);
 
   std::vector<MacroArg> args;
   bool restZero = false;
@@ -387,6 +421,9 @@ void expandMacro(ppHashNode *hp) {
     int nargs = defn->nargs;
     int n = (int)args.size();
     if (n == 1 && nargs != 1 && isBlank(unescape(args[0].raw))) n = 0;
+    /* A macro whose only parameter is the rest takes a blank argument as
+    ** none, so that ", ## rest" loses its comma (the GNU reading). */
+    if (n == 1 && nargs == 1 && defn->rest_args && isBlank(unescape(args[0].raw))) restZero = true;
     if (nargs == 0 && n > 0) {
       cppReader_error(message("arguments given to macro `%s'", hp->name));
     } else if (n < nargs) {
@@ -420,8 +457,7 @@ void expandMacro(ppHashNode *hp) {
     MacroArg &a = args[(size_t)r->argno];
     if (r->stringify) {
       if (!a.haveStringified) {
-        std::string plain = unescape(a.raw);
-        cppmacro_stringify(plain.data(), plain.size(), a.stringified);
+        cppmacro_stringify(a.raw.data(), a.raw.size(), a.stringified);
         a.haveStringified = true;
       }
       x += a.stringified;
@@ -432,9 +468,11 @@ void expandMacro(ppHashNode *hp) {
       if (r->raw_after) trimBack(p, end);
       if (r->raw_before && p + 1 < end && p[0] == '@' && p[1] == '-') p += 2;
       if (restZero && r->rest_args && r->raw_before && p == end) {
-        /* ", ## rest" with no rest argument: the comma goes too */
-        while (x.size() > countBefore && is_space[(unsigned char)x.back()]) x.pop_back();
-        while (x.size() > countBefore && !is_space[(unsigned char)x.back()]) x.pop_back();
+        /* ", ## rest" with no rest argument: the comma goes too (and only
+        ** the comma: what stands before it stays) */
+        size_t k = x.size();
+        while (k > countBefore && is_space[(unsigned char)x[k - 1]]) k--;
+        if (k > countBefore && x[k - 1] == ',') x.resize(k - 1);
       }
       x.append(p, (size_t)(end - p));
     } else {
@@ -460,6 +498,7 @@ void expandMacro(ppHashNode *hp) {
     return;
   }
   mb->has_escapes = 1;
+  cpplib_noteExpansion(useColumn);
   if (hp->type == T_UNUSED && cppmacro_isCollecting(hp)) {
     /* removed, and still needed by an outer collection */
   } else {
@@ -482,6 +521,19 @@ void expandMacro(ppHashNode *hp) {
 
 } // namespace
 
+/* The source column where the name just read into the token buffer from
+** nameStart on begins, when it was read from the file (0 otherwise); with
+** next, the column after it. */
+static int nameColumn(size_t nameStart, int *next) {
+  ppBuffer *b = g_cppState.buffer;
+  if (b == NULL || b->kind != PPB_FILE) return 0;
+  int line, col;
+  cpplib_lineAndCol(b, &line, &col);
+  if (next != NULL) *next = col;
+  int start = col - (int)(cpplib_written() - nameStart);
+  return start > 0 ? start : 1;
+}
+
 int cppmacro_expandName(ppHashNode *hp, size_t nameStart) {
   switch (hp->type) {
   case T_DISABLED:
@@ -496,18 +548,26 @@ int cppmacro_expandName(ppHashNode *hp, size_t nameStart) {
     cpplib_setWritten(nameStart);
     cppcond_expandDefined();
     return CPP_NUMBER;
-  case T_MACRO:
+  case T_MACRO: {
     if (hp->value.defn == NULL) return CPP_NAME;
+    int useColumn = nameColumn(nameStart, NULL);
     if (hp->value.defn->nargs >= 0 && !lookaheadParen()) return CPP_NAME;
     cpplib_setWritten(nameStart);
-    expandMacro(hp);
+    expandMacro(hp, useColumn);
     return CPPMACRO_PUSHED;
+  }
   case T_UNUSED:
     return CPP_NAME;
   default: {
+    int next = 0;
+    int useColumn = nameColumn(nameStart, &next);
+    size_t nameLength = cpplib_written() - nameStart;
     cpplib_setWritten(nameStart);
     ppToken kind = CPP_NAME;
     specialSymbol(hp, &kind);
+    if (useColumn > 0 && cpplib_written() - nameStart != nameLength) {
+      cpplib_noteReplacedName(nameStart, useColumn, next);
+    }
     return kind;
   }
   }

@@ -36,7 +36,8 @@ bool cppmacro_isCollecting(struct ppHashNode *hp);
 /* Whether c1 followed by c2 could be read as one token. */
 bool cppmacro_unsafeChars(int c1, int c2);
 
-/* The text of an argument between double quotes, as # makes it. */
+/* The text of an argument between double quotes, as # makes it; text is
+** the argument as collected, escapes included. */
 void cppmacro_stringify(const char *text, size_t len, std::string &out);
 
 #endif

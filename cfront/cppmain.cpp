@@ -8,6 +8,7 @@
 #include "cpphash.h"
 #include "cppinclude.h"
 #include "cpplib.h"
+#include "fileloc.h"
 #include "context.h"
 #include "cstring.h"
 #include "fileTable.h"
@@ -319,6 +320,7 @@ void writeCommitted(void) {
   if (fwrite(g_cppState.token_buffer, 1, n, s_output.file) != n && s_output.err == 0) {
     s_output.err = errno != 0 ? errno : EIO;
   }
+  cpplib_outputWritten(n);
   /* What follows (a token being read) moves to the start of the buffer. */
   size_t rest = cpplib_written() - n;
   if (rest > 0) memmove(g_cppState.token_buffer, g_cppState.token_buffer + n, rest);
@@ -338,6 +340,9 @@ int cppmain_preprocessFile(const char *source, const char *target) {
   int before = g_cppState.errors;
   g_cppState.show_column = 1;
   g_cppState.fatal = false;
+  g_cppState.directive_read = false;
+  g_cppState.output_column = 0;
+  cpplib_outputWritten(0);
   g_cppState.lineno = 1;
   g_cppState.only_seen_white = 1;
   g_cppState.multiline_string_line = 0;
@@ -401,6 +406,7 @@ void cppmain_cleanup(void) {
   }
   cppinclude_freeAll();
   cpphash_clearTable();
+  fileloc_clearColumnStretches();
   sfree(g_cppState.token_buffer);
   sfree(g_cppState.opts);
   memset(&g_cppState, 0, sizeof g_cppState);

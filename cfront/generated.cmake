@@ -56,6 +56,11 @@ if(GARVEK_TESTS)
                      ${GARVEK_CORPUS_DIR} ${project} ${CMAKE_BINARY_DIR}/corpus-scratch)
     set_tests_properties(corpus.${project} PROPERTIES SKIP_RETURN_CODE 77)
   endforeach()
+  # The preprocessor gives the compiler's tokens on a few of its files
+  # (tools/ppcompare).
+  add_test(NAME ppcompare.corpus
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/corpus/ppcompare.sh $<TARGET_FILE:garvek> ${GARVEK_CORPUS_DIR})
+  set_tests_properties(ppcompare.corpus PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 # A libFuzzer target for the scanner and parser (tests/fuzz), only on

@@ -17,6 +17,8 @@
 #include "osd.h"
 
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 fileloc g_currentloc = NULL;
 
@@ -388,6 +390,84 @@ cstring fileloc_getBase(fileloc loc) {
 }
 
 /*
+** Columns of lines where a macro was expanded
+*/
+
+namespace {
+struct ColumnStretch {
+  int column;       /* first column of the preprocessed line it covers */
+  int line;         /* the source line there */
+  int source;       /* the source column there */
+  bool expansion;   /* every column of it is that source column */
+};
+struct ColumnStretches {
+  unsigned long reading = 0;
+  std::vector<ColumnStretch> stretches;
+};
+std::unordered_map<unsigned long long, ColumnStretches> s_columnStretches;
+
+/* A preprocessed file's lines are its source file's. */
+unsigned long long columnKey(int fid, int line) {
+  fid = fileTable_parentId(context_fileTable(), fid);
+  return ((unsigned long long)(unsigned int)fid << 32) | (unsigned int)line;
+}
+} // namespace
+
+void fileloc_addColumnStretch(int fid, int line, unsigned long reading, int column, int sourceLine,
+                              int sourceColumn, bool expansion) {
+  if (fid < 0 || line <= 0 || column <= 0 || sourceLine <= 0 || sourceColumn <= 0) {
+    return;
+  }
+  ColumnStretches &m = s_columnStretches[columnKey(fid, line)];
+  if (m.reading != reading) {
+    m.stretches.clear();
+    m.reading = reading;
+  }
+  if (!m.stretches.empty() && m.stretches.back().column >= column) {
+    /* a stretch that covers nothing gives way to the one after it */
+    while (!m.stretches.empty() && m.stretches.back().column >= column) {
+      m.stretches.pop_back();
+    }
+  }
+  m.stretches.push_back({column, sourceLine, sourceColumn, expansion});
+}
+
+void fileloc_dropCopiedStretch(int fid, int line) {
+  auto it = s_columnStretches.find(columnKey(fid, line));
+  if (it != s_columnStretches.end() && !it->second.stretches.empty() && !it->second.stretches.back().expansion) {
+    it->second.stretches.pop_back();
+  }
+}
+
+void fileloc_sourcePlace(int fid, int line, int col, int *sourceLine, int *sourceColumn) {
+  *sourceLine = line;
+  *sourceColumn = col;
+  if (s_columnStretches.empty() || col <= 0) {
+    return;
+  }
+  auto it = s_columnStretches.find(columnKey(fid, line));
+  if (it == s_columnStretches.end()) {
+    return;
+  }
+  const ColumnStretch *at = NULL;
+  for (const ColumnStretch &c : it->second.stretches) {
+    if (c.column > col) {
+      break;
+    }
+    at = &c;
+  }
+  if (at == NULL) {
+    return;
+  }
+  *sourceLine = at->line;
+  *sourceColumn = at->expansion ? at->source : at->source + (col - at->column);
+}
+
+void fileloc_clearColumnStretches(void) {
+  s_columnStretches.clear();
+}
+
+/*
 ** Texts
 */
 
@@ -435,10 +515,12 @@ cstring fileloc_unparse(fileloc loc) {
   }
   cstring name = fileloc_filename(loc);
   if (loc->lineno > 0) {
+    int line, col;
+    fileloc_sourcePlace(loc->fid, loc->lineno, loc->column, &line, &col);
     if (context_getFlag(FLG_SHOWCOLUMN) && loc->column != 0) {
-      return fileloc_formatLineCol(name, loc->lineno, loc->column);
+      return fileloc_formatLineCol(name, line, col);
     }
-    return fileloc_formatLine(name, loc->lineno);
+    return fileloc_formatLine(name, line);
   }
   return cstring_copy(name);
 }
@@ -684,10 +766,12 @@ cstring filelocList_unparseUses(filelocList l) {
         text += "\n      ";
         running = 6;
       }
-      cstring pos = message("%d,%d", loc->lineno, loc->column);
+      int line, col;
+      fileloc_sourcePlace(loc->fid, loc->lineno, loc->column, &line, &col);
+      cstring pos = message("%d,%d", line, col);
       text += pos;
       cstring_free(pos);
-      running += int_digits(loc->lineno) + int_digits(loc->column) + 3;
+      running += int_digits(line) + int_digits(col) + 3;
     }
   }
   return cstring_copy(text.c_str());

@@ -108,6 +108,30 @@ cstring fileloc_filename(fileloc loc);
 /* The file's base name (no directory, no extension).  Borrowed. */
 cstring fileloc_getBase(fileloc loc);
 
+/*
+** Places of preprocessed lines that differ from the source's.  The scanner
+** counts the columns of the preprocessed text, in which a macro's use
+** stands replaced by its expansion, so that from the expansion on a line's
+** columns run past the source's; and a kept definition continued over
+** several lines stands there as one line.  The preprocessor notes, for
+** each such line, where each stretch of it begins (a column of the
+** preprocessed line) and the source place it stands for: in an expansion
+** every column is the column of the macro's use; in a stretch copied from
+** the source the columns run on from its source line and column.  A
+** location prints the source's place.  reading tells one reading of the
+** file from the next (a header read twice may expand its macros
+** differently): a stretch of a new reading replaces the line's earlier
+** ones.
+*/
+void fileloc_addColumnStretch(int fid, int line, unsigned long reading, int column, int sourceLine,
+                              int sourceColumn, bool expansion);
+/* Drops the line's last stretch when it is one copied from the source
+** (the expansion it ended goes on after all). */
+void fileloc_dropCopiedStretch(int fid, int line);
+/* The source line and column of column col of line line of file fid. */
+void fileloc_sourcePlace(int fid, int line, int col, int *sourceLine, int *sourceColumn);
+void fileloc_clearColumnStretches(void);
+
 /* Texts (new strings). */
 cstring fileloc_unparse(fileloc loc);
 cstring fileloc_unparseFilename(fileloc loc);

@@ -511,7 +511,8 @@ TEST_F(CppTest, UnnamedVariableArgumentsStillWork) {
   startAndSave();
   Result r = pp("#define e(fmt, ...) f(fmt, __VA_ARGS__)\ne(1, 2, 3)\n");
   EXPECT_EQ(r.out, M + "\nf(1,  2, 3)\n");
-  EXPECT_EQ(r.err, "t.c:1:40: invalid character in macro parameter name\n");
+  // C's own form of a variable argument list: no warning
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 }
 
