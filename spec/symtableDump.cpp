@@ -148,9 +148,9 @@ struct sectionReader : kvsSectionReader {
     return true;
   }
 
-  /* An entry line is read whole even when its entry is not made (the
-  ** function or variable was declared before): damage is reported either
-  ** way, and the entry keeps what its own line gave. */
+  /* An entry line is read whole even when its entry is not made (a
+  ** specification read in this run declared the name already): damage is
+  ** reported either way. */
   void entryFcnLine(const char *line, const char *text) {
     std::string name;
     const char *rest = NULL;
