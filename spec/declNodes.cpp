@@ -469,8 +469,6 @@ void checkBrackets(ltoken open, ltoken close) {
     llerror_specFatal(close, message("Invalid import token: %s", ltoken_getTextChars(close)));
 }
 
-interfaceNodeList consInterfaceNode(interfaceNode n, interfaceNodeList l) { return interfaceNodeList_addl(l, n); }
-
 interfaceNode makeInterfaceNodeUses(traitRefNodeList refs) {
   interfaceNode n = dnew(struct s_interfaceNode);
   n->kind = INF_USES;
@@ -552,7 +550,7 @@ static sort declaredSort(kviTypeSpecNode t, declaratorNode d) {
 }
 
 static void enterVar(ltoken id, sort s, int kind) {
-  struct s_varInfo v;
+  struct s_varInfo v = {};
   v.id = id;
   v.sort_ = s;
   v.kind = kind;
@@ -594,12 +592,15 @@ varDeclarationNode makeVarDeclarationNode(kviTypeSpecNode t, initDeclNodeList de
       }
       if (isGlobal) {
         varInfo vi = symtable_varInfo(g_symtab, ltoken_getText(id));
+        /* A variable the library declares (stdout, errno, ...) is known as
+        ** its types are. */
+        if (vi == NULL && declareLibraryVariable(id, s)) continue;
         if (vi == NULL) llerror_specError(id, message("Undeclared global variable: %s", ltoken_getTextChars(id)));
         else if (vi->kind == VRK_CONST)
           llerror_specError(id, message("Constant used in global list: %s", ltoken_getTextChars(id)));
         continue;
       }
-      struct s_varInfo vi;
+      struct s_varInfo vi = {};
       vi.id = id;
       vi.sort_ = sort_makeGlobal(s);
       vi.kind = isPrivate ? VRK_PRIVATE : VRK_VAR;

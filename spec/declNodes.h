@@ -58,7 +58,6 @@ importNode importNode_makeBracketed(ltoken t);
 importNode importNode_makeQuoted(ltoken t);
 /* An import between operator tokens must be written <name>. */
 void checkBrackets(ltoken open, ltoken close);
-interfaceNodeList consInterfaceNode(interfaceNode n, interfaceNodeList l);
 interfaceNode makeInterfaceNodeUses(traitRefNodeList refs);
 /* An imports part; an import of the file's own root name is reported and
 ** skipped (the others are returned for the import reader). */

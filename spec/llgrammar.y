@@ -306,15 +306,18 @@ external
   | uses
   ;
 
+/* A declaration's node is freed as soon as it is made: its entries, sorts,
+** symbols and header text are made by then, and nothing reads the node
+** later, so a file of many declarations holds one node at a time. */
 optDeclarations
   : %empty { $$ = interfaceNodeList_new(); }
-  | export declarations { $$ = consInterfaceNode($1, $2); }
-  | private declarations { $$ = consInterfaceNode($1, $2); }
+  | export declarations { interfaceNode_free($1); $$ = $2; }
+  | private declarations { interfaceNode_free($1); $$ = $2; }
   ;
 
 declarations
   : %empty { $$ = interfaceNodeList_new(); }
-  | declarations declaration { $$ = interfaceNodeList_addh($1, $2); }
+  | declarations declaration { interfaceNode_free($2); $$ = $1; }
   ;
 
 declaration

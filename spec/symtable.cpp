@@ -204,7 +204,7 @@ bool symtable_enterVar(symtable t, varInfo v) {
   varInfo copy = dnew(struct s_varInfo);
   *copy = *v;
   copy->id = ltoken_copy(v->id);
-  copy->export_ = t->exporting && (v->kind == VRK_CONST || v->kind == VRK_ENUM || v->kind == VRK_VAR);
+  copy->export_ = t->exporting && !v->fromLibrary && (v->kind == VRK_CONST || v->kind == VRK_ENUM || v->kind == VRK_VAR);
   push(t, SYK_VAR, ltoken_getText(v->id), copy);
   return redecl;
 }

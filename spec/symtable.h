@@ -56,6 +56,7 @@ struct s_varInfo {
   sort sort_;
   int kind;
   bool export_;
+  bool fromLibrary; /* a variable of the loaded library, named in a spec */
 };
 typedef struct s_varInfo *varInfo;
 

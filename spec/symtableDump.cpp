@@ -117,8 +117,12 @@ struct sectionReader : kvsSectionReader {
   std::string deferredFcn;
   fileloc deferredLoc = NULL;
   std::string madeVar;
+  fileloc madeVarLoc = NULL;
 
-  ~sectionReader() { fileloc_free(deferredLoc); }
+  ~sectionReader() {
+    fileloc_free(deferredLoc);
+    fileloc_free(madeVarLoc);
+  }
 
   /* The waiting function gets an entry without clauses, as a file of an
   ** older version declares it. */
@@ -144,17 +148,21 @@ struct sectionReader : kvsSectionReader {
     return true;
   }
 
+  /* An entry line is read whole even when its entry is not made (a
+  ** specification read in this run declared the name already): damage is
+  ** reported either way. */
   void entryFcnLine(const char *line, const char *text) {
     std::string name;
     const char *rest = NULL;
-    if (!entryParts(text, name, &rest)) {
-      llerror_specPlainError(message("%q: illegal function entry.  Skipping this line:\n%s", where(), line));
-    } else if (name == deferredFcn && !usymtab_existsGlob(name.c_str())) {
+    bool read = entryParts(text, name, &rest);
+    if (read) {
       /* An entry declared before (by a specification read in this run)
       ** stays as it is. */
-      if (!kvsEntryFunction(name.c_str(), rest, deferredLoc)) {
-        llerror_specPlainError(message("%q: illegal function entry.  Skipping this line:\n%s", where(), line));
-      }
+      bool enter = name == deferredFcn && !usymtab_existsGlob(name.c_str());
+      read = kvsEntryFunction(name.c_str(), rest, enter ? deferredLoc : loc, enter);
+    }
+    if (!read) {
+      llerror_specPlainError(message("%q: illegal function entry.  Skipping this line:\n%q", where(), kvs_piece(line)));
     }
     flushDeferred();
   }
@@ -162,10 +170,21 @@ struct sectionReader : kvsSectionReader {
   void entryVarLine(const char *line, const char *text) {
     std::string name;
     const char *rest = NULL;
-    if (!entryParts(text, name, &rest) || (name == madeVar && !kvsEntryVariable(name.c_str(), rest))) {
-      llerror_specPlainError(message("%q: illegal variable entry.  Skipping this line:\n%s", where(), line));
+    bool read = entryParts(text, name, &rest);
+    if (read) {
+      bool enter = name == madeVar;
+      read = kvsEntryVariable(name.c_str(), rest, enter ? madeVarLoc : loc, enter);
     }
+    if (!read) {
+      llerror_specPlainError(message("%q: illegal variable entry.  Skipping this line:\n%q", where(), kvs_piece(line)));
+    }
+    clearMadeVar();
+  }
+
+  void clearMadeVar(void) {
     madeVar.clear();
+    fileloc_free(madeVarLoc);
+    madeVarLoc = NULL;
   }
 
   cstring whereCol(size_t col) const { return fileloc_formatLineCol(fileName, lineNo(), (int)col); }
@@ -269,7 +288,9 @@ struct sectionReader : kvsSectionReader {
         /* Entered with its storage, as a specification read in this run
         ** enters it: the globals lists of later functions name it. */
         (void)usymtab_supEntrySref(uentry_makeVariableLoc(name, ctype_unknown, loc, false));
+        clearMadeVar();
         madeVar = name;
+        madeVarLoc = fileloc_copy(loc);
       }
     } else if (kind == VRK_CONST) {
       if (!usymtab_existsGlob(name)) usymtab_supGlobalEntry(uentry_makeConstant(name, ctype_unknown, loc));
@@ -379,7 +400,7 @@ struct sectionReader : kvsSectionReader {
     whole = wholeLine;
     loc = fileloc_createImport(fileName, lineNo());
     bool entryLine = kvs_startsWith(text, "entryFcn") || kvs_startsWith(text, "entryVar");
-    if (!entryLine) madeVar.clear();
+    if (!entryLine) clearMadeVar();
     if (!entryLine && !kvs_startsWith(text, "fcnGlobals")) flushDeferred();
     if (kvs_startsWith(text, "entryFcn")) {
       entryFcnLine(text, kvs_after(text, "entryFcn"));
@@ -459,6 +480,8 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
         if (!forImport) fprintf(f, "%s %s %s\n", words[vi->kind], tokText(vi->id), sort_getName(vi->sort_));
         break;
       }
+      /* A library variable is the loaded library's, not the module's. */
+      if (forImport && vi->fromLibrary) break;
       if (!forImport && !vi->export_) fputs("spec ", f);
       fprintf(f, "%s%s %s %s\n", prefix, words[vi->kind], tokText(vi->id), sort_getName(vi->sort_));
       if (forImport && vi->kind == VRK_VAR) {

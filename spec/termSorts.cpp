@@ -277,11 +277,16 @@ sortSet standardOperators(nameNode name, sortSetList argSorts, const std::vector
     for (sort s : argSorts->elements[0]->elements) {
       int k = kindOfUnderlying(s);
       switch (which) {
+      /* A struct or union is an object as an int object is (its sort
+      ** prints "obj struct pt"), and its tuple or union value is a value
+      ** as an array's vector is. */
       case NB_OBJECTTEST:
-        if (k == SRT_OBJ || k == SRT_ARRAY) (void)sortSet_insert(r, sort_bool());
+        if (k == SRT_OBJ || k == SRT_ARRAY || k == SRT_STRUCT || k == SRT_UNION) (void)sortSet_insert(r, sort_bool());
         break;
       case NB_SIZEOF:
-        if (k == SRT_OBJ || k == SRT_ARRAY || k == SRT_VECTOR) (void)sortSet_insert(r, sort_int());
+        if (k == SRT_OBJ || k == SRT_ARRAY || k == SRT_VECTOR || k == SRT_STRUCT || k == SRT_UNION || k == SRT_TUPLE ||
+            k == SRT_UNIONVAL)
+          (void)sortSet_insert(r, sort_int());
         break;
       case NB_INDEX:
         if (k == SRT_ARRAY || k == SRT_PTR) (void)sortSet_insert(r, sort_int());

@@ -172,27 +172,47 @@ uentryList convertFields(stDeclNodeList decls) {
   return fields;
 }
 
+/* A tag declared without its members so far (in C, or named by a
+** specification before its definition). */
+bool isForwardTag(uentry tag) {
+  ctype t = uentry_getType(tag);
+  return ctype_isUnknown(t) || ctype_isAbstract(t) || (ctype_isStructOrUnion(t) && uentryList_isEmpty(ctype_getFields(t)));
+}
+
 ctype convertStructOrUnion(strOrUnionNode su) {
   bool isStruct = su->kind == SU_STRUCT;
   if (su->kind != SU_STRUCT && su->kind != SU_UNION)
     llerror_fatalBug(message("convertKviTypeSpecNode: unknown struct or union kind: %d", su->kind));
   cstring name = su->opttagid != NULL ? cstring_copy(tokenText(su->opttagid)) : fakeTag();
-  bool exists = isStruct ? usymtab_existsStructTag(name) : usymtab_existsUnionTag(name);
-  if (exists) {
+  /* A tag named without its members (the grammar gives such a reference
+  ** no member declarations, a definition at least one). */
+  bool reference = su->structdecls == NULL || su->structdecls->elements.empty();
+  if (isStruct ? usymtab_existsStructTag(name) : usymtab_existsUnionTag(name)) {
     uentry tag = isStruct ? usymtab_lookupStructTag(name) : usymtab_lookupUnionTag(name);
+    /* A tag only referred to so far (by a member of its own struct, or a
+    ** declaration before the definition) takes the members now. */
+    if (reference || !isForwardTag(tag)) {
+      cstring_free(name);
+      return uentry_getAbstractType(tag);
+    }
+  } else if (reference) {
+    /* As in C: the tag stands for the struct its definition will give,
+    ** wherever that comes.  Until then it is a struct of that tag without
+    ** members, which another tag's struct does not match. */
+    fileloc loc = fileloc_fromSpecToken(su->tok);
+    ctype none = isStruct ? ctype_createStruct(cstring_copy(name), uentryList_new())
+                          : ctype_createUnion(cstring_copy(name), uentryList_new());
+    uentry tag = isStruct ? uentry_makeStructTag(name, none, loc) : uentry_makeUnionTag(name, none, loc);
+    fileloc_free(loc);
     cstring_free(name);
-    return uentry_getType(tag);
+    return usymtab_supAbstractTypeEntry(tag);
   }
   uentryList fields = convertFields(su->structdecls);
   ctype ct = isStruct ? ctype_createStruct(cstring_copy(name), fields) : ctype_createUnion(cstring_copy(name), fields);
-  /* A member may have declared the tag meanwhile. */
-  exists = isStruct ? usymtab_existsStructTag(name) : usymtab_existsUnionTag(name);
-  if (!exists) {
-    fileloc loc = fileloc_fromSpecToken(su->tok);
-    uentry tag = isStruct ? uentry_makeStructTag(name, ct, loc) : uentry_makeUnionTag(name, ct, loc);
-    fileloc_free(loc);
-    ct = usymtab_supTypeEntry(tag);
-  }
+  fileloc loc = fileloc_fromSpecToken(su->tok);
+  uentry tag = isStruct ? uentry_makeStructTag(name, ct, loc) : uentry_makeUnionTag(name, ct, loc);
+  fileloc_free(loc);
+  ct = usymtab_supTypeEntry(tag);
   cstring_free(name);
   return ct;
 }
@@ -913,6 +933,27 @@ bool declareLibraryTypeName(ltoken tok) {
   return true;
 }
 
+bool declareLibraryVariable(ltoken tok, sort s) {
+  if (tok == NULL || g_symtab == NULL) return false;
+  lsymbol text = ltoken_getText(tok);
+  const char *name = lsymbol_toChars(text);
+  if (name == NULL || symtable_exists(g_symtab, text) || !usymtab_existsGlob(name)) return false;
+  int scope = symtable_scopeInfo(g_symtab)->kind;
+  if (scope != SPE_GLOBAL && scope != SPE_FILEMARK) return false;
+  uentry e = usymtab_lookupGlobSafe(name);
+  if (!uentry_isValid(e) || !uentry_isVariable(e)) return false;
+  if (!fileloc_isLibOrSystem(uentry_whereSpecified(e)) && !fileloc_isLibOrSystem(uentry_whereDeclared(e))) {
+    return false;
+  }
+  struct s_varInfo v = {};
+  v.id = tok;
+  v.sort_ = sort_makeGlobal(s);
+  v.kind = VRK_VAR;
+  v.fromLibrary = true;
+  (void)symtable_enterVar(g_symtab, &v);
+  return true;
+}
+
 void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses) {
   if (f == NULL) return;
   qtype q = convertKviTypeSpecNode(f->typespec);
@@ -984,7 +1025,9 @@ static std::string refsText(sRefSet set) {
 
 /* A C type as interface-symbol text: a fixed primitive "b<n>", a named
 ** type "u<name>;", a pointer "*<type>", an array "[<type>", a function
-** "(<result>{,<name>=<type>|,.})".  Any other type is written unknown. */
+** "(<result>{,<name>=<type>[@<states>]|,.})", where the states are the
+** parameter's annotations (uentry_dumpStates).  Any other type is written
+** unknown. */
 static void typeText(ctype c, std::string &out) {
   if (c >= ctype_unknown && c <= ctype_ldouble) {
     out += "b" + std::to_string((int)c);
@@ -993,7 +1036,7 @@ static void typeText(ctype c, std::string &out) {
   if (ctype_isUA(c)) {
     cstring name = usymtab_getTypeEntryName(ctype_typeId(c));
     const char *n = cstring_toCharsSafe(name);
-    if (*n != '\0' && strpbrk(n, ";,=() \t") == NULL) {
+    if (*n != '\0' && strpbrk(n, ";,=()@% \t") == NULL) {
       out += "u";
       out += n;
       out += ";";
@@ -1028,10 +1071,18 @@ static void typeText(ctype c, std::string &out) {
       cstring pn = uentry_isValid(p) ? uentry_getName(p) : NULL;
       const char *text = cstring_toCharsSafe(pn);
       out += ",";
-      if (strpbrk(text, ";,=()% \t") == NULL) out += text;
+      if (strpbrk(text, ";,=()@% \t") == NULL) out += text;
       cstring_free(pn);
       out += "=";
       typeText(uentry_isValid(p) ? uentry_getType(p) : ctype_unknown, out);
+      if (uentry_isVariable(p)) {
+        cstring states = uentry_dumpStates(p);
+        if (cstring_isNonEmpty(states)) {
+          out += "@";
+          out += states;
+        }
+        cstring_free(states);
+      }
     }
     out += ")";
     return;
@@ -1039,58 +1090,128 @@ static void typeText(ctype c, std::string &out) {
   out += "b0";
 }
 
-/* The type of a text made by typeText from position i on; unknown where
-** the text holds none.  Nesting is bounded: a damaged file cannot exhaust
-** the stack. */
-static ctype textType(const std::string &t, size_t &i, int depth) {
-  if (i >= t.size() || depth > 200) return ctype_unknown;
-  char c = t[i++];
-  switch (c) {
-    case 'b': {
-      size_t start = i;
-      while (i < t.size() && isdigit((unsigned char)t[i])) i++;
-      if (i == start || i - start > 2) return ctype_unknown;
-      int n = atoi(t.substr(start, i - start).c_str());
-      return n >= ctype_unknown && n <= ctype_ldouble ? (ctype)n : ctype_unknown;
-    }
-    case 'u': {
-      size_t semi = t.find(';', i);
-      if (semi == std::string::npos) {
-        i = t.size();
-        return ctype_unknown;
-      }
-      std::string name = t.substr(i, semi - i);
-      i = semi + 1;
-      return usymtab_existsType(name.c_str()) ? usymtab_lookupType(name.c_str()) : ctype_unknown;
-    }
-    case '*': return ctype_makePointer(textType(t, i, depth + 1));
-    case '[': return ctype_makeArray(textType(t, i, depth + 1));
-    case '(': {
-      ctype result = textType(t, i, depth + 1);
-      uentryList params = uentryList_new();
-      int n = 0;
-      while (i < t.size() && t[i] == ',') {
-        i++;
-        if (i < t.size() && t[i] == '.') {
-          i++;
-          params = uentryList_add(params, uentry_makeElipsisMarker());
-          continue;
-        }
-        size_t eq = t.find('=', i);
-        if (eq == std::string::npos) break;
-        std::string pname = t.substr(i, eq - i);
-        i = eq + 1;
-        ctype pt = textType(t, i, depth + 1);
-        params = uentryList_add(params, uentry_makeVariableParam(pname.empty() ? NULL : pname.c_str(), pt,
-                                                                 sRef_makeParam(n, pt)));
-        n++;
-      }
-      if (i < t.size() && t[i] == ')') i++;
-      return ctype_makeFunction(result, params);
-    }
-    default: return ctype_unknown;
+/* Reads a text made by typeText.  A text that is not one whole (an unknown
+** code, a number out of range, a list or name left open, annotations that
+** are not a parameter's, anything after the type) is damaged: ok becomes
+** false.  A type name no type of this run has is the unknown type.
+** Nesting is bounded: a damaged file cannot exhaust the stack. */
+class TypeTextReader {
+ public:
+  explicit TypeTextReader(const std::string &text) : t(text) {}
+
+  /* The type of the whole text; ctype_unknown when damaged. */
+  ctype readWhole(void) {
+    ctype c = read(0);
+    if (i != t.size()) ok = false;
+    return ok ? c : ctype_unknown;
   }
-}
+  bool wasRead(void) const { return ok; }
+
+ private:
+  const std::string &t;
+  size_t i = 0;
+  bool ok = true;
+
+  ctype fail(void) {
+    ok = false;
+    i = t.size();
+    return ctype_unknown;
+  }
+
+  /* The text from i up to the first of stops (i moved there); npos when
+  ** none comes. */
+  bool upTo(const char *stops, std::string &out) {
+    size_t end = t.find_first_of(stops, i);
+    if (end == std::string::npos) return false;
+    out = t.substr(i, end - i);
+    i = end;
+    return true;
+  }
+
+  ctype read(int depth) {
+    if (!ok || i >= t.size() || depth > 200) return fail();
+    char c = t[i++];
+    switch (c) {
+      case 'b': {
+        size_t start = i;
+        while (i < t.size() && isdigit((unsigned char)t[i])) i++;
+        if (i == start || i - start > 2) return fail();
+        int n = atoi(t.substr(start, i - start).c_str());
+        if (n < ctype_unknown || n > ctype_ldouble) return fail();
+        return (ctype)n;
+      }
+      case 'u': {
+        std::string name;
+        if (!upTo(";", name) || name.empty()) return fail();
+        i++;
+        return usymtab_existsType(name.c_str()) ? usymtab_lookupType(name.c_str()) : ctype_unknown;
+      }
+      case '*': {
+        ctype base = read(depth + 1);
+        return ok ? ctype_makePointer(base) : ctype_unknown;
+      }
+      case '[': {
+        ctype base = read(depth + 1);
+        return ok ? ctype_makeArray(base) : ctype_unknown;
+      }
+      case '(': return readFunction(depth);
+      default: return fail();
+    }
+  }
+
+  ctype readFunction(int depth) {
+    ctype result = read(depth + 1);
+    if (!ok) return ctype_unknown;
+    uentryList params = uentryList_new();
+    int n = 0;
+    while (ok && i < t.size() && t[i] == ',') {
+      i++;
+      if (i < t.size() && t[i] == '.') {
+        i++;
+        params = uentryList_add(params, uentry_makeElipsisMarker());
+        continue;
+      }
+      std::string pname;
+      if (!upTo("=,()", pname) || t[i] != '=') {
+        (void)fail();
+        break;
+      }
+      i++;
+      ctype pt = read(depth + 1);
+      if (!ok) break;
+      uentry p = uentry_makeVariableParam(pname.empty() ? NULL : pname.c_str(), pt, sRef_makeParam(n, pt));
+      params = uentryList_add(params, p);
+      n++;
+      if (i < t.size() && t[i] == '@') {
+        i++;
+        std::string states;
+        if (!upTo(",)", states) || !uentry_undumpStates(p, states.c_str())) (void)fail();
+      }
+    }
+    if (ok && (i >= t.size() || t[i] != ')')) (void)fail();
+    if (!ok) {
+      uentryList_free(params);
+      return ctype_unknown;
+    }
+    i++;
+    return ctype_makeFunction(result, params);
+  }
+};
+
+/* The entry constructors that locate at the current location see loc
+** while one of these lives. */
+class AtLocation {
+ public:
+  explicit AtLocation(fileloc loc) : saved(g_currentloc) {
+    if (loc != NULL) g_currentloc = loc;
+  }
+  ~AtLocation() { g_currentloc = saved; }
+  AtLocation(const AtLocation &) = delete;
+  AtLocation &operator=(const AtLocation &) = delete;
+
+ private:
+  fileloc saved;
+};
 
 std::string kvsEntryText(const char *name) {
   uentry e = usymtab_lookupSafe(name);
@@ -1102,8 +1223,10 @@ std::string kvsEntryText(const char *name) {
     globSet_allElements(uentry_getGlobs(e), g) { globs = sRefSet_insert(globs, g); }
     std::string type;
     typeText(uentry_getType(e), type);
+    cstring states = uentry_dumpStates(e);
     std::string text = std::string(uentry_hasMods(e) ? "1 " : "0 ") + type + " " + refsText(globs) + " " +
-                       refsText(uentry_getMods(e));
+                       refsText(uentry_getMods(e)) + " " + cstring_toCharsSafe(states);
+    cstring_free(states);
     sRefSet_free(globs);
     return text;
   }
@@ -1111,75 +1234,96 @@ std::string kvsEntryText(const char *name) {
     if (uentry_isCheckedUnknown(e) && ctype_isUnknown(uentry_getType(e))) return std::string();
     std::string type;
     typeText(uentry_getType(e), type);
-    return std::to_string((int)uentry_getCheckedKind(e)) + " " + type;
+    cstring states = uentry_dumpStates(e);
+    std::string text = std::to_string((int)uentry_getCheckedKind(e)) + " " + type + " " + cstring_toCharsSafe(states);
+    cstring_free(states);
+    return text;
   }
   return std::string();
 }
 
-/* The reference of a text made by refText; NULL for a text that names
-** nothing known, or nests deeper than any a specification writes (a
-** damaged file cannot exhaust the stack). */
-static sRef textRef(const std::string &t, size_t &i, bool copyGlobal, int depth = 0) {
-  if (i >= t.size() || depth > 200) return NULL;
+namespace {
+
+/* How a reference text reads. */
+enum refRead { REF_OK, REF_UNKNOWN, REF_DAMAGED };
+
+/* The reference of a text made by refText, from position i on.  A global
+** no variable of this run has, and a reference nested deeper than any the
+** checker follows (a file cannot exhaust the stack), are REF_UNKNOWN; a
+** text that is none is REF_DAMAGED. */
+refRead textRef(const std::string &t, size_t &i, bool copyGlobal, sRef *out, int depth = 0) {
+  *out = NULL;
+  if (depth > 200) return REF_UNKNOWN;
+  if (i >= t.size()) return REF_DAMAGED;
   char c = t[i++];
   switch (c) {
     case 'p':
     case 's': {
       size_t start = i;
       while (i < t.size() && isdigit((unsigned char)t[i])) i++;
-      if (i == start || i - start > 4) return NULL;
+      if (i == start || i - start > 4) return REF_DAMAGED;
       int n = atoi(t.substr(start, i - start).c_str());
-      if (c == 'p') return sRef_makeParam(n, ctype_unknown);
-      if (n < (int)SR_NOTHING || n > (int)SR_SYSTEM) return NULL;
-      return sRef_makeSpecial((speckind)n);
+      if (c == 'p') {
+        *out = sRef_makeParam(n, ctype_unknown);
+        return REF_OK;
+      }
+      if (n < (int)SR_NOTHING || n > (int)SR_SYSTEM) return REF_DAMAGED;
+      *out = sRef_makeSpecial((speckind)n);
+      return REF_OK;
     }
     case 'g': {
       std::string name = t.substr(i);
       i = t.size();
+      if (name.empty()) return REF_DAMAGED;
       uentry e = usymtab_lookupSafe(name.c_str());
-      if (!uentry_isValid(e) || !uentry_isVariable(e)) return NULL;
-      return copyGlobal ? sRef_copy(uentry_getSref(e)) : uentry_getSref(e);
+      if (!uentry_isValid(e) || !uentry_isVariable(e)) return REF_UNKNOWN;
+      *out = copyGlobal ? sRef_copy(uentry_getSref(e)) : uentry_getSref(e);
+      return REF_OK;
     }
-    case 't': {
-      sRef r = textRef(t, i, false, depth + 1);
-      return r == NULL ? NULL : sRef_makePointer(r);
-    }
+    case 't':
     case 'a': {
-      sRef r = textRef(t, i, false, depth + 1);
-      return r == NULL ? NULL : sRef_makeAnyArrayFetch(r);
+      sRef r = NULL;
+      refRead got = textRef(t, i, false, &r, depth + 1);
+      if (got == REF_OK) *out = c == 't' ? sRef_makePointer(r) : sRef_makeAnyArrayFetch(r);
+      return got;
     }
     case 'f': {
       size_t dot = t.find('.', i);
-      if (dot == std::string::npos || dot == i) return NULL;
+      if (dot == std::string::npos || dot == i) return REF_DAMAGED;
       std::string field = t.substr(i, dot - i);
       i = dot + 1;
-      sRef r = textRef(t, i, false, depth + 1);
-      return r == NULL ? NULL : sRef_makeField(r, field.c_str());
+      sRef r = NULL;
+      refRead got = textRef(t, i, false, &r, depth + 1);
+      if (got == REF_OK) *out = sRef_makeField(r, field.c_str());
+      return got;
     }
-    default: return NULL;
+    default: return REF_DAMAGED;
   }
 }
 
-static std::vector<sRef> textRefs(const std::string &list, bool copyGlobal) {
-  std::vector<sRef> refs;
-  if (list == "-") return refs;
+/* The references of a comma separated list ("-" for none) that this run
+** knows; false for a list that is damaged. */
+bool textRefs(const std::string &list, bool copyGlobal, std::vector<sRef> &refs) {
+  if (list == "-") return true;
   size_t start = 0;
   while (start <= list.size()) {
     size_t comma = list.find(',', start);
     std::string one = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     size_t i = 0;
-    sRef r = textRef(one, i, copyGlobal);
-    if (r != NULL && i == one.size()) refs.push_back(r);
+    sRef r = NULL;
+    refRead got = textRef(one, i, copyGlobal, &r);
+    if (got == REF_DAMAGED || (got == REF_OK && i != one.size())) return false;
+    if (got == REF_OK) refs.push_back(r);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
-  return refs;
+  return true;
 }
 
-bool kvsEntryFunction(const char *name, const char *text, fileloc loc) {
+std::vector<std::string> entryWords(const char *text) {
   std::vector<std::string> w;
   std::string word;
-  for (const char *p = text; ; p++) {
+  for (const char *p = text;; p++) {
     if (*p == '\0' || *p == ' ' || *p == '\t' || *p == '\n') {
       if (!word.empty()) w.push_back(word);
       word.clear();
@@ -1188,44 +1332,86 @@ bool kvsEntryFunction(const char *name, const char *text, fileloc loc) {
       word += *p;
     }
   }
-  if (w.size() != 4 || (w[0] != "0" && w[0] != "1")) return false;
-  size_t at = 0;
-  ctype type = textType(w[1], at, 0);
-  if (!ctype_isFunction(type)) type = ctype_unknown;
-  globSet globs = globSet_new();
-  for (sRef g : textRefs(w[2], true)) globs = globSet_insert(globs, g);
+  return w;
+}
+
+}  // namespace
+
+bool kvsEntryFunction(const char *name, const char *text, fileloc loc, bool enter) {
+  /* "HASMODS TYPE GLOBALS MODIFIES", and the function's own annotations
+  ** in a file of this version. */
+  std::vector<std::string> w = entryWords(text);
+  if ((w.size() != 4 && w.size() != 5) || (w[0] != "0" && w[0] != "1")) return false;
+  /* The parameters are specified where the line stands. */
+  AtLocation at(loc);
+  TypeTextReader reader(w[1]);
+  ctype type = reader.readWhole();
+  if (!reader.wasRead() || (!ctype_isFunction(type) && !ctype_isUnknown(type))) return false;
+  std::vector<sRef> globRefs, modRefs;
+  if (!textRefs(w[2], true, globRefs) || !textRefs(w[3], false, modRefs)) return false;
+  if (!enter) {
+    /* Read as they would be, on an entry that goes nowhere. */
+    if (w.size() == 4) return true;
+    uentry probe = uentry_makeFunction(name, ctype_unknown, typeIdSet_emptySet(), globSet_undefined,
+                                       sRefSet_undefined, loc, false);
+    bool ok = uentry_undumpStates(probe, w[4].c_str());
+    uentry_free(probe);
+    return ok;
+  }
   uentry e;
+  globSet globs = globSet_new();
+  for (sRef g : globRefs) globs = globSet_insert(globs, g);
   if (w[0] == "1") {
     sRefSet mods = sRefSet_new();
-    for (sRef m : textRefs(w[3], false)) mods = sRefSet_insert(mods, m);
+    for (sRef m : modRefs) mods = sRefSet_insert(mods, m);
     e = uentry_makeFunctionFull(name, type, typeIdSet_emptySet(), globs, mods, loc);
   } else {
     e = uentry_makeFunction(name, type, typeIdSet_emptySet(), globs, sRefSet_undefined, loc, false);
     uentry_setImpResult(e, true);
   }
+  if (w.size() == 5 && !uentry_undumpStates(e, w[4].c_str())) {
+    uentry_free(e);
+    return false;
+  }
   usymtab_supGlobalEntry(e);
   return true;
 }
 
-bool kvsEntryVariable(const char *name, const char *text) {
+bool kvsEntryVariable(const char *name, const char *text, fileloc loc, bool enter) {
+  /* "CHECKED TYPE", and the variable's annotations in a file of this
+  ** version. */
+  std::vector<std::string> w = entryWords(text);
+  if ((w.size() != 2 && w.size() != 3) || w[0].size() != 1 || w[0][0] < '0' + (int)CH_UNKNOWN ||
+      w[0][0] > '0' + (int)CH_CHECKEDSTRICT) {
+    return false;
+  }
+  AtLocation at(loc);
+  TypeTextReader reader(w[1]);
+  ctype type = reader.readWhole();
+  if (!reader.wasRead()) return false;
   uentry e = usymtab_lookupSafe(name);
+  if (!enter) {
+    /* The annotations are read as they would be for such a variable. */
+    if (w.size() == 3) {
+      uentry probe = uentry_makeVariableLoc(name, type, loc, false);
+      bool ok = uentry_undumpStates(probe, w[2].c_str());
+      uentry_free(probe);
+      return ok;
+    }
+    return true;
+  }
   if (!uentry_isValid(e) || !uentry_isVariable(e)) return false;
-  if (text[0] == '\0' || text[1] != ' ') return false;
-  std::string typeText(text + 2);
-  size_t at = 0;
-  ctype type = textType(typeText, at, 0);
-  if (at != typeText.size()) return false;
   if (ctype_isUnknown(uentry_getType(e))) {
     uentry_setType(e, type);
     sRef_setType(uentry_getSref(e), type);
   }
-  switch (text[0] - '0') {
+  if (w.size() == 3) return uentry_undumpStates(e, w[2].c_str());
+  switch ((chkind)(w[0][0] - '0')) {
     case CH_UNKNOWN: break;
     case CH_UNCHECKED: break; /* the default checks it no more than this */
     case CH_CHECKED: uentry_setChecked(e); break;
     case CH_CHECKMOD: uentry_setCheckMod(e); break;
     case CH_CHECKEDSTRICT: uentry_setCheckedStrict(e); break;
-    default: return false;
   }
   return true;
 }

@@ -16,6 +16,7 @@
 #include "abstract.h"
 #include "fileloc.h"
 #include "ctype.h"
+#include "sort.h"
 
 /* The type id given for a function that is no operation of an abstract
 ** type. */
@@ -32,18 +33,27 @@ void declareIter(iterNode i);
 /* Whether tok names a type of the loaded library that the spec has not
 ** declared; it is then entered in the spec symbol table as a type name. */
 bool declareLibraryTypeName(ltoken tok);
+/* Whether tok, named in a globals list as of sort s, is a variable of the
+** loaded library that the spec has not declared; it is then entered in
+** the spec symbol table as a global variable. */
+bool declareLibraryVariable(ltoken tok, sort s);
 
 /* What an interface-symbol file carries of the C entry named name: for a
-** function "HASMODS GLOBALS MODIFIES" (each list of references comma
-** separated, "-" when empty), for a variable its checking kind; empty for
-** anything else. */
+** function "HASMODS TYPE GLOBALS MODIFIES STATES" (each list of references
+** comma separated, "-" when empty; the states are the annotations of its
+** result), for a variable "CHECKED TYPE STATES"; empty for anything else.
+** The parameters' annotations stand in the type. */
 std::string kvsEntryText(const char *name);
-/* Enters the function name with the clauses of such a text, at loc;
-** false for a text that is not one. */
-bool kvsEntryFunction(const char *name, const char *text, fileloc loc);
-/* Gives the variable name the checking kind of such a text; false for a
-** text that is not one, or no such variable. */
-bool kvsEntryVariable(const char *name, const char *text);
+/* Reads such a text of a function (one without its states, as a file of
+** an older version writes it, too) and, with enter, enters the function
+** name with what it says, at loc; false for a text that cannot be read
+** whole. */
+bool kvsEntryFunction(const char *name, const char *text, fileloc loc, bool enter);
+/* Reads such a text of a variable and, with enter, gives the variable
+** name (of this file) its type where it has none and its annotations, set
+** at loc; false for a text that cannot be read whole, or, with enter, no
+** such variable. */
+bool kvsEntryVariable(const char *name, const char *text, fileloc loc, bool enter);
 
 /* The annotated C type of a type specifier (new), declaring the struct,
 ** union and enum tags and enum members it defines. */

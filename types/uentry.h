@@ -258,6 +258,16 @@ cstring uentry_dumpEntry(uentry v);
 cstring uentry_dumpParam(uentry v);
 /* Reads one entry text of the given kind at *s; locations come from loc. */
 uentry uentry_undump(ekind kind, fileloc loc, char **s);
+/* The annotations of a variable (a parameter, a global) or a function's
+** result as a text that names no type (numbers joined by '.'): for a
+** variable its definition, null, alias and exposure states, checking kind
+** and variable kind; for a function its result's four states, exit kind,
+** special kind and null predicate.  New string; empty for other kinds. */
+cstring uentry_dumpStates(uentry v);
+/* Gives v the annotations of such a text (set at no location, as a
+** declaration's annotations are); false (v unchanged) for a text that is
+** not one of v's kind. */
+bool uentry_undumpStates(uentry v, const char *text);
 
 /* ---- Accessors ---- */
 ekind uentry_getKind(uentry e);

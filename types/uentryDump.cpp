@@ -591,3 +591,78 @@ uentry uentry_undump(ekind kind, fileloc loc, char **s) {
       return nullptr;
   }
 }
+
+/* ---- Annotations without types (interface-symbol files) ---- */
+
+cstring uentry_dumpStates(uentry v) {
+  if (v == nullptr || v->sref == nullptr) return cstring_copy("");
+  uentryDump_states st = uentryDump_refStates(v);
+  if (v->ukind == KVAR) {
+    return message("%d.%d.%d.%d.%d.%d", st.d, st.n, st.a, st.e, (int)v->info->var.checked, (int)v->info->var.kind);
+  }
+  if (v->ukind == KFCN) {
+    const struct s_uentryFcn &f = v->info->fcn;
+    return message("%d.%d.%d.%d.%d.%d.%d", st.d, st.n, st.a, st.e, (int)f.exitCode, (int)f.specialCode,
+                   (int)f.nullPred);
+  }
+  return cstring_copy("");
+}
+
+static bool uentryDump_isParamKind(vkind k) { return k != VKSPEC && k != VKNORMAL && k != VKEXPMACRO; }
+
+/* The numbers of a state text, each of at most three digits with an
+** optional sign; false for any other text. */
+static bool uentryDump_stateNumbers(const char *text, int *out, int count) {
+  const char *p = text;
+  for (int i = 0; i < count; i++) {
+    if (i > 0 && *p++ != '.') return false;
+    bool negative = *p == '-';
+    if (negative) p++;
+    int n = 0, digits = 0;
+    while (*p >= '0' && *p <= '9' && digits < 4) n = n * 10 + (*p++ - '0'), digits++;
+    if (digits == 0 || digits > 3) return false;
+    out[i] = negative ? -n : n;
+  }
+  return *p == '\0';
+}
+
+bool uentry_undumpStates(uentry v, const char *text) {
+  if (v == nullptr || v->sref == nullptr || text == nullptr) return false;
+  int n[7];
+  bool isVar = v->ukind == KVAR;
+  if (!isVar && v->ukind != KFCN) return false;
+  if (!uentryDump_stateNumbers(text, n, isVar ? 6 : 7)) return false;
+  if (n[0] < (int)SS_UNKNOWN || n[0] >= (int)SS_LAST || n[1] < (int)NS_ERROR || n[1] > (int)NS_ABSNULL ||
+      n[2] < (int)AK_UNKNOWN || n[2] > (int)AK_LOCAL || n[3] < (int)XO_UNKNOWN || n[3] > (int)XO_OBSERVER) {
+    return false;
+  }
+  if (isVar) {
+    if (n[4] < (int)CH_UNKNOWN || n[4] > (int)CH_CHECKEDSTRICT || n[5] < (int)VKSPEC || n[5] > (int)VKEXPMACRO) {
+      return false;
+    }
+    /* A parameter stays a parameter, any other variable what it is. */
+    if (uentryDump_isParamKind(v->info->var.kind) != uentryDump_isParamKind((vkind)n[5])) return false;
+  } else {
+    if (n[4] < (int)XK_ERROR || n[4] > (int)XK_LAST || n[5] < (int)SPC_NONE || n[5] >= (int)SPC_LAST ||
+        (n[6] != 0 && n[6] != (int)QU_TRUENULL && n[6] != (int)QU_FALSENULL)) {
+      return false;
+    }
+  }
+  sRef ref = v->sref;
+  sRef_setDefState(ref, (sstate)n[0], nullptr);
+  sRef_setNullState(ref, (nstate)n[1], nullptr);
+  sRef_setAliasKind(ref, (alkind)n[2], nullptr);
+  sRef_setExKind(ref, (exkind)n[3], nullptr);
+  sRef_saveOrigKinds(ref);
+  if (isVar) {
+    v->info->var.defstate = (sstate)n[0];
+    v->info->var.nullstate = (nstate)n[1];
+    v->info->var.checked = (chkind)n[4];
+    v->info->var.kind = (vkind)n[5];
+  } else {
+    v->info->fcn.exitCode = (exitkind)n[4];
+    v->info->fcn.specialCode = (specCode)n[5];
+    v->info->fcn.nullPred = (unsigned char)n[6];
+  }
+  return true;
+}

@@ -833,6 +833,13 @@ void uentry_checkFields(uentry old, uentry unew) {
   ctype oreal = ctype_realType(old->utype), nreal = ctype_realType(unew->utype);
   uentryList ofields = ctype_getFields(oreal), nfields = ctype_getFields(nreal);
   if (uentryList_matchFields(ofields, nfields)) {
+    /* A tag named before its members were given (a specification's
+    ** struct that a member of its own or a declaration before the
+    ** definition names) takes them from its definition. */
+    if (uentryList_isEmpty(ofields) && !uentryList_isEmpty(nfields) && old->utype == oreal) {
+      old->utype = unew->utype;
+      return;
+    }
     /* The same fields read again as another type (a self-referential struct
     ** in a header that a second file includes, or that a library holds
     ** too): the declaration goes on with the type it has, so that the uses

@@ -24,6 +24,7 @@
 #include "symtable.h"
 #include "sRefSet.h"
 #include "uentry.h"
+#include "uentryList.h"
 #include "usymtab.h"
 
 using garvek_test::flat;
@@ -323,8 +324,41 @@ TEST_F(KvsFileTest, EntryLinesGiveTheCEntries) {
   ASSERT_NE(old, nullptr);
   EXPECT_FALSE(uentry_hasGlobs(old) || uentry_hasMods(old));
 
+  /* The annotations of a function's result and parameters, and of a
+  ** variable, as a file of this version writes them. */
+  EXPECT_EQ(import(head + "%KVIvar kvsNullG int\n%KVIentryVar kvsNullG 2 *b4 0.5.0.0.2.0\n"
+                          "%KVIfcn kvsFind :  -> void \n%KVIfcnGlobals \n"
+                          "%KVIentryFcn kvsFind 1 (*b4,s=*b4@0.0.4.0.0.2,p=*b5@4.0.7.0.0.2) - tp1 6.5.2.0.6.0.0\n"
+                          "%KVISymbolTableEnd\n"),
+            "");
+  uentry find = usymtab_lookupSafe("kvsFind");
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(uentry_getNullState(find), NS_POSSIBLYNULL);
+  EXPECT_EQ(uentry_getAliasKind(find), AK_ONLY);
+  EXPECT_EQ(uentry_getExitCode(find), XK_MUSTEXIT);
+  uentryList params = uentry_getParams(find);
+  ASSERT_EQ(uentryList_size(params), 2);
+  EXPECT_EQ(uentry_getAliasKind(uentryList_getN(params, 0)), AK_KEEP);
+  EXPECT_EQ(uentry_getDefState(uentryList_getN(params, 1)), SS_ALLOCATED);
+  EXPECT_EQ(uentry_getNullState(usymtab_lookupSafe("kvsNullG")), NS_POSSIBLYNULL);
+
+  /* Lines that cannot be read whole: a kind or states out of range, an
+  ** unknown type code, a parameter list left open, annotations of the
+  ** wrong length, a word too many; for a variable, a checking kind out of
+  ** range and a type followed by more. */
   for (const char *bad : {"%KVIfcn kvsBadEntry :  -> void \n%KVIfcnGlobals \n%KVIentryFcn kvsBadEntry 2 b0 - -\n",
-                          "%KVIvar kvsW int\n%KVIentryVar kvsW 9 b5\n", "%KVIentryFcn\n"}) {
+                          "%KVIfcn kvsBadCode :  -> void \n%KVIfcnGlobals \n"
+                          "%KVIentryFcn kvsBadCode 1 (b1,p=*q5,v=b5 - -\n",
+                          "%KVIfcn kvsBadOpen :  -> void \n%KVIfcnGlobals \n%KVIentryFcn kvsBadOpen 1 (b1,p=b5 - -\n",
+                          "%KVIfcn kvsBadStates :  -> void \n%KVIfcnGlobals \n"
+                          "%KVIentryFcn kvsBadStates 1 (b1,p=b5@0.0.99.0.0.2) - -\n",
+                          "%KVIfcn kvsBadResult :  -> void \n%KVIfcnGlobals \n"
+                          "%KVIentryFcn kvsBadResult 1 (b1) - - 6.0.0\n",
+                          "%KVIfcn kvsBadMore :  -> void \n%KVIfcnGlobals \n"
+                          "%KVIentryFcn kvsBadMore 1 (b1) - - 6.0.0.0.1.0.0 more\n",
+                          "%KVIfcn kvsBadRef :  -> void \n%KVIfcnGlobals \n%KVIentryFcn kvsBadRef 1 (b1) - tq0\n",
+                          "%KVIvar kvsW int\n%KVIentryVar kvsW 9 b5\n", "%KVIvar kvsV int\n%KVIentryVar kvsV 2 b5)\n",
+                          "%KVIentryFcn\n"}) {
     SCOPED_TRACE(bad);
     std::string report = import(head + bad + "%KVISymbolTableEnd\n");
     EXPECT_NE(report.find("entry. Skipping this line"), std::string::npos) << report;

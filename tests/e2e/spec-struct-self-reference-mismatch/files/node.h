@@ -1,0 +1,1 @@
+typedef struct node { long value; struct node *next; } node;

@@ -1,0 +1,6 @@
+#include "node.h"
+
+int node_value (node *n)
+{
+  return (int) n->value;
+}
