@@ -916,6 +916,25 @@ static void copyFieldDefinitions(sRef dst, sRef src, fileloc loc) {
   }
 }
 
+/* Whether storage of type t can hold a pointer (in a field, an element or
+** itself), so that a copy of it shares what the original points to.  An
+** abstract or unknown type is taken as holding one; past the field depth
+** limit, too. */
+static bool typeHoldsPointers(ctype t, int depth) {
+  ctype r = ctype_realType(t);
+  if (depth > 10 || ctype_isUnknown(r) || ctype_isAbstract(r)) return true;
+  if (ctype_isPointer(r) || ctype_isFunction(r)) return true;
+  if (ctype_isArray(r)) return typeHoldsPointers(ctype_baseArrayPtr(r), depth + 1);
+  if (!ctype_isStructOrUnion(r)) return false;
+  uentryList fields = ctype_getFields(r);
+  if (uentryList_isVoid(fields)) return false;
+  for (int i = 0; i < uentryList_size(fields); i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (uentry_isValid(fe) && typeHoldsPointers(uentry_getType(fe), depth + 1)) return true;
+  }
+  return false;
+}
+
 void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, fileloc loc, transferKind tt) {
   ctype st = ctype_realType(sRef_getType(srhs));
   ctype dt = ctype_realType(sRef_getType(slhs));
@@ -924,9 +943,10 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
   }
   if (sRef_isDependent(slhs) || sRef_isObserver(slhs) || sRef_isExposed(slhs)) return;
   /* A local copy of a global structure depends on the global for what its
-  ** fields point to; it holds their values all the same. */
+  ** fields point to; it holds their values all the same.  A copy of one
+  ** whose fields hold no pointers shares nothing with it. */
   if (sRef_isLocalVar(slhs) && sRef_isGlobal(sRef_getRootBase(srhs))) {
-    sRef_setDependent(slhs, exprNode_loc(lhs));
+    if (typeHoldsPointers(st, 0)) sRef_setDependent(slhs, exprNode_loc(lhs));
     copyFieldDefinitions(slhs, srhs, exprNode_loc(lhs));
     return;
   }

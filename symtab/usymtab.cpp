@@ -2083,6 +2083,19 @@ void usymtab_enterLabel(const char *label, bool fallsThrough) {
 
 /* ---- Merging entries at joins ---- */
 
+/* Storage that no assignment gave a value: allocated, with nothing
+** derived from it defined (a structure whose fields were assigned one by
+** one, or copied from another, stays allocated as a whole). */
+static bool usymtab_neverGivenValue(sRef s, int depth) {
+  sstate st = sRef_getDefState(s);
+  if (st == SS_UNDEFINED) return true;
+  if (st != SS_ALLOCATED || depth > 10) return false;
+  sRefSet_elements(sRef_getDerivs(s), d) {
+    if (!usymtab_neverGivenValue(d, depth + 1)) return false;
+  }
+  return true;
+}
+
 static bool usymtab_isReleasedVersusLive(sRef s1, sRef s2) {
   if (s1 == nullptr || s2 == nullptr) return false;
   if (sRef_getAliasKind(s1) == AK_ERROR || sRef_getAliasKind(s2) == AK_ERROR) return false;
@@ -2092,6 +2105,11 @@ static bool usymtab_isReleasedVersusLive(sRef s1, sRef s2) {
     if (!kept && !dep) return false;
   }
   sstate st = sRef_getDefState(s2);
+  /* A structure, union or array that was never given a value on the other
+  ** path holds nothing that a kept or dependent copy could conflict with. */
+  if (st == SS_ALLOCATED && !sRef_isDead(s1) && ctype_isStructOrArrayDeep(sRef_getType(s2)) &&
+      usymtab_neverGivenValue(s2, 0))
+    return false;
   return st == SS_ALLOCATED || st == SS_DEFINED || st == SS_RELDEF;
 }
 
