@@ -909,9 +909,10 @@ static bool exprNode_isEpsilon(exprNode e) {
 static bool exprNode_isFloating(ctype r) { return ctype_isRealPrim(r) && !ctype_isRealInt(r); }
 
 /* The storage of a pointer moved by an offset: a copy of the pointer's
-** whose null state is unknown, depending on the pointer's owner. */
+** whose null state is unknown, depending on the pointer's owner; what a
+** transfer of the sum does stays with the sum. */
 static void exprNode_offsetStorage(exprNode r, exprNode p) {
-  r->sref = sRef_copy(p->sref);
+  r->sref = sRef_makeOffset(p->sref);
   sRef_setNullUnknown(r->sref);
   if (sRef_isOnly(r->sref) || sRef_isFresh(r->sref)) sRef_setAliasKind(r->sref, AK_DEPENDENT, r->loc);
 }

@@ -855,7 +855,7 @@ static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, expr
                            fileloc loc, transferKind tt) {
   sRefSet aliases = usymtab_allAliases(s);
   sRefSet_elements(aliases, al) {
-    if (!sRef_isValid(al) || sRef_isExternal(al) || sRef_isKindUnknown(al)) continue;
+    if (!sRef_isValid(al) || sRef_isExternal(al) || sRef_isKindUnknown(al) || sRef_isOffset(al)) continue;
     sRef root = sRef_getRootBase(al);
     if (sRef_isLocalVar(root) || sRef_isExternal(root)) continue;
     sRef a = sRef_updateSref(al);
@@ -880,7 +880,9 @@ static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, expr
 void checkTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, fileloc loc, transferKind tt) {
   if (context_getProtectVars()) return;
   if (sRef_isLocalVar(tref) && tt != TT_DOASSIGN) checkAliasesOf(tref, false, fexp, fref, texp, tref, loc, tt);
-  if (sRef_isLocalVar(fref)) checkAliasesOf(fref, true, fexp, fref, texp, tref, loc, tt);
+  /* The aliases of a pointer are not those of the same pointer moved by an
+  ** offset: the sum is storage of its own. */
+  if (sRef_isLocalVar(fref) && !sRef_isOffset(fref)) checkAliasesOf(fref, true, fexp, fref, texp, tref, loc, tt);
   checkTransferPair(fexp, fref, false, texp, tref, false, loc, tt);
 }
 
