@@ -1195,7 +1195,11 @@ void checkPassTransfer(exprNode arg, uentry param, bool specified, exprNode fcn,
   checkTransfer(arg, fref, nullptr, tref, loc, TT_FCNPASS);
 
   if (isOut && !sRef_isDead(fref) && !sRef_isMaybeDead(fref)) {
-    sRef sset = ptrType ? sRef_makePointer(fref) : fref;
+    /* An argument that points into an array or a block (buf + i) fills
+    ** the elements it reaches there: an element at an unknown index. */
+    sRef sset = !ptrType ? fref
+                : sRef_isOffset(fref) ? sRef_makeAnyArrayFetch(sRef_updateSref(fref))
+                                      : sRef_makePointer(fref);
     if (isImpOut) exprNode_recordMustSet(arg, sset); else exprNode_recordSet(arg, sset);
     sRef_clearDerived(sset);
     sRef_setDefined(sset, loc);
