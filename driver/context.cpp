@@ -418,6 +418,7 @@ void context_enterStorageScope(void) {
 
 void context_exitStorageScope(void) {
   if (gc.inStorageScope) {
+    usymtab_forgetReleaseTies();
     sRef_exitFunctionScope();
     gc.inStorageScope = false;
   }

@@ -987,6 +987,7 @@ void checkAssignTransfer(exprNode lhs, exprNode rhs) {
   } else {
     checkTransfer(rhs, fref, lhs, tref, exprNode_loc(lhs), TT_DOASSIGN);
   }
+  usymtab_moveReleaseTies(tref, fref);
 
   if (sRef_isConst(fref) && kindOf(fref) == AK_LOCAL) sRef_setAliasKind(tref, AK_ERROR, nullptr);
   if (sRef_isValid(base) && (sRef_getDefState(base) == SS_DEFINED || sRef_getDefState(base) == SS_RELDEF)) {
@@ -1191,6 +1192,12 @@ void checkPassTransfer(exprNode arg, uentry param, bool specified, exprNode fcn,
                     loc);
     }
   }
+
+  /* An only parameter that is also returned (realloc's) gives the storage
+  ** back through the call's result: where that result is null the call
+  ** failed, and the argument is still the caller's. */
+  if (uentry_isReturned(param) && uentry_getAliasKind(param) == AK_ONLY && !sRef_isDead(fref))
+    usymtab_tieRelease(fref, loc);
 
   checkTransfer(arg, fref, nullptr, tref, loc, TT_FCNPASS);
 
