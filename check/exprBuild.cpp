@@ -1031,19 +1031,23 @@ static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool t
     case TK_AND_ASSIGN: case TK_XOR_ASSIGN: case TK_OR_ASSIGN: {
       bool shift = tk == TK_LEFT || tk == TK_RIGHT || tk == TK_LEFT_ASSIGN || tk == TK_RIGHT_ASSIGN;
       flagcode sf = shift ? FLG_SHIFTSIGNED : FLG_BITWISESIGNED;
+      /* A message that a region hid stands as shown: what follows is
+      ** checked as it is without the region. */
       bool shown = false;
       ctype lt = t1;
       if (!ctype_isUnsigned(r1) && !exprNode_isNonNegativeConstant(e1)) {
         shown = exprNode_report(sf,
                                 message("Left operand of %s is not unsigned value (%t): %s", ops, t1,
                                         exprNode_unparse(r)),
-                                e1->loc);
+                                e1->loc) ||
+                context_hiddenByRegion(sf, e1->loc);
         if (shown) lt = ctype_uint;
       } else if (!shift && !ctype_isUnsigned(r2) && !exprNode_isNonNegativeConstant(e2)) {
         shown = exprNode_report(FLG_BITWISESIGNED,
                                 message("Right operand of %s is not unsigned value (%t): %s", ops, t2,
                                         exprNode_unparse(r)),
-                                e2->loc);
+                                e2->loc) ||
+                context_hiddenByRegion(FLG_BITWISESIGNED, e2->loc);
       }
       if (!shown && !exprNode_checkIntegerOperands(e1, e2, r, op)) lt = ctype_unknown;
       rtype = ctype_widerOf(lt, t2);
@@ -1070,8 +1074,9 @@ static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool t
                                        e1->loc);
         /* A loop test checked again after the body repeats this message,
         ** which is not shown twice: it still stands for these operands,
-        ** so the numeric check does not report them a second way. */
-        if (exprNode_isRechecking()) reported = true;
+        ** so the numeric check does not report them a second way; nor
+        ** when a region hid it. */
+        if (exprNode_isRechecking() || context_hiddenByRegion(FLG_TYPE, e1->loc)) reported = true;
       }
       ctype n1 = r1, n2 = r2;
       if (!reported && !(ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) &&
