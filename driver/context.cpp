@@ -411,6 +411,7 @@ void context_resetFunctionFields(void) {
 
 void context_enterStorageScope(void) {
   if (!gc.inStorageScope) {
+    usymtab_forgetReleaseTies();
     sRef_enterFunctionScope();
     gc.inStorageScope = true;
   }
