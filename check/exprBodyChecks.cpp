@@ -217,8 +217,16 @@ bool exprNode_checkModifyCallback(sRef s, exprNode e, sRef alias, exprNode err) 
   return exprNode_checkModifyReport(s, e, alias, err);
 }
 
+/* A new pointer stored in a place that holds an observer pointer (a field
+** or variable annotated observer) changes that place, not the storage
+** observed; a place inside observer storage is observed itself. */
+static bool exprNode_replacesObserverPointer(sRef s) {
+  return ctype_isRealPointer(sRef_getType(s)) && !sRef_isObserver(sRef_getBaseSafe(s));
+}
+
 bool exprNode_checkModifyValCallback(sRef s, exprNode e, sRef alias, exprNode err) {
-  if (sRef_isPointerOrGlobalPath(s) && sRef_isObserver(s) && maybeOn(FLG_MODOBSERVER))
+  if (sRef_isPointerOrGlobalPath(s) && sRef_isObserver(s) && !exprNode_replacesObserverPointer(s) &&
+      maybeOn(FLG_MODOBSERVER))
     (void)exprNode_reportObserverModify(s, e, alias, err);
   return exprNode_checkModifyReport(s, e, alias, err);
 }

@@ -1018,9 +1018,10 @@ static bool exprNode_isEpsilon(exprNode e) {
 static bool exprNode_isFloating(ctype r) { return ctype_isRealPrim(r) && !ctype_isRealInt(r); }
 
 /* The storage of a pointer moved by an offset: a copy of the pointer's
-** whose null state is unknown, depending on the pointer's owner. */
+** whose null state is unknown, depending on the pointer's owner; what a
+** transfer of the sum does stays with the sum. */
 static void exprNode_offsetStorage(exprNode r, exprNode p) {
-  r->sref = sRef_copy(p->sref);
+  r->sref = sRef_makeOffset(p->sref);
   sRef_setNullUnknown(r->sref);
   if (sRef_isOnly(r->sref) || sRef_isFresh(r->sref)) sRef_setAliasKind(r->sref, AK_DEPENDENT, r->loc);
 }
@@ -1170,17 +1171,21 @@ static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool t
     case TK_AND_ASSIGN: case TK_XOR_ASSIGN: case TK_OR_ASSIGN: {
       bool shift = tk == TK_LEFT || tk == TK_RIGHT || tk == TK_LEFT_ASSIGN || tk == TK_RIGHT_ASSIGN;
       flagcode sf = shift ? FLG_SHIFTSIGNED : FLG_BITWISESIGNED;
+      /* A message that a region hid stands as shown: what follows is
+      ** checked as it is without the region. */
       bool shown = false;
       if (!ctype_isUnsigned(r1) && !exprNode_isNonNegativeConstant(e1)) {
         shown = exprNode_report(sf,
                                 message("Left operand of %s is not unsigned value (%t): %s", ops, t1,
                                         exprNode_unparse(r)),
-                                e1->loc);
+                                e1->loc) ||
+                context_hiddenByRegion(sf, e1->loc);
       } else if (!shift && !ctype_isUnsigned(r2) && !exprNode_isNonNegativeConstant(e2)) {
         shown = exprNode_report(FLG_BITWISESIGNED,
                                 message("Right operand of %s is not unsigned value (%t): %s", ops, t2,
                                         exprNode_unparse(r)),
-                                e2->loc);
+                                e2->loc) ||
+                context_hiddenByRegion(FLG_BITWISESIGNED, e2->loc);
       }
       if (!shown && !exprNode_checkIntegerOperands(e1, e2, r, op)) rtype = ctype_unknown;
       else rtype = exprNode_integerResult(t1, t2, e1, e2, shift);
@@ -1208,8 +1213,9 @@ static exprNode exprNode_makeBinaryOp(exprNode e1, exprNode e2, lltok op, bool t
                                        e1->loc);
         /* A loop test checked again after the body repeats this message,
         ** which is not shown twice: it still stands for these operands,
-        ** so the numeric check does not report them a second way. */
-        if (exprNode_isRechecking()) reported = true;
+        ** so the numeric check does not report them a second way; nor
+        ** when a region hid it. */
+        if (exprNode_isRechecking() || context_hiddenByRegion(FLG_TYPE, e1->loc)) reported = true;
       }
       ctype n1 = r1, n2 = r2;
       if (!reported && !(ctype_conjNarrowNumeric(&n1) && ctype_conjNarrowNumeric(&n2)) &&

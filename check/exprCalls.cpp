@@ -111,10 +111,12 @@ exprNode exprNode_callFunction(exprNode f, ctype t, exprNodeList args) {
 
   if (fcn == NULL || !(uentry_isFunction(fcn) || (uentry_isVar(fcn) && ctype_isFunction(ctype_realType(uentry_getType(fcn)))))) {
     exprNode_addUnconstrainedSet(r, fcn != NULL ? (cstring)uentry_rawName(fcn) : NULL);
+    usymtab_bindReleaseTies(NULL);
     return r;
   }
   exitkind ek = uentry_isFunction(fcn) ? uentry_getExitCode(fcn) : XK_UNKNOWN;
   r->sref = uentry_callResultRef(fcn, args);
+  usymtab_bindReleaseTies(r->sref);
 
   if (uentry_isFunction(fcn) && exprNodeList_size(args) > 0) {
     qual np = uentry_nullPred(fcn);

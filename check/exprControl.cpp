@@ -262,15 +262,13 @@ bool exprNode_checkSwitchCases(exprNode e, exprNode body, bool *allPaths) {
   enumNameList seen = isEnum ? enumNameList_new() : NULL;
   bool hasDefault = false, seenLabel = false, fallsThrough = false;
   bool segLeaves = false, segBreaks = false, everyPathLeaves = true;
-  for (int i = 0; i < exprNodeSList_size(stmts); i++) {
-    exprNode s = exprNodeSList_getN(stmts, i);
-    if (s == NULL) continue;
-    bool isDefault = s->kind == XPR_DEFAULT || s->kind == XPR_DEFAULT_FALLTHROUGH;
-    bool isCase = s->kind == XPR_CASE || s->kind == XPR_CASE_FALLTHROUGH;
-    if (isDefault) {
+  exprNodeSList labels = exprNode_switchLabels(body, false);
+  for (int i = 0; i < exprNodeSList_size(labels); i++) {
+    exprNode s = exprNodeSList_getN(labels, i);
+    if (s->kind == XPR_DEFAULT || s->kind == XPR_DEFAULT_FALLTHROUGH) {
       if (hasDefault) (void)report(FLG_CONTROL, cstring_copy("Duplicate default cases in switch"), s->loc);
       hasDefault = true;
-    } else if (isCase && isEnum) {
+    } else if (isEnum) {
       uentry ce = caseEntry(s);
       if (ce != NULL) {
         const char *name = uentry_rawName(ce);
@@ -282,13 +280,26 @@ bool exprNode_checkSwitchCases(exprNode e, exprNode body, bool *allPaths) {
           seen = enumNameList_add(seen, cstring_copy(name));
       }
     }
-    if (isDefault || isCase) {
+  }
+  exprNodeSList_free(labels);
+  /* Paths are followed over the statements at the body's own level.  A
+  ** statement holding labels of its own starts a segment as a label does:
+  ** a path entering at one of them runs through the rest of that statement
+  ** and of its segment, never through what came before it. */
+  for (int i = 0; i < exprNodeSList_size(stmts); i++) {
+    exprNode s = exprNodeSList_getN(stmts, i);
+    if (s == NULL) continue;
+    bool isDefault = s->kind == XPR_DEFAULT || s->kind == XPR_DEFAULT_FALLTHROUGH;
+    bool isCase = s->kind == XPR_CASE || s->kind == XPR_CASE_FALLTHROUGH;
+    bool holdsLabels = !isDefault && !isCase && exprNode_holdsSwitchLabel(s);
+    if (isDefault || isCase || holdsLabels) {
       if (seenLabel && !fallsThrough && (!segLeaves || segBreaks)) everyPathLeaves = false;
       seenLabel = true;
       fallsThrough = true;
       segLeaves = false;
       segBreaks = false;
-    } else {
+    }
+    if (!isDefault && !isCase) {
       if (exprNode_alwaysLeaves(s)) segLeaves = true;
       /* A goto carries the can-break flag for the loops around it, but it
       ** leaves the switch for its label, never for the switch's end. */

@@ -1187,14 +1187,16 @@ static exprNode exprNode_sequenceCopy(exprNode e1) {
 ** body is followed by another, what reads it again is known: the
 ** fall-through test of the next label reads the last statement before it,
 ** the switch case analysis reads the kind, flags, exit kind and location
-** of every statement of its body (through lists and blocks), and the
-** first statement of a list gives the text of its block and the
-** statement after a switch.  So when a statement stops being the last of
-** its list and is not the first, its tree is let go of: a list or block
-** keeps its statements (released in turn), a label keeps its payload (the
-** case analysis reads a case's expression), and any other statement keeps
-** only its record.  Only in functions: the text of a macro or iterator
-** body prints its whole statement list.
+** of every statement of its body (through lists and blocks) and every
+** label of it (also inside branches and loops), and the first statement
+** of a list gives the text of its block and the statement after a
+** switch.  So when a statement stops being the last of its list and is
+** not the first, its tree is let go of: a list or block keeps its
+** statements (released in turn), a label keeps its payload (the case
+** analysis reads a case's expression), a branch or loop that holds labels
+** of its switch keeps the statements that lead to them, and any other
+** statement keeps only its record.  Only in functions: the text of a
+** macro or iterator body prints its whole statement list.
 */
 static bool exprNode_releasesStatements(void) {
   return context_inRealFunction() && !context_inMacro() && !s_mod.recheck;
@@ -1203,6 +1205,48 @@ static bool exprNode_releasesStatements(void) {
 static bool exprNode_isLabelKind(exprNodeKind k) {
   return k == XPR_CASE || k == XPR_CASE_FALLTHROUGH || k == XPR_DEFAULT || k == XPR_DEFAULT_FALLTHROUGH ||
          k == XPR_LABEL || k == XPR_TOKEN;
+}
+
+/* The statements directly inside n that may hold labels of the switch
+** around n: the parts of lists and blocks, the bodies of branches, loops
+** and iterators, the loop a do statement stands for (a nested switch
+** keeps its labels to itself). */
+static void exprNode_labelParts(exprNode n, std::vector<exprNode> &out) {
+  if (n->edata == exprData_undefined) return;
+  switch (n->kind) {
+  case XPR_COMPOUND: case XPR_STATEMENT: out.push_back(n->edata->a); break;
+  case XPR_SEQUENCE: out.push_back(n->edata->b); out.push_back(n->edata->a); break;
+  case XPR_IF: case XPR_WHILE: case XPR_DO_WHILE: case XPR_FOR: out.push_back(n->edata->b); break;
+  case XPR_IF_ELSE: out.push_back(n->edata->c); out.push_back(n->edata->b); break;
+  case XPR_ITERATION: out.push_back(exprData_getIterBody(n->edata)); break;
+  default: break;
+  }
+}
+
+exprNodeSList exprNode_switchLabels(exprNode body, bool firstOnly) {
+  exprNodeSList labels = NULL;
+  std::vector<exprNode> work;
+  work.push_back(body);
+  while (!work.empty()) {
+    exprNode n = work.back();
+    work.pop_back();
+    if (n == NULL) continue;
+    if (n->kind == XPR_CASE || n->kind == XPR_CASE_FALLTHROUGH || n->kind == XPR_DEFAULT ||
+        n->kind == XPR_DEFAULT_FALLTHROUGH) {
+      labels = exprNodeSList_append(labels, n);
+      if (firstOnly) break;
+    } else {
+      exprNode_labelParts(n, work);
+    }
+  }
+  return labels;
+}
+
+bool exprNode_holdsSwitchLabel(exprNode e) {
+  exprNodeSList labels = exprNode_switchLabels(e, true);
+  bool holds = exprNodeSList_size(labels) > 0;
+  exprNodeSList_free(labels);
+  return holds;
 }
 
 static void exprNode_releaseStatement(exprNode root) {
@@ -1229,6 +1273,11 @@ static void exprNode_releaseStatement(exprNode root) {
       work.push_back(n->edata->b);
     } else if (n->kind == XPR_COMPOUND) {
       work.push_back(n->edata->a);
+    } else if (exprNode_holdsSwitchLabel(n)) {
+      /* A branch or loop holding case labels of its switch keeps its
+      ** statements for the case analysis; its parts are let go of. */
+      exprNode_labelParts(n, work);
+      if (n->kind != XPR_ITERATION && n->kind != XPR_STATEMENT) work.push_back(n->edata->a);
     } else {
       exprData_free(n->edata, n->kind);
       n->edata = exprData_undefined;

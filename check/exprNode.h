@@ -420,6 +420,11 @@ exprNode exprNode_switch(lltok tok, exprNode e, exprNode body);
 void exprNode_mergeBranchSets(exprNode node, exprNode a, exprNode b);
 exprNode exprNode_firstStatement(exprNode e);            /* borrowed */
 exprNodeSList exprNode_flattenStatements(exprNode e);     /* new list */
+/* The case and default labels of a switch body in source order, also those
+** inside its blocks, branches and loops (a nested switch keeps its own);
+** with firstOnly, at most the first.  The list does not own them. */
+exprNodeSList exprNode_switchLabels(exprNode body, bool firstOnly); /* new list */
+bool exprNode_holdsSwitchLabel(exprNode e);
 bool exprNode_checkSwitchCases(exprNode e, exprNode body, bool *allPaths);
 
 /*

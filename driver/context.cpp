@@ -411,6 +411,7 @@ void context_resetFunctionFields(void) {
 
 void context_enterStorageScope(void) {
   if (!gc.inStorageScope) {
+    usymtab_forgetReleaseTies();
     sRef_enterFunctionScope();
     gc.inStorageScope = true;
   }
@@ -418,6 +419,7 @@ void context_enterStorageScope(void) {
 
 void context_exitStorageScope(void) {
   if (gc.inStorageScope) {
+    usymtab_forgetReleaseTies();
     sRef_exitFunctionScope();
     gc.inStorageScope = false;
   }
@@ -2090,6 +2092,20 @@ bool context_inSuppressZone(fileloc loc) {
 }
 
 bool context_inSuppressRegion(void) { return gc.insuppressregion; }
+
+bool context_hiddenByRegion(flagcode f, fileloc loc) {
+  if (context_systemRule(loc)) return false;
+  bool on;
+  if (fileloc_equal(loc, g_currentloc) && !gc.inDerivedFile) {
+    on = flag_on(f);
+  } else {
+    bool globalOff = flag_valid(f) && (gc.savedFlags ? gc.saveflags[f] == 0 : gc.flags[f] == 0);
+    ynm set = flagMarkerList_localSetting(gc.markers, f, loc);
+    on = set == NO || (set == MAYBE && !globalOff);
+  }
+  if (!on) return false;
+  return (gc.insuppressregion && fileloc_equal(loc, g_currentloc)) || flagMarkerList_inRegion(gc.markers, loc);
+}
 
 /* The preprocessor opens and closes each region of a file before the
 ** scanner meets the same comments again: the region's messages are given

@@ -342,6 +342,12 @@ bool context_sysDirOrFlagOrRegion(flagcode f, fileloc loc);
 /* For messages without a flag of their own. */
 bool context_inSuppressZone(fileloc loc);
 bool context_inSuppressRegion(void);
+/* TRUE when a message of flag f at loc, whose flag is on there, is hidden
+** only by an ignore or count region (nothing is counted).  A check that
+** skips a second report of a fault once the first was shown skips it as
+** well when the first was hidden so: a count region counts the messages
+** that would be shown without it. */
+bool context_hiddenByRegion(flagcode f, fileloc loc);
 void context_enterSuppressRegion(void);
 void context_exitSuppressRegion(void);
 /* count -1: no count given. */

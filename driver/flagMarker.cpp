@@ -214,7 +214,8 @@ void flagMarkerList_insertAfter(flagMarkerList s, int index, flagMarker m) {
   s->nspace--;
 }
 
-bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc) {
+/* With count, a count region covering loc counts the message. */
+static bool flagMarkerList_regionAt(flagMarkerList s, fileloc loc, bool count) {
   if (s == NULL || fileloc_isLibOrSystem(loc)) return false;
   for (int i = flagMarkerList_lastBeforeLoc(s, loc); i >= 0; i--) {
     flagMarker current = s->elements[i];
@@ -224,7 +225,7 @@ bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc) {
     } else if (flagMarker_isIgnoreOn(current)) {
       return true;
     } else if (flagMarker_isIgnoreCount(current)) {
-      flagMarkerList_insertAfter(s, i, flagMarker_createSuppress(-2, loc));
+      if (count) flagMarkerList_insertAfter(s, i, flagMarker_createSuppress(-2, loc));
       return true;
     } else {
       llassert(flagMarker_isLocalSet(current) || flagMarker_isSuppress(current));
@@ -232,6 +233,10 @@ bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc) {
   }
   return false;
 }
+
+bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc) { return flagMarkerList_regionAt(s, loc, true); }
+
+bool flagMarkerList_inRegion(flagMarkerList s, fileloc loc) { return flagMarkerList_regionAt(s, loc, false); }
 
 /* What the local settings from marker i back say of the flag at loc, as
 ** the search below reads them: yes when they turn it off, no when on,
@@ -261,6 +266,13 @@ static ynm flagMarkerList_settingBefore(flagMarkerList s, int i, flagcode code, 
     if (flagSeen && (nameChecksSeen || !isNamesFlag)) break;
   }
   return answer;
+}
+
+ynm flagMarkerList_localSetting(flagMarkerList s, flagcode code, fileloc loc) {
+  if (s == NULL) return MAYBE;
+  bool islib = fileloc_isLibOrSystem(loc);
+  int i = islib ? s->nelements - 1 : flagMarkerList_lastBeforeLoc(s, loc);
+  return i < 0 ? MAYBE : flagMarkerList_settingBefore(s, i, code, loc, islib);
 }
 
 ynm flagMarkerList_suppressFlag(flagMarkerList s, flagcode code, fileloc loc, bool globalOff) {

@@ -60,6 +60,11 @@ int flagMarkerList_size(flagMarkerList s);
 void flagMarkerList_add(flagMarkerList s, flagMarker m);
 int flagMarkerList_lastBeforeLoc(flagMarkerList s, fileloc loc);
 bool flagMarkerList_suppressError(flagMarkerList s, fileloc loc);
+/* Whether an ignore or count region covers loc; nothing is counted. */
+bool flagMarkerList_inRegion(flagMarkerList s, fileloc loc);
+/* What the local settings before loc say of the flag: yes when they turn
+** it off, no when on, maybe when they leave it to the global setting. */
+ynm flagMarkerList_localSetting(flagMarkerList s, flagcode code, fileloc loc);
 /* globalOff: the flag is off where no local setting decides.  A count
 ** region counts the message only when the flag is on at loc (a message
 ** whose flag is off there would not be reported). */

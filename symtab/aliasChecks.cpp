@@ -869,7 +869,7 @@ static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, expr
                            fileloc loc, transferKind tt) {
   sRefSet aliases = usymtab_allAliases(s);
   sRefSet_elements(aliases, al) {
-    if (!sRef_isValid(al) || sRef_isExternal(al) || sRef_isKindUnknown(al)) continue;
+    if (!sRef_isValid(al) || sRef_isExternal(al) || sRef_isKindUnknown(al) || sRef_isOffset(al)) continue;
     sRef root = sRef_getRootBase(al);
     if (sRef_isLocalVar(root) || sRef_isExternal(root)) continue;
     sRef a = sRef_updateSref(al);
@@ -894,7 +894,9 @@ static void checkAliasesOf(sRef s, bool isSource, exprNode fexp, sRef fref, expr
 void checkTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, fileloc loc, transferKind tt) {
   if (context_getProtectVars()) return;
   if (sRef_isLocalVar(tref) && tt != TT_DOASSIGN) checkAliasesOf(tref, false, fexp, fref, texp, tref, loc, tt);
-  if (sRef_isLocalVar(fref)) checkAliasesOf(fref, true, fexp, fref, texp, tref, loc, tt);
+  /* The aliases of a pointer are not those of the same pointer moved by an
+  ** offset: the sum is storage of its own. */
+  if (sRef_isLocalVar(fref) && !sRef_isOffset(fref)) checkAliasesOf(fref, true, fexp, fref, texp, tref, loc, tt);
   checkTransferPair(fexp, fref, false, texp, tref, false, loc, tt);
 }
 
@@ -930,6 +932,25 @@ static void copyFieldDefinitions(sRef dst, sRef src, fileloc loc) {
   }
 }
 
+/* Whether storage of type t can hold a pointer (in a field, an element or
+** itself), so that a copy of it shares what the original points to.  An
+** abstract or unknown type is taken as holding one; past the field depth
+** limit, too. */
+static bool typeHoldsPointers(ctype t, int depth) {
+  ctype r = ctype_realType(t);
+  if (depth > 10 || ctype_isUnknown(r) || ctype_isAbstract(r)) return true;
+  if (ctype_isPointer(r) || ctype_isFunction(r)) return true;
+  if (ctype_isArray(r)) return typeHoldsPointers(ctype_baseArrayPtr(r), depth + 1);
+  if (!ctype_isStructOrUnion(r)) return false;
+  uentryList fields = ctype_getFields(r);
+  if (uentryList_isVoid(fields)) return false;
+  for (int i = 0; i < uentryList_size(fields); i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (uentry_isValid(fe) && typeHoldsPointers(uentry_getType(fe), depth + 1)) return true;
+  }
+  return false;
+}
+
 void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, fileloc loc, transferKind tt) {
   ctype st = ctype_realType(sRef_getType(srhs));
   ctype dt = ctype_realType(sRef_getType(slhs));
@@ -938,9 +959,10 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
   }
   if (sRef_isDependent(slhs) || sRef_isObserver(slhs) || sRef_isExposed(slhs)) return;
   /* A local copy of a global structure depends on the global for what its
-  ** fields point to; it holds their values all the same. */
+  ** fields point to; it holds their values all the same.  A copy of one
+  ** whose fields hold no pointers shares nothing with it. */
   if (sRef_isLocalVar(slhs) && sRef_isGlobal(sRef_getRootBase(srhs))) {
-    sRef_setDependent(slhs, exprNode_loc(lhs));
+    if (typeHoldsPointers(st, 0)) sRef_setDependent(slhs, exprNode_loc(lhs));
     copyFieldDefinitions(slhs, srhs, exprNode_loc(lhs));
     return;
   }
@@ -979,6 +1001,7 @@ void checkAssignTransfer(exprNode lhs, exprNode rhs) {
   } else {
     checkTransfer(rhs, fref, lhs, tref, exprNode_loc(lhs), TT_DOASSIGN);
   }
+  usymtab_moveReleaseTies(tref, fref);
 
   if (sRef_isConst(fref) && kindOf(fref) == AK_LOCAL) sRef_setAliasKind(tref, AK_ERROR, nullptr);
   if (sRef_isValid(base) && (sRef_getDefState(base) == SS_DEFINED || sRef_getDefState(base) == SS_RELDEF)) {
@@ -1184,10 +1207,20 @@ void checkPassTransfer(exprNode arg, uentry param, bool specified, exprNode fcn,
     }
   }
 
+  /* An only parameter that is also returned (realloc's) gives the storage
+  ** back through the call's result: where that result is null the call
+  ** failed, and the argument is still the caller's. */
+  if (uentry_isReturned(param) && uentry_getAliasKind(param) == AK_ONLY && !sRef_isDead(fref))
+    usymtab_tieRelease(fref, loc);
+
   checkTransfer(arg, fref, nullptr, tref, loc, TT_FCNPASS);
 
   if (isOut && !sRef_isDead(fref) && !sRef_isMaybeDead(fref)) {
-    sRef sset = ptrType ? sRef_makePointer(fref) : fref;
+    /* An argument that points into an array or a block (buf + i) fills
+    ** the elements it reaches there: an element at an unknown index. */
+    sRef sset = !ptrType ? fref
+                : sRef_isOffset(fref) ? sRef_makeAnyArrayFetch(sRef_updateSref(fref))
+                                      : sRef_makePointer(fref);
     if (isImpOut) exprNode_recordMustSet(arg, sset); else exprNode_recordSet(arg, sset);
     sRef_clearDerived(sset);
     sRef_setDefined(sset, loc);

@@ -641,6 +641,12 @@ sRef sRef_copy(sRef s) {
   return sRef_copyAux(s);
 }
 
+sRef sRef_makeOffset(sRef p) {
+  sRef r = sRef_copyAux(p);
+  if (r != nullptr && r != p) r->offset = 1;
+  return r;
+}
+
 sRef sRef_copyOutsideFunction(sRef s) {
   bool saved = inFunction;
   std::unordered_map<sRef, sRef> *savedCopies = outsideCopies;
@@ -1397,7 +1403,9 @@ static bool sRef_isThroughExternal(sRef s) {
 template <typename F>
 static void sRef_eachAlias(F fn, sRefSet aliases) {
   sRefSet_elements(aliases, al) {
-    if (!sRef_isThroughExternal(al)) {
+    /* A pointer moved by an offset (q = p + 1) is storage of its own: what
+    ** is done to the one as a whole is not done to the other. */
+    if (!sRef_isThroughExternal(al) && !al->offset) {
       sRef cur = sRef_updateSref(al);
       if (cur != nullptr) fn(cur);
     }
@@ -1410,7 +1418,7 @@ template <typename F>
 static void sRef_complete(F fn, sRef s) {
   if (s == nullptr) return;
   fn(s);
-  sRef_eachAlias(fn, usymtab_allAliases(s));
+  if (!s->offset) sRef_eachAlias(fn, usymtab_allAliases(s));
 }
 
 /* fn on s and its aliases: all of them for derived storage (a fetch,

@@ -87,6 +87,10 @@ struct s_sRef {
   unsigned infunc : 1;    /* registered in the per-function table */
   unsigned outertouched : 1; /* outside reference that gained in-function links */
   unsigned outerkept : 1; /* outside reference whose states the current function keeps */
+  /* A pointer moved by an offset (p + i): a copy of the pointer's reference
+  ** standing for storage of its own, so that what a transfer does to it
+  ** stays with it and never reaches the pointer or its aliases. */
+  unsigned offset : 1;
   skind kind;
   int touchslot;          /* while outertouched: its place in the touched list */
   int keptslot;           /* while outerkept: its place in the kept list */
@@ -165,6 +169,9 @@ exkind sRef_getExKind(sRef s);
 exkind sRef_getOrigExKind(sRef s);
 void sRef_setOrigAliasKind(sRef s, alkind k);
 sRefSet sRef_getDerivs(sRef s);  /* borrowed */
+/* The reference of p moved by an offset: a copy of p marked as such. */
+sRef sRef_makeOffset(sRef p);
+inline bool sRef_isOffset(sRef s) { return s != nullptr && s->offset; }
 bool sRef_hasDerivs(sRef s);
 void sRef_setParamNo(sRef s, int n);
 int sRef_getParam(sRef s);

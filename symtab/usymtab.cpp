@@ -1391,6 +1391,95 @@ static long long usymtab_slotKey(int level, int index) {
   return ((long long) level << 32) | (unsigned int) index;
 }
 
+/* ---- Calls that may fail and give an argument back ---- */
+
+namespace {
+
+struct releaseTie {
+  sRef holder = nullptr; /* the call's result, then what it was assigned to */
+  sRef arg = nullptr;    /* the argument, as passed */
+  sstate defstate = SS_UNKNOWN;
+  alkind aliaskind = AK_UNKNOWN;
+  fileloc loc = nullptr; /* owned: where the call passed it */
+};
+
+std::vector<releaseTie> &releaseTies() {
+  static std::vector<releaseTie> *ties = new std::vector<releaseTie>();
+  return *ties;
+}
+
+void releaseTie_drop(std::vector<releaseTie> &ties, size_t i) {
+  fileloc_free(ties[i].loc);
+  ties.erase(ties.begin() + (long) i);
+}
+
+} // namespace
+
+void usymtab_tieRelease(sRef arg, fileloc loc) {
+  if (arg == nullptr || sRef_isKindUnknown(arg)) return;
+  sRef root = sRef_getRootBase(arg);
+  if (root == nullptr || root->kind != SK_CVAR) return;
+  releaseTie t;
+  t.arg = arg;
+  t.defstate = sRef_getDefState(arg);
+  t.aliaskind = sRef_getAliasKind(arg);
+  t.loc = fileloc_copy(loc);
+  releaseTies().push_back(t);
+}
+
+void usymtab_bindReleaseTies(sRef result) {
+  std::vector<releaseTie> &ties = releaseTies();
+  for (size_t i = ties.size(); i-- > 0;) {
+    if (ties[i].holder != nullptr) continue;
+    if (result == nullptr) releaseTie_drop(ties, i);
+    else ties[i].holder = result;
+  }
+}
+
+void usymtab_moveReleaseTies(sRef dest, sRef src) {
+  std::vector<releaseTie> &ties = releaseTies();
+  if (dest == nullptr || ties.empty()) return;
+  for (size_t i = ties.size(); i-- > 0;) {
+    if (sRef_sameName(ties[i].holder, dest) || sRef_sameName(ties[i].arg, dest)) releaseTie_drop(ties, i);
+  }
+  for (releaseTie &t : ties) {
+    if (src != nullptr && t.holder == src) t.holder = dest;
+  }
+}
+
+void usymtab_forgetReleaseTies(void) {
+  std::vector<releaseTie> &ties = releaseTies();
+  while (!ties.empty()) releaseTie_drop(ties, ties.size() - 1);
+}
+
+/* The new branch b is entered where its guards make a tied result null:
+** the call failed there, and the argument is live as it was before. */
+static void usymtab_takeBackReleases(usymtab b) {
+  std::vector<releaseTie> &ties = releaseTies();
+  if (b == nullptr || b->reftable == nullptr || ties.empty() || b->guards == nullptr) return;
+  if (!guardSet_falseGuardsNullOtherwise(b->guards)) return;
+  for (const releaseTie &t : ties) {
+    if (t.holder == nullptr || !guardSet_isProbableNull(b->guards, t.holder)) continue;
+    sRef root = sRef_getRootBase(t.arg);
+    if (root == nullptr || root->kind != SK_CVAR) continue;
+    uentry e = usymtab_getRef(b, root->info->cvar.lexlevel, root->info->cvar.index);
+    if (e == nullptr || e->sref == nullptr) continue;
+    sRef part = sRef_followGuide(e->sref, t.arg);
+    if (part == nullptr || !sRef_isDead(part)) continue;
+    sRef_setDefState(part, t.defstate, t.loc);
+    sRef_setAliasKind(part, t.aliaskind, nullptr);
+    /* The release reached the argument's aliases (the parameter a local
+    ** copy stands for): they are live here again as well. */
+    sRefSet aliases = usymtab_allAliases(part);
+    sRefSet_elements(aliases, a) {
+      if (sRef_isExternal(a)) continue;
+      sRef cur = sRef_updateSref(a);
+      if (cur != nullptr && sRef_isDead(cur)) sRef_setDefState(cur, t.defstate, t.loc);
+    }
+    sRefSet_free(aliases);
+  }
+}
+
 /* The new branch b starts from the states its condition's evaluation
 ** certainly left on b's side (the true side of guards, which b now owns):
 ** b gets its own copy of each such variable in that state. */
@@ -1419,6 +1508,7 @@ void usymtab_trueBranch(guardSet guards) {
   utab->guards = guards == nullptr ? guardSet_new() : guards;
   utab->aliases = aliasTable_copy(env == nullptr ? nullptr : env->aliases);
   usymtab_takeConditionStates(utab);
+  usymtab_takeBackReleases(utab);
 }
 
 void usymtab_altBranch(guardSet guards) {
@@ -1435,6 +1525,7 @@ void usymtab_altBranch(guardSet guards) {
   utab->guards = guards == nullptr ? guardSet_new() : guards;
   utab->aliases = aliasTable_copy(parent->aliases);
   usymtab_takeConditionStates(utab);
+  usymtab_takeBackReleases(utab);
 }
 
 void usymtab_switchBranch(void) {
@@ -2114,6 +2205,19 @@ void usymtab_enterLabel(const char *label, bool fallsThrough) {
 
 /* ---- Merging entries at joins ---- */
 
+/* Storage that no assignment gave a value: allocated, with nothing
+** derived from it defined (a structure whose fields were assigned one by
+** one, or copied from another, stays allocated as a whole). */
+static bool usymtab_neverGivenValue(sRef s, int depth) {
+  sstate st = sRef_getDefState(s);
+  if (st == SS_UNDEFINED) return true;
+  if (st != SS_ALLOCATED || depth > 10) return false;
+  sRefSet_elements(sRef_getDerivs(s), d) {
+    if (!usymtab_neverGivenValue(d, depth + 1)) return false;
+  }
+  return true;
+}
+
 static bool usymtab_isReleasedVersusLive(sRef s1, sRef s2) {
   if (s1 == nullptr || s2 == nullptr) return false;
   if (sRef_getAliasKind(s1) == AK_ERROR || sRef_getAliasKind(s2) == AK_ERROR) return false;
@@ -2123,6 +2227,11 @@ static bool usymtab_isReleasedVersusLive(sRef s1, sRef s2) {
     if (!kept && !dep) return false;
   }
   sstate st = sRef_getDefState(s2);
+  /* A structure, union or array that was never given a value on the other
+  ** path holds nothing that a kept or dependent copy could conflict with. */
+  if (st == SS_ALLOCATED && !sRef_isDead(s1) && ctype_isStructOrArrayDeep(sRef_getType(s2)) &&
+      usymtab_neverGivenValue(s2, 0))
+    return false;
   return st == SS_ALLOCATED || st == SS_DEFINED || st == SS_RELDEF;
 }
 

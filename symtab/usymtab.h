@@ -116,6 +116,26 @@ bool usymtab_inDeepScope(void);
 int usymtab_getLexLevel(void);
 bool usymtab_isBranch(usymtab u);
 
+/* ---- Calls that may fail and give an argument back ----
+** A call whose only parameter is also returned (realloc's) hands the
+** argument's storage back through its result, and releases it only when
+** it succeeds: a null result hands nothing back, and the argument is still
+** the caller's.  The transfer releases the argument as for any only
+** parameter; the tie kept here lets a branch entered where the result is
+** null (the result, or the variable it was assigned to, tested against
+** NULL) give the argument back the states it had before the call.  Ties
+** last while one function is checked. */
+/* Before the argument's transfer: its states as they are now. */
+void usymtab_tieRelease(sRef arg, fileloc loc);
+/* After the call: the ties made for its arguments hold for its result
+** (NULL when the call has none). */
+void usymtab_bindReleaseTies(sRef result);
+/* After dest = src: ties of storage dest names are gone (dest no longer
+** holds the result, or the argument is overwritten), and those of the
+** result src now hold for dest. */
+void usymtab_moveReleaseTies(sRef dest, sRef src);
+void usymtab_forgetReleaseTies(void);
+
 /* ---- Branches ---- */
 void usymtab_trueBranch(guardSet guards);
 void usymtab_altBranch(guardSet guards);

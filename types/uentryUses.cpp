@@ -278,7 +278,12 @@ sRef uentry_callResultRef(uentry fcn, exprNodeList args) {
   int np = uentryList_size(params);
   int nargs = exprNodeList_size(args);
   for (int i = 0; i < np && i < nargs; i++) {
-    if (!uentry_isReturned(uentryList_getN(params, i))) continue;
+    uentry param = uentryList_getN(params, i);
+    if (!uentry_isReturned(param)) continue;
+    /* An only parameter that is returned hands its storage over and gets
+    ** it back as the result (realloc's): the result is new storage of the
+    ** function's, not an alias of the argument, which the call released. */
+    if (uentry_getAliasKind(param) == AK_ONLY) continue;
     sRef ar = exprNode_storageRef(exprNodeList_nth(args, i));
     if (ar == nullptr) continue;
     sRef c = sRef_copy(ar);
