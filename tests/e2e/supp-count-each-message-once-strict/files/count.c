@@ -1,12 +1,13 @@
-/* In strict mode a signed operand of a bitwise operator is reported, and
-** the result is taken as unsigned from then on: the line shows the
-** operand and the return, and a count comment counts those two. */
+/* In strict mode a signed operand of a bitwise operator is reported once,
+** and the result is the operands' type, an int: the line shows one
+** message, and a count comment counts it once.  The second function's
+** comment expects one message more than there is. */
 int low_bits (int a, int mask)
 {
-  /*@i2@*/ return a & mask;
+  /*@i1@*/ return a & mask;
 }
 
 int high_bits (int a, int mask)
 {
-  /*@i1@*/ return a & ~mask;
+  /*@i2@*/ return a & ~mask;
 }
