@@ -46,8 +46,11 @@ extern int errno;
 /* <assert.h>                                                        */
 /* ---------------------------------------------------------------- */
 
-/* The argument is any scalar; when it is false the call does not return. */
-extern /*@falseexit@*/ void assert(/*@sef@*/ int /*@alt lltX_bool, void *@*/ expression)
+/* The argument is any scalar, a null pointer included; only its truth is
+** tested, so nothing it points to is read and it need not point to defined
+** storage.  When it is false the call does not return: after assert (p),
+** p is not null. */
+extern /*@falseexit@*/ void assert(/*@sef@*/ /*@null@*/ /*@reldef@*/ int /*@alt lltX_bool, void *@*/ expression)
   /*@modifies nothing@*/;
 
 /* ---------------------------------------------------------------- */
