@@ -572,7 +572,12 @@ extern /*@observer@*/ /*@null@*/ struct tm *gmtime(const time_t *timer);
 extern /*@observer@*/ /*@null@*/ struct tm *localtime(const time_t *timer);
 #endif
 extern double difftime(time_t time1, time_t time0) /*@modifies nothing@*/;
-extern time_t mktime(struct tm *timeptr) /*@modifies *timeptr@*/;
+/* mktime reads the broken-down time but for the day of the week and of
+** the year, which it sets, with the others brought into their ranges. */
+extern time_t mktime(/*@special@*/ struct tm *timeptr)
+  /*@uses timeptr->tm_sec, timeptr->tm_min, timeptr->tm_hour, timeptr->tm_mday, timeptr->tm_mon,
+          timeptr->tm_year, timeptr->tm_isdst@*/
+  /*@defines timeptr->tm_wday, timeptr->tm_yday@*/ /*@modifies *timeptr@*/;
 extern size_t strftime(/*@out@*/ char *s, size_t maxsize, const char *format, const struct tm *timeptr)
   /*@modifies *s@*/;
 

@@ -1054,15 +1054,28 @@ static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int
         continue;
       }
       if (sRef_getParam(root) != argno - 1) continue;
-      sRef rb = sRef_replaceRoot(r, fref);
-      if (test != nullptr && !test(rb)) {
-        (void) report(specialClause_preErrorCode(cl),
-                      message("%s storage %qcorresponds to storage listed in %q clause of called function: %s",
-                              specialClause_preErrorString(cl, rb), sRef_unparseOpt(rb),
-                              specialClause_unparseKind(cl), exprNode_unparse(arg)),
-                      loc);
+      /* A clause on each element of an array parameter (poll's fds[])
+      ** names each element the caller passes: the ones it has used by
+      ** index are checked (what the loops of a program set, the element
+      ** at an unknown index, is no more checked than an array passed
+      ** whole), and the call's effect reaches every element. */
+      if (test != nullptr) {
+        sRefSet checked = sRef_replaceRootEachElement(r, fref, false);
+        sRefSet_elements(checked, rb) {
+          if (test(rb)) continue;
+          (void) report(specialClause_preErrorCode(cl),
+                        message("%s storage %qcorresponds to storage listed in %q clause of called function: %s",
+                                specialClause_preErrorString(cl, rb), sRef_unparseOpt(rb),
+                                specialClause_unparseKind(cl), exprNode_unparse(arg)),
+                        loc);
+        }
+        sRefSet_free(checked);
       }
-      if (effect != nullptr) effect(rb, loc);
+      if (effect != nullptr) {
+        sRefSet targets = sRef_replaceRootEachElement(r, fref, true);
+        sRefSet_elements(targets, rb) { effect(rb, loc); }
+        sRefSet_free(targets);
+      }
     }
   }
 }

@@ -2437,6 +2437,54 @@ sRef sRef_replaceRoot(sRef s, sRef root) {
   }
 }
 
+/* The members of sRef_replaceRootEachElement (s, root, withUnknown),
+** added to out. */
+static void sRef_replaceRootEachAux(sRef s, sRef root, bool withUnknown, std::vector<sRef> &out) {
+  switch (s->kind) {
+    case SK_ARRAYFETCH: case SK_FIELD: case SK_PTR: case SK_ADR: {
+      std::vector<sRef> bases;
+      sRef_replaceRootEachAux(sRef_getBase(s), root, withUnknown, bases);
+      for (sRef b : bases) {
+        if (b == nullptr) continue;
+        if (s->kind != SK_ARRAYFETCH || s->info->arrayfetch.indknown) {
+          out.push_back(sRef_rebuildOn(s, b));
+          continue;
+        }
+        /* An element of &x is x itself. */
+        if (b->kind == SK_ADR) {
+          out.push_back(b->info->ref);
+          continue;
+        }
+        /* Through a pointer, *p is its first element. */
+        bool pointer = ctype_isPointer(sRef_realType(b));
+        std::vector<sRef> elements;
+        sRefSet_elements(b->deriv, d) {
+          if ((d->kind == SK_ARRAYFETCH && d->info->arrayfetch.indknown) || (pointer && d->kind == SK_PTR)) {
+            elements.push_back(d);
+          }
+        }
+        out.insert(out.end(), elements.begin(), elements.end());
+        if (withUnknown) out.push_back(sRef_makeArrayFetch(b));
+      }
+      return;
+    }
+    default:
+      out.push_back(sRef_replaceRoot(s, root));
+      return;
+  }
+}
+
+sRefSet sRef_replaceRootEachElement(sRef s, sRef root, bool withUnknown) {
+  sRefSet res = sRefSet_new();
+  if (s == nullptr) return res;
+  std::vector<sRef> refs;
+  sRef_replaceRootEachAux(s, root, withUnknown, refs);
+  for (sRef r : refs) {
+    if (r != nullptr) res = sRefSet_insert(res, r);
+  }
+  return res;
+}
+
 sRef sRef_fixOuterRef(sRef s) {
   sRef root = sRef_getRootBase(s);
   if (root != nullptr && root->kind == SK_CVAR) {

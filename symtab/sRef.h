@@ -427,6 +427,13 @@ uentry sRef_getBaseUentry(sRef s);
 sRef sRef_updateSref(sRef s);
 sRef sRef_fixOuterRef(sRef s);
 sRef sRef_replaceRoot(sRef s, sRef root);
+/* The storage s names once its root is root (a call's argument for a
+** clause's parameter), a step through the unknown element of an array
+** ("fds[]") standing for each element of root's array: of &x, x itself;
+** else each element the caller has used at a known index or through the
+** pointer, and with withUnknown the element at an unknown index too.  A
+** new set; its members are borrowed. */
+sRefSet sRef_replaceRootEachElement(sRef s, sRef root, bool withUnknown);
 sRef sRef_substituteArgs(sRef s, exprNodeList args);
 sRef sRef_followGuide(sRef set, sRef guide);
 void sRef_setGuideNullState(sRef set, sRef guide, nstate ns);
