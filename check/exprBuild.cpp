@@ -431,7 +431,7 @@ void exprNode_checkMacroParens(exprNode e) {
 static void exprNode_updateStorage(exprNode target, exprNode value, bool compound) {
   if (target == NULL || value == NULL || context_getProtectVars()) return;
   sRef ts = target->sref;
-  if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref);
+  if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref, value->loc);
   if (!compound && ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
     usymtab_clearAlias(ts);
     usymtab_addMustAlias(ts, value->sref);

@@ -503,8 +503,10 @@ sRef sRef_undumpGlobal(char **c);
 /* ---- Operations for expression checks ---- */
 /* sRefExtra.cpp. */
 /* s and the matching parts of its aliases take other's definition and
-** null states. */
-void sRef_copyStateComplete(sRef s, sRef other);
+** null states, copied at loc (an assignment's place, or NULL): a state
+** other holds from no place of the program (the library's NULL) is
+** recorded as arising at loc. */
+void sRef_copyStateComplete(sRef s, sRef other, fileloc loc);
 /* Every base of s that is defined (and s's own base) becomes partially
 ** defined. */
 void sRef_setPartiallyDefined(sRef s, fileloc loc);

@@ -390,13 +390,13 @@ TEST_F(sRefStorage, APointerGivenAnAddressPointsAtThatStorage) {
   EXPECT_EQ(sRef_getDefState(a), SS_ALLOCATED);
   sRef_setDefined(sRef_makeField(a, "v"), loc);
 
-  sRef_copyStateComplete(p, sRef_makeAddress(a));
+  sRef_copyStateComplete(p, sRef_makeAddress(a), nullptr);
   EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "v")), SS_DEFINED);
   EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "tt")), SS_UNDEFINED);
   EXPECT_EQ(sRef_getDefState(sRef_makePointer(p)), SS_ALLOCATED);
   EXPECT_FALSE(sRef_isAllocatedEmpty(p)) << "a field inside is defined";
 
-  sRef_copyStateComplete(p, sRef_makeAddress(b));
+  sRef_copyStateComplete(p, sRef_makeAddress(b), nullptr);
   EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "v")), SS_UNDEFINED) << "b.v was never set";
   EXPECT_TRUE(sRef_isAllocatedEmpty(p));
 }
