@@ -343,10 +343,12 @@ void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) {
       if (sRef_isKept(r)) sRef_setAliasErrorComplete(r, loc);
     }
   } else if (bad.unuseable) {
-    if (exprNode_report(FLG_USEDEF,
-                        message("%q %q%qused in inconsistent state", sRef_unparseKindNamePlain(r), sRef_unparseOpt(r),
-                                cstring_copy(bad.maybe ? "may be " : "")),
-                        loc)) {
+    if (llerror_optReportCase(FLG_USEDEF,
+                              message("%q %q%qused in inconsistent state", sRef_unparseKindNamePlain(r),
+                                      sRef_unparseOpt(r), cstring_copy(bad.maybe ? "may be " : "")),
+                              "The storage was released on one path but not on another, so it may no longer be "
+                              "valid here; release it on every path or on none before this use.",
+                              loc)) {
       sRef_showRefLost(r);
     }
   } else {

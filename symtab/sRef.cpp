@@ -3059,6 +3059,14 @@ static cstring sRef_entryName(uentry ue) {
   return uentry_getName(ue);
 }
 
+/* The text of storage that a postfix step ([i], .f, ->f) follows: a
+** prefix form (*p, &x) is put in parentheses, as C needs it to be read
+** that way ((*c)->dst, not *c->dst, which is *(c->dst)). */
+static cstring sRef_postfixBase(cstring base) {
+  if (base != nullptr && (base[0] == '*' || base[0] == '&')) return message("(%q)", base);
+  return base;
+}
+
 static cstring sRef_unparseIndexed(cstring base, sRef s) {
   if (s->info->arrayfetch.indknown) return message("%q[%d]", base, s->info->arrayfetch.ind);
   return message("%q[]", base);
@@ -3098,8 +3106,9 @@ cstring sRef_unparseNoArgs(sRef s) {
   if (s == nullptr) return cstring_copy("?");
   switch (s->kind) {
     case SK_PARAM: return sRef_unparseDebugRef(s);
-    case SK_ARRAYFETCH: return sRef_unparseIndexed(sRef_unparseNoArgs(s->info->arrayfetch.arr), s);
-    case SK_FIELD: return message("%q.%s", sRef_unparseNoArgs(s->info->field.rec), s->info->field.field);
+    case SK_ARRAYFETCH: return sRef_unparseIndexed(sRef_postfixBase(sRef_unparseNoArgs(s->info->arrayfetch.arr)), s);
+    case SK_FIELD:
+      return message("%q.%s", sRef_postfixBase(sRef_unparseNoArgs(s->info->field.rec)), s->info->field.field);
     case SK_PTR: {
       sRef base = sRef_fixConj(s->info->ref);
       if (sRef_isAtomicKind(base) || (base != nullptr && base->kind == SK_PTR))
@@ -3135,12 +3144,13 @@ cstring sRef_unparseWithParams(sRef s, uentryList params) {
       return message("<bad param: %q / args %q", sRef_unparseDebug(s), uentryList_unparse(params));
     }
     case SK_ARRAYFETCH:
-      return sRef_unparseIndexed(sRef_unparseWithParams(s->info->arrayfetch.arr, params), s);
+      return sRef_unparseIndexed(sRef_postfixBase(sRef_unparseWithParams(s->info->arrayfetch.arr, params)), s);
     case SK_FIELD: {
       sRef rec = s->info->field.rec;
       if (rec != nullptr && rec->kind == SK_PTR)
-        return message("%q->%s", sRef_unparseWithParams(rec->info->ref, params), s->info->field.field);
-      return message("%q.%s", sRef_unparseWithParams(rec, params), s->info->field.field);
+        return message("%q->%s", sRef_postfixBase(sRef_unparseWithParams(rec->info->ref, params)),
+                       s->info->field.field);
+      return message("%q.%s", sRef_postfixBase(sRef_unparseWithParams(rec, params)), s->info->field.field);
     }
     case SK_PTR: {
       sRef base = sRef_fixConj(s->info->ref);
