@@ -1141,6 +1141,9 @@ void checkPassTransfer(exprNode arg, uentry param, bool specified, exprNode fcn,
       isPartial = true;
     } else if (uentry_isSpecial(param)) {
       if (ptrType) reportUnallocated(fref, arg, "special");
+      /* Its clauses say what is read and set through it; whether it may be
+      ** null is still its annotations' to say. */
+      checkNullTransfer(arg, fref, nullptr, tref, loc, TT_FCNPASS);
       uentry fentry = exprNode_lookupEntry(fcn);
       if (uentry_isValid(fentry) && uentry_isFunction(fentry) && uentry_hasSpecialClauses(fentry)) {
         checkSpecialParamClauses(arg, fref, fentry, argno);

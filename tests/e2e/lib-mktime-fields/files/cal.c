@@ -29,3 +29,9 @@ int day_of_year (int year, int month, int day)
   if (mktime (&t) == (time_t) -1) return -1;
   return t.tm_yday;
 }
+
+/* localtime may answer null, which mktime does not take. */
+time_t normalized (time_t now)
+{
+  return mktime (localtime (&now));
+}
