@@ -1428,6 +1428,7 @@ void clabstract_resetState(void) {
   /* Held only here (each is cleared before it is handed on). */
   qtype_free(s_decl.pendingQtype);
   fileloc_free(s_decl.savedLocation);
+  fileloc_free(s_decl.functionHeaderLoc);
   clauses_restoreHeader();
   clauses_freePending();
   /* The old-style parameters and function hold entries whose storage the

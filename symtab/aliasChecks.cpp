@@ -1007,7 +1007,7 @@ static void checkReturnClauses(exprNode e) {
       sRef rb = sRef_replaceRoot(r, fref);
       if (test != nullptr && !test(rb)) {
         if (report(specialClause_postErrorCode(cl),
-                   message("%s storage %q corresponds to storage listed in %q clause: %s",
+                   message("%q storage %q corresponds to storage listed in %q clause: %s",
                            specialClause_postErrorString(cl, rb), sRef_unparse(rb), specialClause_unparseKind(cl),
                            exprNode_unparse(e)),
                    loc)) {
@@ -1064,7 +1064,7 @@ static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int
         sRefSet_elements(checked, rb) {
           if (test(rb)) continue;
           (void) report(specialClause_preErrorCode(cl),
-                        message("%s storage %qcorresponds to storage listed in %q clause of called function: %s",
+                        message("%q storage %qcorresponds to storage listed in %q clause of called function: %s",
                                 specialClause_preErrorString(cl, rb), sRef_unparseOpt(rb),
                                 specialClause_unparseKind(cl), exprNode_unparse(arg)),
                         loc);
