@@ -387,7 +387,10 @@ fcnBody
 fcnDef
  : fcnDefHdr fcnBody
    {
-     context_setFunctionDefined(exprNode_loc($2));
+     /* A function is defined where its name stands, not at its closing brace. */
+     fileloc hdr = decl_takeFunctionHeaderLoc();
+     context_setFunctionDefined(hdr != NULL ? hdr : exprNode_loc($2));
+     fileloc_free(hdr);
      exprNode_checkFunction(context_getHeader(), $2);
      context_exitAllClauses();
    }

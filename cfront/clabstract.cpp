@@ -52,6 +52,8 @@ struct declState {
   uentry savedFunction = nullptr;
   uentryList currentParams = nullptr;
   fileloc savedLocation = nullptr;
+  /* Where the name of the function whose body is being read stands. */
+  fileloc functionHeaderLoc = nullptr;
   bool untypedParamSeen = false;
   bool typeNamesExpected = true;
   /* The value of the next enumerator without an initializer: one more
@@ -598,6 +600,11 @@ static void requireFunctionDeclarator(idDecl d) {
   }
 }
 
+static void decl_setFunctionHeaderLoc(uentry ue) {
+  fileloc_free(s_decl.functionHeaderLoc);
+  s_decl.functionHeaderLoc = fileloc_copy(uentry_whereDeclared(ue));
+}
+
 static void functionDeclOrHeader(idDecl d, bool inComment) {
   if (s_decl.oldStyleParamsPending) {
     /* Only a parse recovery (a failed macro body closed inside a
@@ -605,6 +612,7 @@ static void functionDeclOrHeader(idDecl d, bool inComment) {
     ** is no function. */
     requireFunctionDeclarator(d);
     s_decl.savedFunction = decl_oldStyleFunction(d);
+    if (!inComment) decl_setFunctionHeaderLoc(s_decl.savedFunction);
   } else {
     s_decl.savedFunction = nullptr;
     if (context_inFunctionLike()) {
@@ -623,6 +631,7 @@ static void functionDeclOrHeader(idDecl d, bool inComment) {
       if (inComment) uentry_checkStaticStorage(ue);
       uentry_checkParamArrays(ue);
       decl_attachClauses(ue);
+      if (!inComment) decl_setFunctionHeaderLoc(ue);
       uentry stored = inComment ? usymtab_supGlobalEntryReturn(ue) : supFunctionBody(ue);
       context_enterFunction(stored);
       params_declare(uentry_getParams(stored));
@@ -636,6 +645,12 @@ static void functionDeclOrHeader(idDecl d, bool inComment) {
 
 void decl_functionDeclaration(idDecl d) { functionDeclOrHeader(d, true); }
 void decl_functionHeader(idDecl d) { functionDeclOrHeader(d, false); }
+
+fileloc decl_takeFunctionHeaderLoc(void) {
+  fileloc loc = s_decl.functionHeaderLoc;
+  s_decl.functionHeaderLoc = nullptr;
+  return loc;
+}
 
 /* ---------------------------------------------------------------- */
 /* Old-style headers                                                */
@@ -1446,6 +1461,7 @@ void clabstract_resetState(void) {
   /* Held only here (each is cleared before it is handed on). */
   qtype_free(s_decl.pendingQtype);
   fileloc_free(s_decl.savedLocation);
+  fileloc_free(s_decl.functionHeaderLoc);
   clauses_restoreHeader();
   clauses_freePending();
   /* The old-style parameters and function hold entries whose storage the

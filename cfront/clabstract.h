@@ -49,6 +49,9 @@ void decl_constant(qtype q, idDecl d);                       /* both consumed */
 void decl_constantWithValue(qtype q, idDecl d, exprNode e);  /* all consumed */
 void decl_functionDeclaration(idDecl d);                     /* d consumed */
 void decl_functionHeader(idDecl d);                          /* d consumed */
+/* Where the name of the function just defined stands (owned by the
+** caller; NULL when not known): its definition's location. */
+fileloc decl_takeFunctionHeaderLoc(void);
 void params_finishOldStyle(void);
 void unsetProcessingVars(void);
 uentryList params_fixOldStyle(uentryList l);

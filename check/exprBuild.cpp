@@ -38,6 +38,7 @@
 #include "typeError.h"
 #include "aliasChecks.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -209,11 +210,77 @@ static cstring exprNode_stringLiteralValue(const char *text, int len) {
   return cstring_copyLength(v.data(), static_cast<int>(v.size()));
 }
 
+/* Whether the piece of a literal (its text between the quotes) ends in an
+** escape that a digit after it would extend: an octal escape of fewer
+** than three digits, or a hexadecimal one (digit is what follows). */
+static bool exprNode_pieceEscapeOpen(const std::string &piece, char digit) {
+  size_t i = 0;
+  bool open = false;
+  while (i < piece.size()) {
+    if (piece[i] != '\\' || i + 1 >= piece.size()) {
+      i++;
+      open = false;
+      continue;
+    }
+    char c = piece[i + 1];
+    if (c == 'x') {
+      size_t j = i + 2;
+      while (j < piece.size() && isxdigit((unsigned char)piece[j])) j++;
+      open = j == piece.size() && isxdigit((unsigned char)digit);
+      i = j;
+    } else if (c >= '0' && c <= '7') {
+      size_t j = i + 1;
+      while (j < piece.size() && j < i + 4 && piece[j] >= '0' && piece[j] <= '7') j++;
+      open = j == piece.size() && j < i + 4 && digit >= '0' && digit <= '7';
+      i = j;
+    } else {
+      i += 2;
+      open = false;
+    }
+  }
+  return open;
+}
+
+/* The text of a literal written in pieces over several lines ("a, "
+** newline "b"), as C joins them: one literal ("a, b"), so that a message
+** shows it on one line to be wrapped as any text.  Pieces stay apart (with
+** one blank) only where joining them would change an escape ("\x4" "1"). */
+static cstring exprNode_stringLiteralText(cstring text) {
+  int len = cstring_length(text);
+  if (len < 2 || text[0] != '"') return text;
+  std::vector<std::string> pieces;
+  int i = 0;
+  while (i < len) {
+    if (text[i] != '"') {
+      i++;
+      continue;
+    }
+    i++;
+    std::string piece;
+    while (i < len && text[i] != '"') {
+      if (text[i] == '\\' && i + 1 < len) piece.push_back(text[i++]);
+      piece.push_back(text[i++]);
+    }
+    i++;
+    pieces.push_back(piece);
+  }
+  if (pieces.size() < 2) return text;
+  std::string out = "\"";
+  for (size_t k = 0; k < pieces.size(); k++) {
+    if (k > 0 && !pieces[k].empty() && exprNode_pieceEscapeOpen(pieces[k - 1], pieces[k][0])) out += "\" \"";
+    out += pieces[k];
+  }
+  out += "\"";
+  cstring_free(text);
+  return cstring_copyLength(out.data(), static_cast<int>(out.size()));
+}
+
 exprNode exprNode_stringLiteral(cstring text, fileloc loc) {
   exprNode r = exprNode_newAt(ctype_string, loc);
   r->kind = XPR_STRING_LITERAL;
   int len = cstring_length(text);
   cstring inner = exprNode_stringLiteralValue(text, len);
+  text = exprNode_stringLiteralText(text);
   int vlen = cstring_length(inner);
   if (context_getFlag(FLG_STRINGLITERALLEN) && vlen > context_getValue(FLG_STRINGLITERALLEN)) {
     llerror_optReport(FLG_STRINGLITERALLEN,
@@ -345,10 +412,12 @@ void exprNode_checkUseState(exprNode e, sRef s, fileloc loc) {
       if (sRef_isKept(r)) sRef_setAliasErrorComplete(r, loc);
     }
   } else if (bad.unuseable) {
-    if (exprNode_report(FLG_USEDEF,
-                        message("%q %q%qused in inconsistent state", sRef_unparseKindNamePlain(r), sRef_unparseOpt(r),
-                                cstring_copy(bad.maybe ? "may be " : "")),
-                        loc)) {
+    if (llerror_optReportCase(FLG_USEDEF,
+                              message("%q %q%qused in inconsistent state", sRef_unparseKindNamePlain(r),
+                                      sRef_unparseOpt(r), cstring_copy(bad.maybe ? "may be " : "")),
+                              "The storage was released on one path but not on another, so it may no longer be "
+                              "valid here; release it on every path or on none before this use.",
+                              loc)) {
       sRef_showRefLost(r);
     }
   } else {
@@ -444,7 +513,7 @@ void exprNode_checkMacroParens(exprNode e) {
 static void exprNode_updateStorage(exprNode target, exprNode value, bool compound) {
   if (target == NULL || value == NULL || context_getProtectVars()) return;
   sRef ts = target->sref;
-  if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref);
+  if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref, value->loc);
   if (!compound && ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
     usymtab_clearAlias(ts);
     usymtab_addMustAlias(ts, value->sref);

@@ -135,6 +135,11 @@ exprNode exprNode_callFunction(exprNode f, ctype t, exprNodeList args) {
         llbug(cstring_copy("llassert failed: !exprNodeList_isEmpty (args)"));
     } else {
       exprNode a0 = exprNodeList_getN(args, 0);
+      /* The argument is the condition the call tests, as the test of an
+      ** if is: a pointer alone is true when it is not null, so that after
+      ** assert (p) p is not null as after assert (p != NULL). */
+      if (a0 != NULL && ctype_isRealPointer(a0->typ) && a0->sref != NULL)
+        a0->guards = guardSet_addTrueGuard(a0->guards, a0->sref);
       if (a0 != NULL && !guardSet_isEmpty(a0->guards)) {
         usymtab_trueBranch(guardSet_undefined);
         usymtab_altBranch(guardSet_undefined);

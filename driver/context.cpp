@@ -939,6 +939,8 @@ cstring context_getBoolName(void) { return context_getString(FLG_BOOLTYPE); }
 cstring context_getTrueName(void) { return context_getString(FLG_BOOLTRUE); }
 cstring context_getFalseName(void) { return context_getString(FLG_BOOLFALSE); }
 
+const char *context_builtinBoolName(void) { return NOBOOLTYPE; }
+
 bool context_hasBoolTypeName(void) {
   return !cstring_equal(context_getString(FLG_BOOLTYPE), NOBOOLTYPE);
 }
@@ -2052,9 +2054,12 @@ void context_macroCacheAddAlt(cstring text) {
 
 namespace {
 
-/* Messages in system files are not shown unless sysdirerrors is on. */
+/* Messages in system files are not shown unless sysdirerrors is on; those
+** in the headers Garvek brings in place of the compiler's are never shown
+** (they are the checker's own files, not the program's). */
 bool context_systemRule(fileloc loc) {
-  return !gc.flags[FLG_SYSDIRERRORS] && fileloc_isSystemFile(loc);
+  if (!fileloc_isSystemFile(loc)) return false;
+  return !gc.flags[FLG_SYSDIRERRORS] || context_isGarvekHeader(fileloc_filename(loc));
 }
 
 /* The markers' answer for flag f at loc. */
@@ -2150,7 +2155,13 @@ void context_checkSuppressCounts(void) {
   if (gc.flags[FLG_SUPCOUNTS]) flagMarkerList_checkSuppressCounts(gc.markers);
 }
 
+bool context_isGarvekHeader(const char *name) {
+  const std::string &dir = osd_garvekHeaderDir();
+  return name != NULL && !dir.empty() && cstring_isPathPrefix(name, (dir + "/").c_str());
+}
+
 bool context_isSystemDir(const char *name) {
+  if (context_isGarvekHeader(name)) return true;
   const char *dirs = context_getString(FLG_SYSDIRS);
   if (name == NULL || dirs == NULL) return false;
   std::string piece;

@@ -126,6 +126,8 @@ cstring context_getBoolName(void);
 cstring context_getTrueName(void);
 cstring context_getFalseName(void);
 bool context_hasBoolTypeName(void);
+/* The name of the checker's boolean type when booltype names none (borrowed). */
+const char *context_builtinBoolName(void);
 cstring context_printBoolName(void);
 bool context_canAccessBool(void);
 void context_addBoolAccess(void);
@@ -354,7 +356,10 @@ void context_exitSuppressRegion(void);
 void context_enterSuppressLine(int count);
 void context_addFlagMarker(flagcode f, ynm value);
 void context_checkSuppressCounts(void);
+/* A file under a system directory, Garvek's own header folder included. */
 bool context_isSystemDir(const char *name);
+/* A file of the headers Garvek brings in place of the compiler's. */
+bool context_isGarvekHeader(const char *name);
 bool context_isSpecialFile(const char *name);
 
 /* ------------------------------------------------------------------ */

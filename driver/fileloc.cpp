@@ -11,6 +11,10 @@
 #include "message.h"
 #include "context.h"
 #include "flags.h"
+#include "osdplace.h"
+
+#include <cstring>
+#include <string>
 #include "llerror.h"
 #include "lsymbol.h"
 #include "ltoken.h"
@@ -492,13 +496,25 @@ cstring fileloc_formatLineCol(const char *name, int line, int col) {
   return message("%s:%d:%d", name, line, col);
 }
 
+/* The name a message gives the file of loc: Garvek's own libraries and
+** headers are named within their folder (ansi.kvd, stdbool.h), so that no
+** message shows where the checker itself is installed. */
+static const char *fileloc_shownName(fileloc loc) {
+  const char *name = fileloc_filename(loc);
+  for (const std::string *dir : {&osd_garvekLibraryDir(), &osd_garvekHeaderDir()}) {
+    size_t n = dir->size();
+    if (n > 0 && strncmp(name, dir->c_str(), n) == 0 && name[n] == '/' && name[n + 1] != '\0') return name + n + 1;
+  }
+  return name;
+}
+
 cstring fileloc_unparse(fileloc loc) {
   if (loc == NULL) {
     return cstring_copy("< Location unknown >");
   }
   switch ((flocKind)loc->kind) {
     case FL_LIB:
-      return message("load file %s", fileloc_filename(loc));
+      return message("load file %s", fileloc_shownName(loc));
     case FL_IMPORT:
       if (fileloc_parenFormat()) {
         return message("import file %s(%d)", fileloc_filename(loc), loc->lineno);
@@ -507,13 +523,13 @@ cstring fileloc_unparse(fileloc loc) {
     case FL_BUILTIN:
       return cstring_copy("Command Line");
     case FL_PREPROC:
-      return fileloc_formatLine(fileloc_filename(loc), loc->lineno);
+      return fileloc_formatLine(fileloc_shownName(loc), loc->lineno);
     case FL_EXTERNAL:
       return cstring_copy("<external>");
     default:
       break;
   }
-  cstring name = fileloc_filename(loc);
+  const char *name = fileloc_shownName(loc);
   if (loc->lineno > 0) {
     int line, col;
     fileloc_sourcePlace(loc->fid, loc->lineno, loc->column, &line, &col);
@@ -531,7 +547,7 @@ cstring fileloc_unparseFilename(fileloc loc) {
   }
   switch ((flocKind)loc->kind) {
     case FL_LIB:
-      return message("load file %s", fileloc_filename(loc));
+      return message("load file %s", fileloc_shownName(loc));
     case FL_IMPORT:
       return message("import file %s", fileloc_filename(loc));
     case FL_BUILTIN:
@@ -539,7 +555,7 @@ cstring fileloc_unparseFilename(fileloc loc) {
     case FL_EXTERNAL:
       return cstring_copy("<external>");
     default:
-      return cstring_copy(fileloc_filename(loc));
+      return cstring_copy(fileloc_shownName(loc));
   }
 }
 

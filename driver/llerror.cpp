@@ -24,6 +24,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 /*
@@ -542,6 +545,40 @@ bool llerror_optReport(flagcode flag, cstring text, fileloc loc)
   return llerror_optGenError(flag, text, loc);
 }
 
+/* The messages printed under each flag by llerror_optReportCase: the
+** flag's own hint is still owed to the first of its other messages. */
+static std::vector<int> s_caseReports;
+
+static int caseReportsOf(flagcode flag)
+{
+  return flag >= 0 && (size_t)flag < s_caseReports.size() ? s_caseReports[(size_t)flag] : 0;
+}
+
+bool llerror_optReportCase(flagcode flag, cstring text, const char *caseHint, fileloc loc)
+{
+  if (context_suppressFlagMsg(flag, loc)) return dropSuppressed(flag, text);
+  if (!llerror_outputMessage(text, loc, true)) {
+    flagcode_recordSuppressed(flag);
+    return false;
+  }
+  /* The cases whose hint has been shown, by flag and hint. */
+  static std::vector<std::pair<flagcode, std::string>> shown;
+  std::pair<flagcode, std::string> key(flag, caseHint != NULL ? caseHint : "");
+  bool first = std::find(shown.begin(), shown.end(), key) == shown.end();
+  if (first) shown.push_back(key);
+  if (flagOn(FLG_HINTS) && (first || flagOn(FLG_FORCEHINTS))) {
+    llerror_setPrefixLength(8);
+    llerror_printHint(message("%s (-%s will suppress message)", key.second.c_str(), flagcode_unparse(flag)));
+  }
+  flagcode_recordError(flag);
+  if (flag >= 0) {
+    if ((size_t)flag >= s_caseReports.size()) s_caseReports.resize((size_t)flag + 1, 0);
+    s_caseReports[(size_t)flag]++;
+  }
+  llerror_afterMessage();
+  return true;
+}
+
 bool llerror_optGenError2(flagcode f1, flagcode f2, cstring text, fileloc loc)
 {
   if (context_suppressFlagMsg(f1, loc)) return dropSuppressed(f1, text);
@@ -789,7 +826,7 @@ void llerror_suppressHint(char sign, flagcode flag)
   if (!flagOn(FLG_HINTS)) {
     return;
   }
-  if (flagcode_numReported(flag) > 0 && !flagOn(FLG_FORCEHINTS)) {
+  if (flagcode_numReported(flag) - caseReportsOf(flag) > 0 && !flagOn(FLG_FORCEHINTS)) {
     return;
   }
   const char *hint = flagcode_getHint(flag);

@@ -40,6 +40,10 @@ bool llerror_optGenError(flagcode flag, cstring text, fileloc loc);
 ** flag suppressed at loc is only counted as suppressed (text released);
 ** any other goes to llerror_optGenError. */
 bool llerror_optReport(flagcode flag, cstring text, fileloc loc);
+/* llerror_optReport for a case of flag with a hint of its own: caseHint
+** (borrowed) takes the place of the flag's hint, shown after the first
+** printed message of the case (after each with forcehints). */
+bool llerror_optReportCase(flagcode flag, cstring text, const char *caseHint, fileloc loc);
 /* The same with the hint sign '+' (messages that show while flag is off). */
 bool llerror_optGenErrorPlus(flagcode flag, cstring text, fileloc loc);
 /* f1 suppressed: a suppression of f1; else f2 suppressed: one of f2; else

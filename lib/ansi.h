@@ -46,8 +46,11 @@ extern int errno;
 /* <assert.h>                                                        */
 /* ---------------------------------------------------------------- */
 
-/* The argument is any scalar; when it is false the call does not return. */
-extern /*@falseexit@*/ void assert(/*@sef@*/ int /*@alt lltX_bool, void *@*/ expression)
+/* The argument is any scalar, a null pointer included; only its truth is
+** tested, so nothing it points to is read and it need not point to defined
+** storage.  When it is false the call does not return: after assert (p),
+** p is not null. */
+extern /*@falseexit@*/ void assert(/*@sef@*/ /*@null@*/ /*@reldef@*/ int /*@alt lltX_bool, void *@*/ expression)
   /*@modifies nothing@*/;
 
 /* ---------------------------------------------------------------- */
@@ -571,7 +574,12 @@ extern /*@observer@*/ /*@null@*/ struct tm *gmtime(const time_t *timer);
 extern /*@observer@*/ /*@null@*/ struct tm *localtime(const time_t *timer);
 #endif
 extern double difftime(time_t time1, time_t time0) /*@modifies nothing@*/;
-extern time_t mktime(struct tm *timeptr) /*@modifies *timeptr@*/;
+/* mktime reads the broken-down time but for the day of the week and of
+** the year, which it sets, with the others brought into their ranges. */
+extern time_t mktime(/*@special@*/ struct tm *timeptr)
+  /*@uses timeptr->tm_sec, timeptr->tm_min, timeptr->tm_hour, timeptr->tm_mday, timeptr->tm_mon,
+          timeptr->tm_year, timeptr->tm_isdst@*/
+  /*@defines timeptr->tm_wday, timeptr->tm_yday@*/ /*@modifies *timeptr@*/;
 extern size_t strftime(/*@out@*/ char *s, size_t maxsize, const char *format, const struct tm *timeptr)
   /*@modifies *s@*/;
 

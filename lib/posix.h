@@ -1996,7 +1996,12 @@ extern ssize_t recv(int socket, /*@out@*/ void *buffer, size_t length, int flags
 extern ssize_t recvfrom(int socket, /*@out@*/ void *buffer, size_t length, int flags,
                         /*@null@*/ /*@out@*/ struct sockaddr *address, /*@null@*/ socklen_t *address_len)
   /*@modifies *buffer, *address, *address_len, errno@*/;
-extern ssize_t recvmsg(int socket, struct msghdr *message, int flags) /*@modifies *message, errno@*/;
+/* recvmsg reads the message's buffers and lengths and sets its flags (the
+** lengths of the address and of the control data come back changed). */
+extern ssize_t recvmsg(int socket, /*@special@*/ struct msghdr *message, int flags)
+  /*@uses message->msg_name, message->msg_namelen, message->msg_iov, message->msg_iovlen,
+          message->msg_control, message->msg_controllen@*/
+  /*@defines message->msg_flags@*/ /*@modifies *message, errno@*/;
 extern int sockatmark(int s) /*@modifies errno@*/;
 extern int socket(int domain, int type, int protocol) /*@modifies errno@*/;
 extern int socketpair(int domain, int type, int protocol, /*@out@*/ int socket_vector[])
@@ -2109,12 +2114,13 @@ extern void endservent(void) /*@modifies internalState@*/;
 
 /* The host's header is read: struct pollfd and the event flags (POLLIN,
 ** ...) are its own.  The caller sets each entry's fd and events, poll
-** sets its revents. */
+** sets its revents: the entry's other fields need not be defined before. */
 typedef unsigned long nfds_t;
 
 struct pollfd;
 
-extern int poll(struct pollfd fds[], nfds_t nfds, int timeout) /*@modifies *fds, errno@*/;
+extern int poll(/*@special@*/ struct pollfd fds[], nfds_t nfds, int timeout)
+  /*@uses fds[].fd, fds[].events@*/ /*@defines fds[].revents@*/ /*@modifies *fds, errno@*/;
 
 /* ---- <sys/mman.h> ---- */
 

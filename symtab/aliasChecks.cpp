@@ -1044,7 +1044,7 @@ static void checkReturnClauses(exprNode e) {
       sRef rb = sRef_replaceRoot(r, fref);
       if (test != nullptr && !test(rb)) {
         if (report(specialClause_postErrorCode(cl),
-                   message("%s storage %q corresponds to storage listed in %q clause: %s",
+                   message("%q storage %q corresponds to storage listed in %q clause: %s",
                            specialClause_postErrorString(cl, rb), sRef_unparse(rb), specialClause_unparseKind(cl),
                            exprNode_unparse(e)),
                    loc)) {
@@ -1091,15 +1091,28 @@ static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int
         continue;
       }
       if (sRef_getParam(root) != argno - 1) continue;
-      sRef rb = sRef_replaceRoot(r, fref);
-      if (test != nullptr && !test(rb)) {
-        (void) report(specialClause_preErrorCode(cl),
-                      message("%s storage %qcorresponds to storage listed in %q clause of called function: %s",
-                              specialClause_preErrorString(cl, rb), sRef_unparseOpt(rb),
-                              specialClause_unparseKind(cl), exprNode_unparse(arg)),
-                      loc);
+      /* A clause on each element of an array parameter (poll's fds[])
+      ** names each element the caller passes: the ones it has used by
+      ** index are checked (what the loops of a program set, the element
+      ** at an unknown index, is no more checked than an array passed
+      ** whole), and the call's effect reaches every element. */
+      if (test != nullptr) {
+        sRefSet checked = sRef_replaceRootEachElement(r, fref, false);
+        sRefSet_elements(checked, rb) {
+          if (test(rb)) continue;
+          (void) report(specialClause_preErrorCode(cl),
+                        message("%q storage %qcorresponds to storage listed in %q clause of called function: %s",
+                                specialClause_preErrorString(cl, rb), sRef_unparseOpt(rb),
+                                specialClause_unparseKind(cl), exprNode_unparse(arg)),
+                        loc);
+        }
+        sRefSet_free(checked);
       }
-      if (effect != nullptr) effect(rb, loc);
+      if (effect != nullptr) {
+        sRefSet targets = sRef_replaceRootEachElement(r, fref, true);
+        sRefSet_elements(targets, rb) { effect(rb, loc); }
+        sRefSet_free(targets);
+      }
     }
   }
 }
@@ -1165,6 +1178,9 @@ void checkPassTransfer(exprNode arg, uentry param, bool specified, exprNode fcn,
       isPartial = true;
     } else if (uentry_isSpecial(param)) {
       if (ptrType) reportUnallocated(fref, arg, "special");
+      /* Its clauses say what is read and set through it; whether it may be
+      ** null is still its annotations' to say. */
+      checkNullTransfer(arg, fref, nullptr, tref, loc, TT_FCNPASS);
       uentry fentry = exprNode_lookupEntry(fcn);
       if (uentry_isValid(fentry) && uentry_isFunction(fentry) && uentry_hasSpecialClauses(fentry)) {
         checkSpecialParamClauses(arg, fref, fentry, argno);

@@ -2454,6 +2454,54 @@ sRef sRef_replaceRoot(sRef s, sRef root) {
   }
 }
 
+/* The members of sRef_replaceRootEachElement (s, root, withUnknown),
+** added to out. */
+static void sRef_replaceRootEachAux(sRef s, sRef root, bool withUnknown, std::vector<sRef> &out) {
+  switch (s->kind) {
+    case SK_ARRAYFETCH: case SK_FIELD: case SK_PTR: case SK_ADR: {
+      std::vector<sRef> bases;
+      sRef_replaceRootEachAux(sRef_getBase(s), root, withUnknown, bases);
+      for (sRef b : bases) {
+        if (b == nullptr) continue;
+        if (s->kind != SK_ARRAYFETCH || s->info->arrayfetch.indknown) {
+          out.push_back(sRef_rebuildOn(s, b));
+          continue;
+        }
+        /* An element of &x is x itself. */
+        if (b->kind == SK_ADR) {
+          out.push_back(b->info->ref);
+          continue;
+        }
+        /* Through a pointer, *p is its first element. */
+        bool pointer = ctype_isPointer(sRef_realType(b));
+        std::vector<sRef> elements;
+        sRefSet_elements(b->deriv, d) {
+          if ((d->kind == SK_ARRAYFETCH && d->info->arrayfetch.indknown) || (pointer && d->kind == SK_PTR)) {
+            elements.push_back(d);
+          }
+        }
+        out.insert(out.end(), elements.begin(), elements.end());
+        if (withUnknown) out.push_back(sRef_makeArrayFetch(b));
+      }
+      return;
+    }
+    default:
+      out.push_back(sRef_replaceRoot(s, root));
+      return;
+  }
+}
+
+sRefSet sRef_replaceRootEachElement(sRef s, sRef root, bool withUnknown) {
+  sRefSet res = sRefSet_new();
+  if (s == nullptr) return res;
+  std::vector<sRef> refs;
+  sRef_replaceRootEachAux(s, root, withUnknown, refs);
+  for (sRef r : refs) {
+    if (r != nullptr) res = sRefSet_insert(res, r);
+  }
+  return res;
+}
+
 sRef sRef_fixOuterRef(sRef s) {
   sRef root = sRef_getRootBase(s);
   if (root != nullptr && root->kind == SK_CVAR) {
@@ -3028,6 +3076,14 @@ static cstring sRef_entryName(uentry ue) {
   return uentry_getName(ue);
 }
 
+/* The text of storage that a postfix step ([i], .f, ->f) follows: a
+** prefix form (*p, &x) is put in parentheses, as C needs it to be read
+** that way ((*c)->dst, not *c->dst, which is *(c->dst)). */
+static cstring sRef_postfixBase(cstring base) {
+  if (base != nullptr && (base[0] == '*' || base[0] == '&')) return message("(%q)", base);
+  return base;
+}
+
 static cstring sRef_unparseIndexed(cstring base, sRef s) {
   if (s->info->arrayfetch.indknown) return message("%q[%d]", base, s->info->arrayfetch.ind);
   return message("%q[]", base);
@@ -3067,8 +3123,9 @@ cstring sRef_unparseNoArgs(sRef s) {
   if (s == nullptr) return cstring_copy("?");
   switch (s->kind) {
     case SK_PARAM: return sRef_unparseDebugRef(s);
-    case SK_ARRAYFETCH: return sRef_unparseIndexed(sRef_unparseNoArgs(s->info->arrayfetch.arr), s);
-    case SK_FIELD: return message("%q.%s", sRef_unparseNoArgs(s->info->field.rec), s->info->field.field);
+    case SK_ARRAYFETCH: return sRef_unparseIndexed(sRef_postfixBase(sRef_unparseNoArgs(s->info->arrayfetch.arr)), s);
+    case SK_FIELD:
+      return message("%q.%s", sRef_postfixBase(sRef_unparseNoArgs(s->info->field.rec)), s->info->field.field);
     case SK_PTR: {
       sRef base = sRef_fixConj(s->info->ref);
       if (sRef_isAtomicKind(base) || (base != nullptr && base->kind == SK_PTR))
@@ -3104,12 +3161,13 @@ cstring sRef_unparseWithParams(sRef s, uentryList params) {
       return message("<bad param: %q / args %q", sRef_unparseDebug(s), uentryList_unparse(params));
     }
     case SK_ARRAYFETCH:
-      return sRef_unparseIndexed(sRef_unparseWithParams(s->info->arrayfetch.arr, params), s);
+      return sRef_unparseIndexed(sRef_postfixBase(sRef_unparseWithParams(s->info->arrayfetch.arr, params)), s);
     case SK_FIELD: {
       sRef rec = s->info->field.rec;
       if (rec != nullptr && rec->kind == SK_PTR)
-        return message("%q->%s", sRef_unparseWithParams(rec->info->ref, params), s->info->field.field);
-      return message("%q.%s", sRef_unparseWithParams(rec, params), s->info->field.field);
+        return message("%q->%s", sRef_postfixBase(sRef_unparseWithParams(rec->info->ref, params)),
+                       s->info->field.field);
+      return message("%q.%s", sRef_postfixBase(sRef_unparseWithParams(rec, params)), s->info->field.field);
     }
     case SK_PTR: {
       sRef base = sRef_fixConj(s->info->ref);

@@ -437,6 +437,13 @@ uentry sRef_getBaseUentry(sRef s);
 sRef sRef_updateSref(sRef s);
 sRef sRef_fixOuterRef(sRef s);
 sRef sRef_replaceRoot(sRef s, sRef root);
+/* The storage s names once its root is root (a call's argument for a
+** clause's parameter), a step through the unknown element of an array
+** ("fds[]") standing for each element of root's array: of &x, x itself;
+** else each element the caller has used at a known index or through the
+** pointer, and with withUnknown the element at an unknown index too.  A
+** new set; its members are borrowed. */
+sRefSet sRef_replaceRootEachElement(sRef s, sRef root, bool withUnknown);
 sRef sRef_substituteArgs(sRef s, exprNodeList args);
 sRef sRef_followGuide(sRef set, sRef guide);
 void sRef_setGuideNullState(sRef set, sRef guide, nstate ns);
@@ -506,8 +513,10 @@ sRef sRef_undumpGlobal(char **c);
 /* ---- Operations for expression checks ---- */
 /* sRefExtra.cpp. */
 /* s and the matching parts of its aliases take other's definition and
-** null states. */
-void sRef_copyStateComplete(sRef s, sRef other);
+** null states, copied at loc (an assignment's place, or NULL): a state
+** other holds from no place of the program (the library's NULL) is
+** recorded as arising at loc. */
+void sRef_copyStateComplete(sRef s, sRef other, fileloc loc);
 /* The references that are s itself reached through an alias of its base
 ** (after q = p, q->f is p->f), as the alias table has them; a new set.  A
 ** reference that aliases s directly holds s's value in another place. */

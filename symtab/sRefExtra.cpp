@@ -6,20 +6,38 @@
 #include "sRef.h"
 #include "sRefSet.h"
 #include "stateInfo.h"
+#include "fileloc.h"
 #include "usymtab.h"
 #include "ctype.h"
 
 #include <unordered_set>
 #include <vector>
 
-static void sRef_copyStateOne(sRef s, sRef other) {
+/* A place a note can send the reader to in the program: not a library's
+** declaration (of NULL, or of a library function's result), not the
+** command line. */
+static bool isProgramPlace(stateInfo info) {
+  fileloc l = info != nullptr ? info->loc : nullptr;
+  return l != nullptr && !fileloc_isLib(l) && !fileloc_isStdLibKind(l) && !fileloc_isBuiltin(l)
+         && !fileloc_isExternal(l);
+}
+
+/* The information copied from from into old; when from's place is not one
+** of the program, the state arose where it is copied, at loc (when known). */
+static stateInfo sRef_copiedInfo(stateInfo old, stateInfo from, fileloc loc) {
+  stateInfo res = stateInfo_update(old, from);
+  if (loc != nullptr && !isProgramPlace(res)) res = stateInfo_updateLoc(res, loc);
+  return res;
+}
+
+static void sRef_copyStateOne(sRef s, sRef other, fileloc loc = nullptr) {
   if (s == nullptr || other == nullptr || s == other) return;
   /* Only the states are carried: where the target's states were set
   ** stays recorded unless the source knows where its own were. */
   s->defstate = other->defstate;
-  if (other->definfo != nullptr) s->definfo = stateInfo_update(s->definfo, other->definfo);
+  if (other->definfo != nullptr) s->definfo = sRef_copiedInfo(s->definfo, other->definfo, loc);
   s->nullstate = other->nullstate;
-  if (other->nullinfo != nullptr) s->nullinfo = stateInfo_update(s->nullinfo, other->nullinfo);
+  if (other->nullinfo != nullptr) s->nullinfo = sRef_copiedInfo(s->nullinfo, other->nullinfo, loc);
 }
 
 /* The number of references in s's derived tree, counting no further than
@@ -142,9 +160,9 @@ sRefSet sRef_sameStorageAliases(sRef s) {
 ** same storage reached through an alias of its base (after q = p,
 ** p->f = NULL leaves q->f null too).  A reference that was given the
 ** target's old value keeps the states of that value. */
-void sRef_copyStateComplete(sRef s, sRef other) {
+void sRef_copyStateComplete(sRef s, sRef other, fileloc loc) {
   if (s == nullptr || other == nullptr) return;
-  sRef_copyStateOne(s, other);
+  sRef_copyStateOne(s, other, loc);
   sRef_pointAtAddressed(s, other);
   sRef_pointAtTarget(s, other);
   sRefSet aliases = sRef_sameStorageAliases(s);
@@ -152,7 +170,7 @@ void sRef_copyStateComplete(sRef s, sRef other) {
     if (sRef_isExternal(al)) continue;
     sRef cur = sRef_updateSref(al);
     if (cur != nullptr && cur != other) {
-      sRef_copyStateOne(cur, other);
+      sRef_copyStateOne(cur, other, loc);
       /* The same place under its other name (a parameter and the body's
       ** copy of it) points where s does; other aliases are left to what
       ** the alias table tells of them, so that storing through many

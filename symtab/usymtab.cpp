@@ -183,6 +183,13 @@ void usymtab_initBool(void) {
   fileloc loc = fileloc_builtin();
   usymtab_supGlobalEntry(uentry_makeConstantAux(context_getFalseName(), ctype_bool, loc, false, multiVal_makeInt(0)));
   usymtab_supGlobalEntry(uentry_makeConstantAux(context_getTrueName(), ctype_bool, loc, false, multiVal_makeInt(1)));
+  /* Garvek's own <stdbool.h> names the boolean type by its built-in name,
+  ** which stands for it also when booltype names another. */
+  const char *builtin = context_builtinBoolName();
+  if (context_hasBoolTypeName() && !usymtab_existsTypeEither(builtin)) {
+    uentry alias = uentry_makeDatatype(builtin, ctype_bool, NO, NO, loc);
+    usymtab_supGlobalEntry(alias);
+  }
   fileloc_free(loc);
 }
 

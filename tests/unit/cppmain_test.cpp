@@ -791,7 +791,7 @@ TEST_F(CppTest, HostHeadersPreprocessCleanly) {
   EXPECT_EQ(r.msgs, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.out.find("long m = 9223372036854775807L; size_t z; va_list ap; "
-                       "double e = 2.22044604925031308084726333618164062e-16; int b = 1  && 0;\n"),
+                       "double e = 2.22044604925031308084726333618164062e-16; lltX_bool b = true  && false;\n"),
             std::string::npos);
   EXPECT_NE(r.out.find("printf"), std::string::npos);
   context_setLibrary(oldLib);

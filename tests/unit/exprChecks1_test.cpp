@@ -125,7 +125,7 @@ TEST_F(exprChecks1Test, StorageOperationsOfAssignments) {
   sRef_setDefState(a, SS_UNDEFINED, NULL);
   sRef_setDefState(b, SS_DEFINED, NULL);
   sRef_setDefNull(b, at(4));
-  sRef_copyStateComplete(a, b);
+  sRef_copyStateComplete(a, b, nullptr);
   EXPECT_EQ(sRef_getDefState(a), SS_DEFINED);
   EXPECT_EQ(sRef_getNullState(a), NS_DEFNULL);
 

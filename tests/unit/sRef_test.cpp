@@ -390,13 +390,13 @@ TEST_F(sRefStorage, APointerGivenAnAddressPointsAtThatStorage) {
   EXPECT_EQ(sRef_getDefState(a), SS_ALLOCATED);
   sRef_setDefined(sRef_makeField(a, "v"), loc);
 
-  sRef_copyStateComplete(p, sRef_makeAddress(a));
+  sRef_copyStateComplete(p, sRef_makeAddress(a), nullptr);
   EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "v")), SS_DEFINED);
   EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "tt")), SS_UNDEFINED);
   EXPECT_EQ(sRef_getDefState(sRef_makePointer(p)), SS_ALLOCATED);
   EXPECT_FALSE(sRef_isAllocatedEmpty(p)) << "a field inside is defined";
 
-  sRef_copyStateComplete(p, sRef_makeAddress(b));
+  sRef_copyStateComplete(p, sRef_makeAddress(b), nullptr);
   EXPECT_EQ(sRef_getDefState(sRef_makeArrow(p, "v")), SS_UNDEFINED) << "b.v was never set";
   EXPECT_TRUE(sRef_isAllocatedEmpty(p));
 }
@@ -585,7 +585,11 @@ TEST_F(sRefStorage, TextsReadAsTheProgrammerWroteThem) {
   EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetch(a))), "a[]") << "an unknown index is not element 0";
   EXPECT_EQ(take(sRef_unparse(sRef_makeField(v, "i"))), "v.i");
   EXPECT_EQ(take(sRef_unparseWithParams(pf, nullptr)), "p->f");
-  EXPECT_EQ(take(sRef_unparseNoArgs(pf)), "*p.f");
+  EXPECT_EQ(take(sRef_unparseNoArgs(pf)), "(*p).f");
+  /* A step after a pointer target reads as C reads it. */
+  EXPECT_EQ(take(sRef_unparseWithParams(sRef_makeField(sRef_makePointer(sRef_makePointer(p)), "dst"), nullptr)),
+            "(*p)->dst");
+  EXPECT_EQ(take(sRef_unparse(sRef_makeArrayFetchKnown(sRef_makePointer(p), 2))), "(*p)[2]");
   EXPECT_EQ(take(sRef_unparse(sRef_makePointer(sRef_makeAddress(sRef_makeField(v, "i"))))), "v.i");
   EXPECT_EQ(take(sRef_unparse(sRef_makePointer(sRef_makeArrayFetch(b)))), "*(b[])");
   EXPECT_EQ(take(sRef_unparse(sRef_makeParam(1, ctype_int))), "<parameter 2>");

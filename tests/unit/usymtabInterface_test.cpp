@@ -299,7 +299,7 @@ TEST_F(UsymtabInterfaceTest, ModifiesTermsNameParameterStorage) {
                                  NULL),
          "<parameter 2>[]"},
         {makeSelectTermNode(leaf("s"), tok(selectSym, "."), tok(simpleId, "f")), "<parameter 3>.f"},
-        {makeMapTermNode(leaf("q"), tok(mapSym, "->"), tok(simpleId, "g")), "*<parameter 4>.g"},
+        {makeMapTermNode(leaf("q"), tok(mapSym, "->"), tok(simpleId, "g")), "(*<parameter 4>).g"},
         /* no such field, a field through no pointer, an operator of no
         ** storage */
         {makeSelectTermNode(leaf("s"), tok(selectSym, "."), tok(simpleId, "nofield")), "<none>"},
