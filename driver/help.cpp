@@ -93,18 +93,18 @@ void llmain_helpVars(void) {
   if (hp == NULL) hp = "";
   if (context_horvanPathNamed()) {
     llerror_msg(message("HORVAN_PATH = %s", hp));
-    line("   --- path used to find the standard libraries, horvan initialization files and FYX traits");
+    para("--- path used to find the standard libraries, horvan initialization files and FYX traits");
   } else {
     llerror_msg(message("HORVAN_PATH = <not set> (default = %s)", defaultPath));
     /* Until the path is named, Garvek's own files come from its own folder
     ** alone (osd_findGarvekFile). */
     if (own.empty()) {
-      line("   --- path used to find FYX traits; until it is set, no standard library or horvan "
+      para("--- path used to find FYX traits; until it is set, no standard library or horvan "
            "initialization file is found (this program has no folder of its own)");
     } else {
-      llerror_msg(message("   --- path used to find FYX traits; until it is set, the standard libraries and "
-                          "horvan initialization files come from %s alone",
-                          own.c_str()));
+      llerror_indentMsg(message("--- path used to find FYX traits; until it is set, the standard libraries and "
+                                "horvan initialization files come from %s alone",
+                                own.c_str()));
     }
   }
 
@@ -119,7 +119,7 @@ void llmain_helpVars(void) {
   }
   cstring_free(defaultPath);
   cstring_free(defaultImports);
-  line("   --- directory of kvi standard library files (import with < ... >); Garvek installs none");
+  para("--- directory of kvi standard library files (import with < ... >); Garvek installs none");
 
   const char *sd = context_getString(FLG_SYSDIRS);
   llerror_msg(message("systemdirs = %s (set by include envirnoment variable or -systemdirs)",
