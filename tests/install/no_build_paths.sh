@@ -4,11 +4,18 @@
 # Garvek's own source are named from the source folder, and the programs
 # find their files from where they are).
 #
-#   no_build_paths.sh SRCDIR BUILDDIR PROGRAM...
+#   no_build_paths.sh plain|sanitizer SRCDIR BUILDDIR PROGRAM...
+#
+# A sanitizer build is skipped (77): the checks the sanitizers compile in
+# name each source file as the compiler was given it.
 set -u
-src=$1
-build=$2
-shift 2
+if [ "$1" = sanitizer ]; then
+  echo "skipped: a sanitizer build, whose checks name the source files by the paths the compiler was given"
+  exit 77
+fi
+src=$2
+build=$3
+shift 3
 fail=0
 for program in "$@"; do
   for dir in "$src" "$build"; do
