@@ -23,6 +23,7 @@
 #include "globSet.h"
 #include "ctype.h"
 #include "ctbase.h"
+#include "tagName.h"
 
 #include <algorithm>
 #include <string>
@@ -185,7 +186,13 @@ void usymtab_dump(FILE *f) {
 ** a second entry of a name (a repeated or misplaced line) is a damaged
 ** library, whose indices no longer name what they were written for. */
 static uentry usymtab_addLoaded(uentry e, std::unordered_set<std::string> &names) {
-  if (!names.insert(cstring_toCharsSafe(uentry_rawName(e))).second) {
+  const char *raw = cstring_toCharsSafe(uentry_rawName(e));
+  /* A tag's stored name begins with the mark of its kind ('@' a struct,
+  ** '$' a union, '&' an enum), which every text of the tag relies on. */
+  char mark = uentry_isStructTag(e) ? TAG_STRUCT_PREFIX : uentry_isUnionTag(e) ? TAG_UNION_PREFIX : TAG_ENUM_PREFIX;
+  if (uentry_isAnyTag(e) && raw[0] != mark) {
+    llbug(message("Library tag entry has a name of another kind: %q", cstring_printable(raw)));
+  } else if (!names.insert(raw).second) {
     llbug(message("Library declares %q twice", uentry_getName(e)));
   }
   return usymtab_addEntryAlways(usymtab_getGlobalTab(), e);

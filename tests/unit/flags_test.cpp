@@ -126,7 +126,7 @@ TEST(FlagsTable, FixedCodesAndHiddenRows)
   EXPECT_EQ(hidden, (std::set<std::string>{"control", "grammar", "nopp", "keep", "iter", "name",
                                            "special", "preproc"}));
   EXPECT_STREQ(flagcode_getHint(FLG_NAME), "Naming convention is violated.");
-  EXPECT_STREQ(flagcode_description(FLG_OPTF), "load options file (default HOME/garvek.rc, ./garvek.rc not loaded)");
+  EXPECT_STREQ(flagcode_description(FLG_OPTF), "load options file (default: HOME/garvek.rc, then ./garvek.rc)");
   EXPECT_STREQ(flagcode_description(FLG_INIT), "set KVI initilization file");
   // Without a hint the description serves.
   EXPECT_STREQ(flagcode_getHint(FLG_HELP), "-help <flags> will describe flags");

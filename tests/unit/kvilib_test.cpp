@@ -271,6 +271,8 @@ const Damage kDamages[] = {
        return l.substr(0, begin) + "5@5" + l.substr(at);
      },
      "Library tag struct big names type 5, which is not a struct type"},
+    {"struct tag without its mark", [](const std::string &l) { return changeInLine(l, "#@big\n", "#@big", "#big"); },
+     "Library tag entry has a name of another kind: big"},
     {"entry repeated", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter\n5|@1|^#counter"); },
      "Library declares counter twice"},
 };
