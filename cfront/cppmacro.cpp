@@ -8,7 +8,7 @@
 #include "cpphash.h"
 #include "cpplib.h"
 #include "cstring.h"
-#include "garvek_config.h"
+#include "llmain.h"
 #include "message.h"
 
 #include <ctime>

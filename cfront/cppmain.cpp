@@ -204,7 +204,7 @@ void cppmain_startup(void) {
   std::string multiarch = GARVEK_MULTIARCH;
   if (!multiarch.empty()) cppinclude_addDir(("/usr/include/" + multiarch).c_str(), true, true);
   cppinclude_addDir("/usr/include", true, true);
-  cppinclude_addDir(osd_garvekHeaderDir().c_str(), true, true);
+  if (!osd_garvekHeaderDir().empty()) cppinclude_addDir(osd_garvekHeaderDir().c_str(), true, true);
 }
 
 /* Runs f with no buffer current, so reports carry no file position. */

@@ -20,6 +20,7 @@
 #include "osd.h"
 #include "cppmain.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <string>
 #include <vector>
@@ -71,8 +72,8 @@ static void cmdline_setInitFile(const char *arg, bool fromOptionsFile) {
   if (*s_initFileSlot != NULL) {
     if (fromOptionsFile) {
       llmain_printBanner();
-      llerror_msg(message("%q: Init file already set: %s (ignoring %s)", fileloc_unparse(g_currentloc),
-                          tsource_getName(*s_initFileSlot), arg));
+      llerror_msg(message("%q: Init file already set: %s (ignoring %q)", fileloc_unparse(g_currentloc),
+                          tsource_getName(*s_initFileSlot), cstring_printable(arg)));
       return;
     }
     tsource_free(*s_initFileSlot);
@@ -80,16 +81,20 @@ static void cmdline_setInitFile(const char *arg, bool fromOptionsFile) {
   *s_initFileSlot = tsource_create(arg, ".kvr", 0);
 }
 
-bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &passThrough) {
+bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &passThrough, int *err) {
+  if (err != NULL) *err = 0;
   fileIdentity id;
   if (identityOf(name, &id) && isBeingRead(id)) {
     llmain_printBanner();
     reportAtCurrent(FLG_SYNTAX,
-                    message("Options file %s is already being read (not read again)", name));
+                    message("Options file %q is already being read (not read again)", cstring_printable(name)));
     return true;
   }
   FILE *rcfile = osd_openForReading(name); /* a directory is no options file */
-  if (rcfile == NULL) return false;
+  if (rcfile == NULL) {
+    if (err != NULL) *err = errno != 0 ? errno : ENOENT;
+    return false;
+  }
 
   fileloc saved = g_currentloc;
   g_currentloc = fileloc_createFileOnly(name);
@@ -98,6 +103,13 @@ bool cmdline_readOptionsFileNamed(const char *name, std::vector<std::string> &pa
   g_currentloc = saved;
   fileloc_free(rcloc);
   return true;
+}
+
+/* What to say of an options file that could not be opened (err: why):
+** that it is not there, or why it cannot be read. */
+cstring cmdline_optionsFileProblem(const char *name, int err) {
+  if (err == ENOENT || err == ENOTDIR || err == 0) return message("Options file not found: %q", cstring_printable(name));
+  return message("Cannot read options file: %q (%s)", cstring_printable(name), llerror_systemErrorText(err));
 }
 
 /* The argument of a flag in an options file: the next run of non-blank
@@ -118,7 +130,7 @@ static cstring stringArgument(const std::string &arg) {
     if (arg.size() >= 2 && arg[arg.size() - 1] == '"') {
       return cstring_copy(arg.substr(1, arg.size() - 2).c_str());
     }
-    reportAtCurrent(FLG_SYNTAX, message("Unmatched \" in option string: %s", arg.c_str()));
+    reportAtCurrent(FLG_SYNTAX, message("Unmatched \" in option string: %q", cstring_printable(arg.c_str())));
   }
   return cstring_copy(arg.c_str());
 }
@@ -155,7 +167,7 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
     std::string rest(s);
     while (!rest.empty() && rest.back() == '\n') rest.pop_back();
     reportAtCurrent(FLG_SYNTAX,
-                    message("Bad flag syntax (+ or - expected, + is assumed): %s", rest.c_str()));
+                    message("Bad flag syntax (+ or - expected, + is assumed): %q", cstring_printable(rest.c_str())));
   }
 
   /* The name runs to the first blank outside double quotes. */
@@ -173,7 +185,7 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
   if (name.empty()) {
     std::string whole(line);
     while (!whole.empty() && whole.back() == '\n') whole.pop_back();
-    llerror_fatalError(message("Missing flag: %s", whole.c_str()));
+    llerror_fatalError(message("Missing flag: %q", cstring_printable(whole.c_str())));
   }
 
   std::vector<char> buf(name.begin(), name.end());
@@ -187,7 +199,7 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
       context_setMode(canon);
     } else {
       llmain_printBanner();
-      if (llerror_optReport(FLG_BADFLAG, message("Unrecognized option: %s", canon), g_currentloc)) {
+      if (llerror_optReport(FLG_BADFLAG, message("Unrecognized option: %q", cstring_printable(canon)), g_currentloc)) {
         llmain_optionNotUnderstood();
       }
     }
@@ -219,9 +231,10 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
     if (flagcode_hasValue(opt)) {
       flags_setNumber(opt, arg.c_str());
     } else if (opt == FLG_OPTF) {
-      if (!cmdline_readOptionsFileNamed(arg.c_str(), passThrough)) {
+      int err = 0;
+      if (!cmdline_readOptionsFileNamed(arg.c_str(), passThrough, &err)) {
         llmain_printBanner();
-        reportAtCurrent(FLG_SYNTAX, message("Options file not found: %s", arg.c_str()));
+        reportAtCurrent(FLG_SYNTAX, cmdline_optionsFileProblem(arg.c_str(), err));
       }
     } else if (opt == FLG_INIT) {
       cmdline_setInitFile(arg.c_str(), true);
@@ -312,7 +325,12 @@ static void readDefaultOptionsFile(const std::string &name, cmdline_result &res)
     if (f.dev == id.dev && f.ino == id.ino) return;
   }
   s_defaultFilesRead.push_back(id);
-  (void)cmdline_readOptionsFileNamed(name.c_str(), res.passThrough);
+  /* It is there: one that cannot be read is said, with why. */
+  int err = 0;
+  if (!cmdline_readOptionsFileNamed(name.c_str(), res.passThrough, &err) && err != ENOENT) {
+    llmain_printBanner();
+    llerror_diagMessage(cmdline_optionsFileProblem(name.c_str(), err));
+  }
 }
 
 void cmdline_readOptionsFiles(int argc, char **argv, cmdline_result &res) {
@@ -331,9 +349,10 @@ void cmdline_readOptionsFiles(int argc, char **argv, cmdline_result &res) {
       }
       i++;
       namedFile = true;
-      if (!cmdline_readOptionsFileNamed(argv[i], res.passThrough)) {
+      int err = 0;
+      if (!cmdline_readOptionsFileNamed(argv[i], res.passThrough, &err)) {
         llmain_printBanner();
-        llerror_diagMessage(message("Options file not found: %s", argv[i]));
+        llerror_diagMessage(cmdline_optionsFileProblem(argv[i], err));
       }
     }
   }
@@ -440,7 +459,7 @@ void llmain_passThroughOption(const char *word) {
   if (word == NULL || *word == '\0') return;
   if (cmdline_hasUnclosedQuote(word)) {
     llmain_printBanner();
-    reportAtCurrent(FLG_BADFLAG, message("Unclosed quote in flag: %s", word));
+    reportAtCurrent(FLG_BADFLAG, message("Unclosed quote in flag: %q", cstring_printable(word)));
     return;
   }
   if (word[0] == 'D') {

@@ -37,10 +37,15 @@ void llmain_readOptionsFile(FILE *rcfile, const char *name,
                             std::vector<std::string> &passThrough);
 
 /* Opens the options file name and reads it inside its own location;
-** false when it cannot be opened.  A file already being read is reported
-** and not read again. */
+** false when it cannot be opened (*err, when err is given, then tells
+** why: an error number).  A file already being read is reported and not
+** read again. */
 bool cmdline_readOptionsFileNamed(const char *name,
-                                  std::vector<std::string> &passThrough);
+                                  std::vector<std::string> &passThrough, int *err = NULL);
+/* The report on an options file that could not be opened (a new string):
+** "Options file not found: NAME", or, for a file that is there, why it
+** cannot be read. */
+cstring cmdline_optionsFileProblem(const char *name, int err);
 
 /* Applies one pass-through word (D<definition> or U<name>) to the
 ** preprocessor. */

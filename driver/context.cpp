@@ -41,12 +41,17 @@
 /* The C parser's trace switch, when the parser was built with one. */
 extern int yydebug __attribute__((weak));
 
+/* The current folder, then Garvek's own library folder (when the program
+** has one). */
 cstring context_defaultHorvanPath(void) {
-  return cstring_copy((".;" + osd_garvekLibraryDir()).c_str());
+  const std::string &lib = osd_garvekLibraryDir();
+  return cstring_copy(lib.empty() ? "." : (".;" + lib).c_str());
 }
 
+/* Garvek's own library folder: the standard interface imports would ship
+** there (empty when the program has no folder of its own). */
 cstring context_defaultKviImportDir(void) {
-  return cstring_copy((osd_garvekLibraryDir() + "/imports").c_str());
+  return cstring_copy(osd_garvekLibraryDir().c_str());
 }
 
 namespace {
@@ -572,6 +577,10 @@ bool context_flagCharInt(void) { return gc.flags[FLG_CHARINT] != 0; }
 bool context_flagBoolInt(void) { return gc.flags[FLG_BOOLINT] != 0; }
 
 cstring context_getHorvanPath(void) { return context_getString(FLG_HORVANPATH); }
+
+bool context_horvanPathNamed(void) {
+  return osd_getEnvironmentVariable("HORVAN_PATH") != NULL || gc.setGlobally[FLG_HORVANPATH] != 0;
+}
 cstring context_getKviImportDir(void) { return context_getString(FLG_KVIIMPORTDIR); }
 cstring context_getTmpDir(void) { return context_getString(FLG_TMPDIR); }
 cstring context_getLoadFile(void) { return context_getString(FLG_LOAD); }
@@ -829,8 +838,8 @@ void flags_setNumber(flagcode f, const char *text) {
     int n = 0;
     if (!text_toNonNegativeInt(text, &n)) {
       llerror_optReport(FLG_BADFLAG,
-                     message("Flag %s must be followed by a positive number number.  Followed by %s",
-                             flagcode_unparse(f), text),
+                     message("Flag %s must be followed by a positive number number.  Followed by %q",
+                             flagcode_unparse(f), cstring_printable(text)),
                      g_currentloc);
     } else {
       context_setValueAndFlag(f, n);
@@ -839,8 +848,8 @@ void flags_setNumber(flagcode f, const char *text) {
   }
   case FLG_COMMENTCHAR:
     if (cstring_length(text) != 1) {
-      llerror_fatalError(message("Flag %s should be followed by a single character.  Followed by %s",
-                                 flagcode_unparse(f), text));
+      llerror_fatalError(message("Flag %s should be followed by a single character.  Followed by %q",
+                                 flagcode_unparse(f), cstring_printable(text)));
     }
     context_setValueAndFlag(f, (int)(unsigned char)text[0]);
     break;
@@ -869,7 +878,7 @@ void context_setString(flagcode f, cstring text) {
         cstring_free(text);
         text = inner;
       } else {
-        llerror_warning(message("Setting -systemdirs to string with unmatching quotes: %s", text));
+        llerror_warning(message("Setting -systemdirs to string with unmatching quotes: %q", cstring_printable(text)));
         /* Keep every character of the directories; only the stray quote goes. */
         cstring rest = cstring_copy(text + 1);
         cstring_free(text);

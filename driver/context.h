@@ -66,10 +66,14 @@ cstring context_getHorvanPath(void);
 cstring context_getKviImportDir(void);
 /* The built-in defaults of horvanpath and kviimportdir, which the
 ** environment variables HORVAN_PATH and KVIIMPORTDIR replace (new strings):
-** the current directory and Garvek's own library folder, and the folder
-** imports there. */
+** the current directory and Garvek's own library folder, and that folder
+** alone. */
 cstring context_defaultHorvanPath(void);
 cstring context_defaultKviImportDir(void);
+/* Whether the user named the library search path: the environment variable
+** HORVAN_PATH, or horvanpath on the command line or in an options file.
+** Until then Garvek's own files come from its own folder only. */
+bool context_horvanPathNamed(void);
 cstring context_getTmpDir(void);
 cstring context_getLoadFile(void);
 cstring context_getDumpFile(void);

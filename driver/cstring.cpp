@@ -207,6 +207,43 @@ bool cstring_hasOddChar(const char *s) {
   return false;
 }
 
+/* The length of the UTF-8 sequence of a printable character (no control
+** character of U+0080 to U+009F) that starts at p, or 0. */
+static size_t printableSequence(const unsigned char *p) {
+  unsigned char c = p[0];
+  size_t n = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+  if (n == 0) return 0;
+  for (size_t i = 1; i < n; i++) {
+    if ((p[i] & 0xc0) != 0x80) return 0;
+  }
+  if (c == 0xc2 && p[1] < 0xa0) return 0;                   /* C1 controls */
+  if (c == 0xe0 && p[1] < 0xa0) return 0;                   /* overlong */
+  if (c == 0xed && p[1] >= 0xa0) return 0;                  /* surrogates */
+  if (c == 0xf0 && p[1] < 0x90) return 0;                   /* overlong */
+  if (c == 0xf4 && p[1] >= 0x90) return 0;                  /* beyond U+10FFFF */
+  return n;
+}
+
+cstring cstring_printable(const char *s) {
+  std::string out;
+  for (const unsigned char *p = (const unsigned char *)(s == NULL ? "" : s); *p != '\0';) {
+    if (*p >= 0x20 && *p < 0x7f) {
+      out += (char)*p++;
+      continue;
+    }
+    size_t n = printableSequence(p);
+    if (n > 0) {
+      out.append((const char *)p, n);
+      p += n;
+      continue;
+    }
+    char hex[8];
+    snprintf(hex, sizeof hex, "\\x%02x", (unsigned)*p++);
+    out += hex;
+  }
+  return cstring_copy(out.c_str());
+}
+
 int cstring_toPosInt(const char *s) {
   if (s == NULL) return 0;
   long long val = 0;

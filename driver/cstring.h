@@ -61,6 +61,10 @@ void cstring_setChar(cstring s, int n, char c);
 bool cstring_containsChar(const char *s, char c);  /* the NUL counts */
 bool cstring_containsString(const char *s, const char *sub);
 bool cstring_hasOddChar(const char *s);
+/* A copy of s for a message (new): each byte that would not print as a
+** character of its own (a control character, a byte of no UTF-8 character)
+** is written \xHH; printable ASCII and UTF-8 characters stay as they are. */
+cstring cstring_printable(const char *s);
 int cstring_toPosInt(const char *s);               /* -1 when not all digits */
 /* First character that is not white space: a pointer into s. */
 cstring cstring_skipSpaces(const char *s);

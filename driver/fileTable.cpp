@@ -257,11 +257,18 @@ int fileTable_addTempMacros(fileTable ft) {
   return fileTable_addFilePrim(ft, name, true, FILE_MACROS, -1);
 }
 
-/* A character the trait checker's file names may not hold. */
+/* A character the trait checker's file names may not hold, in the file's
+** own name: the trait written in it is named after it.  The folder part may
+** hold anything (a blank, a '-'): the checker is run with its arguments as
+** they are, through no shell. */
 static bool fileTable_hasOddNameChar(const char *s) {
-  for (; s != NULL && *s != '\0'; s++) {
-    unsigned char c = (unsigned char)*s;
-    if (!(isalnum(c) || c == '.' || c == '_' || osd_isConnectChar((char)c))) {
+  const char *base = s;
+  for (const char *p = s; p != NULL && *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) base = p + 1;
+  }
+  for (; base != NULL && *base != '\0'; base++) {
+    unsigned char c = (unsigned char)*base;
+    if (!(isalnum(c) || c == '.' || c == '_')) {
       return true;
     }
   }

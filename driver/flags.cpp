@@ -568,13 +568,16 @@ bool flags_describe(const char *word)
   if (f == SKIP_FLAG) {
     /* the obsolete-flag warning was printed */
   } else if (flagcode_isValid(f)) {
-    if (strcmp(canon, typed) == 0) {
-      llerror_msg(message("%s\n\3%q", canon, flags_describeFull(f)));
+    /* A name written otherwise, or another name of the flag (warnposix
+    ** for warnposixheaders), is told with the flag's own name. */
+    const char *name = flagcode_unparse(f);
+    if (strcmp(name, typed) == 0) {
+      llerror_msg(message("%s\n\3%q", name, flags_describeFull(f)));
     } else {
-      llerror_msg(message("%s (standardized name: %s)\n\3%q", typed, canon, flags_describeFull(f)));
+      llerror_msg(message("%s (standardized name: %s)\n\3%q", typed, name, flags_describeFull(f)));
     }
   } else if (flags_isModeName(canon)) {
-    llerror_msg(message("%s: predefined mode (see User's Guide for information)", canon));
+    llerror_msg(message("%s: predefined mode (garvek -help modes shows the flags each mode sets)", canon));
   } else {
     llerror_msg(message("%s: <invalid flag>", typed));
     named = false;

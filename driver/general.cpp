@@ -496,14 +496,15 @@ void checkChar(const char **s, char c, const char *file, int line) {
     (*s)++;
     return;
   }
+  if (fileloc_isLib(g_currentloc)) {
+    /* A damaged library: what it holds, not where the checker looked (the
+    ** first one refuses the library, so none are counted). */
+    llbug(message("Bad char, expecting %h: %s", (int)c, *s));
+    return;
+  }
   s_badChars++;
   if (s_badChars <= 5) {
-    if (fileloc_isLib(g_currentloc)) {
-      /* A damaged library: what it holds, not where the checker looked. */
-      llbug(message("Bad char, expecting %h: %s", (int)c, *s));
-    } else {
-      llbug(message("checkChar: %q: Bad char, expecting %h: %s", fileloc_formatLine(file, line), (int)c, *s));
-    }
+    llbug(message("checkChar: %q: Bad char, expecting %h: %s", fileloc_formatLine(file, line), (int)c, *s));
   } else {
     llerror_fatalBug(cstring_copy("checkChar: Too many errors.  Check library is up to date."));
   }

@@ -14,7 +14,7 @@
 #include "message.h"
 #include "cstring.h"
 #include "osd.h"
-#include "garvek_config.h"
+#include "osdplace.h"
 
 static void line(const char *text) {
   llerror_msg(cstring_copy(text));
@@ -88,25 +88,38 @@ void llmain_helpVars(void) {
   /* The built-in defaults of the directory flags, as the context sets them. */
   cstring defaultPath = context_defaultHorvanPath();
   cstring defaultImports = context_defaultKviImportDir();
+  const std::string &own = osd_garvekLibraryDir();
   const char *hp = context_getString(FLG_HORVANPATH);
   if (hp == NULL) hp = "";
-  if (osd_getEnvironmentVariable("HORVAN_PATH") != NULL || strcmp(hp, defaultPath) != 0) {
+  if (context_horvanPathNamed()) {
     llerror_msg(message("HORVAN_PATH = %s", hp));
+    para("--- path used to find the standard libraries, horvan initialization files and FYX traits");
   } else {
     llerror_msg(message("HORVAN_PATH = <not set> (default = %s)", defaultPath));
+    /* Until the path is named, Garvek's own files come from its own folder
+    ** alone (osd_findGarvekFile). */
+    if (own.empty()) {
+      para("--- path used to find FYX traits; until it is set, no standard library or horvan "
+           "initialization file is found (this program has no folder of its own)");
+    } else {
+      llerror_indentMsg(message("--- path used to find FYX traits; until it is set, the standard libraries and "
+                                "horvan initialization files come from %s alone",
+                                own.c_str()));
+    }
   }
-  line("   --- path used to find horvan initialization files and FYX traits");
 
   const char *id = context_getString(FLG_KVIIMPORTDIR);
   if (id == NULL) id = "";
   if (osd_getEnvironmentVariable("KVIIMPORTDIR") != NULL || strcmp(id, defaultImports) != 0) {
     llerror_msg(message("%q = %s", cstring_copy("KVIIMPORTDIR"), id));
+  } else if (defaultImports[0] == '\0') {
+    llerror_msg(message("%s = <not set, no default>", "KVIIMPORTDIR"));
   } else {
     llerror_msg(message("%s = <not set, default: %s>", "KVIIMPORTDIR", defaultImports));
   }
   cstring_free(defaultPath);
   cstring_free(defaultImports);
-  line("   --- directory containing kvi standard library files (import with < ... >)");
+  para("--- directory of kvi standard library files (import with < ... >); Garvek installs none");
 
   const char *sd = context_getString(FLG_SYSDIRS);
   llerror_msg(message("systemdirs = %s (set by include envirnoment variable or -systemdirs)",
@@ -257,7 +270,8 @@ void llmain_helpAnnotations(void) {
   line("Annotations are introduced by /*@. The role of the @ may be played by any printable "
        "character, selected using -commentchar <char>.");
   line("");
-  line("Consult the Garvek user documentation for complete information.");
+  line("Every annotation is listed below; garvek -help comments describes the control comments, and "
+       "garvek -help flags full the flags that check what annotations state.");
   line("");
   line("Globals: (in function declarations)");
   line("   /*@globals <globitem>,+ @*/");
@@ -416,11 +430,12 @@ void llmain_helpReferences(void) {
   line("References");
   line("----------");
   line("");
-  line("The Garvek user guide is the complete reference for flags, annotations and control "
-       "comments; it is kept with the Garvek sources.");
+  line("The help topics of this program (garvek -help) are the reference for flags, annotations "
+       "and control comments: annotations, comments, flags, modes and prefixcodes; garvek -help "
+       "flags full describes every flag.");
   line("");
-  line("The help topics of this program (garvek -help) summarise the same material: "
-       "annotations, comments, flags, modes and prefixcodes.");
+  line("The README of the Garvek sources tells how to build, test and install Garvek, which "
+       "options files and libraries it reads, and what it does not do yet.");
 }
 
 bool help_answerTopic(const char *word, const char *next, bool *understood) {

@@ -20,6 +20,7 @@
 #include "ltoken.h"
 #include "usymtab.h"
 #include "uentry.h"
+#include "kvilib.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -783,6 +784,18 @@ void llerror_loadWarning(cstring text)
   }
 }
 
+void llerror_libraryCorrupted(cstring text)
+{
+  bool scan = flagOn(FLG_SHOWSCAN);
+  if (scan) fputs(" >\n", stderr);
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  llerror_printWrapped(stderr, text);
+  llerror_afterMessage();
+  if (scan) fputs("< .", stderr);
+  fflush(stderr);
+}
+
 void llerror_warning(cstring text)
 {
   if (!flagOn(FLG_WARNFLAGS)) {
@@ -1031,9 +1044,6 @@ void llerror_internalBug(const char *file, int line, cstring text)
     llmain_exit(8);
   }
 
-  s_inBug = true;
-  llerror_prepareMessage();
-
   fileloc cur = g_currentloc;
   if (fileloc_isLib(cur)) {
     /* The fault is the library's: its message tells what is wrong with
@@ -1044,6 +1054,15 @@ void llerror_internalBug(const char *file, int line, cstring text)
       cstring_free(text);
       text = cstring_copy("A line holds a value out of range or text not in library form");
     }
+    /* While its sections are read, the library is refused and the run
+    ** goes on without it. */
+    if (kvilib_takeDamage(text)) return;
+  }
+
+  s_inBug = true;
+  llerror_prepareMessage();
+
+  if (fileloc_isLib(cur)) {
     llerror_fatalError(message("%q: Library file appears to be corrupted.  Error: %q", fileloc_unparse(cur), text));
   }
   if (s_lastParseError != NULL && fileloc_withinLines(s_lastParseError, cur, 7)) {
@@ -1097,6 +1116,9 @@ void llerror_impossible(const char *file, int line, const char *what)
 {
   llerror_internalBug(file, line, message("%s:%d: llassert failed: FALSE: %s", file != NULL ? file : "", line,
                                           what != NULL ? what : ""));
+  /* Inside a library that was just found damaged, the reader cannot go
+  ** on from here: the run ends as for any fatal error. */
+  if (kvilib_loadDamaged()) fputs("*** Cannot continue.\n", stderr);
   flushBoth();
   exit(8);
 }

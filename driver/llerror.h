@@ -90,6 +90,9 @@ void llerror_msgPlain(cstring text);
 void llerror_indentMsg(cstring text);               /* every line indented 3 */
 void llerror_diagMessage(cstring text);             /* line by line on stderr */
 void llerror_loadWarning(cstring text);
+/* The report of a library that does not hold together (on stderr, wrapped
+** as a fatal error is, but the run goes on). */
+void llerror_libraryCorrupted(cstring text);
 void llerror_warning(cstring text);                 /* "Warning: %s", only with warnflags */
 void llerror_printHint(cstring text);               /* every line indented 2 */
 void llerror_hintText(cstring text);

@@ -45,6 +45,7 @@
 #include "termNodes.h"
 #include "llgrammar.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -341,17 +342,20 @@ void setCurrentLoc(fileloc loc) {
 /* Specifications                                                      */
 /* ------------------------------------------------------------------ */
 
-/* Finds an init file along the library search path; NULL (after the
-** diagnostic) when it is not found or does not open. */
+/* Finds an init file: the one named, else Garvek's own (along the library
+** search path when the user named one); NULL (after the diagnostic) when
+** it is not found or does not open. */
 tsource openInitFile(tsource given, const char *defaultName, const char *what) {
   tsource src = given;
   if (src == NULL) {
-    src = tsource_create(defaultName, "", 0);
-    if (!tsource_getPath(context_getHorvanPath(), src)) {
-      llerror_diagMessage(message("Continuing without %s init file: %s", what, tsource_getName(src)));
-      tsource_free(src);
+    cstring found = NULL;
+    if (osd_findGarvekFile(defaultName, &found) != OSD_FILEFOUND) {
+      cstring_free(found);
+      llerror_diagMessage(message("Continuing without %s init file: %s", what, defaultName));
       return NULL;
     }
+    src = tsource_create(found, "", 0);
+    cstring_free(found);
   }
   if (!tsource_open(src)) {
     llerror_diagMessage(message("Continuing without %s init file: %s", what, tsource_getName(src)));
@@ -478,6 +482,16 @@ void noteStaleKvsFile(const char *dir, const char *root) {
 
 } // namespace
 
+namespace {
+
+/* A named file that does not open: why, unless it is simply not there. */
+cstring cannotOpenText(const char *name, int err) {
+  if (err == ENOENT || err == ENOTDIR || err == 0) return message("Cannot open file: %s", name);
+  return message("Cannot open file: %s (%s)", name, llerror_systemErrorText(err));
+}
+
+} // namespace
+
 void llmain_processSpecs(const std::vector<int> &specfiles) {
   fileTable ft = context_fileTable();
   llmain_initSpecs();
@@ -493,7 +507,7 @@ void llmain_processSpecs(const std::vector<int> &specfiles) {
       bool there = osd_findAnyOnPath(s_specPath.c_str(), name, &found) == OSD_FILEFOUND;
       const char *shown = found;
       while (there && shown[0] == '.' && osd_isConnectChar(shown[1])) shown += 2;
-      cstring text = there ? message("Cannot open file: %s", shown)
+      cstring text = there ? cannotOpenText(shown, osd_readError(found))
                      : s_specPath == "." ? message("Spec file not found: %s", name)
                                          : message("Spec file not found: %s (on %s)", name, s_specPath.c_str());
       cstring_free(found);
@@ -576,8 +590,9 @@ std::vector<int> llmain_preprocessFiles(const std::vector<int> &cfiles) {
 
   for (int fid : cfiles) {
     const char *name = fileTable_getName(ft, fid);
-    if (!osd_fileExists(name)) {
-      llerror_diagMessage(message("Cannot open file: %s", name));
+    int err = osd_readError(name);
+    if (err != 0) {
+      llerror_diagMessage(cannotOpenText(name, err));
       s_runFailed = true;
       continue;
     }

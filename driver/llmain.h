@@ -14,11 +14,14 @@
 #include "basic.h"
 #include "source.h"
 
+/* The program's version: the one the banner, the libraries it writes,
+** its help and the preprocessor's __VERSION__ all give. */
+#define GARVEK_VERSION "2.5q"
 /* The banner printed once per run on the message stream. */
-#define GARVEK_BANNER "Garvek 2.5q --- Sep  CET"
+#define GARVEK_BANNER "Garvek " GARVEK_VERSION " --- Sep  CET"
 /* The program's name and version alone, for the first lines of the files
 ** the run writes. */
-#define GARVEK_SHORT_BANNER "Garvek 2.5q"
+#define GARVEK_SHORT_BANNER "Garvek " GARVEK_VERSION
 
 /* The whole run (called by the program's main). */
 int llmain_main(int argc, char **argv);

@@ -13,6 +13,7 @@
 #include "message.h"
 #include "typeIdSet.h"
 #include "glist.h"
+#include "kvilib.h"
 
 #include <string>
 #include <unordered_map>
@@ -134,6 +135,8 @@ void context_loadModuleAccess(FILE *f) {
     char *cursor = rest.data();
     typeIdSet set = typeIdSet_undump(&cursor);
     context_addModuleAccess(cstring_copy(name.c_str()), set);
+    /* A damaged library is not used: nothing more of it is read. */
+    if (kvilib_loadDamaged()) return;
     have = maccess_readLine(f, line);
   }
 }

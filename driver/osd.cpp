@@ -9,6 +9,7 @@
 #include "context.h"
 #include "flags.h"
 #include "llerror.h"
+#include "osdplace.h"
 
 #include <cerrno>
 #include <csignal>
@@ -149,8 +150,11 @@ FILE *osd_openForReading(const char *name) {
     return NULL;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  bool statFailed = fstat(fd, &st) != 0;
+  if (statFailed || S_ISDIR(st.st_mode)) {
+    int err = statFailed ? errno : EISDIR;
     (void)close(fd);
+    errno = err;
     return NULL;
   }
   if (!S_ISREG(st.st_mode)) {
@@ -158,17 +162,28 @@ FILE *osd_openForReading(const char *name) {
     boundedInput *b = new boundedInput{fd, OSD_MAXSTREAMTEXT};
     FILE *f = fopencookie(b, "r", io);
     if (f == NULL) {
+      int err = errno;
       delete b;
       (void)close(fd);
+      errno = err;
     }
     return f;
   }
   FILE *f = fdopen(fd, "r");
   if (f == NULL) {
+    int err = errno;
     (void)close(fd);
+    errno = err;
     return NULL;
   }
   return f;
+}
+
+int osd_readError(const char *name) {
+  FILE *f = osd_openForReading(name);
+  if (f == NULL) return errno != 0 ? errno : ENOENT;
+  (void)fclose(f);
+  return 0;
 }
 
 bool osd_fileExists(const char *name) {
@@ -310,6 +325,17 @@ int osd_findAnyOnPath(const char *path, const char *name, cstring *out) {
 
 int osd_findOnHorvanPath(const char *name, cstring *out) {
   return osd_findOnPath(context_getHorvanPath(), name, out);
+}
+
+int osd_findGarvekFile(const char *name, cstring *out) {
+  if (context_horvanPathNamed()) return osd_findOnHorvanPath(name, out);
+  const std::string &own = osd_garvekLibraryDir();
+  if (own.empty()) {
+    /* A program with no folder of its own. */
+    if (out != NULL) *out = NULL;
+    return OSD_FILENOTFOUND;
+  }
+  return osd_findOnPath(own.c_str(), name, out);
 }
 
 int osd_getExePath(const char *var, const char *name, cstring *out) {

@@ -47,16 +47,25 @@ int osd_findOnPath(const char *path, const char *name, cstring *out);
 int osd_findAnyOnPath(const char *path, const char *name, cstring *out);
 /* The same along the value of the flag horvanpath. */
 int osd_findOnHorvanPath(const char *name, cstring *out);
+/* One of Garvek's own files (a standard library, an init file, the C base
+** trait): along horvanpath when the user named it, else in Garvek's own
+** library folder only, so a file of that name in the folder being checked
+** never takes its place.  Answers like osd_findOnPath. */
+int osd_findGarvekFile(const char *name, cstring *out);
 /* Searches an executable along the ':'-separated environment variable var
 ** (PATH); when it is not set, the bare name.  Answers like osd_findOnPath. */
 int osd_getExePath(const char *var, const char *name, cstring *out);
 
-/* The file name opened for reading, or NULL when it does not open or is a
-** directory (which opens on this host but holds no lines), a pipe or a
-** socket (which could wait for a writer forever).  A file that is not a
+/* The file name opened for reading, or NULL (errno telling why) when it
+** does not open or is a directory (which opens on this host but holds no
+** lines), a pipe or a socket (which could wait for a writer forever).  A file that is not a
 ** regular file (a device, which may never end) is read up to 16 MiB, then
 ** the stream fails with EFBIG. */
 FILE *osd_openForReading(const char *name);
+/* Why the file name does not open for reading: the error number (ENOENT
+** when it is not there, EISDIR for a directory, EACCES without permission,
+** ENXIO for a pipe or socket, ...), or 0 when it opens. */
+int osd_readError(const char *name);
 /* The file name opened read-only (close-on-exec) without ever waiting for
 ** a writer: a descriptor, or -1 with errno set.  A pipe (FIFO) or socket
 ** is closed again and refused as -1 with errno ENXIO; a directory opens

@@ -51,14 +51,15 @@ std::string plain(const std::filesystem::path &p) {
 Place findPlace(void) {
   std::filesystem::path exe = programDir();
   if (!exe.empty()) {
-    /* A build folder: the sources are where they were seen from it. */
-    std::filesystem::path source = exe / GARVEK_BUILD_TO_SOURCE;
-    if (holdsGarvekFiles(source / "lib")) return {plain(source / "lib"), plain(source / "include")};
+    /* A build folder (also one moved whole): the files the build wrote. */
+    std::filesystem::path built = exe / GARVEK_BUILD_TO_DATA;
+    if (holdsGarvekFiles(built)) return {plain(built), plain(built / "include")};
     /* An installed program: its share folder beside its bin folder. */
     std::filesystem::path share = exe / GARVEK_BIN_TO_DATA;
     if (holdsGarvekFiles(share)) return {plain(share), plain(share / "include")};
   }
-  return {GARVEK_SOURCE_LIBDIR, GARVEK_SOURCE_HEADERDIR};
+  /* A program copied away from its files: no folder of its own. */
+  return {std::string(), std::string()};
 }
 
 const Place &place(void) {

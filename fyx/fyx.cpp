@@ -169,7 +169,8 @@ std::string findTrait(const std::string &name) {
   const char *env = std::getenv("HORVAN_PATH");
   /* Without HORVAN_PATH the traits are looked for where garvek looks by
   ** default: the current directory, then Garvek's own library folder. */
-  std::string path = env == NULL ? ".;" + osd_garvekLibraryDir() : env;
+  const std::string &own = osd_garvekLibraryDir();
+  std::string path = env != NULL ? std::string(env) : own.empty() ? std::string(".") : ".;" + own;
   size_t start = 0;
   for (;;) {
     size_t semi = path.find(';', start);

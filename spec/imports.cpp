@@ -139,8 +139,11 @@ void processImport(lsymbol name, ltoken tok, int kind) {
   default: llbug(cstring_copy("bad imports case\n")); break;
   }
 
+  /* A program with no folder of its own has no standard imports: they
+  ** are not looked for in the current folder either. */
+  bool nowhere = kind == 1 && path.empty();
   cstring found = NULL;
-  int status = osd_findOnPath(path.c_str(), fileName.c_str(), &found);
+  int status = nowhere ? OSD_FILENOTFOUND : osd_findOnPath(path.c_str(), fileName.c_str(), &found);
   if (status == OSD_PATHTOOLONG) {
     cstring_free(found);
     importFatal(tok, cstring_copy("Path too long"));
@@ -149,13 +152,13 @@ void processImport(lsymbol name, ltoken tok, int kind) {
     cstring_free(found);
     found = NULL;
     /* A name that is there but does not open (a directory). */
-    if (osd_findAnyOnPath(path.c_str(), fileName.c_str(), &found) == OSD_FILEFOUND) {
+    if (!nowhere && osd_findAnyOnPath(path.c_str(), fileName.c_str(), &found) == OSD_FILEFOUND) {
       importFatal(tok, message("Cannot open import file for reading: %q", found));
     }
     cstring_free(found);
     found = NULL;
     std::string specName = std::string(module) + ".kvi";
-    if (osd_findOnPath(path.c_str(), specName.c_str(), &found) == OSD_FILEFOUND) {
+    if (!nowhere && osd_findOnPath(path.c_str(), specName.c_str(), &found) == OSD_FILEFOUND) {
       importFatal(tok, message("Specs must be processed before it can be imported: %q", found));
     }
     cstring_free(found);
@@ -229,7 +232,7 @@ void processImport(lsymbol name, ltoken tok, int kind) {
 
 void importCTrait(void) {
   cstring found = NULL;
-  int status = osd_findOnHorvanPath("CTrait.syms", &found);
+  int status = osd_findGarvekFile("CTrait.syms", &found);
   if (status == OSD_FILEFOUND) {
     (void)parseSignatures(found);
     cstring_free(found);
@@ -242,7 +245,7 @@ void importCTrait(void) {
     llbug(cstring_copy("importCTrait: CTrait.syms plus directory from search path is too long"));
     return;
   }
-  status = osd_findOnHorvanPath("CTrait.fyx", &found);
+  status = osd_findGarvekFile("CTrait.fyx", &found);
   cstring_free(found);
   if (status == OSD_FILEFOUND) {
     /* The trait itself is found by the checker along the same path. */

@@ -19,6 +19,7 @@
 #include "usymtab.h"
 #include "osd.h"
 #include "llmain.h"
+#include "maccess.h"
 
 #include <string>
 
@@ -171,6 +172,15 @@ static std::string withExtension(const char *path) {
   return name;
 }
 
+/* The file name of a path: its part after the last separator. */
+static const char *baseName(const char *path) {
+  const char *base = path;
+  for (const char *p = path; *p != '\0'; p++) {
+    if (osd_isConnectChar(*p)) base = p + 1;
+  }
+  return base;
+}
+
 static void setLibraryLocation(const char *name) {
   fileloc old = g_currentloc;
   g_currentloc = fileloc_createLib(name);
@@ -186,12 +196,23 @@ static void progressDot(void) {
 
 /* ---- Reading ---- */
 
-/* The library file being read: a fatal error while it is read (a damaged
-** library) ends the run with the file open, and the end of a run that
-** does not end the process closes it (kvilib_closeLoadFile). */
+/* The library file being read: a fatal error while it is read ends the
+** run with the file open, and the end of a run that does not end the
+** process closes it (kvilib_closeLoadFile).
+**
+** While the sections of a library are read: whether a fault was found in
+** them.  A library that does not hold together is not used: its first
+** fault is reported as the library's damage (kvilib_takeDamage), the
+** readers stop at the end of the line they are in, and what they read is
+** discarded, so the run goes on as for any library that cannot be read. */
 static FILE *s_loadFile = NULL;
 
+static bool s_readingSections = false;
+static bool s_damaged = false;
+
 void kvilib_closeLoadFile(void) {
+  s_readingSections = false;
+  s_damaged = false;
   if (s_loadFile == NULL) return;
   (void)fclose(s_loadFile);
   s_loadFile = NULL;
@@ -203,20 +224,64 @@ static void closeLoaded(FILE *f, const char *what) {
   llerror_checkIo(fclose(f) == 0, what, __FILE__, __LINE__);
 }
 
+bool kvilib_takeDamage(cstring text) {
+  if (!s_readingSections) return false;
+  if (s_damaged) {
+    cstring_free(text);
+    return true;
+  }
+  s_damaged = true;
+  llerror_libraryCorrupted(message("%q: Library file appears to be corrupted.  Error: %q", fileloc_unparse(g_currentloc),
+                              text));
+  return true;
+}
+
+bool kvilib_loadDamaged(void) { return s_readingSections && s_damaged; }
+
+/* Forgets what the sections of a damaged library filled: the global symbol
+** table, the type table (left empty, as before any library), the type-id
+** sets and the module access table. */
+static void discardLoaded(void) {
+  usymtab_free();
+  usymtab_initMod();
+  cttable_reset();
+  typeIdSet_destroyMod();
+  typeIdSet_initMod();
+  maccess_initMod();
+}
+
 static void notLibrary(const char *name, const char *what) {
   llerror_loadWarning(message("Load library %s is not in Garvek library format%s.  Attempting to continue "
                               "without library.", name, what));
 }
 
-static void readSections(FILE *f) {
+static void readSectionsPrim(FILE *f) {
   cttable_load(f);
   progressDot();
+  if (s_damaged) return;
   typeIdSet_loadTable(f);
   progressDot();
+  if (s_damaged) return;
   usymtab_load(f);
   progressDot();
+  if (s_damaged) return;
   context_loadModuleAccess(f);
   progressDot();
+}
+
+/* Reads the sections of f, whose frame was accepted; answers whether they
+** were loaded (a damaged library is reported and nothing of it is kept).
+** check runs first, inside the same watch. */
+static bool readSections(FILE *f, void (*check)(FILE *, const char *), const char *name) {
+  s_readingSections = true;
+  s_damaged = false;
+  if (check != NULL) check(f, name);
+  if (!s_damaged) readSectionsPrim(f);
+  bool damaged = s_damaged;
+  s_readingSections = false;
+  s_damaged = false;
+  if (damaged) discardLoaded();
+  return !damaged;
 }
 
 /* Whether the last line of f, from its current position on, is ";;End";
@@ -237,8 +302,14 @@ static bool endsWithEndLine(FILE *f) {
   return any && last == ";;End";
 }
 
+/* A file cut short would otherwise load part of its declarations without
+** a word. */
+static void checkEndLine(FILE *f, const char *name) {
+  if (!endsWithEndLine(f)) llbug(message("Library %s ends before its last line (;;End)", name));
+}
+
 /* Reads the library file f (named name); answers whether it was loaded.
-** A rejected frame loads nothing. */
+** A rejected frame, or damaged sections, load nothing. */
 static bool loadLibraryFile(FILE *f, const char *name, bool named) {
   std::string line;
   if (!kvilib_readLine(f, line) || !hasPrefix(line, ";;Garvek Dump:")) {
@@ -257,8 +328,7 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
     llerror_loadWarning(message("Load library %s is in obsolete Garvek library format.  Attempting to continue "
                                 "anyway, but results may be incorrect.  Rebuild the library with this version of "
                                 "garvek.", name));
-    readSections(f);
-    return true;
+    return readSections(f, NULL, name);
   }
 
   float version = 0.0f;
@@ -271,8 +341,7 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
     llerror_loadWarning(message("Load library %s is in obsolete Garvek library format (version %s).  Attempting "
                                 "to continue anyway, but results may be incorrect.  Rebuild the library with "
                                 "this version of garvek.", name, text.c_str()));
-    readSections(f);
-    return true;
+    return readSections(f, NULL, name);
   }
 
   int code = 0;
@@ -287,13 +356,8 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
                                 "library.", name));
     return false;
   }
+  if (!readSections(f, checkEndLine, name)) return false;
   if (named) context_setLibrary((flagcode)code);
-  if (!endsWithEndLine(f)) {
-    /* A file cut short would otherwise load part of its declarations
-    ** without a word. */
-    llbug(message("Library %s ends before its last line (;;End)", name));
-  }
-  readSections(f);
   return true;
 }
 
@@ -321,7 +385,7 @@ bool kvilib_loadStandardLibrary(void) {
   cstring libname = message("%s.kvd", context_unparseLibrary());
   cstring found = NULL;
   const char *kind = context_getFlag(FLG_STRICTLIB) ? "strict " : context_getFlag(FLG_UNIXLIB) ? "unix " : "";
-  if (osd_findOnHorvanPath(libname, &found) != OSD_FILEFOUND) {
+  if (osd_findGarvekFile(libname, &found) != OSD_FILEFOUND) {
     llerror_diagMessage(message("Cannot find %sstandard library: %s", kind, libname));
     llerror_diagMessage(cstring_copy("     Check HORVAN_PATH environment variable."));
     cstring_free(libname);
@@ -361,7 +425,9 @@ bool kvilib_loadStandardLibrary(void) {
     s_loadFile = f;
   }
 
-  setLibraryLocation(found);
+  /* Messages name the library by its file name, wherever it was found
+  ** (+whichlib tells where). */
+  setLibraryLocation(baseName(found));
   bool showscan = context_getFlag(FLG_SHOWSCAN);
   if (showscan) context_setFlag(FLG_SHOWSCAN, false, false);
   bool ok = loadLibraryFile(f, found, false);

@@ -49,6 +49,14 @@ void kvilib_loadDump(const char *path);
 /* Finds and loads the selected standard library; answers whether it was
 ** loaded (a missing or unreadable one is reported). */
 bool kvilib_loadStandardLibrary(void);
+/* While the sections of a library are read, takes the report of a fault
+** found in them (an internal error at the library's location) as the
+** library's damage: the first is reported as a damaged library, the
+** library is not used and the run goes on; text is consumed.  False (text
+** kept) when no library is being read. */
+bool kvilib_takeDamage(cstring text);
+/* True once the library being read was found damaged: its readers stop. */
+bool kvilib_loadDamaged(void);
 /* Closes the library file a fatal error left open while it was read (for
 ** a process that goes on after the end of a run). */
 void kvilib_closeLoadFile(void);

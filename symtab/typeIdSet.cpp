@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "usymtab.h"
+#include "kvilib.h"
 
 namespace {
 
@@ -193,5 +194,7 @@ void typeIdSet_loadTable(FILE *f) {
     if (*cursor == '\r') cursor++;
     llassert(*cursor == '\0' || *cursor == '\n');
     tistable_append(s);
+    /* A damaged library is not used: nothing more of it is read. */
+    if (kvilib_loadDamaged()) break;
   }
 }

@@ -23,9 +23,11 @@
 #include "globSet.h"
 #include "ctype.h"
 #include "ctbase.h"
+#include "tagName.h"
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 /* The global entries in their order before the dump sort (not owned:
@@ -180,7 +182,19 @@ void usymtab_dump(FILE *f) {
 
 /* Adds a loaded entry to the global table; the entry that holds the name
 ** afterwards (a repeated name keeps the first). */
-static uentry usymtab_addLoaded(uentry e) {
+/* Adds an entry read from a library.  A library declares each name once:
+** a second entry of a name (a repeated or misplaced line) is a damaged
+** library, whose indices no longer name what they were written for. */
+static uentry usymtab_addLoaded(uentry e, std::unordered_set<std::string> &names) {
+  const char *raw = cstring_toCharsSafe(uentry_rawName(e));
+  /* A tag's stored name begins with the mark of its kind ('@' a struct,
+  ** '$' a union, '&' an enum), which every text of the tag relies on. */
+  char mark = uentry_isStructTag(e) ? TAG_STRUCT_PREFIX : uentry_isUnionTag(e) ? TAG_UNION_PREFIX : TAG_ENUM_PREFIX;
+  if (uentry_isAnyTag(e) && raw[0] != mark) {
+    llbug(message("Library tag entry has a name of another kind: %q", cstring_printable(raw)));
+  } else if (!names.insert(raw).second) {
+    llbug(message("Library declares %q twice", uentry_getName(e)));
+  }
   return usymtab_addEntryAlways(usymtab_getGlobalTab(), e);
 }
 
@@ -208,7 +222,24 @@ static void usymtab_checkRef(usymtab g, sRef s) {
   }
 }
 
+/* A tag's entry has a type of its own kind (a struct tag a struct type,
+** ...): the merges of later declarations of the tag rely on it. */
+static void usymtab_checkTag(uentry e) {
+  ctype t = e->utype;
+  if (ctype_isUnknown(t) || ctype_isUndefined(t)) return;
+  const char *kind = uentry_isStructTag(e) ? "struct" : uentry_isUnionTag(e) ? "union" : "enum";
+  bool fits = uentry_isStructTag(e) ? ctype_isStruct(t) : uentry_isUnionTag(e) ? ctype_isUnion(t) : ctype_isEnum(t);
+  if (!fits) {
+    llbug(message("Library tag %q names type %d, which is not %s %s type", uentry_getName(e), (int)t,
+                  uentry_isEnumTag(e) ? "an" : "a", kind));
+  }
+}
+
 static void usymtab_checkLoaded(usymtab g) {
+  for (int i = 0; i < g->nentries; i++) {
+    uentry e = g->entries[i];
+    if (e != nullptr && uentry_isAnyTag(e)) usymtab_checkTag(e);
+  }
   for (int i = 0; i < g->nentries; i++) {
     uentry e = g->entries[i];
     if (e != nullptr && e->ukind == KDATATYPE && e->info != nullptr && e->info->datatype.abs == YES) {
@@ -250,6 +281,7 @@ void usymtab_load(FILE *f) {
   oldtab = nullptr;
 
   usymtab_setInLoad(true);
+  std::unordered_set<std::string> names;
   ekind kind = KINVALID;
   std::string line;
   bool have = kvilib_readLine(f, line);
@@ -278,7 +310,7 @@ void usymtab_load(FILE *f) {
       e = nullptr;
     }
     if (e != nullptr) {
-      uentry held = usymtab_addLoaded(e);
+      uentry held = usymtab_addLoaded(e, names);
       while (*cursor == '#') {
         cursor++;
         cstring name = reader_word(&cursor);
@@ -289,7 +321,7 @@ void usymtab_load(FILE *f) {
         uentry copy = uentry_copy(held);
         cstring_free(copy->uname);
         copy->uname = name;
-        (void)usymtab_addLoaded(copy);
+        (void)usymtab_addLoaded(copy, names);
       }
     }
     /* What follows the names must be blank. */
@@ -299,6 +331,8 @@ void usymtab_load(FILE *f) {
         if (*cursor != ' ' && *cursor != '\t') llbug(cstring_copy("Junk in load file"));
       }
     }
+    /* A damaged library is not used: nothing more of it is read. */
+    if (kvilib_loadDamaged()) return;
   }
   usymtab_checkLoaded(g);
   usymtab_setInLoad(false);

@@ -37,7 +37,8 @@
 # clean environment.  In the outputs, the scratch directory is written
 # @SCRATCH@, the build directory (where garvek is) @BUILDDIR@, the source
 # tree @SRCDIR@, the line number of a code point in Garvek's own source
-# @LINE@, and the process number inside temporary file names @PID@.
+# (named from the source folder: driver/llmain.cpp:@LINE@) @LINE@, and the
+# process number inside temporary file names @PID@.
 set -u
 garvek=$1
 case_dir=$2
@@ -120,7 +121,7 @@ normalise() {
   # Temporary names carry the process number: cl<pid%100>AAA.c -> cl@PID@AAA.c
   sed -E -e "s|$scratch/work|@SCRATCH@|g" -e "s|$builddir|@BUILDDIR@|g" -e "s|$srcdir|@SRCDIR@|g" \
       -e 's/\b(cl|ml|fy)[0-9]{1,2}([A-Z]{3})/\1@PID@\2/g' \
-      -e 's|(@SRCDIR@/[A-Za-z0-9_./]+):[0-9]+|\1:@LINE@|g' "$1"
+      -e 's#\b((cfront|check|driver|fyx|spec|symtab|types)/[A-Za-z0-9_]+\.(cpp|h|l|y)):[0-9]+#\1:@LINE@#g' "$1"
 }
 
 fail=0

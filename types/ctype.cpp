@@ -1828,9 +1828,12 @@ void cttable_load(FILE *f)
     ctype c = cttable_append(e);
     ctbase cb = e->cb;
     if (cb != nullptr && cb->type == CT_CONJ && !cb->contents.conj.isExplicit) ctype_recordConj(c);
+    /* A damaged library is not used: nothing more of it is read. */
+    if (kvilib_loadDamaged()) break;
   }
   s_loadBound = -1;
   lines.clear();
+  if (kvilib_loadDamaged()) return;
 
   if (!ct_hasFixedEntries()) {
     llbug(message("Library type table is corrupted: it lacks the %d fixed entries", (int)ctype_firstFree));

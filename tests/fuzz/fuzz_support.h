@@ -280,7 +280,7 @@ inline void endRun(bool endedByExit) {
   /* A fatal error while cached definitions were checked left the macro
   ** file open (the end of a run closes it before the cache goes). */
   (void)guarded([] { macrocache_closeFile(); });
-  /* A damaged library ended the run while it was read: its file is open. */
+  /* A fatal error while a library was read left its file open. */
   (void)guarded([] { kvilib_closeLoadFile(); });
   (void)guarded([] { fileTable_cleanup(context_fileTable()); });
   (void)guarded([] { context_destroyMod(); });
@@ -308,19 +308,22 @@ extern "C" [[noreturn]] void __wrap__Z11llmain_exiti(int status) {
 }
 
 extern "C" [[noreturn]] void __wrap_exit(int status) {
+  /* A damaged library is refused and the run goes on: a reader that ends
+  ** the run instead (an impossible case reached) is a find. */
+  if (fuzz::s_input != NULL && kvilib_loadDamaged()) fuzz::noteInternalError("exit in a damaged library", 0, "");
   if (fuzz::s_exitPoint != NULL) std::longjmp(*fuzz::s_exitPoint, status == 0 ? 1 : 2);
   if (fuzz::s_input != NULL) abort();
   __real_exit(status);
 }
 
-/* Inside a library an internal error is the library's damage, which ends
-** the run as the program ends it; elsewhere it is noted. */
+/* Inside a library an internal error is the library's damage, which the
+** program's own report handles (the library is refused and the run goes
+** on); elsewhere it is noted. */
+extern "C" void __real__Z19llerror_internalBugPKciPc(const char *file, int line, cstring text);
 extern "C" void __wrap__Z19llerror_internalBugPKciPc(const char *file, int line, cstring text) {
   if (g_currentloc != NULL && fileloc_isLib(g_currentloc)) {
-    cstring report = message("%q: Library file appears to be corrupted.  Error: %s:%d:%s", fileloc_unparse(g_currentloc),
-                             file != NULL ? file : "?", line, text != NULL ? text : "");
-    cstring_free(text);
-    llerror_fatalError(report);
+    __real__Z19llerror_internalBugPKciPc(file, line, text);
+    return;
   }
   fuzz::noteInternalError(file != NULL ? file : "?", line, text != NULL ? text : "");
   cstring_free(text);

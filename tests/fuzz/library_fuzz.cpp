@@ -9,8 +9,12 @@
 */
 #include "fuzz_support.h"
 
-/* Uses the names the standard libraries declare most often. */
+/* Uses the names the standard libraries declare most often, and declares
+** again the tags of the library seeded from tests/fuzz/seeds/library.c. */
 static const char kCheckedFile[] =
+    "struct point { int x; int y; };\n"
+    "union measure { int whole; double part; };\n"
+    "enum unit { MM, CM, INCH };\n"
     "int main(void) {\n"
     "  char buf[8]; size_t n = sizeof buf;\n"
     "  FILE *f = fopen(\"x\", \"r\");\n"

@@ -7,10 +7,10 @@
 # MODE prefix: `cmake --install BUILD_DIR --prefix P` into a scratch folder;
 #   the files installed, then runs of P/bin/garvek and P/bin/fyx; then P is
 #   moved to Q and the runs are made again from there.
-# MODE moved: the build's programs placed as a build folder inside a copy
-#   of the source folder's lib/ and include/ (a checkout moved whole), then
-#   the programs alone in a folder of their own (a build folder copied
-#   away from its sources, which stay where they were).
+# MODE moved: the build folder moved whole (its programs and share/garvek,
+#   where the build writes the files they read), then the programs alone
+#   in a folder of their own, which find no files of their own unless
+#   HORVAN_PATH names a folder.
 #
 # Each run is made in a copy of work/ with an empty environment (PATH only
 # where garvek must find the trait checker; the sanitizer settings of the
@@ -85,23 +85,21 @@ case $mode in
     runs "moved install" "$scratch/Q/bin" "$scratch/Q/share/garvek" "$scratch/Q/share/garvek/include"
     ;;
   moved)
-    # The build folder's place in the checkout: the programs go to B, the
-    # source folder's copy to where B sees its sources.
-    rel=$(realpath -m --relative-to="$build" "$srcdir")
-    ups=$(printf '%s\n' "$rel" | tr '/' '\n' | grep -c '^\.\.$')
-    b="$scratch/checkout"
-    for ((i = 0; i < ups; i++)); do b="$b/d$i"; done
+    # The build folder moved whole: its programs and the files beside them.
+    b="$scratch/moved-build"
     mkdir -p "$b"
-    src=$(realpath -m "$b/$rel")
-    mkdir -p "$src"
-    cp -R "$srcdir/lib" "$srcdir/include" "$src/"
     cp "$build/garvek" "$build/fyx" "$b/"
-    runs "moved checkout" "$b" "$src/lib" "$src/include"
+    cp -R "$build/share" "$b/"
+    runs "moved build" "$b" "$b/share/garvek" "$b/share/garvek/include"
+    # The programs alone: they hold no path of the machine they were built
+    # on, so they have no files of their own; HORVAN_PATH names a folder of
+    # libraries and init files.
     mkdir -p "$scratch/alone"
     cp "$build/garvek" "$build/fyx" "$scratch/alone/"
-    run "copied build: garvek +whichlib count.c" -- "$scratch/alone/garvek" -linelen 500 +whichlib count.c
-    run "copied build: garvek -linelen 500 -help vars" -- "$scratch/alone/garvek" -linelen 500 -help vars
-    run "copied build: garvek counter.kvi (uses a trait)" "PATH=$scratch/alone" -- "$scratch/alone/garvek" -linelen 500 counter.kvi
+    run "copied programs: garvek +whichlib plain.c" -- "$scratch/alone/garvek" -linelen 500 +whichlib plain.c
+    run "copied programs: garvek -linelen 500 -help vars" -- "$scratch/alone/garvek" -linelen 500 -help vars
+    run "copied programs, HORVAN_PATH named: garvek +whichlib plain.c" "HORVAN_PATH=$b/share/garvek" -- \
+        "$scratch/alone/garvek" -linelen 500 +whichlib plain.c
     ;;
   *)
     echo "unknown mode: $mode"
@@ -110,9 +108,7 @@ case $mode in
 esac
 
 normalise() {
-  local sed_args=()
-  [ "$mode" = moved ] && sed_args+=(-e "s|$src|@MOVEDSOURCE@|g")
-  sed -E "${sed_args[@]}" -e "s|$scratch|@SCRATCH@|g" -e "s|$srcdir|@SRCDIR@|g" \
+  sed -E -e "s|$scratch|@SCRATCH@|g" -e "s|$srcdir|@SRCDIR@|g" \
       -e 's/\b(fy)[0-9]{1,2}([A-Z]{3})/\1@PID@\2/g' "$1"
 }
 

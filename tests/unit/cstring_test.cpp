@@ -417,3 +417,28 @@ TYPED_TEST(CstringLists, UnparseAbbrev) {
 }
 
 }  // namespace
+
+// Text of an outside file shown in a message: what would not print as a
+// character of its own is written \xHH; ASCII and UTF-8 characters stay.
+TEST(CstringPrintable, QuotesWhatDoesNotPrint) {
+  struct {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"+boolint -modifies", "+boolint -modifies"},
+      {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+      {"\tx\r\x7f", "\\x09x\\x0d\\x7f"},
+      {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"\x89PNG \xff \xc3", "\\x89PNG \\xff \\xc3"},        /* no character, one cut short */
+      {"\xc2\x9b" "1m \xc0\xaf \xed\xa0\x80", "\\xc2\\x9b1m \\xc0\\xaf \\xed\\xa0\\x80"}, /* C1, overlong, surrogate */
+      {"", ""},
+  };
+  for (auto &c : cases) {
+    cstring p = cstring_printable(c.in);
+    EXPECT_STREQ(p, c.out) << c.in;
+    cstring_free(p);
+  }
+  cstring p = cstring_printable(NULL);
+  EXPECT_STREQ(p, "");
+  cstring_free(p);
+}

@@ -224,26 +224,26 @@ TEST_F(fileTableTest, PrintTemps) {
                      "[no file]\n\t" + fileTable_getName(ft, mac) + ":1\n");
 }
 
-TEST_F(fileTableTest, TraitTempNameWithOddCharacterIsReplaced) {
-  std::string odd = dir + "odd-dir/";
+/* The trait checker is run with its arguments as they are (no shell): a
+** folder whose name holds a blank, a '-' or a ';' is as good as any, and
+** only the file's own name, which the trait is named after, must be a
+** plain word. */
+TEST_F(fileTableTest, TraitTempNamesInAFolderWithOddCharactersAreKept) {
+  std::string odd = dir + "odd dir-x;y/";
   fs::create_directories(odd);
   context_setString(FLG_TMPDIR, cstring_copy(odd.c_str()));
   testing::internal::CaptureStderr();
   int first = fileTable_addTempFyx(ft);
   int second = fileTable_addTempFyx(ft);
-  std::string err = flat(testing::internal::GetCapturedStderr());
-  EXPECT_EQ(std::string(fileTable_getName(ft, first)), odd + "fyx0.fyx");
-  EXPECT_EQ(std::string(fileTable_getName(ft, second)), odd + "fyx1.fyx");
-  EXPECT_TRUE(exists(odd + "fyx0.fyx"));
-  /* the diagnostics come once per run */
-  size_t at = err.find("Operating system generates tmp filename containing invalid charater: ");
-  EXPECT_NE(at, std::string::npos) << err;
-  EXPECT_EQ(err.find("Operating system generates", at + 1), std::string::npos) << err;
-  EXPECT_NE(err.find("Try cleaning up the tmp directory. Attempting to continue."), std::string::npos);
-  /* the odd names made on the way are not left behind */
-  int files = 0;
-  for (const auto &e : fs::directory_iterator(odd)) { (void)e; files++; }
-  EXPECT_EQ(files, 2);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "");
+  for (int id : {first, second}) {
+    std::string name = fileTable_getName(ft, id);
+    ASSERT_EQ(name.compare(0, odd.size() + 2, odd + "fy"), 0) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".fyx");
+    EXPECT_TRUE(exists(name));
+  }
+  EXPECT_NE(std::string(fileTable_getName(ft, first)), fileTable_getName(ft, second));
 }
 
 TEST(fileTableKindDeathTest, Unparse) {

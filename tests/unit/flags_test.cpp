@@ -126,7 +126,7 @@ TEST(FlagsTable, FixedCodesAndHiddenRows)
   EXPECT_EQ(hidden, (std::set<std::string>{"control", "grammar", "nopp", "keep", "iter", "name",
                                            "special", "preproc"}));
   EXPECT_STREQ(flagcode_getHint(FLG_NAME), "Naming convention is violated.");
-  EXPECT_STREQ(flagcode_description(FLG_OPTF), "load options file (default HOME/garvek.rc, ./garvek.rc not loaded)");
+  EXPECT_STREQ(flagcode_description(FLG_OPTF), "load options file (default: HOME/garvek.rc, then ./garvek.rc)");
   EXPECT_STREQ(flagcode_description(FLG_INIT), "set KVI initilization file");
   // Without a hint the description serves.
   EXPECT_STREQ(flagcode_getHint(FLG_HELP), "-help <flags> will describe flags");
@@ -321,8 +321,11 @@ TEST_F(FlagsHelpTest, DescribeAWord)
             "   Set locally\n"
             "      A declaration that only its own module uses could be made static.\n");
   EXPECT_EQ(printed([] { flags_describe("exportlocal"); }).substr(0, 15), "exportlocal\n   ");
+  // Another name of a flag is told with the flag's own name.
+  EXPECT_EQ(printed([] { flags_describe("warnposix"); }).substr(0, 53),
+            "warnposix (standardized name: warnposixheaders)\n   a ");
   EXPECT_EQ(printed([] { flags_describe("weak"); }),
-            "weak: predefined mode (see User's Guide for information)\n");
+            "weak: predefined mode (garvek -help modes shows the flags each mode sets)\n");
   EXPECT_EQ(printed([] { flags_describe("x.c"); }), "x.c: <invalid flag>\n");
   // Obsolete names: the warning only (warnflags is on by default).
   g_currentloc = fileloc_builtin();

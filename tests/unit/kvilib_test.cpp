@@ -1,7 +1,7 @@
 // Library files as a whole: a library written, loaded and written again
 // is the same file; alike entries share a line only when their texts are
 // equal; long lines load; globals lists still name the right variables;
-// and damaged libraries end the run with the corrupted-library message.
+// and damaged libraries are refused with the corrupted-library message.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -165,8 +165,8 @@ TEST_F(kvilibFileTest, DumpKeepsFilesThatAreNotLibraries) {
   EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
-/* Loading text as a library, in a child: the run must end (status 8)
-** with the corrupted-library message. */
+/* Loading text as a library, in a child: the library is refused with the
+** corrupted-library message, nothing of it is kept and the run goes on. */
 struct Damage {
   const char *what;
   std::string (*change)(const std::string &);
@@ -262,9 +262,22 @@ const Damage kDamages[] = {
      "A line holds a value out of range or text not in library form"},
     {"'#' missing before a name", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^!counter"); },
      "Bad char, expecting #: !counter"},
+    /* entries that no longer fit the types and names around them */
+    {"struct tag naming a type of another kind",
+     [](const std::string &l) {
+       size_t at = l.find("#@big\n");
+       if (at == std::string::npos) return l;
+       size_t begin = l.rfind('\n', at) + 1;
+       return l.substr(0, begin) + "5@5" + l.substr(at);
+     },
+     "Library tag struct big names type 5, which is not a struct type"},
+    {"struct tag without its mark", [](const std::string &l) { return changeInLine(l, "#@big\n", "#@big", "#big"); },
+     "Library tag entry has a name of another kind: big"},
+    {"entry repeated", [](const std::string &l) { return replaceLine(l, "5|@1|^#counter", "5|@1|^#counter\n5|@1|^#counter"); },
+     "Library declares counter twice"},
 };
 
-TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
+TEST_F(kvilibFileTest, DamagedLibrariesAreRefused) {
   std::string good = writeLibrary("good.kvd");
   ASSERT_NE(good.find(";;End"), std::string::npos);
   for (const Damage &d : kDamages) {
@@ -275,12 +288,18 @@ TEST_F(kvilibFileTest, DamagedLibrariesEndTheRun) {
         {
           freshTables();
           kvilib_loadDump(path.c_str());
+          /* nothing of the damaged library is left (the standard library,
+          ** when it is found, stands in its place) */
+          bool kept = usymtab_exists("counter") || usymtab_exists("myint") || usymtab_exists("f1");
+          fprintf(stderr, kept ? "kept\n" : "refused\n");
+          _exit(0);
         },
-        ::testing::ExitedWithCode(8),
+        ::testing::ExitedWithCode(0),
         /* the whole report: the library and what is wrong with it, with no
-        ** point of the checker's own source before or in it */
+        ** point of the checker's own source before or in it, and no fatal
+        ** error after it */
         "^load file [^ ]*bad\\.kvd:" + wrappable(" Library file appears to be corrupted.  Error: ") +
-            wrappable(d.expected) + "[^/]*\n\\*\\*\\* Cannot continue\\.\n$")
+            wrappable(d.expected) + "[^/*]*\nrefused\n$")
         << d.what;
   }
 }
@@ -295,12 +314,22 @@ static int openDescriptors(void) {
   return n;
 }
 
-/* A damaged library ends the run while its file is open; a process that
-** goes on (the fuzz targets) closes it with kvilib_closeLoadFile, here
-** at the exit the fatal error makes. */
-TEST_F(kvilibFileTest, TheFileOfADamagedLibraryIsClosedAfterItsFatalError) {
+/* A refused library's file is closed; one whose fatal error ends the run
+** is left open, and a process that goes on (the fuzz targets) closes it
+** with kvilib_closeLoadFile, here at the exit the fatal error makes. */
+TEST_F(kvilibFileTest, TheFileOfALibraryIsClosedAfterItIsRefusedOrItsFatalError) {
   std::string good = writeLibrary("good.kvd");
-  std::string path = dir.file("bad.kvd", replaceLine(good, "5|@1|^#counter", "5|@1|^#counter junk"));
+  std::string damaged = dir.file("bad.kvd", replaceLine(good, "5|@1|^#counter", "5|@1|^#counter junk"));
+  EXPECT_EXIT(
+      {
+        freshTables();
+        int before = openDescriptors();
+        kvilib_loadDump(damaged.c_str());
+        fprintf(stderr, "left %d\n", openDescriptors() - before);
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "left 0\n$");
+  std::string obsolete = dir.file("old.kvd", replaceLine(good, "*0 (Datatype)", "$0 old"));
   EXPECT_EXIT(
       {
         freshTables();
@@ -310,7 +339,7 @@ TEST_F(kvilibFileTest, TheFileOfADamagedLibraryIsClosedAfterItsFatalError) {
           kvilib_closeLoadFile();
           fprintf(stderr, "closed %d\n", before - openDescriptors());
         });
-        kvilib_loadDump(path.c_str());
+        kvilib_loadDump(obsolete.c_str());
       },
       ::testing::ExitedWithCode(8), "closed 1\n");
 }

@@ -119,6 +119,26 @@ TEST(osdTest, DirectoriesAreNotFiles) {
   EXPECT_EQ(osd_findOnPath(d.path.c_str(), "sub", &out), OSD_FILENOTFOUND);
 }
 
+/* Why a file does not open: what the reports of files that cannot be read
+** name (a file without read permission only when not run as root, who
+** reads it all the same). */
+TEST(osdTest, ReadErrorTellsWhy) {
+  ScratchDir d("osd");
+  d.file("sub/inner");
+  std::string locked = d.file("locked.rc", "+boolint\n", 0200);
+  std::string fifo = d.path + "/p.rc";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct { std::string name; int err; } cases[] = {
+      {d.path + "/sub/inner", 0},
+      {d.path + "/sub", EISDIR},
+      {d.path + "/absent.rc", ENOENT},
+      {d.path + "/sub/inner/below.rc", ENOTDIR},
+      {fifo, ENXIO},
+      {locked, geteuid() == 0 ? 0 : EACCES},
+  };
+  for (auto &c : cases) EXPECT_EQ(osd_readError(c.name.c_str()), c.err) << c.name;
+}
+
 /* A device that never ends is read up to a bound (16 MiB), then the
 ** stream fails; an empty device ends at once. */
 TEST(osdTest, DevicesAreReadUpToABound) {
