@@ -61,6 +61,15 @@ if(GARVEK_TESTS)
   add_test(NAME ppcompare.corpus
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/corpus/ppcompare.sh $<TARGET_FILE:garvek> ${GARVEK_CORPUS_DIR})
   set_tests_properties(ppcompare.corpus PROPERTIES SKIP_RETURN_CODE 77)
+  # Rewrites that change nothing C means change nothing the checker reports,
+  # on two small programs of the corpus and on the e2e fixtures with C code
+  # (tools/metamorphic); each runs two programs at a time.
+  foreach(part corpus fixtures)
+    add_test(NAME metamorphic.${part}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/metamorphic.sh ${part} $<TARGET_FILE:garvek>
+                     ${CMAKE_SOURCE_DIR} ${GARVEK_CORPUS_DIR} ${CMAKE_BINARY_DIR}/tools-scratch 2)
+    set_tests_properties(metamorphic.${part} PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+  endforeach()
 endif()
 
 # A libFuzzer target for the scanner and parser (tests/fuzz), only on

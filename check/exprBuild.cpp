@@ -1803,6 +1803,19 @@ static bool exprNode_isExternallyVisible(sRef s) {
   return visible;
 }
 
+/* The type at the bottom of t's pointers and arrays, through the typedef
+** names on the way: for `typedef struct S *SP`, both `SP` and `struct S *`
+** end at struct S. */
+static ctype exprNode_innermostBase(ctype t) {
+  ctype b = ctype_realType(ctype_getBaseType(t));
+  for (int guard = 0; guard < 64; guard++) {
+    ctype next = ctype_realType(ctype_getBaseType(b));
+    if (next == b) break;
+    b = next;
+  }
+  return b;
+}
+
 exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
   if (e == NULL) {
     /* The token's location stays with the scanner that made it. */
@@ -1818,7 +1831,7 @@ exprNode exprNode_cast(lltok tok, exprNode e, qtype q) {
   r->edata = exprData_makeCast(tok, e, q);
   r->exitCode = e->exitCode;
 
-  if (e->sref != NULL && ctype_isStructOrUnion(ctype_realType(ctype_getBaseType(sRef_getType(e->sref))))) {
+  if (e->sref != NULL && ctype_isStructOrUnion(exprNode_innermostBase(sRef_getType(e->sref)))) {
     r->sref = sRef_copy(e->sref);
     usymtab_addMustAlias(r->sref, e->sref);
   } else {

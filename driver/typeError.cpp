@@ -151,11 +151,15 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
                        "(-%s will suppress message)",
                        ctype_unparse(absA ? t1 : t2), flagcode_unparse(FLG_ABSTRACT));
       }
-    } else if ((ctype_isPlainChar(a) && ctype_isUnsignedChar(b))
-               || (ctype_isPlainChar(b) && ctype_isUnsignedChar(a))) {
-      report = FLG_CHARUNSIGNEDCHAR;
-    } else if (ctype_isNumeric(a) && ctype_isNumeric(b)) {
-      report = FLG_RELAXTYPES;
+    } else {
+      /* A typedef name of a primitive type is that type here too: a Rune
+      ** that is an int mixes with a double as an int does. */
+      ctype sa = te_seen(a), sb = te_seen(b);
+      if ((ctype_isPlainChar(sa) && ctype_isUnsignedChar(sb)) || (ctype_isPlainChar(sb) && ctype_isUnsignedChar(sa))) {
+        report = FLG_CHARUNSIGNEDCHAR;
+      } else if (ctype_isNumeric(sa) && ctype_isNumeric(sb)) {
+        report = FLG_RELAXTYPES;
+      }
     }
   }
 

@@ -339,7 +339,8 @@ static uentry usymtab_reachShared(usymtab t, uentry e) {
 
 /* Finds name from start (branch itself, or its parent when branch is known
 ** not to hold it) by branch parents and copies a variable found outside
-** branch into it. */
+** branch into it (a variable that holds a pointer to a function too: its
+** null state differs between paths as any pointer's does). */
 static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char *name) {
   llassertprint(branch != nullptr && branch->reftable != nullptr, ("ut->reftable != NULL"));
   if (branch == nullptr || branch->reftable == nullptr) return nullptr;
@@ -347,7 +348,7 @@ static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char
     usymId i = usymtab_getIndex(t, name);
     if (i == NOT_FOUND) continue;
     uentry e = usymtab_reachShared(t, t->entries[i]);
-    if (t == branch || !uentry_isVar(e) || ctype_isFunction(uentry_getType(e))) return e;
+    if (t == branch || !uentry_isVar(e) || uentry_isFunctionVariable(e)) return e;
     uentry c = usymtab_branchCopy(e);
     struct s_refentry ref;
     if (t->reftable != nullptr) ref = t->reftable[i];
@@ -1994,7 +1995,7 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
       ** keeps the state from before the switch. */
       for (int i = 0; i < encl->nentries; i++) {
         uentry y = encl->entries[i];
-        if (y == nullptr || y->uname == nullptr || !uentry_isVar(y) || ctype_isFunction(uentry_getType(y))) continue;
+        if (y == nullptr || y->uname == nullptr || !uentry_isVar(y) || uentry_isFunctionVariable(y)) continue;
         if (usymtab_getIndex(a, y->uname) != NOT_FOUND) continue;
         uentry old = usymtab_lookupAux(ttab, y->uname);
         llassert(uentry_isValid (old));
@@ -2088,7 +2089,7 @@ static std::vector<labelSlot> usymtab_pathStates(void) {
     for (int i = 0; i < t->nentries; i++) {
       uentry e = t->entries[i];
       if (e == nullptr || e->uname == nullptr || !uentry_isVar(e) || e->sref == nullptr) continue;
-      if (ctype_isFunction(uentry_getType(e))) continue;
+      if (uentry_isFunctionVariable(e)) continue;
       struct s_refentry ref = t->reftable != nullptr ? t->reftable[i] : s_refentry{ t->lexlevel, i };
       if (ref.level < functionScope) continue;
       if (!where.emplace(usymtab_slotKey(ref.level, ref.index), res.size()).second) continue;

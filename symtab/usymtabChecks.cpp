@@ -436,15 +436,17 @@ void usymtab_checkFinalScope(bool isReturn) {
     if (uentry_isValid(visible)) checkParamReturn(visible);
   }
 
+  /* A global that holds a pointer to a function is checked as any pointer
+  ** is; only a name for a function itself has no state to check. */
   globSet declared = context_getGlobs();
   globSet_allElements(declared, g) {
     uentry ge = sRef_getUentry(g);
-    if (uentry_isVariable(ge) && !uentry_isRealFunction(ge)) usymtab_checkGlobReturn(ge, g);
+    if (uentry_isVariable(ge) && !uentry_isFunctionVariable(ge)) usymtab_checkGlobReturn(ge, g);
   }
   globSet_allElements(context_getUsedGlobs(), u) {
     if (globSet_member(declared, u)) continue;
     uentry ge = sRef_getUentry(u);
-    if (uentry_isVariable(ge) && !uentry_isRealFunction(ge)) usymtab_checkGlobReturn(ge, sRef_undefined);
+    if (uentry_isVariable(ge) && !uentry_isFunctionVariable(ge)) usymtab_checkGlobReturn(ge, sRef_undefined);
   }
 }
 

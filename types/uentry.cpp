@@ -854,6 +854,9 @@ bool uentry_isFunction(uentry e) { return e != nullptr && e->ukind == KFCN; }
 bool uentry_isRealFunction(uentry e) {
   return uentry_isFunction(e) || (uentry_isVar(e) && ctype_isFunction(e->utype));
 }
+bool uentry_isFunctionVariable(uentry e) {
+  return uentry_isVar(e) && ctype_isFunction(e->utype) && !ctype_isPointer(e->utype);
+}
 bool uentry_isIter(uentry e) { return e != nullptr && e->ukind == KITER; }
 bool uentry_isEndIter(uentry e) { return e != nullptr && e->ukind == KENDITER; }
 bool uentry_isConstant(uentry e) { return e != nullptr && e->ukind == KCONST; }

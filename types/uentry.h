@@ -402,6 +402,10 @@ bool uentry_isVar(uentry e);
 bool uentry_isVariable(uentry e);
 bool uentry_isFunction(uentry e);
 bool uentry_isRealFunction(uentry e);
+/* A variable whose type is a function itself (a name for a function, with
+** no storage of its own), not one that holds a pointer to a function, which
+** is storage like any other pointer: assigned, tested and null. */
+bool uentry_isFunctionVariable(uentry e);
 bool uentry_isIter(uentry e);
 bool uentry_isEndIter(uentry e);
 bool uentry_isConstant(uentry e);

@@ -21,3 +21,11 @@ double weight (struct packet *p)
   double w = p->weight;
   return w;
 }
+
+typedef int rune_t;
+extern double halve (double x);
+
+double rune_half (rune_t r)
+{
+  return halve (r);
+}
