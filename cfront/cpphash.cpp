@@ -21,6 +21,7 @@
 #include "sRef.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -652,21 +653,27 @@ static fileloc preprocLocation(void) {
 /* Words that make a replacement declaration syntax rather than a value
 ** or a statement: a use of such a macro only parses once expanded. */
 static bool isDeclarationWord(const std::string &w) {
-  static const char *const words[] = {"auto", "char", "const", "double", "enum", "extern", "float", "int",
-                                      "long", "register", "short", "signed", "static", "struct", "typedef",
-                                      "union", "unsigned", "void", "volatile", "inline", "__inline",
-                                      "__inline__", "__attribute__", "__declspec", "__const", "__extension__",
-                                      "_Noreturn", "__restrict", "restrict", NULL};
-  for (const char *const *x = words; *x != NULL; x++) {
-    if (w == *x) return true;
+  /* Compared as views: a word of another length costs no comparison of
+  ** its characters. */
+  static const std::string_view words[] = {"auto", "char", "const", "double", "enum", "extern", "float", "int",
+                                           "long", "register", "short", "signed", "static", "struct", "typedef",
+                                           "union", "unsigned", "void", "volatile", "inline", "__inline",
+                                           "__inline__", "__attribute__", "__declspec", "__const", "__extension__",
+                                           "_Noreturn", "__restrict", "restrict"};
+  for (std::string_view x : words) {
+    if (w == x) return true;
   }
   return false;
 }
 
 /* Words after which a name may follow in a value or a statement. */
 static bool takesFollowingName(const std::string &w) {
-  return w == "sizeof" || w == "return" || w == "goto" || w == "case" || w == "else" || w == "do" || w == "if"
-         || w == "while" || w == "switch";
+  static const std::string_view words[] = {"sizeof", "return", "goto", "case", "else",
+                                           "do",     "if",     "while", "switch"};
+  for (std::string_view x : words) {
+    if (w == x) return true;
+  }
+  return false;
 }
 
 /* Whether the replacement toks is the head of a statement whose rest
