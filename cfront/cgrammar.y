@@ -17,6 +17,14 @@
 ** NotType steps run before the scanner reads the next token.
 */
 
+%code top {
+/* Every parser of the program comes from the same skeleton, whose own
+** types have the same names in each: they are renamed here, so that the
+** parsers' types stay distinct when the program is optimised as a whole. */
+#define yysymbol_kind_t cgrammar_symbol_kind_t
+#define yyalloc cgrammar_yyalloc
+}
+
 %code requires {
 #include "basic.h"
 #include "lltok.h"

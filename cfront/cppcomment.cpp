@@ -130,14 +130,20 @@ static bool interpret(const std::string &body) {
 
 /* Blanks in place of the comment, its newlines kept. */
 static void writePlain(const char *text, size_t len) {
-  cpplib_reserve(len + 1);
-  cpplib_putc(' ');
-  for (size_t i = 0; i < len; i++) {
-    if (text[i] == '/' && i + 1 < len && text[i + 1] == '*') {
-      cppReader_warning(cstring_copy("Start comment inside comment"));
-    }
-    cpplib_putc(text[i] == '\n' ? '\n' : ' ');
+  const char *end = text + len;
+  for (const char *p = text; p < end && (p = (const char *)memchr(p, '/', (size_t)(end - p))) != NULL; p++) {
+    if (p + 1 < end && p[1] == '*') cppReader_warning(cstring_copy("Start comment inside comment"));
   }
+  /* One blank for the opening '/', then one for each character but the
+  ** newlines, written in place. */
+  cpplib_reserve(len + 1);
+  char *out = cpplib_textAt(cpplib_written());
+  memset(out, ' ', len + 1);
+  for (const char *p = text; p < end && (p = (const char *)memchr(p, '\n', (size_t)(end - p))) != NULL; p++) {
+    out[1 + (p - text)] = '\n';
+  }
+  out[len + 1] = '\0';
+  g_cppState.written += len + 1;
 }
 
 static const struct {
@@ -194,15 +200,13 @@ void cppcomment_write(const char *text, size_t len, bool countLines) {
   if (!done) writePlain(text, len);
 
   char *out = cpplib_textAt(start);
-  size_t n = cpplib_written() - start;
+  char *end = out + (cpplib_written() - start);
   int newlines = 0;
-  for (size_t i = 0; i < n; i++) {
-    if (out[i] == '\n') {
-      if (g_cppState.collecting_args > 0) {
-        out[i] = ' ';
-      } else {
-        newlines++;
-      }
+  for (char *p = out; p < end && (p = (char *)memchr(p, '\n', (size_t)(end - p))) != NULL; p++) {
+    if (g_cppState.collecting_args > 0) {
+      *p = ' ';
+    } else {
+      newlines++;
     }
   }
   if (countLines) cpplib_addOutputLines((size_t)newlines);

@@ -50,7 +50,17 @@ static void takeGroup(ppIfFrame *f) {
 /* The rest of a line of skipped text, from p: constants and comments are
 ** units, splices join lines.  Answers the position of the newline (or end). */
 static const char *skipLine(const char *p, const char *end) {
+  /* The characters that end a line or begin a unit; runs of any other
+  ** are passed over at once. */
+  static constexpr struct stopTable {
+    bool stop[256] = {};
+    constexpr stopTable() {
+      for (unsigned char c : {'\n', '\\', '"', '\'', '/'}) stop[c] = true;
+    }
+  } stops;
   while (p < end && *p != '\n') {
+    while (p < end && !stops.stop[(unsigned char)*p]) p++;
+    if (p >= end || *p == '\n') break;
     char c = *p;
     if (c == '\\' && p + 1 < end) {
       p += 2;

@@ -21,6 +21,7 @@
 #include "sRef.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -647,30 +648,36 @@ static fileloc preprocLocation(void) {
 
 /* Words that make a replacement declaration syntax rather than a value
 ** or a statement: a use of such a macro only parses once expanded. */
-static bool isDeclarationWord(const std::string &w) {
-  static const char *const words[] = {"auto", "char", "const", "double", "enum", "extern", "float", "int",
-                                      "long", "register", "short", "signed", "static", "struct", "typedef",
-                                      "union", "unsigned", "void", "volatile", "inline", "__inline",
-                                      "__inline__", "__attribute__", "__declspec", "__const", "__extension__",
-                                      "_Noreturn", "__restrict", "restrict", NULL};
-  for (const char *const *x = words; *x != NULL; x++) {
-    if (w == *x) return true;
+static bool isDeclarationWord(std::string_view w) {
+  /* Compared as views: a word of another length costs no comparison of
+  ** its characters. */
+  static const std::string_view words[] = {"auto", "char", "const", "double", "enum", "extern", "float", "int",
+                                           "long", "register", "short", "signed", "static", "struct", "typedef",
+                                           "union", "unsigned", "void", "volatile", "inline", "__inline",
+                                           "__inline__", "__attribute__", "__declspec", "__const", "__extension__",
+                                           "_Noreturn", "__restrict", "restrict"};
+  for (std::string_view x : words) {
+    if (w == x) return true;
   }
   return false;
 }
 
 /* Words after which a name may follow in a value or a statement. */
-static bool takesFollowingName(const std::string &w) {
-  return w == "sizeof" || w == "return" || w == "goto" || w == "case" || w == "else" || w == "do" || w == "if"
-         || w == "while" || w == "switch";
+static bool takesFollowingName(std::string_view w) {
+  static const std::string_view words[] = {"sizeof", "return", "goto", "case", "else",
+                                           "do",     "if",     "while", "switch"};
+  for (std::string_view x : words) {
+    if (w == x) return true;
+  }
+  return false;
 }
 
 /* Whether the replacement toks is the head of a statement whose rest
 ** follows the macro's use: a control header without its body
 ** ("switch (o)", "for (;;)", "else", "do") or a label ("case l:"). */
-static bool replacementIsStatementHead(const std::vector<std::string> &toks) {
+static bool replacementIsStatementHead(const std::vector<std::string_view> &toks) {
   if (toks.empty()) return false;
-  const std::string &last = toks.back();
+  std::string_view last = toks.back();
   if (last == "else" || last == "do" || last == ":") return true;
   if (last != ")") return false;
   int level = 0;
@@ -678,7 +685,7 @@ static bool replacementIsStatementHead(const std::vector<std::string> &toks) {
     if (toks[i] == ")") level++;
     else if (toks[i] == "(" && --level == 0) {
       if (i == 0) return false;
-      const std::string &w = toks[i - 1];
+      std::string_view w = toks[i - 1];
       return w == "if" || w == "while" || w == "switch" || w == "for";
     }
   }
@@ -688,13 +695,14 @@ static bool replacementIsStatementHead(const std::vector<std::string> &toks) {
 /* The words of replacement text [t, tend): names, numbers, one "\"" for
 ** each string or character literal, and every other character alone; blanks
 ** and newlines part them.  With separators, the text is a stored
-** expansion, whose "@" marks are dropped and whose "@@" is one '@'. */
-static std::vector<std::string> replacementTokens(const char *t, const char *tend, bool separators) {
-  std::vector<std::string> toks;
+** expansion, whose "@" marks are dropped and whose "@@" is one '@'.  The
+** words are views of the text (or of constant text), valid while it is. */
+static std::vector<std::string_view> replacementTokens(const char *t, const char *tend, bool separators) {
+  std::vector<std::string_view> toks;
   while (t < tend) {
     unsigned char c = (unsigned char)*t;
     if (separators && c == '@' && t + 1 < tend && t[1] == '@') {
-      toks.emplace_back("@");
+      toks.emplace_back("@", 1);
       t += 2;
     } else if ((separators && c == '@') || isWhite(c) || c == '\n') {
       t++;
@@ -705,7 +713,7 @@ static std::vector<std::string> replacementTokens(const char *t, const char *ten
         t++;
       }
       if (t < tend) t++;
-      toks.emplace_back("\"");
+      toks.emplace_back("\"", 1);
     } else if (is_idstart[c]) {
       const char *w = t;
       while (t < tend && is_idchar[(unsigned char)*t]) t++;
@@ -720,7 +728,7 @@ static std::vector<std::string> replacementTokens(const char *t, const char *ten
       }
       toks.emplace_back(w, (size_t)(t - w));
     } else {
-      toks.emplace_back(1, (char)c);
+      toks.emplace_back(t, 1);
       t++;
     }
   }
@@ -732,7 +740,7 @@ static std::vector<std::string> replacementTokens(const char *t, const char *ten
 ** call of such a macro ("TOSTR(x)" with TOSTR(x) defined as "TOSTRAUX(x)"
 ** and that as "#x").  A use of it may be joined to string literals.
 ** depth bounds the chain followed. */
-static bool callMakesText(const std::vector<std::string> &toks, int depth);
+static bool callMakesText(const std::vector<std::string_view> &toks, int depth);
 
 static bool definitionMakesText(const ppMacroDef *d, int depth) {
   if (d == NULL || d->expansion == NULL || depth > 8) return false;
@@ -744,14 +752,14 @@ static bool definitionMakesText(const ppMacroDef *d, int depth) {
       break;
     }
   }
-  std::vector<std::string> toks = replacementTokens(d->expansion, d->expansion + d->length, true);
+  std::vector<std::string_view> toks = replacementTokens(d->expansion, d->expansion + d->length, true);
   if (toks.empty()) return anyRef;
   return callMakesText(toks, depth + 1);
 }
 
 /* Whether the tokens are wholly one call "NAME ( ... )" of a defined macro
 ** that makes text. */
-static bool callMakesText(const std::vector<std::string> &toks, int depth) {
+static bool callMakesText(const std::vector<std::string_view> &toks, int depth) {
   if (toks.size() < 3 || !is_idstart[(unsigned char)toks[0][0]] || toks[1] != "(" || toks.back() != ")") {
     return false;
   }
@@ -763,15 +771,15 @@ static bool callMakesText(const std::vector<std::string> &toks, int depth) {
       if (level == 0 && i + 1 != toks.size()) return false;
     }
   }
-  ppHashNode *hp = cpphash_lookup(toks[0].c_str(), (int)toks[0].size(), -1);
+  ppHashNode *hp = cpphash_lookup(toks[0].data(), (int)toks[0].size(), -1);
   if (hp == NULL || (hp->type != T_MACRO && hp->type != T_DISABLED)) return false;
   if (hp->value.defn == NULL || hp->value.defn->nargs < 0) return false;
   return definitionMakesText(hp->value.defn, depth);
 }
 
-static bool takesFollowingName(const std::string &w);
+static bool takesFollowingName(std::string_view w);
 
-static bool startsOperand(const std::string &t) {
+static bool startsOperand(std::string_view t) {
   unsigned char c = (unsigned char)t[0];
   return is_idstart[c] || (c >= '0' && c <= '9') || c == '"' || c == '(';
 }
@@ -786,10 +794,10 @@ static std::unordered_map<std::string, unsigned long long> s_syntaxParams;
 ** cast or an argument ("cast(t *, p)"), "sizeof (t)", a whole statement
 ** "{ pre; ... }", or a whole argument in such a place of another macro
 ** ("cast(t, x)" with cast's first parameter a type). */
-static unsigned long long syntaxParameters(const std::vector<std::string> &toks,
+static unsigned long long syntaxParameters(const std::vector<std::string_view> &toks,
                                            const std::vector<std::string> &params) {
   if (params.empty()) return 0;
-  auto paramIndex = [&](const std::string &t) -> int {
+  auto paramIndex = [&](std::string_view t) -> int {
     for (size_t n = 0; n < params.size(); n++) {
       if (params[n] == t) return (int)n;
     }
@@ -806,11 +814,11 @@ static unsigned long long syntaxParameters(const std::vector<std::string> &toks,
   std::vector<Call> calls;
   size_t depth = 0;
   for (size_t i = 0; i < toks.size(); i++) {
-    const std::string &t = toks[i];
+    std::string_view t = toks[i];
     if (t == "(") {
       depth++;
       if (i > 0 && is_idstart[(unsigned char)toks[i - 1][0]]) {
-        auto found = s_syntaxParams.find(toks[i - 1]);
+        auto found = s_syntaxParams.find(std::string(toks[i - 1]));
         if (found != s_syntaxParams.end() && found->second != 0) calls.push_back({&found->second, 0, depth});
       }
       continue;
@@ -827,8 +835,8 @@ static unsigned long long syntaxParameters(const std::vector<std::string> &toks,
     int n = paramIndex(t);
     if (n < 0 || n >= 64) continue;
     unsigned long long bit = 1ull << n;
-    const std::string *prev = i > 0 ? &toks[i - 1] : NULL;
-    const std::string *next = i + 1 < toks.size() ? &toks[i + 1] : NULL;
+    const std::string_view *prev = i > 0 ? &toks[i - 1] : NULL;
+    const std::string_view *next = i + 1 < toks.size() ? &toks[i + 1] : NULL;
     if (prev != NULL && *prev == "(" && next != NULL && *next == ")") {
       /* "(t) x", but not a call "f(t) x" */
       bool call = i >= 2 && is_idstart[(unsigned char)toks[i - 2][0]] && !takesFollowingName(toks[i - 2]);
@@ -943,19 +951,19 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
     }
     if (p < end) p++;
   }
-  std::vector<std::string> toks = replacementTokens(p, end, false);
+  std::vector<std::string_view> toks = replacementTokens(p, end, false);
   *syntaxMask = syntaxParameters(toks, params);
 
   /* A variable argument list ("...", "rest...") passes its arguments on
   ** as a list, which no parameter of a function stands for. */
   if (variadic) return true;
   /* Stringizing and pasting make text, not a value. */
-  for (const std::string &t : toks) {
+  for (std::string_view t : toks) {
     if (t == "#") return true;
   }
   /* A string may be joined to its neighbours where the macro is used. */
   if (!hasParams) {
-    for (const std::string &t : toks) {
+    for (std::string_view t : toks) {
       if (t == "\"") return true;
     }
   }
@@ -966,7 +974,7 @@ static bool replacementIsSyntax(const char *p, const char *end, bool hasParams, 
   /* A lone name may be a type's: "z_off64_t pos;" reads only expanded. */
   if (toks.size() == 1 && is_idstart[(unsigned char)toks[0][0]]) return true;
   for (size_t i = 0; i < toks.size(); i++) {
-    const std::string &t = toks[i];
+    std::string_view t = toks[i];
     if (!is_idstart[(unsigned char)t[0]]) continue;
     if (isDeclarationWord(t)) return true;
     if (i + 1 < toks.size() && is_idstart[(unsigned char)toks[i + 1][0]] && !takesFollowingName(t)) return true;

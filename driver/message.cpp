@@ -9,6 +9,7 @@
 #include "fileloc.h"
 #include "ctype.h"
 
+#include <charconv>
 #include <string>
 
 namespace {
@@ -43,7 +44,11 @@ cstring message(const char *fmt, ...) {
   const char *p = fmt;
   while (*p != '\0') {
     if (*p != '%') {
-      out += *p++;
+      /* The text up to the next conversion, at once. */
+      const char *q = strchr(p, '%');
+      size_t n = q != NULL ? (size_t)(q - p) : strlen(p);
+      out.append(p, n);
+      p += n;
       continue;
     }
     p++;
@@ -79,8 +84,8 @@ cstring message(const char *fmt, ...) {
       case 'u':
       case 'w': {
         lastNumber = va_arg(args, int);
-        snprintf(buf, sizeof(buf), "%d", lastNumber);
-        out += buf;
+        /* The decimal text "%d" gives. */
+        out.append(buf, (size_t)(std::to_chars(buf, buf + sizeof(buf), lastNumber).ptr - buf));
         break;
       }
       case 'f':

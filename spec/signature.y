@@ -9,6 +9,14 @@
 ** come from the trait scanner.  The grammar has no conflicts.
 */
 
+%code top {
+/* Every parser of the program comes from the same skeleton, whose own
+** types have the same names in each: they are renamed here, so that the
+** parsers' types stay distinct when the program is optimised as a whole. */
+#define yysymbol_kind_t sig_symbol_kind_t
+#define yyalloc sig_yyalloc
+}
+
 %code requires {
 #include "basic.h"
 #include "abstract.h"

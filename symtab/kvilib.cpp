@@ -148,11 +148,19 @@ bool kvilib_readLine(FILE *f, std::string &line) {
   if (f == NULL) return false;
   int c;
   bool any = false;
+  /* The characters are gathered a stretch at a time. */
+  char part[256];
+  size_t n = 0;
   while ((c = getc(f)) != EOF) {
     any = true;
     if (c == '\n') break;
-    line += (char)c;
+    part[n++] = (char)c;
+    if (n == sizeof(part)) {
+      line.append(part, n);
+      n = 0;
+    }
   }
+  line.append(part, n);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return any;
 }
@@ -284,11 +292,10 @@ static bool readSections(FILE *f, void (*check)(FILE *, const char *), const cha
   return !damaged;
 }
 
-/* Whether the last line of f, from its current position on, is ";;End";
-** the position is kept. */
-static bool endsWithEndLine(FILE *f) {
-  long at = ftell(f);
-  if (at < 0) return true; /* not seekable: nothing to check against */
+/* Whether the last line of f that is not empty, from position at on, is
+** ";;End", read line by line; the position is left anywhere. */
+static bool lastLineIsEndForward(FILE *f, long at) {
+  if (fseek(f, at, SEEK_SET) != 0) return true;
   std::string line;
   std::string last;
   bool any = false;
@@ -297,9 +304,52 @@ static bool endsWithEndLine(FILE *f) {
     any = true;
     last.swap(line);
   }
+  return any && last == ";;End";
+}
+
+/* The same, read backwards from the end: only the trailing empty lines
+** and the last line are read.  Lines are the stretches between newlines,
+** each without one carriage return at its end; a last line longer than
+** ";;End" and its carriage return decides at once. */
+static bool lastLineIsEnd(FILE *f, long at) {
+  if (fseek(f, 0, SEEK_END) != 0) return lastLineIsEndForward(f, at);
+  long pos = ftell(f);
+  if (pos < at) return lastLineIsEndForward(f, at);
+  std::string seg; /* the line being read, last character first */
+  char buf[512];
+  for (;;) {
+    long n = pos - at < (long)sizeof(buf) ? pos - at : (long)sizeof(buf);
+    bool start = n == 0;
+    if (!start) {
+      pos -= n;
+      if (fseek(f, pos, SEEK_SET) != 0 || fread(buf, 1, (size_t)n, f) != (size_t)n) {
+        return lastLineIsEndForward(f, at);
+      }
+    }
+    for (long i = n - 1; i >= -1; i--) {
+      if (i >= 0 && buf[i] != '\n') {
+        seg.push_back(buf[i]);
+        if (seg.size() > 6) return false;
+        continue;
+      }
+      if (i < 0 && !start) break; /* the line goes on before this stretch */
+      /* A whole line: its carriage return dropped, an empty one passed over. */
+      if (!seg.empty() && seg.front() == '\r') seg.erase(0, 1);
+      if (!seg.empty()) return seg == "dnE;;";
+      if (i < 0) return false; /* the start: no line but empty ones */
+    }
+  }
+}
+
+/* Whether the last line of f, from its current position on, is ";;End";
+** the position is kept. */
+static bool endsWithEndLine(FILE *f) {
+  long at = ftell(f);
+  if (at < 0) return true; /* not seekable: nothing to check against */
+  bool ends = lastLineIsEnd(f, at);
   clearerr(f);
   if (fseek(f, at, SEEK_SET) != 0) return true;
-  return any && last == ";;End";
+  return ends;
 }
 
 /* A file cut short would otherwise load part of its declarations without

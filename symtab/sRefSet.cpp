@@ -35,6 +35,13 @@ static const int sRefSetListBASE = 8;
 ** element-by-element search: the index only leaves out elements that
 ** cannot answer.
 **
+** Sameness (sRef_matches) asks more: the two chains must match step by
+** step, the same kinds, field names and known indexes down to the same
+** root.  Once a sameness question finds many elements of its root as far
+** from it as itself (the elements of one large array or structure), the
+** index also places each keyed element by the key of its whole path, and
+** later sameness questions look only at the elements of their own path.
+**
 ** The index covers the first `covered` elements; appended elements are
 ** added when the next question comes.  Any other change of the element
 ** array drops it (sRefSet_forgetIndex), and so does a change of any
@@ -48,10 +55,15 @@ struct sRefSetIndex {
   std::vector<int> slots; /* positions; -1 is empty; size a power of two */
   std::vector<uint64_t> keys; /* the root key of the element in each slot */
   std::vector<int> steps; /* the steps from the element in each slot to its root */
+  bool pathed = false;    /* the path slots are kept */
+  std::vector<int> pathSlots; /* positions by path key; -1 is empty; size of slots */
+  std::vector<uint64_t> pathKeys; /* the path key of the element in each path slot */
   std::vector<int> odd;   /* positions of the odd elements, ascending */
 };
 
 static const int sRefSetIndexFrom = 16;
+/* Elements of one root and distance that make sameness look by path. */
+static const size_t sRefSetPathFrom = 16;
 static const int sRefSetMaxChain = 1 << 16;
 
 /* Stands for "no index yet" in a set made here. */
@@ -65,9 +77,10 @@ static uint64_t sRefSet_mix(uint64_t a, uint64_t b) {
   return h;
 }
 
+/* Of a name; NULL is the empty name, as names compare. */
 static uint64_t sRefSet_textHash(const char *t) {
   uint64_t h = 1469598103934665603ULL;
-  if (t == nullptr) return 7;
+  if (t == nullptr) return h;
   for (const char *p = t; *p != '\0'; p++) h = (h ^ (unsigned char)*p) * 1099511628211ULL;
   return h;
 }
@@ -113,6 +126,30 @@ static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key, int *
   return asker ? RK_ANY : RK_ODD;
 }
 
+/* The path key of sr, a keyed chain whose root key is key: its steps
+** (kind, field name, known index) down to the root, which rootOf stopped
+** at.  References that match have the same path key. */
+static uint64_t sRefSet_pathOf(sRef sr, uint64_t key) {
+  uint64_t p = 0;
+  sRef s = sr;
+  for (int n = 0; n < sRefSetMaxChain && s != nullptr && s->info != nullptr; n++) {
+    if (s->kind == SK_PTR || s->kind == SK_ADR || s->kind == SK_EXTERNAL || s->kind == SK_DERIVED) {
+      p = sRefSet_mix(p, 10 + (uint64_t)s->kind);
+      s = s->info->ref;
+    } else if (s->kind == SK_FIELD) {
+      p = sRefSet_mix(sRefSet_mix(p, 11), sRefSet_textHash(s->info->field.field));
+      s = s->info->field.rec;
+    } else if (s->kind == SK_ARRAYFETCH) {
+      bool known = s->info->arrayfetch.indknown;
+      p = sRefSet_mix(sRefSet_mix(p, known ? 12 : 13), known ? (uint64_t)(int64_t)s->info->arrayfetch.ind : 0);
+      s = s->info->arrayfetch.arr;
+    } else {
+      break;
+    }
+  }
+  return sRefSet_mix(p, key);
+}
+
 bool sRefSet_rootKey(sRef s, unsigned long long *key) {
   uint64_t k;
   if (sRefSet_rootOf(s, false, &k) != RK_KEY) return false;
@@ -130,6 +167,14 @@ void sRefSet_forgetIndex(sRefSet s) {
   s->index = &sRefSet_noIndex;
 }
 
+static void sRefSet_pathPut(sRefSetIndex *x, int pos, uint64_t path) {
+  size_t mask = x->pathSlots.size() - 1;
+  size_t i = (size_t)sRefSet_mix(path, 0) & mask;
+  while (x->pathSlots[i] >= 0) i = (i + 1) & mask;
+  x->pathSlots[i] = pos;
+  x->pathKeys[i] = path;
+}
+
 static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
   uint64_t key;
   int steps = 0;
@@ -143,7 +188,19 @@ static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
   x->slots[i] = pos;
   x->keys[i] = key;
   x->steps[i] = steps;
+  if (x->pathed) sRefSet_pathPut(x, pos, sRefSet_pathOf(s->elements[pos], key));
   x->used++;
+}
+
+/* Starts keeping the path slots of x, with those of the keyed elements
+** placed so far. */
+static void sRefSet_indexPaths(sRefSetIndex *x, sRefSet s) {
+  x->pathed = true;
+  x->pathSlots.assign(x->slots.size(), -1);
+  x->pathKeys.assign(x->slots.size(), 0);
+  for (size_t i = 0; i < x->slots.size(); i++) {
+    if (x->slots[i] >= 0) sRefSet_pathPut(x, x->slots[i], sRefSet_pathOf(s->elements[x->slots[i]], x->keys[i]));
+  }
 }
 
 static void sRefSet_indexFill(sRefSetIndex *x, sRefSet s, int upto) {
@@ -153,6 +210,10 @@ static void sRefSet_indexFill(sRefSetIndex *x, sRefSet s, int upto) {
     x->slots.assign(want, -1);
     x->keys.assign(want, 0);
     x->steps.assign(want, 0);
+    if (x->pathed) {
+      x->pathSlots.assign(want, -1);
+      x->pathKeys.assign(want, 0);
+    }
     x->used = 0;
     x->odd.clear();
     x->covered = 0;
@@ -180,6 +241,8 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
     x->slots.clear();
     x->keys.clear();
     x->steps.clear();
+    x->pathSlots.clear();
+    x->pathKeys.clear();
     x->odd.clear();
     x->used = 0;
     x->covered = 0;
@@ -192,7 +255,8 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
 /* The positions, ascending, of the elements that may answer a question
 ** of sr; false when every element may.  With sameSteps only the keyed
 ** elements as many steps from their root as sr is are taken (two chains
-** without a conjunction match only step by step). */
+** without a conjunction match only step by step), and, once the set
+** keeps paths, only those of sr's path. */
 static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool sameSteps) {
   sRefSetIndex *x = sRefSet_index(s);
   if (x == nullptr) return false;
@@ -201,8 +265,16 @@ static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool s
   if (sRefSet_rootOf(sr, true, &key, &steps) != RK_KEY) return false;
   out.clear();
   size_t mask = x->slots.size() - 1;
-  for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
-    if (x->keys[i] == key && (!sameSteps || x->steps[i] == steps)) out.push_back(x->slots[i]);
+  if (sameSteps && x->pathed) {
+    uint64_t path = sRefSet_pathOf(sr, key);
+    for (size_t i = (size_t)sRefSet_mix(path, 0) & mask; x->pathSlots[i] >= 0; i = (i + 1) & mask) {
+      if (x->pathKeys[i] == path) out.push_back(x->pathSlots[i]);
+    }
+  } else {
+    for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
+      if (x->keys[i] == key && (!sameSteps || x->steps[i] == steps)) out.push_back(x->slots[i]);
+    }
+    if (sameSteps && out.size() >= sRefSetPathFrom) sRefSet_indexPaths(x, s);
   }
   if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
   if (out.size() > 1) std::sort(out.begin(), out.end());

@@ -245,7 +245,7 @@ static void usymtab_noteName(usymtab t, const char *name, int i) {
 
 /* Builds the name index of t from its slots. */
 static void usymtab_buildNames(usymtab t) {
-  t->names = new std::unordered_map<std::string, int>();
+  t->names = new usymtab_nameIndex();
   for (int i = 0; i < t->nentries; i++) {
     uentry e = t->entries[i];
     if (e != nullptr) usymtab_noteName(t, e->uname, i);
@@ -261,7 +261,7 @@ usymId usymtab_getIndex(usymtab t, const char *name) {
   /* Parameter entries take the definition's names when it merges with a
   ** prototype, after they were added: their (short) table is scanned. */
   if (t->names == nullptr || t->lexlevel == paramsScope) return usymtab_scanIndex(t, name);
-  auto it = t->names->find(name);
+  auto it = t->names->find(std::string_view(name));
   if (it == t->names->end()) return NOT_FOUND;
   int i = it->second;
   if (i >= 0 && i < t->nentries && t->entries[i] != nullptr && t->entries[i]->uname != nullptr &&

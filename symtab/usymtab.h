@@ -16,6 +16,7 @@
 
 #include "basic.h"
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include "varKinds.h"
 #include "clause.h"
@@ -47,6 +48,14 @@ struct s_refentry {
   int index;
 };
 
+/* A table's index of names, looked up by a name's characters as they
+** stand (no string is made for a lookup). */
+struct usymtab_nameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+typedef std::unordered_map<std::string, int, usymtab_nameHash, std::equal_to<>> usymtab_nameIndex;
+
 /* One table of the chain.  Slots of a branch table may be NULL after a
 ** join took their copy out; a file-table entry removed by a shadowing
 ** declaration keeps its slot without a name, so that indices held by
@@ -63,7 +72,7 @@ struct s_usymtab {
   uentry *entries;             /* owned array; entries owned (global and file
                                   entries are only released, see usymtab.cpp) */
   hashTable htable;            /* name to index: global table only */
-  std::unordered_map<std::string, int> *names; /* owned: name to the first
+  usymtab_nameIndex *names;    /* owned: name to the first
                                   slot holding it, every other table; a stale
                                   slot is found again on its next lookup */
   struct s_refentry *reftable; /* one per slot: branch tables only */

@@ -264,7 +264,8 @@ cstring cttable_unparse(void)
 /* Lookup                                                                 */
 /* ---------------------------------------------------------------------- */
 
-ctentry ctype_getCtentry(ctype c)
+/* A type outside the table (or any, while the table is empty). */
+[[gnu::noinline, gnu::cold]] static ctentry ctype_getCtentryOutside(ctype c)
 {
   if (cttab.size == 0) {
     if (s_emptyEntry == nullptr) {
@@ -272,7 +273,6 @@ ctentry ctype_getCtentry(ctype c)
     }
     return s_emptyEntry;
   }
-  if (c >= 0 && c < cttab.size) return cttab.entries[c];
 
   switch (c) {
     case ctype_unknownError: llbug(cstring_copy("ctype_getCtentry: ctype unknown")); break;
@@ -283,6 +283,12 @@ ctentry ctype_getCtentry(ctype c)
     default: llbug(message("ctype_getCtentry: ctype out of range: %d", c)); break;
   }
   return cttab.entries[ctype_unknown];
+}
+
+ctentry ctype_getCtentry(ctype c)
+{
+  if (c >= 0 && c < cttab.size) return cttab.entries[c];
+  return ctype_getCtentryOutside(c);
 }
 
 static int s_loadBound = -1;

@@ -157,8 +157,13 @@ uentry uentryList_getN(uentryList p, int n)
 int uentryList_lookupFieldIndex(uentryList s, const char *name)
 {
   if (uentryList_isUndefined(s)) return -1;
+  /* The first characters (NULL stands for the empty name) are compared
+  ** before the whole names: a structure's fields mostly differ there. */
+  char first = name == nullptr ? '\0' : name[0];
   for (int i = 0; i < s->nelements; i++) {
-    if (cstring_equal(uentry_rawName(s->elements[i]), name)) return i;
+    const char *field = uentry_rawName(s->elements[i]);
+    if ((field == nullptr ? '\0' : field[0]) != first) continue;
+    if (cstring_equal(field, name)) return i;
   }
   return -1;
 }

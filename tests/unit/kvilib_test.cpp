@@ -304,6 +304,53 @@ TEST_F(kvilibFileTest, DamagedLibrariesAreRefused) {
   }
 }
 
+/* The last line of a library is looked for from the end of its file: past
+** empty lines and one carriage return of each line, and only that line
+** decides whether the file is whole. */
+TEST_F(kvilibFileTest, TheLastLineIsTheLastThatIsNotEmpty) {
+  std::string good = writeLibrary("good.kvd");
+  size_t end = good.rfind(";;End");
+  ASSERT_NE(end, std::string::npos);
+  /* A module access line first, so that the lines after the last are
+  ** left unread once it is found. */
+  std::string body = good.substr(0, end) + "mod#0@\n";
+  const struct {
+    const char *what;
+    std::string ending;
+    bool whole;
+  } cases[] = {
+      {"without a newline", ";;End", true},
+      {"with a carriage return", ";;End\r\n", true},
+      {"before empty lines longer than a read", ";;End\n\r\n" + std::string(1500, '\n'), true},
+      {"followed by a line", ";;End\nx\n\n", false},
+      {"longer", ";;End of it\n", false},
+      {"shorter", ";;En\n", false},
+      {"with two carriage returns", ";;End\r\r\n", false},
+      {"with a blank", ";;End \n", false},
+  };
+  for (const auto &c : cases) {
+    std::string path = dir.file("end.kvd", body + c.ending);
+    if (c.whole) {
+      EXPECT_EXIT(
+          {
+            freshTables();
+            kvilib_loadDump(path.c_str());
+            exit(usymtab_exists("counter") ? 0 : 1);
+          },
+          ::testing::ExitedWithCode(0), "")
+          << c.what;
+    } else {
+      EXPECT_EXIT(
+          {
+            freshTables();
+            kvilib_loadDump(path.c_str());
+          },
+          ::testing::ExitedWithCode(8), "ends before its last line")
+          << c.what;
+    }
+  }
+}
+
 /* The open descriptors of this process. */
 static int openDescriptors(void) {
   int n = 0;
