@@ -869,9 +869,9 @@ static unsigned long long syntaxParameters(const std::vector<std::string_view> &
 ** that only joins two operands ("/ 2", "<< 3"), or with "*" or "&" before
 ** nothing but numbers ("*(1 << 10)": "64 KB" is a product), or a call
 ** followed by an operand.  A use of it reads only expanded. */
-static bool replacementIsFragment(const std::vector<std::string> &all, bool hasParams) {
+static bool replacementIsFragment(const std::vector<std::string_view> &all, bool hasParams) {
   /* stylized comments ("%{" ... "%}") are no part of the value */
-  std::vector<std::string> toks;
+  std::vector<std::string_view> toks;
   for (size_t i = 0; i < all.size(); i++) {
     if (all[i] == "%" && i + 1 < all.size() && all[i + 1] == "{") {
       size_t j = i + 2;
@@ -884,16 +884,16 @@ static bool replacementIsFragment(const std::vector<std::string> &all, bool hasP
   if (toks.empty()) return false;
   if (!hasParams) {
     int level = 0;
-    for (const std::string &t : toks) {
+    for (std::string_view t : toks) {
       if (t == "(" || t == "[" || t == "{") level++;
       else if (t == ")" || t == "]" || t == "}") level--;
       else if (t == "," && level == 0) return true;
     }
   }
-  const std::string &first = toks[0];
-  static const char *const joiners[] = {"/", "%", "<", ">", "=", "|", "^", "?", ":", ",", ")", "]", "}", NULL};
-  for (const char *const *j = joiners; *j != NULL; j++) {
-    if (first == *j) return true;
+  std::string_view first = toks[0];
+  static const std::string_view joiners[] = {"/", "%", "<", ">", "=", "|", "^", "?", ":", ",", ")", "]", "}"};
+  for (std::string_view j : joiners) {
+    if (first == j) return true;
   }
   if (first == ".") return true;
   if (first == "*" || first == "&") {
@@ -907,10 +907,10 @@ static bool replacementIsFragment(const std::vector<std::string> &all, bool hasP
   ** be put where the macro is used) is two operands in a row; a control
   ** header is the head of a statement, "if (x) y" as "if test(x) y" (a
   ** test that a macro puts in parentheses). */
-  auto control = [](const std::string &w) { return w == "if" || w == "while" || w == "for" || w == "switch"; };
+  auto control = [](std::string_view w) { return w == "if" || w == "while" || w == "for" || w == "switch"; };
   std::vector<bool> calls;
   for (size_t i = 0; i < toks.size(); i++) {
-    const std::string &t = toks[i];
+    std::string_view t = toks[i];
     if (t == "(") {
       bool call = i > 0 && is_idstart[(unsigned char)toks[i - 1][0]] && !control(toks[i - 1])
                   && !(i > 1 && control(toks[i - 2]));

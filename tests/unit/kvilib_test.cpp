@@ -340,12 +340,14 @@ TEST_F(kvilibFileTest, TheLastLineIsTheLastThatIsNotEmpty) {
           ::testing::ExitedWithCode(0), "")
           << c.what;
     } else {
+      /* reported, and nothing of it kept */
       EXPECT_EXIT(
           {
             freshTables();
             kvilib_loadDump(path.c_str());
+            exit(usymtab_exists("counter") ? 0 : 1);
           },
-          ::testing::ExitedWithCode(8), "ends before its last line")
+          ::testing::ExitedWithCode(1), "ends before its last line")
           << c.what;
     }
   }
