@@ -330,26 +330,15 @@ TEST_F(kvilibFileTest, TheLastLineIsTheLastThatIsNotEmpty) {
   };
   for (const auto &c : cases) {
     std::string path = dir.file("end.kvd", body + c.ending);
-    if (c.whole) {
-      EXPECT_EXIT(
-          {
-            freshTables();
-            kvilib_loadDump(path.c_str());
-            exit(usymtab_exists("counter") ? 0 : 1);
-          },
-          ::testing::ExitedWithCode(0), "")
-          << c.what;
-    } else {
-      /* reported, and nothing of it kept */
-      EXPECT_EXIT(
-          {
-            freshTables();
-            kvilib_loadDump(path.c_str());
-            exit(usymtab_exists("counter") ? 0 : 1);
-          },
-          ::testing::ExitedWithCode(1), "ends before its last line")
-          << c.what;
-    }
+    /* a library cut short is reported, and nothing of it kept */
+    EXPECT_EXIT(
+        {
+          freshTables();
+          kvilib_loadDump(path.c_str());
+          exit(usymtab_exists("counter") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(c.whole ? 0 : 1), c.whole ? "" : "ends before its last line")
+        << c.what;
   }
 }
 
