@@ -918,6 +918,20 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
                            n, ctype_unparse(t1), nf, exprNodeList_unparse(elems));
     return report(n < nf ? FLG_FULLINITBLOCK : FLG_TYPE, text, val->loc);
   }
+  /* A block of one value initializes a union's first member, and a scalar
+  ** as the value itself would (C's braces around a scalar). */
+  if (n == 1 && ctype_isUnion(rt)) {
+    uentryList fields = ctype_getFields(rt);
+    if (uentryList_size(fields) > 0) {
+      exprNode item = exprNode_accessNodeField(el, (cstring)uentry_rawName(uentryList_getN(fields, 0)));
+      any = exprNode_checkInitBlock(item, elems->elements[0]);
+      exprNode_freeAccessNode(item);
+      return any;
+    }
+  } else if (n == 1 && !ctype_isUnion(rt) && elems->elements[0] != NULL
+             && elems->elements[0]->kind != XPR_BRACE_LIST) {
+    return exprNode_checkInitBlock(el, elems->elements[0]);
+  }
   return report(FLG_TYPE,
                 message("Initializer block used for %s where %t is expected: %s", exprNode_unparse(el), t1,
                         exprNode_unparse(val)),
