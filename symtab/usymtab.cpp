@@ -543,8 +543,9 @@ uentry usymtab_fetchIndex(usymtab t, int i) {
 /* The position in branch t of the copy of (level, index), or -1. */
 static int usymtab_refIndex(usymtab t, int level, usymId index) {
   if (t == nullptr || t->reftable == nullptr) return -1;
+  const struct s_refentry *refs = t->reftable;
   for (int i = 0; i < t->nentries; i++) {
-    if (t->entries[i] != nullptr && t->reftable[i].level == level && t->reftable[i].index == index) return i;
+    if (refs[i].index == index && refs[i].level == level && t->entries[i] != nullptr) return i;
   }
   return -1;
 }
