@@ -521,7 +521,12 @@ cstring usymtab_getTypeEntryName(usymId uid) {
 
 bool usymtab_isBoolType(usymId uid) {
   uentry e = usymtab_getGlobalEntrySafe(uid);
-  return e != nullptr && cstring_equal(uentry_rawName(e), context_getBoolName());
+  if (e == nullptr) return false;
+  const char *name = uentry_rawName(e);
+  const char *boolName = context_getBoolName();
+  /* Most types differ from the boolean name in the first character. */
+  if (name != nullptr && boolName != nullptr && name[0] != boolName[0]) return false;
+  return cstring_equal(name, boolName);
 }
 
 uentry usymtab_getEntry(usymtab t, usymId uid) {
