@@ -295,8 +295,15 @@ static void replaceCurrentLoc(fileloc loc) {
 
 static int fileIdOf(ppBuffer *fb) {
   fileTable ft = context_fileTable();
-  if (fb->nominal_fname != NULL && fileTable_exists(ft, fb->nominal_fname)) {
-    return fileTable_lookup(ft, fb->nominal_fname);
+  if (fb->nominal_fname != NULL) {
+    if (fb->fid_name == fb->nominal_fname && fb->fid_table == (void *)ft) return fb->fid;
+    int id = fileTable_lookup(ft, fb->nominal_fname);
+    if (id != -1) {
+      fb->fid_name = fb->nominal_fname;
+      fb->fid_table = (void *)ft;
+      fb->fid = id;
+      return id;
+    }
   }
   return fileTable_lookup(ft, fb->fname);
 }

@@ -115,6 +115,11 @@ typedef struct ppBuffer {
   const char *unclosed_to[2];
   /* Tells this reading of the file from every other (file buffers). */
   unsigned long reading;
+  /* The file table entry found for nominal_fname (an interned name, and
+  ** an entry keeps its name): fid_name NULL until one is found. */
+  cstring fid_name;
+  void *fid_table;
+  int fid;
 } ppBuffer;
 
 typedef struct ppIncludedFile {

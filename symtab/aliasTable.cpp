@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #define NOALIAS(a, b) ((a) != (b))
@@ -57,7 +56,10 @@ struct aliasShare {
   bool rootsBuilt = false;
   unsigned long rootsEpoch = 0;             /* sRef_shapeEpoch when built */
   bool odd = false;                         /* an element without a root key */
-  std::unordered_set<unsigned long long> roots;
+  /* The root keys, ascending and each once, and a filter of them: bit
+  ** (key % 64) is set for each, so most questions end at the filter. */
+  std::vector<unsigned long long> roots;
+  unsigned long long rootBits = 0;
   bool varsBuilt = false;
   std::unordered_map<unsigned long long, std::vector<int>> vars; /* local variables */
 };
@@ -105,12 +107,26 @@ static void aliasShare_buildRoots(aliasShare *x, sRefSet set) {
   x->rootsEpoch = sRef_shapeEpoch();
   x->odd = false;
   x->roots.clear();
+  x->rootBits = 0;
   sRefSet_elements(set, el) {
     unsigned long long rk;
-    if (sRefSet_rootKey(el, &rk)) x->roots.insert(rk);
-    else x->odd = true;
+    if (sRefSet_rootKey(el, &rk)) {
+      x->roots.push_back(rk);
+      x->rootBits |= 1ULL << (rk & 63);
+    } else {
+      x->odd = true;
+    }
   }
+  std::sort(x->roots.begin(), x->roots.end());
+  x->roots.erase(std::unique(x->roots.begin(), x->roots.end()), x->roots.end());
   x->rootsBuilt = true;
+}
+
+/* Whether an element of the set may be rooted at rk (the roots built). */
+static bool aliasShare_mayHoldRoot(const aliasShare *x, unsigned long long rk) {
+  if (x->odd) return true;
+  if ((x->rootBits & (1ULL << (rk & 63))) == 0) return false;
+  return std::binary_search(x->roots.begin(), x->roots.end(), rk);
 }
 
 static void aliasShare_buildVars(aliasShare *x, sRefSet set) {
@@ -171,6 +187,7 @@ static void aliasTable_wroteAt(aliasTable t, int i) {
   if (x->rootsBuilt) {
     x->rootsBuilt = false;
     x->roots.clear();
+    x->rootBits = 0;
   }
   if (x->varsBuilt) {
     x->varsBuilt = false;
@@ -368,7 +385,7 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
     if (keyed) {
       aliasShare *x = t->shares[i];
       aliasShare_buildRoots(x, t->values[i]);
-      if (!x->odd && x->roots.count(rk) == 0) continue;
+      if (!aliasShare_mayHoldRoot(x, rk)) continue;
     }
     if (sRef_isIdentical(key, sr)) continue;
     if (sRefSet_findSimilar(t->values[i], sr, aliasTable_isInternal) != nullptr) {
@@ -409,7 +426,7 @@ static void aliasTable_clearAliasesAux(aliasTable t, sRef sr, int depth) {
     /* Only an element rooted where sr is can be sr or lie within it. */
     aliasShare *x = t->shares[i];
     aliasShare_buildRoots(x, t->values[i]);
-    if (keyed && !x->odd && x->roots.count(rk) == 0) continue;
+    if (keyed && !aliasShare_mayHoldRoot(x, rk)) continue;
     if (x->refs > 1) {
       /* Written only when something goes: asked of a copy first. */
       sRefSet probe = sRefSet_newCopy(t->values[i]);

@@ -256,8 +256,9 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
 ** of sr; false when every element may.  With sameSteps only the keyed
 ** elements as many steps from their root as sr is are taken (two chains
 ** without a conjunction match only step by step), and, once the set
-** keeps paths, only those of sr's path. */
-static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool sameSteps) {
+** keeps paths, only those of sr's path.  Unordered, the positions come in
+** any order (for questions that only ask whether any element answers). */
+static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool sameSteps, bool ordered = true) {
   sRefSetIndex *x = sRefSet_index(s);
   if (x == nullptr) return false;
   uint64_t key;
@@ -277,7 +278,7 @@ static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool s
     if (sameSteps && out.size() >= sRefSetPathFrom) sRefSet_indexPaths(x, s);
   }
   if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
-  if (out.size() > 1) std::sort(out.begin(), out.end());
+  if (ordered && out.size() > 1) std::sort(out.begin(), out.end());
   return true;
 }
 
@@ -298,6 +299,29 @@ static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool sameSteps = false
   for (int i = 0; i < s->nelements; i++)
     if (pred(s->elements[i])) return i;
   return -1;
+}
+
+/* Whether any element answers pred; pred as for sRefSet_firstWhere. */
+template <typename P>
+static bool sRefSet_anyWhere(sRefSet s, sRef sr, P pred, bool sameSteps = false) {
+  if (s == nullptr) return false;
+  static std::vector<int> cand;
+  if (s->nelements >= sRefSetIndexFrom && sRefSet_candidates(s, sr, cand, sameSteps, false)) {
+    for (int pos : cand)
+      if (pred(s->elements[pos])) return true;
+    return false;
+  }
+  for (int i = 0; i < s->nelements; i++)
+    if (pred(s->elements[i])) return true;
+  return false;
+}
+
+/* sRef_matches (el, sr): references of two kinds never match, unless el
+** is a conjunction; the same reference always does. */
+static inline bool sRefSet_matches(sRef el, sRef sr) {
+  if (el == nullptr || sr == nullptr) return false;
+  if (el == sr) return true;
+  return (el->kind == sr->kind || el->kind == SK_CONJ) && sRef_matches(el, sr);
 }
 
 static void sRefSet_append(sRefSet s, sRef sr) {
@@ -334,7 +358,7 @@ int sRefSet_size(sRefSet s) {
 }
 
 bool sRefSet_member(sRefSet s, sRef sr) {
-  return sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); }, true) >= 0;
+  return sRefSet_anyWhere(s, sr, [sr](sRef el) { return sRefSet_matches(el, sr); }, true);
 }
 
 sRefSet sRefSet_insert(sRefSet s, sRef sr) {
@@ -365,7 +389,7 @@ bool sRefSet_hasSameNameMember(sRefSet s, sRef sr) {
 }
 
 bool sRefSet_delete(sRefSet s, sRef sr) {
-  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRef_matches(el, sr); }, true);
+  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRefSet_matches(el, sr); }, true);
   if (i < 0) return false;
   sRefSet_removeAt(s, i);
   return true;

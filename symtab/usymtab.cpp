@@ -521,7 +521,12 @@ cstring usymtab_getTypeEntryName(usymId uid) {
 
 bool usymtab_isBoolType(usymId uid) {
   uentry e = usymtab_getGlobalEntrySafe(uid);
-  return e != nullptr && cstring_equal(uentry_rawName(e), context_getBoolName());
+  if (e == nullptr) return false;
+  const char *name = uentry_rawName(e);
+  const char *boolName = context_getBoolName();
+  /* Most types differ from the boolean name in the first character. */
+  if (name != nullptr && boolName != nullptr && name[0] != boolName[0]) return false;
+  return cstring_equal(name, boolName);
 }
 
 uentry usymtab_getEntry(usymtab t, usymId uid) {
@@ -543,8 +548,9 @@ uentry usymtab_fetchIndex(usymtab t, int i) {
 /* The position in branch t of the copy of (level, index), or -1. */
 static int usymtab_refIndex(usymtab t, int level, usymId index) {
   if (t == nullptr || t->reftable == nullptr) return -1;
+  const struct s_refentry *refs = t->reftable;
   for (int i = 0; i < t->nentries; i++) {
-    if (t->entries[i] != nullptr && t->reftable[i].level == level && t->reftable[i].index == index) return i;
+    if (refs[i].index == index && refs[i].level == level && t->entries[i] != nullptr) return i;
   }
   return -1;
 }
