@@ -142,8 +142,31 @@ static void aliasShare_buildVars(aliasShare *x, sRefSet set) {
 
 static aliasShare *aliasShare_new(void) { return new aliasShare(); }
 
+/* An entry of t or its set changed: what its sets hold is read again. */
+static void aliasTable_forgetRoots(aliasTable t) { t->rootsKnown = false; }
+
+/* Whether a set of t may hold an element rooted at rk: false only when
+** none does (every entry's own filter says so). */
+static bool aliasTable_mayHoldRoot(aliasTable t, unsigned long long rk) {
+  if (!t->rootsKnown || t->rootsEpoch != sRef_shapeEpoch()) {
+    t->rootsOdd = false;
+    t->rootBits = 0;
+    for (int i = 0; i < t->nelements; i++) {
+      if (sRefSet_isEmpty(t->values[i])) continue;
+      aliasShare *x = t->shares[i];
+      aliasShare_buildRoots(x, t->values[i]);
+      if (x->odd) t->rootsOdd = true;
+      t->rootBits |= x->rootBits;
+    }
+    t->rootsEpoch = sRef_shapeEpoch();
+    t->rootsKnown = true;
+  }
+  return t->rootsOdd || (t->rootBits & (1ULL << (rk & 63))) != 0;
+}
+
 /* Gives up t's hold on the set of entry i. */
 static void aliasTable_releaseAt(aliasTable t, int i) {
+  aliasTable_forgetRoots(t);
   aliasShare *x = t->shares[i];
   if (x != nullptr && x->refs > 1) {
     x->refs--;
@@ -159,6 +182,7 @@ static void aliasTable_releaseAt(aliasTable t, int i) {
 ** keep, what is known of it stays (the copy has the same contents), else
 ** the caller is about to write it. */
 static void aliasTable_ownAt(aliasTable t, int i, bool keep = false) {
+  aliasTable_forgetRoots(t);
   aliasShare *x = t->shares[i];
   if (x == nullptr) {
     t->shares[i] = aliasShare_new();
@@ -181,6 +205,7 @@ static void aliasTable_ownAt(aliasTable t, int i, bool keep = false) {
 
 /* The set of entry i was written: nothing is known of it now. */
 static void aliasTable_wroteAt(aliasTable t, int i) {
+  aliasTable_forgetRoots(t);
   aliasShare *x = t->shares[i];
   x->dirty = true;
   x->levelBuilt = false;
@@ -251,6 +276,7 @@ aliasTable aliasTable_addEntry(aliasTable t, sRef sr, sRefSet set) {
   }
   if (t == nullptr) t = aliasTable_new();
   if (t->nspace <= 0) aliasTable_grow(t);
+  aliasTable_forgetRoots(t);
   t->keys[t->nelements] = sr;
   t->values[t->nelements] = set;
   t->shares[t->nelements] = aliasShare_new();
@@ -263,6 +289,7 @@ aliasTable aliasTable_addEntry(aliasTable t, sRef sr, sRefSet set) {
 static aliasTable aliasTable_addShared(aliasTable t, sRef sr, aliasTable u, int j) {
   if (t == nullptr) t = aliasTable_new();
   if (t->nspace <= 0) aliasTable_grow(t);
+  aliasTable_forgetRoots(t);
   t->keys[t->nelements] = sr;
   t->values[t->nelements] = u->values[j];
   t->shares[t->nelements] = u->shares[j];
@@ -379,6 +406,9 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
   ** to sr. */
   unsigned long long rk = 0;
   bool keyed = sRefSet_rootKey(sr, &rk);
+  /* Most references are held by no set at all: one filter of the whole
+  ** table answers for them. */
+  if (keyed && !aliasTable_mayHoldRoot(t, rk)) return res;
   for (int i = 0; i < t->nelements; i++) {
     sRef key = t->keys[i];
     if (sRefSet_isEmpty(t->values[i])) continue;

@@ -23,6 +23,14 @@ struct s_aliasTable {
   sRef *keys;       /* owned array */
   sRefSet *values;  /* owned array of sets, each owned or shared */
   aliasShare **shares; /* owned array: the share record of each set */
+  /* What the sets hold, all together: the filter bits of the root keys
+  ** of their elements, and whether one holds an element without a root
+  ** key.  Valid while rootsKnown and the shapes are those of rootsEpoch;
+  ** any change of an entry or its set clears rootsKnown. */
+  bool rootsKnown;
+  bool rootsOdd;
+  unsigned long rootsEpoch;
+  unsigned long long rootBits;
 };
 
 #define aliasTable_undefined ((aliasTable) nullptr)
