@@ -1839,7 +1839,7 @@ void context_exitTrueFalseClause(exprNode pred, exprNode tbranch, exprNode fbran
     context_exitTrueClause(pred, tbranch);
     return;
   }
-  usymtab_popBranches(pred, tbranch, fbranch, false, FALSECLAUSE);
+  usymtab_popCondBranches(pred, tbranch, fbranch);
   llassert(clauseStack_top (gc.clauses) == FALSECLAUSE);
   context_popClause();
 }

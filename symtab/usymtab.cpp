@@ -1762,6 +1762,37 @@ static void usymtab_noteConditionStates(exprNode pred, exprNode cond, bool whenT
   }
 }
 
+/* The names a branch table defines (given a value in it where the
+** variable outside had none). */
+static std::vector<std::string> usymtab_namesDefinedIn(usymtab branch) {
+  std::vector<std::string> names;
+  if (branch == nullptr || branch->env == nullptr) return names;
+  for (int i = 0; i < branch->nentries; i++) {
+    uentry t = branch->entries[i];
+    if (t == nullptr || t->uname == nullptr) continue;
+    sstate ts = sRef_getDefState(t->sref);
+    if (ts == SS_DEFINED || ts == SS_RELDEF || ts == SS_PARTIAL) names.emplace_back(cstring_toCharsSafe(t->uname));
+  }
+  return names;
+}
+
+void usymtab_popCondBranches(exprNode cond, exprNode tbranch, exprNode fbranch) {
+  /* c ? x : 0 is true only through x, as c && x is (and c ? 0 : x only
+  ** through x): what x defines is defined after it, as what the right
+  ** operand of && defines is after the &&. */
+  bool zeroT = exprNode_isZeroConstant(tbranch), zeroF = exprNode_isZeroConstant(fbranch);
+  std::vector<std::string> defined;
+  if (zeroF && !zeroT && utab != nullptr) defined = usymtab_namesDefinedIn(utab->env);
+  else if (zeroT && !zeroF) defined = usymtab_namesDefinedIn(utab);
+  usymtab_popBranches(cond, tbranch, fbranch, false, FALSECLAUSE);
+  for (const std::string &name : defined) {
+    uentry old = usymtab_lookupAux(utab, name.c_str());
+    if (old == nullptr || old->sref == nullptr) continue;
+    sstate os = sRef_getDefState(old->sref);
+    if (os == SS_ALLOCATED || os == SS_UNDEFINED) sRef_setDefined(old->sref, g_currentloc);
+  }
+}
+
 void usymtab_popAndBranch(exprNode pred, exprNode rhs) {
   llassertprint(utab != nullptr && utab->kind == US_TBRANCH, ("utab->kind == US_TBRANCH"));
   if (utab == nullptr || utab->kind != US_TBRANCH || utab->env == nullptr) return;

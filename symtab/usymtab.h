@@ -152,6 +152,9 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
 void usymtab_popTrueBranch(exprNode pred, exprNode tbranch, clause cl);
 void usymtab_popTrueExecBranch(exprNode pred, exprNode tbranch, clause cl);
 void usymtab_popAndBranch(exprNode pred, exprNode rhs);
+/* Joins the clauses of cond, a conditional expression (the false branch is
+** the current table). */
+void usymtab_popCondBranches(exprNode cond, exprNode tbranch, exprNode fbranch);
 void usymtab_popOrBranch(exprNode pred, exprNode rhs);
 void usymtab_switchBranch(void);
 bool usymtab_newCase(exprNode ignored, exprNode label);
