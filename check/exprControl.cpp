@@ -928,8 +928,7 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
       exprNode_freeAccessNode(item);
       return any;
     }
-  } else if (n == 1 && !ctype_isUnion(rt) && elems->elements[0] != NULL
-             && elems->elements[0]->kind != XPR_BRACE_LIST) {
+  } else if (n == 1 && elems->elements[0] != NULL && elems->elements[0]->kind != XPR_BRACE_LIST) {
     return exprNode_checkInitBlock(el, elems->elements[0]);
   }
   return report(FLG_TYPE,

@@ -1764,14 +1764,19 @@ static void usymtab_noteConditionStates(exprNode pred, exprNode cond, bool whenT
 
 /* The names a branch table defines (given a value in it where the
 ** variable outside had none). */
+/* Whether a definition state gives the storage a value, and whether it
+** leaves it with none: a branch that gives a value to a variable that had
+** none defines it. */
+static bool usymtab_givesValue(sstate s) { return s == SS_DEFINED || s == SS_RELDEF || s == SS_PARTIAL; }
+static bool usymtab_hasNoValue(sstate s) { return s == SS_ALLOCATED || s == SS_UNDEFINED; }
+
 static std::vector<std::string> usymtab_namesDefinedIn(usymtab branch) {
   std::vector<std::string> names;
   if (branch == nullptr || branch->env == nullptr) return names;
   for (int i = 0; i < branch->nentries; i++) {
     uentry t = branch->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
-    sstate ts = sRef_getDefState(t->sref);
-    if (ts == SS_DEFINED || ts == SS_RELDEF || ts == SS_PARTIAL) names.emplace_back(cstring_toCharsSafe(t->uname));
+    if (usymtab_givesValue(sRef_getDefState(t->sref))) names.emplace_back(cstring_toCharsSafe(t->uname));
   }
   return names;
 }
@@ -1787,9 +1792,7 @@ void usymtab_popCondBranches(exprNode cond, exprNode tbranch, exprNode fbranch) 
   usymtab_popBranches(cond, tbranch, fbranch, false, FALSECLAUSE);
   for (const std::string &name : defined) {
     uentry old = usymtab_lookupAux(utab, name.c_str());
-    if (old == nullptr || old->sref == nullptr) continue;
-    sstate os = sRef_getDefState(old->sref);
-    if (os == SS_ALLOCATED || os == SS_UNDEFINED) sRef_setDefined(old->sref, g_currentloc);
+    if (old != nullptr && usymtab_hasNoValue(sRef_getDefState(old->sref))) sRef_setDefined(old->sref, g_currentloc);
   }
 }
 
@@ -1806,9 +1809,7 @@ void usymtab_popAndBranch(exprNode pred, exprNode rhs) {
     llassert(uentry_isValid (old));
     if (old == nullptr || old == t) continue;
     uentry_mergeState(old, t, loc, false, false, true, ANDCLAUSE);
-    sstate ts = sRef_getDefState(t->sref);
-    sstate os = sRef_getDefState(old->sref);
-    if ((ts == SS_DEFINED || ts == SS_RELDEF || ts == SS_PARTIAL) && (os == SS_ALLOCATED || os == SS_UNDEFINED)) {
+    if (usymtab_givesValue(sRef_getDefState(t->sref)) && usymtab_hasNoValue(sRef_getDefState(old->sref))) {
       sRef_setDefined(old->sref, g_currentloc);
     }
   }
