@@ -133,8 +133,11 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
   b = te_alternative(b, a);
   a = altA;
 
+  /* A typedef name of a primitive type is that type here too: a Rune
+  ** that is an int mixes with a double as an int does. */
+  ctype sa = te_seen(a), sb = te_seen(b);
   bool stop = false;
-  flagcode relax = te_relaxingFlag(te_seen(a), e1, te_seen(b), e2, &stop);
+  flagcode relax = te_relaxingFlag(sa, e1, sb, e2, &stop);
   flagcode report = flag;
   cstring hint = nullptr;
 
@@ -151,15 +154,11 @@ bool llerror_reportTypeError(flagcode flag, ctype t1, exprNode e1, ctype t2,
                        "(-%s will suppress message)",
                        ctype_unparse(absA ? t1 : t2), flagcode_unparse(FLG_ABSTRACT));
       }
-    } else {
-      /* A typedef name of a primitive type is that type here too: a Rune
-      ** that is an int mixes with a double as an int does. */
-      ctype sa = te_seen(a), sb = te_seen(b);
-      if ((ctype_isPlainChar(sa) && ctype_isUnsignedChar(sb)) || (ctype_isPlainChar(sb) && ctype_isUnsignedChar(sa))) {
-        report = FLG_CHARUNSIGNEDCHAR;
-      } else if (ctype_isNumeric(sa) && ctype_isNumeric(sb)) {
-        report = FLG_RELAXTYPES;
-      }
+    } else if ((ctype_isPlainChar(sa) && ctype_isUnsignedChar(sb))
+               || (ctype_isPlainChar(sb) && ctype_isUnsignedChar(sa))) {
+      report = FLG_CHARUNSIGNEDCHAR;
+    } else if (ctype_isNumeric(sa) && ctype_isNumeric(sb)) {
+      report = FLG_RELAXTYPES;
     }
   }
 
