@@ -372,9 +372,18 @@ static void checkLoopBody(exprNode body, const char *word, flagcode emptyFlag, f
                  body->loc);
 }
 
+/* A pointer standing alone as a loop's test (while (p), or the value of an
+** assignment, while ((l = fgets (...)))) is not null where the test holds,
+** as in p != NULL, and null where it fails. */
+static guardSet pointerTestGuards(guardSet g, exprNode test) {
+  if (test != NULL && ctype_isRealPointer(test->typ) && test->sref != NULL) g = guardSet_addTrueGuard(g, test->sref);
+  return g;
+}
+
 exprNode exprNode_whilePred(exprNode test) {
   exprNode r = exprNode_partialCopy(test);
   if (test != NULL) {
+    r->guards = pointerTestGuards(r->guards, test);
     exprNode_checkPred("while", test);
     exprNode_checkUseState(r, test->sref, test->loc);
     r->exitCode = test->exitCode;
@@ -451,7 +460,10 @@ exprNode exprNode_doWhile(exprNode body, exprNode test) {
 }
 
 exprNode exprNode_forPred(exprNode init, exprNode test, exprNode inc) {
-  if (test != NULL) exprNode_checkPred("for", test);
+  if (test != NULL) {
+    exprNode_checkPred("for", test);
+    test->guards = pointerTestGuards(test->guards, test);
+  }
   exprNode r;
   if (inc != NULL) r = exprNode_partialCopy(inc);
   else if (init != NULL) r = exprNode_partialCopy(init);
@@ -525,6 +537,22 @@ guardSet exprNode_forTestGuards(exprNode pred) {
   return test == NULL ? NULL : test->guards;
 }
 
+bool exprNode_isEndlessLoopPred(exprNode pred) {
+  if (pred == NULL || pred->edata == NULL) return false;
+  exprNode test;
+  if (pred->kind == XPR_WHILEPRED) {
+    test = exprData_getSingle(pred->edata);
+    if (test == NULL) return false;
+  } else if (pred->kind == XPR_FORPRED) {
+    test = exprData_getTripleTest(pred->edata);
+    if (test == NULL) return true;
+  } else {
+    return false;
+  }
+  multiVal v = exprNode_constantValue(test);
+  return multiVal_isInt(v) && multiVal_forceInt(v) != 0;
+}
+
 static bool isLoopClause(clause c) {
   return c == WHILECLAUSE || c == DOWHILECLAUSE || c == FORCLAUSE || c == ITERCLAUSE;
 }
@@ -539,6 +567,7 @@ exprNode exprNode_break(lltok tok, int annotation) {
   r->canExitLoop = true;
   r->mustBreak = true;
   clause c = context_nextBreakable();
+  if (!exprNode_isRechecking()) context_noteLoopBreak();
   fileloc loc = r->loc;
   if (c == NOCLAUSE) {
     (void)report(FLG_SYNTAX, cstring_copy("Break not inside while, for or switch statement"), loc);
@@ -820,8 +849,9 @@ exprNode exprNode_initialization(idDecl t, exprNode e) {
       exprNode_free(el);
       /* The block check transferred each element already: the block is
       ** not transferred a second time.  A braced initializer defines the
-      ** whole object (members it does not name are zero). */
-      if (s != NULL) sRef_setDefined(s, e->loc);
+      ** whole object (members it does not name are zero); each member
+      ** it names keeps the states its value gave it (a null stays null). */
+      if (s != NULL) sRef_setDefinedNoClear(s, e->loc);
     } else {
       if (!exprNode_fitsType(vt, e) &&
           !(exprNode_isZeroConstant(e) && (ctype_isPointer(ctype_realType(vt)) || ctype_isArray(ctype_realType(vt)))))

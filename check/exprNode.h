@@ -439,6 +439,9 @@ exprNode exprNode_forPred(exprNode init, exprNode test, exprNode inc);
 exprNode exprNode_for(exprNode header, exprNode body);
 /* The guard set of the test of a for-statement header (borrowed). */
 guardSet exprNode_forTestGuards(exprNode pred);
+/* Whether a while or for header has no test or a constant nonzero one:
+** its loop ends only by a jump out of it. */
+bool exprNode_isEndlessLoopPred(exprNode pred);
 exprNode exprNode_break(lltok tok, int annotation);
 exprNode exprNode_continue(lltok tok, int annotation);
 exprNode exprNode_goto(const char *label);               /* label copied */

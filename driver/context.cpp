@@ -1735,6 +1735,56 @@ void context_pushClause(clause c) {
   }
 }
 
+/* The loops being checked that only a jump leaves (no test, or a constant
+** nonzero one), innermost last, each with the place of its clause on the
+** clause stack and the name under which the states at its breaks are
+** gathered, as those of the gotos to a label are: the code after such a
+** loop starts from them alone, never from the state of a loop not run. */
+namespace {
+struct endlessLoop {
+  int depth;
+  std::string name;
+};
+}
+
+static std::vector<endlessLoop> &endlessLoops() {
+  static std::vector<endlessLoop> *loops = new std::vector<endlessLoop>();
+  return *loops;
+}
+
+/* Just after the clause of a while or for loop is pushed. */
+static void context_noteLoopEntry(exprNode pred) {
+  static unsigned long count = 0;
+  int depth = clauseStack_size(gc.clauses) - 1;
+  std::vector<endlessLoop> &loops = endlessLoops();
+  while (!loops.empty() && loops.back().depth >= depth) loops.pop_back();
+  if (exprNode_isEndlessLoopPred(pred)) loops.push_back(endlessLoop{ depth, "\1loop " + std::to_string(++count) });
+}
+
+void context_noteLoopBreak(void) {
+  for (int i = clauseStack_size(gc.clauses) - 1; i >= 0; i--) {
+    clause c = clauseStack_elementAt(gc.clauses, i);
+    if (clause_isSwitch(c)) return;
+    if (clause_isLoop(c)) {
+      std::vector<endlessLoop> &loops = endlessLoops();
+      if (!loops.empty() && loops.back().depth == i) usymtab_noteGoto(loops.back().name.c_str());
+      return;
+    }
+  }
+}
+
+/* Just before the clause of a while or for loop, on top, is popped, once
+** the states of its body and of its test failing are joined. */
+static void context_noteLoopExit(void) {
+  int depth = clauseStack_size(gc.clauses) - 1;
+  std::vector<endlessLoop> &loops = endlessLoops();
+  while (!loops.empty() && loops.back().depth > depth) loops.pop_back();
+  if (loops.empty() || loops.back().depth != depth) return;
+  std::string name = loops.back().name;
+  loops.pop_back();
+  usymtab_enterLabel(name.c_str(), false);
+}
+
 void context_enterTrueClause(exprNode e) {
   usymtab_trueBranch(guardSet_copy(context_guardsOf(e)));
   context_pushClause(TRUECLAUSE);
@@ -1743,11 +1793,13 @@ void context_enterTrueClause(exprNode e) {
 void context_enterWhileClause(exprNode e) {
   usymtab_trueBranch(guardSet_copy(context_guardsOf(e)));
   context_pushClause(WHILECLAUSE);
+  context_noteLoopEntry(e);
 }
 
 void context_enterForClause(exprNode e) {
   usymtab_trueBranch(guardSet_copy(context_guardsOf(e)));
   context_pushClause(FORCLAUSE);
+  context_noteLoopEntry(e);
 }
 
 void context_enterDoWhileClause(void) { context_pushClause(DOWHILECLAUSE); }
@@ -1860,6 +1912,7 @@ void context_exitWhileClause(exprNode pred, exprNode body) {
   guardSet inverted = guardSet_invertCopy(context_guardsOf(pred));
   usymtab_addGuards(inverted);
   guardSet_free(inverted);
+  context_noteLoopExit();
   context_popClause();
 }
 
@@ -1878,6 +1931,7 @@ void context_exitForClause(exprNode forpred, exprNode body) {
   }
   usymtab_addGuards(inverted);
   guardSet_free(inverted);
+  context_noteLoopExit();
   context_popClause();
 }
 

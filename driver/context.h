@@ -309,6 +309,9 @@ void context_exitClauseSimple(void);
 bool context_inConditionalClause(void);
 clause context_breakableClauseOutside(void);
 clause context_nextBreakable(void);
+/* A break at the current place: the states there are gathered for the end
+** of the loop it leaves when that loop has no test that can fail. */
+void context_noteLoopBreak(void);
 bool context_inDeepBreakable(void);
 bool context_inDeepSwitch(void);
 bool context_inDeepLoop(void);

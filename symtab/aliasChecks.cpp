@@ -1584,6 +1584,9 @@ bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref,
       /* Nothing is known of the pointer (a branch conflict left it so):
       ** nothing is known to be undefined behind it either. */
       if (sRef_getDefState(fref) == SS_UNKNOWN) return true;
+      /* A pointer the guards find null (just after if (p == NULL)) points
+      ** at nothing: it is completely defined. */
+      if (isProbableNullAlias(fref)) return true;
       if (!ctype_isPointer(dtype) && !ctype_isArray(dtype) && !ctype_isUnknown(dtype)) return true;
       depth++;
       top = false;

@@ -370,6 +370,13 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
   return res;
 }
 
+/* A reference derived on one path only, kept at the join: the other path
+** knows nothing of it, so where this one found it null it is possibly
+** null after the join (a field made null in one branch). */
+static void sRef_onePathNull(sRef s) {
+  if (sRef_isDefinitelyNull(s)) sRef_becomesPossiblyNull(s, s);
+}
+
 static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken,
                                         fileloc loc, int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
@@ -378,6 +385,7 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
     sRef o = sRefSet_lookupMember(otherSet, m);
     if (o == nullptr) {
       if (!opt && !otherNull) sRef_checkReleasedLiveTree(m, cl == FALSECLAUSE, loc);
+      if (!otherNull) sRef_onePathNull(m);
       res = sRefSet_insert(res, m);
       continue;
     }
@@ -395,7 +403,10 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
   }
   sRefSet_elements(otherSet, o) {
     if (sRefSet_hasSimilarMember(res, o)) continue;
-    if (!resNull) sRef_checkReleasedLiveTree(o, false, loc);
+    if (!resNull) {
+      sRef_checkReleasedLiveTree(o, false, loc);
+      sRef_onePathNull(o);
+    }
     res = sRefSet_insert(res, o);
   }
   sRefSet_free(resSet);
