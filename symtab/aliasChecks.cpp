@@ -1585,7 +1585,8 @@ bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref,
       ** nothing is known to be undefined behind it either. */
       if (sRef_getDefState(fref) == SS_UNKNOWN) return true;
       /* A pointer the guards find null (just after if (p == NULL)) points
-      ** at nothing: it is completely defined. */
+      ** at nothing: it is completely defined.  (Storage reached through a
+      ** variable whose scope is left has no guards to ask.) */
       if (isProbableNullAlias(fref)) return true;
       if (!ctype_isPointer(dtype) && !ctype_isArray(dtype) && !ctype_isUnknown(dtype)) return true;
       depth++;

@@ -419,6 +419,10 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
     }
     if (sRef_isIdentical(key, sr)) continue;
     if (sRefSet_findSimilar(t->values[i], sr, aliasTable_isInternal) != nullptr) {
+      /* A key rooted at a variable whose scope is left aliases nothing
+      ** any more. */
+      sRef root = sRef_getRootBase(key);
+      if (sRef_isCvar(root) && !uentry_isValid(sRef_getUentry(root))) continue;
       res = sRefSet_insert(res, sRef_fixOuterRef(key));
     }
   }
