@@ -899,6 +899,8 @@ bool exprNode_checkInitBlock(exprNode el, exprNode val) {
   if (val == NULL) return false;
   if (val->kind != XPR_BRACE_LIST) {
     (void)exprNode_transferAssign(el, val, true);
+    /* The member is given its value as by an assignment. */
+    if (el->sref != NULL) sRef_setDefinedNoClear(el->sref, val->loc);
     if (exprNode_fitsType(t1, val)) return false;
     return llerror_optTypeError(FLG_TYPE, val->typ, val, t1, el,
                                 message("Initial value of %s is type %t, expects %t: %s", exprNode_unparse(el),

@@ -1528,6 +1528,24 @@ static bool definitionStruct(exprNode fexp, sRef fref, exprNode texp, sRef tref,
   return n == 0;
 }
 
+/* Whether the guards find s (or storage it may alias, the body's copy of
+** a parameter) null, where nothing assigned since says it is not. */
+static bool guardFindsNull(sRef s) { return usymtab_isProbableNull(s) && !sRef_isNotNull(s); }
+
+static bool guardsFindNull(sRef s) {
+  if (guardFindsNull(s)) return true;
+  sRefSet aliases = usymtab_allAliases(s);
+  bool res = false;
+  sRefSet_elements(aliases, al) {
+    if (!sRef_isExternal(al) && guardFindsNull(sRef_updateSref(al))) {
+      res = true;
+      break;
+    }
+  }
+  sRefSet_free(aliases);
+  return res;
+}
+
 bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, bool top, bool isUnionField,
                              fileloc loc, transferKind tt, int depth, bool report_) {
   for (;;) {
@@ -1585,9 +1603,8 @@ bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref,
       ** nothing is known to be undefined behind it either. */
       if (sRef_getDefState(fref) == SS_UNKNOWN) return true;
       /* A pointer the guards find null (just after if (p == NULL)) points
-      ** at nothing: it is completely defined.  (Storage reached through a
-      ** variable whose scope is left has no guards to ask.) */
-      if (isProbableNullAlias(fref)) return true;
+      ** at nothing: it is completely defined. */
+      if (guardsFindNull(fref)) return true;
       if (!ctype_isPointer(dtype) && !ctype_isArray(dtype) && !ctype_isUnknown(dtype)) return true;
       depth++;
       top = false;
