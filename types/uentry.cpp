@@ -336,11 +336,15 @@ static void uentry_freeInfo(uentryInfo info, ekind kind) {
   switch (kind) {
     case KCONST: case KENUMMEMBER: multiVal_free(info->uconst.val); break;
     case KFCN:
+      context_forgetDeferredSet((sRefSet)info->fcn.globs);
+      context_forgetDeferredSet(info->fcn.mods);
       globSet_free(info->fcn.globs);
       sRefSet_free(info->fcn.mods);
       specialClauses_free(info->fcn.specclauses);
       break;
     case KITER:
+      context_forgetDeferredSet((sRefSet)info->iter.globs);
+      context_forgetDeferredSet(info->iter.mods);
       globSet_free(info->iter.globs);
       sRefSet_free(info->iter.mods);
       break;
