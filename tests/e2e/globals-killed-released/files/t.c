@@ -33,3 +33,9 @@ void drop (void) /*@globals killed pending@*/ /*@modifies pending@*/
       pending[0] = '\0';
     }
 }
+
+/* Still reported: setting it to null loses the storage it held. */
+void lose (void) /*@globals killed saved@*/ /*@modifies saved@*/
+{
+  saved = NULL;
+}
