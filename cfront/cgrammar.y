@@ -508,7 +508,7 @@ globIdListExpr
  ;
 
 globId
- : id { $$ = uentry_getSref($1); }
+ : id { $$ = globals_refOfEntry($1); }
  | NEW_IDENTIFIER { $$ = globals_specialRef($1); }
  ;
 

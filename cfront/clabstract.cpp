@@ -930,7 +930,7 @@ uentryList decl_fieldList(idDeclList decls, qtype q) {
         && !qualList_hasAliasQualifier(idDecl_getQuals(d))) {
       idDecl_addQual(d, qualList_hasExposureQualifier(idDecl_getQuals(d)) ? QU_DEPENDENT : QU_IMPONLY);
     }
-    uentry f = uentry_makeIdVariable(d);
+    uentry f = uentry_makeIdField(d);
     const char *name = idDecl_getName(d);
     if (name != nullptr) {
       uentry prev = uentryList_lookupField(res, name);
@@ -1018,6 +1018,26 @@ void globals_add(sRef s, qualList quals) {
     s_clause.currentGlobals = globSet_insert(s_clause.currentGlobals, c);
   }
   qualList_free(quals);
+}
+
+/* Globals lists, modifies lists and state clauses name storage: an entry
+** of another kind (a function, a constant, an enum member, a type) is
+** refused where it is named, and the list goes on without it. */
+static fileloc nameLocation(const char *name);
+static bool clause_namesStorage(uentry e, const char *where) {
+  if (uentry_isVariable(e) && !uentry_isFunctionVariable(e)) return true;
+  const char *name = uentry_rawName(e);
+  fileloc loc = nameLocation(name != nullptr ? name : "");
+  report(FLG_SYNTAX,
+         message("%s %q used in %s is not a variable", ekind_capName(uentry_getKind(e)), uentry_getName(e), where),
+         loc);
+  fileloc_free(loc);
+  return false;
+}
+
+sRef globals_refOfEntry(uentry e) {
+  if (!uentry_isValid(e) || !clause_namesStorage(e, "globals list")) return nullptr;
+  return uentry_getSref(e);
 }
 
 /* The reference of a special name ("nothing", "internalState",
@@ -1167,6 +1187,7 @@ sRef mods_refOfName(cstring name) {
 sRef mods_refOfIdentifier(uentry e) {
   const char *name = uentry_rawName(e);
   if (name != nullptr && uentry_isValid(currentParam(name))) return mods_refOfName(cstring_copy(name));
+  if (uentry_isValid(e) && !clause_namesStorage(e, "modifies list")) return nullptr;
   mods_checkVarName(e);
   /* Each clause holds its own copy: the body checks mark the members of a
   ** function's list as modified, and a mark on the variable's own
@@ -1369,6 +1390,7 @@ sRef stateClause_refOfEntry(uentry e) {
   const char *name = uentry_rawName(e);
   /* A parameter hides a global of its name. */
   if (name != nullptr && uentry_isValid(currentParam(name))) return stateClause_refOfName(cstring_copy(name));
+  if (!clause_namesStorage(e, "special clause")) return nullptr;
   if (uentry_isGlobalVariable(e)) {
     reportGlobalInClause(name, g_currentloc);
     return nullptr;

@@ -92,6 +92,7 @@ void globals_endList(void);
 void globals_setNone(void);
 void globals_add(sRef s, qualList quals);          /* quals consumed */
 sRef globals_specialRef(cstring name);
+sRef globals_refOfEntry(uentry e);                /* none for a non-variable */
 void globals_applyQuals(sRef s, qualList quals);
 void mods_set(sRefSet s);                          /* taken over */
 sRef mods_refOfName(cstring name);

@@ -1418,6 +1418,14 @@ void context_addDeferredSet(sRefSet s) {
 
 void context_deferSet(sRefSet s) { context_addDeferredSet(s); }
 
+/* A deferred set is processed at the end of the file; one freed before then
+** (the lists of a redeclaration, freed once merged into the first entry)
+** must leave the list. */
+void context_forgetDeferredSet(sRefSet s) {
+  if (s == NULL || s_deferred.empty()) return;
+  std::erase(s_deferred, s);
+}
+
 /* ------------------------------------------------------------------ */
 /* Functions, macros and blocks                                        */
 /* ------------------------------------------------------------------ */

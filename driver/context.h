@@ -243,6 +243,7 @@ void context_shiftSavedLocation(void);
 void context_restoreSavedLocation(void);
 void context_addDeferredSet(sRefSet s);
 void context_deferSet(sRefSet s);
+void context_forgetDeferredSet(sRefSet s);
 
 /* ------------------------------------------------------------------ */
 /* Functions, macros and blocks                                        */

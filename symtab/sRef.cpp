@@ -2878,6 +2878,30 @@ bool sRef_matches(sRef s1, sRef s2) {
   }
 }
 
+/* As sRef_matches, with the result of one declaration of a function the
+** same reference as the result of another: two declarations' clauses
+** naming result (or its fields) name the same storage. */
+bool sRef_matchesAcrossDeclarations(sRef s1, sRef s2) {
+  if (s1 == nullptr || s2 == nullptr) return s1 == s2 && s1 != nullptr;
+  if (s1->kind != s2->kind) return sRef_matches(s1, s2);
+  switch (s1->kind) {
+    case SK_RESULT:
+      return true;
+    case SK_ARRAYFETCH: {
+      bool k1 = s1->info->arrayfetch.indknown, k2 = s2->info->arrayfetch.indknown;
+      if (k1 != k2 || (k1 && s1->info->arrayfetch.ind != s2->info->arrayfetch.ind)) return false;
+      return sRef_matchesAcrossDeclarations(s1->info->arrayfetch.arr, s2->info->arrayfetch.arr);
+    }
+    case SK_FIELD:
+      return cstring_equal(s1->info->field.field, s2->info->field.field)
+          && sRef_matchesAcrossDeclarations(s1->info->field.rec, s2->info->field.rec);
+    case SK_PTR: case SK_ADR:
+      return sRef_matchesAcrossDeclarations(s1->info->ref, s2->info->ref);
+    default:
+      return sRef_matches(s1, s2);
+  }
+}
+
 bool sRef_isSameAlias(sRef s1, sRef s2) {
   if (s1 == nullptr || s2 == nullptr) return false;
   if (s1 == s2) return !sRef_isUnknownIndex(s1);

@@ -458,6 +458,7 @@ bool sRef_similar(sRef s1, sRef s2);
 bool sRef_isPartOf(sRef s1, sRef s2);
 bool sRef_isIdentical(sRef s1, sRef s2);
 bool sRef_matches(sRef s1, sRef s2);
+bool sRef_matchesAcrossDeclarations(sRef s1, sRef s2);
 bool sRef_isSameAlias(sRef s1, sRef s2);
 bool sRef_aliasesOrSameType(sRef s1, sRef s2);
 bool sRef_sameName(sRef s1, sRef s2);

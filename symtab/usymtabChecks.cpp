@@ -458,7 +458,10 @@ void usymtab_checkGlobReturn(uentry e, sRef glob) {
   sstate gs = sRef_getDefState(glob);
   if (sRef_isValid(glob) && (gs == SS_KILLED || gs == SS_UNDEFKILLED)) {
     if (sRef_isUndefined(s) || sRef_isUnuseable(s) || sRef_getDefState(s) == SS_UNKNOWN || sRef_isDead(s)) return;
-    if (ctype_isMutableThroughTypedefs(uentry_getRealType(e))) {
+    if (ctype_isMutableThroughTypedefs(uentry_getType(e))) {
+      /* Null holds nothing to release: a global released and then set to
+      ** null was released. */
+      if (sRef_isDefinitelyNull(s)) return;
       if (llerror_optReport(FLG_GLOBSTATE,
                             message("Killed global %q not released before return", uentry_getName(e)), loc)) {
         sRef_showStateInfo(s);

@@ -510,6 +510,24 @@ static cstring refsText(sRefSet s) {
   return res;
 }
 
+/* Whether each reference of one set is named by the other, and back. */
+static bool sameClauseRefs(sRefSet s, sRefSet t) {
+  auto covered = [](sRefSet from, sRefSet in) {
+    sRefSet_elements(from, el) {
+      bool found = false;
+      sRefSet_elements(in, other) {
+        if (sRef_matchesAcrossDeclarations(el, other)) {
+          found = true;
+          break;
+        }
+      }
+      if (!found) return false;
+    }
+    return true;
+  };
+  return covered(s, t) && covered(t, s);
+}
+
 void specialClauses_checkRedeclaration(uentry old, uentry unew) {
   specialClauses nclauses = uentry_getSpecialClauses(unew);
   if (specialClauses_isUndefined(nclauses)) return;
@@ -517,7 +535,7 @@ void specialClauses_checkRedeclaration(uentry old, uentry unew) {
   int declared = fileloc_isDefined(uentry_whereDeclared(old)) ? 1 : 0;
   specialClauses_elements(nclauses, cl) {
     sRefSet orefs = specialClauses_findRefs(oclauses, cl->state, cl->kind);
-    if (!sRefSet_equal(orefs, cl->refs)) {
+    if (!sameClauseRefs(orefs, cl->refs)) {
       if (llerror_optReport(FLG_INCONDEFS,
                             message("Function %q %rdeclared with inconsistent %q clause: %q", uentry_getName(old),
                                     declared, specialClause_unparseKind(cl), refsText(cl->refs)),

@@ -336,11 +336,15 @@ static void uentry_freeInfo(uentryInfo info, ekind kind) {
   switch (kind) {
     case KCONST: case KENUMMEMBER: multiVal_free(info->uconst.val); break;
     case KFCN:
+      context_forgetDeferredSet((sRefSet)info->fcn.globs);
+      context_forgetDeferredSet(info->fcn.mods);
       globSet_free(info->fcn.globs);
       sRefSet_free(info->fcn.mods);
       specialClauses_free(info->fcn.specclauses);
       break;
     case KITER:
+      context_forgetDeferredSet((sRefSet)info->iter.globs);
+      context_forgetDeferredSet(info->iter.mods);
       globSet_free(info->iter.globs);
       sRefSet_free(info->iter.mods);
       break;
@@ -1000,6 +1004,17 @@ uentry uentry_makeParam(idDecl t, int paramno) {
   return ue;
 }
 
+/* Set while the entries of a structure's fields are made: only a field
+** takes refs. */
+static bool s_makingField = false;
+
+uentry uentry_makeIdField(idDecl t) {
+  s_makingField = true;
+  uentry ue = uentry_makeIdVariable(t);
+  s_makingField = false;
+  return ue;
+}
+
 uentry uentry_makeIdVariable(idDecl t) {
   ctype ct = idDecl_getCtype(t);
   if (ctype_isFunction(ct)) return uentry_makeIdFunction(t);
@@ -1631,16 +1646,24 @@ static void uentry_reflectExit(uentry ue, qual q) {
                                 uentry_getName(ue), exitkind_unparse(old), exitkind_unparse(k)));
     }
     ue->info->fcn.exitCode = k;
-  } else if (uentry_isVariable(ue) && ctype_isFunction(ue->utype)) {
+  } else if (uentry_isVariable(ue) && ctype_isFunction(ue->utype) && !uentry_isAnyParam(ue)) {
+    /* A parameter stays a parameter: its exit behaviour cannot be told. */
     uentry_convertVarFunction(ue);
     if (uentry_isFunction(ue)) ue->info->fcn.exitCode = k;
+  } else if (uentry_isAnyParam(ue)) {
+    uentry_annotError(message("Exit qualifier %s used with non-function parameter %q", qual_unparse(q),
+                              uentry_getName(ue)));
   } else {
     uentry_annotError(message("Exit qualifier %s used with non-function (type %s)", qual_unparse(q), ctype_unparse(ue->utype)));
   }
 }
 
 static void uentry_reflectNullPred(uentry ue, qual q) {
-  if (uentry_isVariable(ue) && ctype_isFunction(ue->utype)) uentry_convertVarFunction(ue);
+  if (uentry_isVariable(ue) && ctype_isFunction(ue->utype) && !uentry_isAnyParam(ue)) uentry_convertVarFunction(ue);
+  if (uentry_isAnyParam(ue)) {
+    uentry_annotError(message("Qualifier %s used with non-function parameter %q", qual_unparse(q), uentry_getName(ue)));
+    return;
+  }
   if (!uentry_isFunction(ue)) {
     uentry_annotError(message("Qualifier %s used with non-function", qual_unparse(q)));
     return;
@@ -1705,7 +1728,7 @@ void uentry_reflectOtherQualifier(uentry ue, qual q) {
       uentry_reflectRefCounted(ue);
       break;
     case QU_REFS:
-      if (uentry_isVariable(ue) && !uentry_isParam(ue)) uentry_setAliasKind(ue, AK_REFS);
+      if (s_makingField && uentry_isVariable(ue) && !uentry_isParam(ue)) uentry_setAliasKind(ue, AK_REFS);
       else uentry_annotError(message("Refs qualifier used on non-structure field: %q", uentry_unparse(ue)));
       break;
     case QU_NEWREF: case QU_KILLREF: case QU_TEMPREF:

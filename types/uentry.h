@@ -201,6 +201,7 @@ uentry uentry_makeParam(idDecl t, int paramno);
 /* A function entry for a function type, else a variable at the current
 ** location, defined there unless it became extern. */
 uentry uentry_makeIdVariable(idDecl t);
+uentry uentry_makeIdField(idDecl t);
 uentry uentry_makeIdConstant(idDecl t);
 uentry uentry_makeIdDatatype(idDecl t);
 uentry uentry_makeIdFunction(idDecl t);
