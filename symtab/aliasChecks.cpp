@@ -232,8 +232,43 @@ void restoreAliasKinds(sRef s) {
 static void setDeadMaybeComplete(sRef s, bool complete, fileloc loc) {
   if (complete) sRef_setDeadComplete(s, loc); else sRef_setDead(s, loc);
 }
+/* Whether al is taken for an alias of s, an element at an unknown index,
+** only because it aliases elements at known indices (r after r = a[0]): the
+** storage a[i] holds need not be that one. */
+static bool aliasesOnlyKnownElements(sRef al, sRef s) {
+  sRefSet held = usymtab_canAlias(al);
+  bool any = false, onlyKnown = true;
+  sRefSet_elements(held, h) {
+    if (!sRef_similar(h, s)) continue;
+    any = true;
+    if (!(sRef_getKind(h) == SK_ARRAYFETCH && sRef_isIndexKnown(h))) onlyKnown = false;
+  }
+  sRefSet_free(held);
+  return any && onlyKnown;
+}
+
 static void setKeptMaybeComplete(sRef s, bool complete, fileloc loc) {
-  if (complete) sRef_setKeptComplete(s, loc); else sRef_setKept(s, loc);
+  if (!complete) {
+    sRef_setKept(s, loc);
+    return;
+  }
+  if (!(sRef_getKind(s) == SK_ARRAYFETCH && !sRef_isIndexKnown(s) && !sRef_isOffset(s))) {
+    sRef_setKeptComplete(s, loc);
+    return;
+  }
+  /* An element at an unknown index is kept with the references that may
+  ** hold the same element, not with those holding an element at a known
+  ** index (a[0] = a[n] hands on what a[n] held, not what r = a[0] holds). */
+  if (!sRef_isShared(s)) sRef_setKept(s, loc);
+  sRefSet aliases = usymtab_allAliases(s);
+  sRefSet_elements(aliases, al) {
+    if (sRef_isExternal(al) || sRef_isExternal(sRef_getRootBase(al)) || sRef_isOffset(al)
+        || aliasesOnlyKnownElements(al, s))
+      continue;
+    sRef cur = sRef_updateSref(al);
+    if (cur != nullptr && !sRef_isShared(cur)) sRef_setKept(cur, loc);
+  }
+  sRefSet_free(aliases);
 }
 static void setDependentMaybeComplete(sRef s, bool complete, fileloc loc) {
   if (complete) sRef_setDependentComplete(s, loc); else sRef_setDependent(s, loc);
