@@ -1110,14 +1110,20 @@ void checkReturnTransfer(exprNode e, uentry fcn) {
   }
 }
 
-/* The before-call clauses of the called function for a special
-** parameter: clause roots count parameters from 0. */
+static bool isUndefinedOrUnuseable(sRef s) { return sRef_isUndefined(s) || sRef_isUnuseable(s); }
+
+/* The clauses of the called function for a special parameter: those on
+** the state before the call are checked, and those on the state after it
+** take effect: clause roots count parameters from 0. */
 static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int argno) {
   fileloc loc = exprNode_loc(arg);
   specialClauses_elements(uentry_getSpecialClauses(fentry), cl) {
-    if (!specialClause_isBefore(cl)) continue;
-    sRefTest test = specialClause_getPreTestFunction(cl);
+    bool before = specialClause_isBefore(cl);
+    if (!before && !specialClause_isAfter(cl)) continue;
+    sRefTest test = before ? specialClause_getPreTestFunction(cl) : nullptr;
     sRefMod effect = specialClause_getCallEffectFunction(cl);
+    /* A pointer the call leaves null or not null holds a value. */
+    bool givesValue = !before && (cl->kind == SP_ISNULL || cl->kind == SP_ISNOTNULL);
     sRefSet_elements(specialClause_getRefs(cl), r) {
       sRef root = sRef_getRootBase(r);
       if (sRef_isResult(root)) continue;
@@ -1145,14 +1151,15 @@ static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int
       }
       if (effect != nullptr) {
         sRefSet targets = sRef_replaceRootEachElement(r, fref, true);
-        sRefSet_elements(targets, rb) { effect(rb, loc); }
+        sRefSet_elements(targets, rb) {
+          if (givesValue && (isUndefinedOrUnuseable(rb) || sRef_isAllocated(rb))) sRef_setDefined(rb, loc);
+          effect(rb, loc);
+        }
         sRefSet_free(targets);
       }
     }
   }
 }
-
-static bool isUndefinedOrUnuseable(sRef s) { return sRef_isUndefined(s) || sRef_isUnuseable(s); }
 
 static void reportUnallocated(sRef fref, exprNode arg, const char *what) {
   if (isUndefinedOrUnuseable(fref)) {
