@@ -1540,6 +1540,12 @@ static bool exprNode_transferStorage(exprNode lhs, exprNode rhs, bool isInit, bo
       }
     }
   }
+  /* A transfer that ends the value's ownership (to a newref variable, or
+  ** of fresh storage to an only global) releases the value under its own
+  ** name: the target holds the storage now, in the state the value had. */
+  sRef vs = rhs->sref;
+  bool vsLive = vs != NULL && !sRef_isDead(vs);
+  sstate vsState = vs != NULL ? sRef_getDefState(vs) : SS_UNKNOWN;
   if (!ctype_isRealFunction(rhs->typ)) {
     if (isInit) checkInitTransfer(lhs, rhs);
     else checkAssignTransfer(lhs, rhs);
@@ -1547,7 +1553,11 @@ static bool exprNode_transferStorage(exprNode lhs, exprNode rhs, bool isInit, bo
     sRef_setDefState(lhs->sref, sRef_getDefState(rhs->sref), lhs->loc);
     sRef_setNullState(lhs->sref, sRef_getNullState(rhs->sref), lhs->loc);
   }
+  bool ended = vsLive && sRef_isDead(vs) && !compound;
   if (!(isInit && sRef_isGlobal(lhs->sref))) exprNode_updateStorage(lhs, rhs, compound);
+  if (ended && lhs->sref != NULL && lhs->sref != vs && sRef_isDead(lhs->sref)) {
+    sRef_setDefState(lhs->sref, vsState, rhs->loc);
+  }
   return true;
 }
 

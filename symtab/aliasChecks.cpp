@@ -232,8 +232,43 @@ void restoreAliasKinds(sRef s) {
 static void setDeadMaybeComplete(sRef s, bool complete, fileloc loc) {
   if (complete) sRef_setDeadComplete(s, loc); else sRef_setDead(s, loc);
 }
+/* Whether al is taken for an alias of s, an element at an unknown index,
+** only because it aliases elements at known indices (r after r = a[0]): the
+** storage a[i] holds need not be that one. */
+static bool aliasesOnlyKnownElements(sRef al, sRef s) {
+  sRefSet held = usymtab_canAlias(al);
+  bool any = false, onlyKnown = true;
+  sRefSet_elements(held, h) {
+    if (!sRef_similar(h, s)) continue;
+    any = true;
+    if (!(sRef_getKind(h) == SK_ARRAYFETCH && sRef_isIndexKnown(h))) onlyKnown = false;
+  }
+  sRefSet_free(held);
+  return any && onlyKnown;
+}
+
 static void setKeptMaybeComplete(sRef s, bool complete, fileloc loc) {
-  if (complete) sRef_setKeptComplete(s, loc); else sRef_setKept(s, loc);
+  if (!complete) {
+    sRef_setKept(s, loc);
+    return;
+  }
+  if (!(sRef_getKind(s) == SK_ARRAYFETCH && !sRef_isIndexKnown(s) && !sRef_isOffset(s))) {
+    sRef_setKeptComplete(s, loc);
+    return;
+  }
+  /* An element at an unknown index is kept with the references that may
+  ** hold the same element, not with those holding an element at a known
+  ** index (a[0] = a[n] hands on what a[n] held, not what r = a[0] holds). */
+  if (!sRef_isShared(s)) sRef_setKept(s, loc);
+  sRefSet aliases = usymtab_allAliases(s);
+  sRefSet_elements(aliases, al) {
+    if (sRef_isExternal(al) || sRef_isExternal(sRef_getRootBase(al)) || sRef_isOffset(al)
+        || aliasesOnlyKnownElements(al, s))
+      continue;
+    sRef cur = sRef_updateSref(al);
+    if (cur != nullptr && !sRef_isShared(cur)) sRef_setKept(cur, loc);
+  }
+  sRefSet_free(aliases);
 }
 static void setDependentMaybeComplete(sRef s, bool complete, fileloc loc) {
   if (complete) sRef_setDependentComplete(s, loc); else sRef_setDependent(s, loc);
@@ -1075,14 +1110,20 @@ void checkReturnTransfer(exprNode e, uentry fcn) {
   }
 }
 
-/* The before-call clauses of the called function for a special
-** parameter: clause roots count parameters from 0. */
+static bool isUndefinedOrUnuseable(sRef s) { return sRef_isUndefined(s) || sRef_isUnuseable(s); }
+
+/* The clauses of the called function for a special parameter: those on
+** the state before the call are checked, and those on the state after it
+** take effect: clause roots count parameters from 0. */
 static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int argno) {
   fileloc loc = exprNode_loc(arg);
   specialClauses_elements(uentry_getSpecialClauses(fentry), cl) {
-    if (!specialClause_isBefore(cl)) continue;
-    sRefTest test = specialClause_getPreTestFunction(cl);
+    bool before = specialClause_isBefore(cl);
+    if (!before && !specialClause_isAfter(cl)) continue;
+    sRefTest test = before ? specialClause_getPreTestFunction(cl) : nullptr;
     sRefMod effect = specialClause_getCallEffectFunction(cl);
+    /* A pointer the call leaves null or not null holds a value. */
+    bool givesValue = !before && (cl->kind == SP_ISNULL || cl->kind == SP_ISNOTNULL);
     sRefSet_elements(specialClause_getRefs(cl), r) {
       sRef root = sRef_getRootBase(r);
       if (sRef_isResult(root)) continue;
@@ -1110,14 +1151,15 @@ static void checkSpecialParamClauses(exprNode arg, sRef fref, uentry fentry, int
       }
       if (effect != nullptr) {
         sRefSet targets = sRef_replaceRootEachElement(r, fref, true);
-        sRefSet_elements(targets, rb) { effect(rb, loc); }
+        sRefSet_elements(targets, rb) {
+          if (givesValue && (isUndefinedOrUnuseable(rb) || sRef_isAllocated(rb))) sRef_setDefined(rb, loc);
+          effect(rb, loc);
+        }
         sRefSet_free(targets);
       }
     }
   }
 }
-
-static bool isUndefinedOrUnuseable(sRef s) { return sRef_isUndefined(s) || sRef_isUnuseable(s); }
 
 static void reportUnallocated(sRef fref, exprNode arg, const char *what) {
   if (isUndefinedOrUnuseable(fref)) {

@@ -1504,6 +1504,14 @@ bool sRef_isNotDeadOrUndefined(sRef s) {
   return d != SS_UNUSEABLE && d != SS_UNDEFINED && d != SS_DEAD;
 }
 
+bool sRef_isNotDeadOrUnallocated(sRef s) {
+  if (sRef_isNotDeadOrUndefined(s)) return true;
+  if (s->defstate != SS_UNDEFINED) return false;
+  if (s->kind != SK_PTR && s->kind != SK_ARRAYFETCH && s->kind != SK_FIELD) return false;
+  sRef base = sRef_getBaseSafe(s);
+  return base != nullptr && (s->kind == SK_FIELD ? sRef_isNotDeadOrUnallocated(base) : sRef_isNotDeadOrUndefined(base));
+}
+
 bool sRef_isDeadOrUndefinedOrNull(sRef s) {
   if (s == nullptr) return false;
   sstate d = s->defstate;

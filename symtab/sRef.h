@@ -321,6 +321,10 @@ bool sRef_isUndefined(sRef s);
 bool sRef_isUnuseable(sRef s);
 bool sRef_isReasonable(sRef s);
 bool sRef_isNotDeadOrUndefined(sRef s);  /* TRUE for NULL */
+/* Not released, and allocated: defined, or undefined storage reached from
+** storage that is itself allocated or defined (what malloc returned points
+** to).  TRUE for NULL. */
+bool sRef_isNotDeadOrUnallocated(sRef s);
 bool sRef_isDeadOrUndefinedOrNull(sRef s);
 bool sRef_isAllocatedUnused(sRef s);
 bool sRef_isNotNull(sRef s);

@@ -226,12 +226,18 @@ static void sRef_mergeAliasKinds(sRef res, sRef other, clause cl, bool resTaken,
     res->aliaskind = AK_ERROR;
     return;
   }
+  /* Never given a value on one path and null on the other, the reference
+  ** holds no storage after the join: the null path's kind is not taken. */
+  if (sRef_isUndefined(res) && sRef_isDefinitelyNull(other)) return;
   if (rk == AK_UNKNOWN || rk == AK_ERROR || sRef_isUndefined(res)) {
     res->aliaskind = ok;
     res->aliasinfo = stateInfo_update(res->aliasinfo, other->aliasinfo);
     return;
   }
-  if (sRef_isUndefined(other)) return;
+  if (sRef_isUndefined(other)) {
+    if (sRef_isDefinitelyNull(res)) sRef_takeAliasKind(res, ok, other, true);
+    return;
+  }
   if ((alkind_isOneOf(rk, { AK_UNIQUE, AK_TEMP, AK_IMPTEMP }) && ok == AK_LOCAL)
       || (alkind_isOneOf(ok, { AK_UNIQUE, AK_TEMP, AK_IMPTEMP }) && rk == AK_LOCAL)) {
     sRef_takeAliasKind(res, AK_LOCAL, other, true);

@@ -34,6 +34,7 @@
 #include "flags.h"
 #include "llerror.h"
 #include "ynm.h"
+#include "tagName.h"
 
 /* Known null by a test of the current path, for s or an alias of s. */
 static bool isProbableNullAlias(sRef s) { return sRef_anyAlias(usymtab_isProbableNull, s); }
@@ -356,7 +357,16 @@ static void usymtab_checkReturnClauses(uentry fcn, fileloc loc) {
       if (sRef_isParam(root)) {
         uentry p = usymtab_getParam(sRef_getParam(root));
         uentry cur = usymtab_lookupSafe(uentry_rawName(p));
-        if (uentry_isValid(cur)) rb = sRef_replaceRoot(r, uentry_getSref(cur));
+        /* The parameter itself is judged as the body left it: by its
+        ** body copy (the parameter keeps the state it was declared with). */
+        const char *pn = uentry_rawName(p);
+        uentry body = r == root && pn != nullptr && pn[0] == PARAM_PREFIX ? usymtab_lookupSafe(pn + 1) : nullptr;
+        if (uentry_isValid(body) && uentry_isVariable(body) && sRef_isValid(uentry_getSref(body))
+            && ctype_match(sRef_getType(uentry_getSref(body)), uentry_getType(p))) {
+          rb = uentry_getSref(body);
+        } else if (uentry_isValid(cur)) {
+          rb = sRef_replaceRoot(r, uentry_getSref(cur));
+        }
       } else if (!sRef_isNew(root) && !sRef_isType(root) && !sRef_isKindUnknown(root)) {
         llbug(message("Bad branch taken!"));
         continue;

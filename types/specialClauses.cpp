@@ -260,8 +260,9 @@ sRefTest specialClause_getPreTestFunction(specialClause cl) {
     case SP_USES: return sRef_isUsable;
     case SP_DEFINES:
     case SP_ALLOCATES: return sRef_isNotUsableMutableOrNull;
-    case SP_RELEASES:
-    case SP_SETS: return sRef_isNotDeadOrUndefined;
+    case SP_RELEASES: return sRef_isNotDeadOrUndefined;
+    /* What a call sets may be undefined before it, not unallocated. */
+    case SP_SETS: return sRef_isNotDeadOrUnallocated;
     default:
       if (isStateKind(cl->kind)) return stateKindTest(cl->kind);
       break;
@@ -383,8 +384,10 @@ sRefMod specialClause_getCallEffectFunction(specialClause cl) {
   if (cl == nullptr || cl->state == TK_BEFORE) return nullptr;
   switch (cl->kind) {
     case SP_USES: return nullptr;
-    case SP_DEFINES:
-    case SP_SETS: return sRef_setDefinedNoClearComplete;
+    case SP_DEFINES: return sRef_setDefinedNoClearComplete;
+    /* Set storage is completely defined after the call, what it points to
+    ** as well. */
+    case SP_SETS: return sRef_setDefinedComplete;
     case SP_ALLOCATES: return sRef_setAllocatedComplete;
     case SP_RELEASES: return sRef_setDeadComplete;
     default:
