@@ -1573,6 +1573,13 @@ static sRef exprNode_derefBase(exprNode e) {
   return operand->sref;
 }
 
+/* A pointer stepped along an array (p++, --p) points at another element:
+** what was known of *p (released, say) is not known of the new *p. */
+static void exprNode_stepPointer(exprNode e) {
+  if (e == NULL || e->sref == NULL || context_getProtectVars()) return;
+  if (ctype_isPointer(ctype_realType(sRef_getType(e->sref)))) sRef_clearDerived(e->sref);
+}
+
 exprNode exprNode_preOp(exprNode e, lltok op) {
   exprNode r = exprNode_valueCopy(e);
   if (e != NULL) {
@@ -1700,6 +1707,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
                       e->loc);
     } else {
       exprNode_recordSet(r, e->sref);
+      exprNode_stepPointer(e);
     }
     ctype n = rt;
     if (!ctype_conjNarrowNumeric(&n) && !ctype_isArrayOrPointerDeep(rt)) {
@@ -1734,6 +1742,7 @@ exprNode exprNode_postOp(exprNode e, lltok op) {
   exprNode_checkMacroParens(e);
   exprNode_checkUseState(r, e->sref, e->loc);
   exprNode_recordSet(r, e->sref);
+  exprNode_stepPointer(e);
   if (e->sref != NULL && !e->sref->mark) {
     exprNode_report(FLG_MACROPARAMS,
                     message("Operand of %s is macro parameter (non-functional): %s%s", ops, exprNode_unparse(e), ops),

@@ -1675,11 +1675,18 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
           || (sRef_getDefState(s) == SS_PARTIALLYDEFINED && !sRef_hasDerivs(s))) {
         return true;
       }
+      /* What a dependent pointer reaches is owned elsewhere (the prev link
+      ** of a doubly linked list): releasing s releases nothing behind it,
+      ** whatever was done through it. */
+      if (sRef_isDependent(s)) return true;
     }
 
+    /* The elements are looked at whatever their state: those released
+    ** element by element (free (v[i]) in a loop, or v[0] and v[1]) are
+    ** the storage s points to, which *v names too. */
     ctype ct = ctype_realType(sRef_getType(s));
     if (ctype_isPointer(ct)) {
-      s = sRef_getUnknownElementOrTarget(s, false);
+      s = sRef_getUnknownElementOrTarget(s, true);
       top = false;
       depth++;
       continue;
@@ -1687,7 +1694,7 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
     if (ctype_isArray(ct)) {
       sstate st = sRef_getDefState(s);
       if ((st == SS_UNKNOWN || st == SS_ALLOCATED) && !sRef_hasDerivs(s)) return false;
-      s = sRef_getUnknownElementOrTarget(s, false);
+      s = sRef_getUnknownElementOrTarget(s, true);
       top = false;
       depth++;
       continue;

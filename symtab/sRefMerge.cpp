@@ -329,6 +329,14 @@ static bool sRef_checkReleasedLiveUnlessNull(sRef s, bool altBranch, fileloc loc
   return otherBaseNull || sRef_checkReleasedLive(s, altBranch, loc);
 }
 
+/* An element at an unknown index released in a loop's body (free (v[i])
+** for each i) stands for every element the loop reaches: where the loop
+** is left the array's elements are released, though the path that never
+** entered the loop had not yet looked at them. */
+static bool sRef_isLoopReleasedElement(sRef s, clause cl) {
+  return (cl == WHILECLAUSE || cl == FORCLAUSE) && sRef_isUnknownIndex(s) && (sRef_isDead(s) || sRef_isMaybeDead(s));
+}
+
 static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
                                 int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
@@ -336,6 +344,10 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
   sRefSet_elements(resSet, m) {
     sRef o = sRefSet_lookupMember(otherSet, m);
     if (o == nullptr) {
+      if (sRef_isLoopReleasedElement(m, cl)) {
+        res = sRefSet_insert(res, m);
+        continue;
+      }
       sRef_checkReleasedLiveUnlessNull(m, true, loc, otherNull);
       continue;
     }
@@ -365,7 +377,10 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
     if (!sRef_isEqualOrder(m, o)) sRef_combineSimilar(m, o);
     res = sRefSet_insert(res, m);
   }
-  sRefSet_elements(otherSet, o) { sRef_checkReleasedLiveUnlessNull(o, false, loc, resNull); }
+  sRefSet_elements(otherSet, o) {
+    if (sRef_isLoopReleasedElement(o, cl)) res = sRefSet_insert(res, o);
+    else sRef_checkReleasedLiveUnlessNull(o, false, loc, resNull);
+  }
   sRefSet_free(resSet);
   return res;
 }
@@ -394,7 +409,7 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
     res = sRefSet_insert(res, m);
   }
   sRefSet_elements(otherSet, o) {
-    if (sRefSet_hasSimilarMember(res, o)) continue;
+    if (sRefSet_hasSimilarMember(res, o) && !sRef_isLoopReleasedElement(o, cl)) continue;
     if (!resNull) sRef_checkReleasedLiveTree(o, false, loc);
     res = sRefSet_insert(res, o);
   }
