@@ -1635,7 +1635,33 @@ void checkGlobReturn(uentry glob) {
 /* The complete-destruction walk                                       */
 /* ------------------------------------------------------------------ */
 
+/* The local variable of the function that still holds s's storage (not
+** released, not null, not reached through the storage being released),
+** or NULL: after next = n->next, releasing n leaves the rest of the list
+** to next. */
+static sRef liveLocalHolder(sRef s, sRef released) {
+  sRef rroot = sRef_getRootBase(released);
+  sRef holder = nullptr;
+  sRefSet aliases = usymtab_allAliases(s);
+  sRefSet_elements(aliases, al) {
+    if (sRef_isExternal(al)) continue;
+    sRef cur = sRef_updateSref(al);
+    if (cur == nullptr || cur->kind != SK_CVAR || !sRef_isLocalVar(cur) || sRef_sameName(cur, rroot)) continue;
+    if (sRef_isDead(cur) || sRef_isMaybeDead(cur) || sRef_isDefinitelyNull(cur)) continue;
+    holder = cur;
+    break;
+  }
+  sRefSet_free(aliases);
+  return holder;
+}
+
+static bool checkDestroyedFrom(exprNode fexp, sRef s, sRef released, bool top, fileloc loc, int depth, int reason);
+
 bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int depth, int reason) {
+  return checkDestroyedFrom(fexp, s, s, top, loc, depth, reason);
+}
+
+static bool checkDestroyedFrom(exprNode fexp, sRef s, sRef released, bool top, fileloc loc, int depth, int reason) {
   for (;;) {
     if (depth >= destroyWalkLimit) {
       llerror_quietBug(message("checkCompletelyDestroyed: too deep: %s / %q", exprNode_unparse(fexp),
@@ -1649,6 +1675,13 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
     if (!top) {
       bool candidate = (sRef_isFresh(s) || sRef_isOnly(s)) && !sRef_isDead(s) && !sRef_isUnuseable(s)
                        && !sRef_isDefinitelyNull(s) && !sRef_isObserver(s) && !sRef_isExposed(s);
+      /* Storage a local still holds is not leaked by this release: the
+      ** local owns it from now on, and answers for it when it goes. */
+      sRef holder = candidate ? liveLocalHolder(s, released) : nullptr;
+      if (holder != nullptr) {
+        sRef_setAliasKind(holder, s->aliaskind, loc);
+        return true;
+      }
       if (candidate) {
         if (sRef_isMaybeDead(s) || sRef_getDefState(s) == SS_RELDEF) {
           cstring text = exprNode_isDefined(fexp)
@@ -1713,7 +1746,7 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
         for (int i = 0; i < n; i++) {
           uentry fe = uentryList_getN(fields, i);
           if (!uentry_isValid(fe)) continue;
-          if (!checkCompletelyDestroyed(fexp, sRef_makeField(s, uentry_rawName(fe)), false, loc, depth + 1, reason)) {
+          if (!checkDestroyedFrom(fexp, sRef_makeField(s, uentry_rawName(fe)), released, false, loc, depth + 1, reason)) {
             all = false;
           }
         }
