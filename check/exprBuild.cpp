@@ -516,6 +516,14 @@ static void exprNode_updateStorage(exprNode target, exprNode value, bool compoun
   if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref, value->loc);
   if (!compound && ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
     usymtab_clearAlias(ts);
+    /* The place under its other names (*res when pp = res and *pp is
+    ** stored into) no longer holds the old value either: what still
+    ** aliased it there (victim after victim = *pp) keeps the value alone. */
+    sRefSet same = sRef_sameStorageAliases(ts);
+    sRefSet_elements(same, al) {
+      if (!sRef_isExternal(al) && al != ts) usymtab_clearAlias(sRef_updateSref(al));
+    }
+    sRefSet_free(same);
     usymtab_addMustAlias(ts, value->sref);
   }
   if (sRef_possiblyNull(ts) && usymtab_checkAllAliases(ts)) usymtab_unguard(ts);
