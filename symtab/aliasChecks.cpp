@@ -1635,10 +1635,10 @@ void checkGlobReturn(uentry glob) {
 /* The complete-destruction walk                                       */
 /* ------------------------------------------------------------------ */
 
-/* The local variable of the function that still holds s's storage (not
-** released, not null, not reached through the storage being released),
-** or NULL: after next = n->next, releasing n leaves the rest of the list
-** to next. */
+/* The local variable of the function (not a parameter, not static) that
+** still holds s's storage (not released, not null, not reached through
+** the storage being released), or NULL: after next = n->next, releasing n
+** leaves the rest of the list to next. */
 static sRef liveLocalHolder(sRef s, sRef released) {
   sRef rroot = sRef_getRootBase(released);
   sRef holder = nullptr;
@@ -1646,7 +1646,10 @@ static sRef liveLocalHolder(sRef s, sRef released) {
   sRefSet_elements(aliases, al) {
     if (sRef_isExternal(al)) continue;
     sRef cur = sRef_updateSref(al);
-    if (cur == nullptr || cur->kind != SK_CVAR || !sRef_isLocalVar(cur) || sRef_sameName(cur, rroot)) continue;
+    if (cur == nullptr || cur->kind != SK_CVAR || !sRef_isLocalNotStatic(cur) || sRef_isFunctionParamVar(cur)
+        || sRef_sameName(cur, rroot)) {
+      continue;
+    }
     if (sRef_isDead(cur) || sRef_isMaybeDead(cur) || sRef_isDefinitelyNull(cur)) continue;
     holder = cur;
     break;
@@ -1677,7 +1680,7 @@ static bool checkDestroyedFrom(exprNode fexp, sRef s, sRef released, bool top, f
                        && !sRef_isDefinitelyNull(s) && !sRef_isObserver(s) && !sRef_isExposed(s);
       /* Storage a local still holds is not leaked by this release: the
       ** local owns it from now on, and answers for it when it goes. */
-      sRef holder = candidate ? liveLocalHolder(s, released) : nullptr;
+      sRef holder = candidate && reason == 2 ? liveLocalHolder(s, released) : nullptr;
       if (holder != nullptr) {
         sRef_setAliasKind(holder, s->aliaskind, loc);
         return true;

@@ -216,15 +216,16 @@ static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind 
     sRef_takeAliasKind(res, AK_KEPT, other, true);
     return;
   }
-  /* A pointer that is null on one path references no storage there: it
-  ** leaves with what the other path gave it (a list walked to its end by
-  ** n = next is null where the loop is left, and only where it was never
-  ** entered). */
-  if (usymtab_isProbableNullAltBranch(res)) {
-    sRef_takeAliasKind(res, ok, other, true);
-    return;
+  /* A loop whose test says a pointer is not null is left where it is
+  ** null, whether the body ran or not: it references no storage there
+  ** (a list walked to its end by n = next). */
+  if (cl == WHILECLAUSE || cl == FORCLAUSE) {
+    if (usymtab_isProbableNullAltBranch(res)) {
+      sRef_takeAliasKind(res, ok, other, true);
+      return;
+    }
+    if (usymtab_isProbableNull(other)) return;
   }
-  if (usymtab_isProbableNull(other)) return;
   sRef_aliasConflict(res, other, rk, ok, cl, resTaken, loc);
 }
 
