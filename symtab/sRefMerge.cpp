@@ -186,6 +186,10 @@ static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, claus
   res->aliaskind = sRef_isLocalVar(res) ? AK_LOCAL : AK_UNKNOWN;
 }
 
+static sRefSet loopExitNulls = nullptr;
+
+void sRef_setLoopExitNulls(sRefSet refs) { loopExitNulls = refs; }
+
 static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, bool resTaken,
                                         fileloc loc) {
   if (alkind_isDependent(rk)) {
@@ -216,15 +220,12 @@ static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind 
     sRef_takeAliasKind(res, AK_KEPT, other, true);
     return;
   }
-  /* A loop whose test says a pointer is not null is left where it is
-  ** null, whether the body ran or not: it references no storage there
-  ** (a list walked to its end by n = next). */
-  if (cl == WHILECLAUSE || cl == FORCLAUSE) {
-    if (usymtab_isProbableNullAltBranch(res)) {
-      sRef_takeAliasKind(res, ok, other, true);
-      return;
-    }
-    if (usymtab_isProbableNull(other)) return;
+  /* A loop left only through its test n != NULL leaves n null, whether
+  ** the body ran or not: it references no storage there (a list walked to
+  ** its end by n = next). */
+  if ((cl == WHILECLAUSE || cl == FORCLAUSE) && sRefSet_hasSimilarMember(loopExitNulls, res)) {
+    sRef_takeAliasKind(res, ok, other, true);
+    return;
   }
   sRef_aliasConflict(res, other, rk, ok, cl, resTaken, loc);
 }

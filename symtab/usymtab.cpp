@@ -1687,6 +1687,11 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     usymtab_refineGuard(fg, ttab, ftab, false, fnull, tbranch, fbranch);
   }
 
+  /* A loop left only through its test leaves what the test guards null
+  ** (while (n != NULL) ... n = next): the join knows it. */
+  bool loopExit = (cl == WHILECLAUSE || cl == FORCLAUSE) && tnull && !exprNode_canExitLoop(tbranch);
+  sRef_setLoopExitNulls(loopExit ? guardSet_getTrueGuards(pg) : nullptr);
+
   /* The false table's entries are merged with the true table's copies of
   ** the same names (a large true table is searched through its name
   ** index). */
@@ -1733,6 +1738,7 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     }
   }
 
+  sRef_setLoopExitNulls(nullptr);
   if ((cl == WHILECLAUSE || cl == FORCLAUSE) && !exprNode_canExitLoop(tbranch)) {
     usymtab_refineLoopExit(pg, env, tnull);
   }
