@@ -516,6 +516,14 @@ static void exprNode_updateStorage(exprNode target, exprNode value, bool compoun
   if (!ctype_isStructOrUnionDeep(target->typ)) sRef_copyStateComplete(ts, value->sref, value->loc);
   if (!compound && ctype_isMutable(target->typ) && ts != NULL && !sRef_isKindUnknown(ts)) {
     usymtab_clearAlias(ts);
+    /* The place under its other names (*res when pp = res and *pp is
+    ** stored into) no longer holds the old value either: what still
+    ** aliased it there (victim after victim = *pp) keeps the value alone. */
+    sRefSet same = sRef_sameStorageAliases(ts);
+    sRefSet_elements(same, al) {
+      if (!sRef_isExternal(al) && al != ts) usymtab_clearAlias(sRef_updateSref(al));
+    }
+    sRefSet_free(same);
     usymtab_addMustAlias(ts, value->sref);
   }
   if (sRef_possiblyNull(ts) && usymtab_checkAllAliases(ts)) usymtab_unguard(ts);
@@ -1583,6 +1591,13 @@ static sRef exprNode_derefBase(exprNode e) {
   return operand->sref;
 }
 
+/* A pointer stepped along an array (p++, --p) points at another element:
+** what was known of *p (released, say) is not known of the new *p. */
+static void exprNode_stepPointer(exprNode e) {
+  if (e == NULL || e->sref == NULL || context_getProtectVars()) return;
+  if (ctype_isPointer(ctype_realType(sRef_getType(e->sref)))) sRef_clearDerived(e->sref);
+}
+
 exprNode exprNode_preOp(exprNode e, lltok op) {
   exprNode r = exprNode_valueCopy(e);
   if (e != NULL) {
@@ -1710,6 +1725,7 @@ exprNode exprNode_preOp(exprNode e, lltok op) {
                       e->loc);
     } else {
       exprNode_recordSet(r, e->sref);
+      exprNode_stepPointer(e);
     }
     ctype n = rt;
     if (!ctype_conjNarrowNumeric(&n) && !ctype_isArrayOrPointerDeep(rt)) {
@@ -1744,6 +1760,7 @@ exprNode exprNode_postOp(exprNode e, lltok op) {
   exprNode_checkMacroParens(e);
   exprNode_checkUseState(r, e->sref, e->loc);
   exprNode_recordSet(r, e->sref);
+  exprNode_stepPointer(e);
   if (e->sref != NULL && !e->sref->mark) {
     exprNode_report(FLG_MACROPARAMS,
                     message("Operand of %s is macro parameter (non-functional): %s%s", ops, exprNode_unparse(e), ops),

@@ -461,8 +461,9 @@ extern int /*@alt void@*/ system(/*@null@*/ const char *string);
 extern /*@null@*/ /*@only@*/ void *calloc(size_t nmemb, size_t size) /*@modifies nothing@*/;
 extern /*@null@*/ /*@only@*/ /*@out@*/ void *malloc(size_t size) /*@modifies nothing@*/;
 /* realloc hands ptr's block back as its result (returned): where the
-** result is null the call failed and ptr is still the caller's. */
-extern /*@null@*/ /*@only@*/ void *realloc(/*@null@*/ /*@only@*/ /*@returned@*/ void *ptr, size_t size) /*@modifies *ptr@*/;
+** result is null the call failed and ptr is still the caller's.  The
+** block is moved as it is, so its contents need not be defined (out). */
+extern /*@null@*/ /*@only@*/ void *realloc(/*@null@*/ /*@out@*/ /*@only@*/ /*@returned@*/ void *ptr, size_t size) /*@modifies *ptr@*/;
 extern void free(/*@null@*/ /*@out@*/ /*@only@*/ void *ptr) /*@modifies *ptr@*/;
 extern /*@exits@*/ void abort(void);
 extern int atexit(void (*func)(void));

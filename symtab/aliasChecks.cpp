@@ -1698,7 +1698,36 @@ void checkGlobReturn(uentry glob) {
 /* The complete-destruction walk                                       */
 /* ------------------------------------------------------------------ */
 
+/* The local variable of the function (not a parameter, not static) that
+** still holds s's storage (not released, not null, not reached through
+** the storage being released), or NULL: after next = n->next, releasing n
+** leaves the rest of the list to next. */
+static sRef liveLocalHolder(sRef s, sRef released) {
+  sRef rroot = sRef_getRootBase(released);
+  sRef holder = nullptr;
+  sRefSet aliases = usymtab_allAliases(s);
+  sRefSet_elements(aliases, al) {
+    if (sRef_isExternal(al)) continue;
+    sRef cur = sRef_updateSref(al);
+    if (cur == nullptr || cur->kind != SK_CVAR || !sRef_isLocalNotStatic(cur) || sRef_isFunctionParamVar(cur)
+        || sRef_sameName(cur, rroot)) {
+      continue;
+    }
+    if (sRef_isDead(cur) || sRef_isMaybeDead(cur) || sRef_isDefinitelyNull(cur)) continue;
+    holder = cur;
+    break;
+  }
+  sRefSet_free(aliases);
+  return holder;
+}
+
+static bool checkDestroyedFrom(exprNode fexp, sRef s, sRef released, bool top, fileloc loc, int depth, int reason);
+
 bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int depth, int reason) {
+  return checkDestroyedFrom(fexp, s, s, top, loc, depth, reason);
+}
+
+static bool checkDestroyedFrom(exprNode fexp, sRef s, sRef released, bool top, fileloc loc, int depth, int reason) {
   for (;;) {
     if (depth >= destroyWalkLimit) {
       llerror_quietBug(message("checkCompletelyDestroyed: too deep: %s / %q", exprNode_unparse(fexp),
@@ -1712,6 +1741,13 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
     if (!top) {
       bool candidate = (sRef_isFresh(s) || sRef_isOnly(s)) && !sRef_isDead(s) && !sRef_isUnuseable(s)
                        && !sRef_isDefinitelyNull(s) && !sRef_isObserver(s) && !sRef_isExposed(s);
+      /* Storage a local still holds is not leaked by this release: the
+      ** local owns it from now on, and answers for it when it goes. */
+      sRef holder = candidate && reason == 2 ? liveLocalHolder(s, released) : nullptr;
+      if (holder != nullptr) {
+        sRef_setAliasKind(holder, s->aliaskind, loc);
+        return true;
+      }
       if (candidate) {
         if (sRef_isMaybeDead(s) || sRef_getDefState(s) == SS_RELDEF) {
           cstring text = exprNode_isDefined(fexp)
@@ -1738,11 +1774,18 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
           || (sRef_getDefState(s) == SS_PARTIALLYDEFINED && !sRef_hasDerivs(s))) {
         return true;
       }
+      /* What a dependent pointer reaches is owned elsewhere (the prev link
+      ** of a doubly linked list): releasing s releases nothing behind it,
+      ** whatever was done through it. */
+      if (sRef_isDependent(s)) return true;
     }
 
+    /* The elements are looked at whatever their state: those released
+    ** element by element (free (v[i]) in a loop, or v[0] and v[1]) are
+    ** the storage s points to, which *v names too. */
     ctype ct = ctype_realType(sRef_getType(s));
     if (ctype_isPointer(ct)) {
-      s = sRef_getUnknownElementOrTarget(s, false);
+      s = sRef_getUnknownElementOrTarget(s, true);
       top = false;
       depth++;
       continue;
@@ -1750,7 +1793,7 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
     if (ctype_isArray(ct)) {
       sstate st = sRef_getDefState(s);
       if ((st == SS_UNKNOWN || st == SS_ALLOCATED) && !sRef_hasDerivs(s)) return false;
-      s = sRef_getUnknownElementOrTarget(s, false);
+      s = sRef_getUnknownElementOrTarget(s, true);
       top = false;
       depth++;
       continue;
@@ -1769,7 +1812,7 @@ bool checkCompletelyDestroyed(exprNode fexp, sRef s, bool top, fileloc loc, int 
         for (int i = 0; i < n; i++) {
           uentry fe = uentryList_getN(fields, i);
           if (!uentry_isValid(fe)) continue;
-          if (!checkCompletelyDestroyed(fexp, sRef_makeField(s, uentry_rawName(fe)), false, loc, depth + 1, reason)) {
+          if (!checkDestroyedFrom(fexp, sRef_makeField(s, uentry_rawName(fe)), released, false, loc, depth + 1, reason)) {
             all = false;
           }
         }

@@ -172,10 +172,9 @@ void sRef_copyStateComplete(sRef s, sRef other, fileloc loc) {
     if (cur != nullptr && cur != other) {
       sRef_copyStateOne(cur, other, loc);
       /* The same place under its other name (a parameter and the body's
-      ** copy of it) points where s does; other aliases are left to what
-      ** the alias table tells of them, so that storing through many
-      ** aliases costs no more than it did. */
-      if (sRef_sameName(cur, s)) sRef_pointAtTarget(cur, other);
+      ** copy of it, or *res when pp = res and *pp is stored into) points
+      ** where s does now, and no longer at what it held. */
+      sRef_pointAtTarget(cur, other);
     }
   }
   sRefSet_free(aliases);

@@ -186,6 +186,10 @@ static void sRef_aliasConflict(sRef res, sRef other, alkind rk, alkind ok, claus
   res->aliaskind = sRef_isLocalVar(res) ? AK_LOCAL : AK_UNKNOWN;
 }
 
+static sRefSet loopExitNulls = nullptr;
+
+void sRef_setLoopExitNulls(sRefSet refs) { loopExitNulls = refs; }
+
 static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind ok, clause cl, bool resTaken,
                                         fileloc loc) {
   if (alkind_isDependent(rk)) {
@@ -214,6 +218,13 @@ static void sRef_mergeAliasKindsGeneral(sRef res, sRef other, alkind rk, alkind 
   }
   if (sRef_isLocalVar(res) && alkind_pair(rk, ok, AK_KEPT, AK_LOCAL)) {
     sRef_takeAliasKind(res, AK_KEPT, other, true);
+    return;
+  }
+  /* A loop left only through its test n != NULL leaves n null, whether
+  ** the body ran or not: it references no storage there (a list walked to
+  ** its end by n = next). */
+  if ((cl == WHILECLAUSE || cl == FORCLAUSE) && sRefSet_hasSimilarMember(loopExitNulls, res)) {
+    sRef_takeAliasKind(res, ok, other, true);
     return;
   }
   sRef_aliasConflict(res, other, rk, ok, cl, resTaken, loc);
@@ -335,6 +346,14 @@ static bool sRef_checkReleasedLiveUnlessNull(sRef s, bool altBranch, fileloc loc
   return otherBaseNull || sRef_checkReleasedLive(s, altBranch, loc);
 }
 
+/* An element at an unknown index released in a loop's body (free (v[i])
+** for each i) stands for every element the loop reaches: where the loop
+** is left the array's elements are released, though the path that never
+** entered the loop had not yet looked at them. */
+static bool sRef_isLoopReleasedElement(sRef s, clause cl) {
+  return (cl == WHILECLAUSE || cl == FORCLAUSE) && sRef_isUnknownIndex(s) && (sRef_isDead(s) || sRef_isMaybeDead(s));
+}
+
 static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clause cl, bool resTaken, fileloc loc,
                                 int depth, bool resNull, bool otherNull) {
   if (depth > sRefMerge_maxDepth) return resSet;
@@ -342,6 +361,10 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
   sRefSet_elements(resSet, m) {
     sRef o = sRefSet_lookupMember(otherSet, m);
     if (o == nullptr) {
+      if (sRef_isLoopReleasedElement(m, cl)) {
+        res = sRefSet_insert(res, m);
+        continue;
+      }
       sRef_checkReleasedLiveUnlessNull(m, true, loc, otherNull);
       continue;
     }
@@ -371,7 +394,10 @@ static sRefSet sRef_mergeDerivs(sRefSet resSet, sRefSet otherSet, bool opt, clau
     if (!sRef_isEqualOrder(m, o)) sRef_combineSimilar(m, o);
     res = sRefSet_insert(res, m);
   }
-  sRefSet_elements(otherSet, o) { sRef_checkReleasedLiveUnlessNull(o, false, loc, resNull); }
+  sRefSet_elements(otherSet, o) {
+    if (sRef_isLoopReleasedElement(o, cl)) res = sRefSet_insert(res, o);
+    else sRef_checkReleasedLiveUnlessNull(o, false, loc, resNull);
+  }
   sRefSet_free(resSet);
   return res;
 }
@@ -408,7 +434,7 @@ static sRefSet sRef_mergePdefinedDerivs(sRefSet resSet, sRefSet otherSet, bool o
     res = sRefSet_insert(res, m);
   }
   sRefSet_elements(otherSet, o) {
-    if (sRefSet_hasSimilarMember(res, o)) continue;
+    if (sRefSet_hasSimilarMember(res, o) && !sRef_isLoopReleasedElement(o, cl)) continue;
     if (!resNull) {
       sRef_checkReleasedLiveTree(o, false, loc);
       sRef_onePathNull(o);

@@ -18,6 +18,10 @@
 void sRef_mergeState(sRef res, sRef other, clause cl, fileloc loc, bool resTaken = false);
 /* The path of other may not run (an if without else). */
 void sRef_mergeOptState(sRef res, sRef other, clause cl, fileloc loc, bool resTaken = false);
+/* The references a loop's test leaves null where the loop is left (a loop
+** left only through its test n != NULL), for the join of its paths (not
+** owned; NULL: none). */
+void sRef_setLoopExitNulls(sRefSet refs);
 /* Merges the states of two similar references into s1 (returned). */
 sRef sRef_combineSimilar(sRef s1, sRef s2);
 /* Notes the links a merge gave s (its alias explanation and derived

@@ -36,6 +36,7 @@
 #include "exprNode.h"
 #include "exprChecks.h"
 #include "flags.h"
+#include "specialClauses.h"
 
 #include <string>
 #include <unordered_map>
@@ -1121,6 +1122,40 @@ void usymtab_enterFunctionScope(uentry fn) {
   utab = t;
 }
 
+/* The state clauses of the function being entered that hold before the
+** call give the storage they name its state at entry: what a function
+** uses or releases is defined when it starts.  A parameter's reference is
+** moved onto its copy in the body, a global's onto its current entry. */
+static void usymtab_applyEntryClauses(uentry fn) {
+  if (!uentry_isValid(fn) || !uentry_isFunction(fn)) return;
+  fileloc loc = uentry_whereEarliest(fn);
+  specialClauses_elements(uentry_getSpecialClauses(fn), cl) {
+    if (!specialClause_isBefore(cl)) continue;
+    sRefMod effect = specialClause_getEntryEffectFunction(cl);
+    if (effect == nullptr) continue;
+    sRefSet_elements(specialClause_getRefs(cl), r) {
+      sRef root = sRef_getRootBase(r);
+      if (root == nullptr || sRef_isResult(root)) continue;
+      sRef cur = nullptr;
+      if (sRef_isParam(root)) {
+        uentry p = usymtab_getParam(sRef_getParam(root));
+        uentry pc = usymtab_lookupSafe(fixParamName(uentry_rawName(p)));
+        if (uentry_isValid(pc) && uentry_getSref(pc) != nullptr) cur = sRef_replaceRoot(r, uentry_getSref(pc));
+      } else if (sRef_isCvar(root)) {
+        cur = sRef_updateSref(r);
+      } else {
+        llcontbug(cstring_copy("Bad branch taken!"));
+        continue;
+      }
+      if (cur == nullptr) continue;
+      effect(cur, loc);
+      sRefSet aliases = usymtab_allAliases(cur);
+      sRefSet_elements(aliases, al) { effect(al, loc); }
+      sRefSet_free(aliases);
+    }
+  }
+}
+
 void usymtab_handleParams(void) {
   usymtab ptab = utab == nullptr ? nullptr : utab->env;
   if (ptab == nullptr) return;
@@ -1176,6 +1211,7 @@ void usymtab_handleParams(void) {
       cref->oaliaskind = AK_LOCAL;
     }
   }
+  usymtab_applyEntryClauses(context_getHeader());
   noShadow = false;
 }
 
@@ -1651,6 +1687,11 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     usymtab_refineGuard(fg, ttab, ftab, false, fnull, tbranch, fbranch);
   }
 
+  /* A loop left only through its test leaves what the test guards null
+  ** (while (n != NULL) ... n = next): the join knows it. */
+  bool loopExit = (cl == WHILECLAUSE || cl == FORCLAUSE) && tnull && !exprNode_canExitLoop(tbranch);
+  sRef_setLoopExitNulls(loopExit ? guardSet_getTrueGuards(pg) : nullptr);
+
   /* The false table's entries are merged with the true table's copies of
   ** the same names (a large true table is searched through its name
   ** index). */
@@ -1697,6 +1738,7 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
     }
   }
 
+  sRef_setLoopExitNulls(nullptr);
   if ((cl == WHILECLAUSE || cl == FORCLAUSE) && !exprNode_canExitLoop(tbranch)) {
     usymtab_refineLoopExit(pg, env, tnull);
   }
