@@ -1410,6 +1410,10 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
         r->isJumpPoint = true;
         r->mustBreak = false;
         r->exitCode = XK_ERROR;
+      } else if (exprNode_isEmptyStatement(s)) {
+        /* break;; leaves as break; does (to the end of its switch). */
+        r->exitCode = e1->exitCode;
+        r->mustBreak = e1->mustBreak;
       } else {
         r->exitCode = XK_MUSTEXIT;
       }
