@@ -912,6 +912,8 @@ cstring decl_enumerator(cstring name, exprNode value) {
     exprNode_free(value);
   }
   if (known) uentry_checkConstantValue(ue, multiVal_makeInt(v));
+  /* A member's declaration is its definition: it has its value there. */
+  if (uentry_whereDefined(ue) == nullptr) uentry_setDefined(ue, uentry_whereDeclared(ue));
   s_decl.enumNextKnown = known && v < INT_MAX;
   s_decl.enumNext = known && v < INT_MAX ? v + 1 : 0;
   (void)usymtab_supGlobalEntryReturn(ue);

@@ -730,9 +730,10 @@ static exprNode exprNode_buildArrayFetch(exprNode e1, exprNode e2, bool ownsBase
   }
   exprNode arr = e1, ind = e2;
   ctype rat1 = ctype_realType(e1->typ);
-  /* The literal 0 may stand for a null pointer, but never as the array. */
-  if (!ctype_isArrayDeep(rat1) && ctype_isNumeric(rat1) && e2 != NULL && !exprNode_isZeroConstant(e2) &&
-      exprNode_isArrayOrPointer(e2->typ)) {
+  /* The literal 0 may stand for a null pointer, but never as the array: in
+     0[a] it is the index, whatever pointer type it could also take. */
+  if (!ctype_isArrayDeep(rat1) && (ctype_isNumeric(rat1) || exprNode_isZeroConstant(e1)) && e2 != NULL &&
+      !exprNode_isZeroConstant(e2) && exprNode_isArrayOrPointer(e2->typ)) {
     arr = e2;
     ind = e1;
   }

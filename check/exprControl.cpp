@@ -657,6 +657,20 @@ exprNode exprNode_goto(const char *label) {
   return r;
 }
 
+/* A test that uses &x (or what is derived from it) reads x through its
+** address: a call in the test or the body that modifies *(&x), or any part
+** of it, modifies what the test reads. */
+static bool modifiedThroughAddress(sRefSet mods, sRef u) {
+  if (sRef_isDerived(u)) u = u->info->ref;
+  if (!sRef_isAddress(u)) return false;
+  sRef x = u->info->ref;
+  if (x == NULL) return false;
+  sRefSet_elements(mods, m) {
+    if (sRef_isPartOf(m, x)) return true;
+  }
+  return false;
+}
+
 void exprNode_checkInfiniteLoop(exprNode test, exprNode body) {
   if (test == NULL || body == NULL || sRefSet_isEmpty(test->uses)) return;
   sRefSet mods = sRefSet_newCopy(body->sets);
@@ -671,7 +685,7 @@ void exprNode_checkInfiniteLoop(exprNode test, exprNode body) {
       testUncon = sRefSet_insert(testUncon, u);
       continue;
     }
-    if (sRefSet_hasSimilarMember(mods, u)) {
+    if (sRefSet_hasSimilarMember(mods, u) || modifiedThroughAddress(mods, u)) {
       modified = true;
       break;
     }

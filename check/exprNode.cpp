@@ -1343,6 +1343,36 @@ exprNode exprNode_block(lltok tok, exprNode e) {
   return r;
 }
 
+static bool exprNode_isEmptyStatementish(exprNode e) {
+  if (e != NULL && e->kind == XPR_STATEMENT && e->edata != exprData_undefined) e = exprData_getSingle(e->edata);
+  return exprNode_isEmptyStatement(e);
+}
+
+/* The last statement of e for the fall-through test.  Empty statements
+** after one that always leaves (a macro that ends in ';' used as
+** MACRO ();) are never reached and do not count; otherwise the last
+** empty statement stands as the last statement. */
+static exprNode exprNode_lastReachedStatement(exprNode e) {
+  exprNode empty = NULL;
+  while (e != NULL) {
+    if (e->kind == XPR_SEQUENCE && e->edata != exprData_undefined) {
+      exprNode b = e->edata->b;
+      if (b != NULL && exprNode_isEmptyStatementish(b)) {
+        if (empty == NULL) empty = b;
+        e = e->edata->a;
+      } else {
+        e = b != NULL ? b : e->edata->a;
+      }
+    } else if (e->kind == XPR_COMPOUND && e->edata != exprData_undefined) {
+      e = e->edata->a;
+    } else {
+      break;
+    }
+  }
+  if (empty != NULL && (e == NULL || !(exprNode_alwaysLeaves(e) || exprNode_mustBreak(e)))) return empty;
+  return e;
+}
+
 exprNode exprNode_sequence(exprNode e1, exprNode e2) {
   exprNode r = exprNode_sequenceCopy(e1);
   r->kind = XPR_SEQUENCE;
@@ -1380,11 +1410,15 @@ exprNode exprNode_sequence(exprNode e1, exprNode e2) {
         r->isJumpPoint = true;
         r->mustBreak = false;
         r->exitCode = XK_ERROR;
+      } else if (exprNode_isEmptyStatement(s)) {
+        /* break;; leaves as break; does (to the end of its switch). */
+        r->exitCode = e1->exitCode;
+        r->mustBreak = e1->mustBreak;
       } else {
         r->exitCode = XK_MUSTEXIT;
       }
     } else if (e2->kind == XPR_CASE || e2->kind == XPR_DEFAULT) {
-      exprNode l = exprNode_lastStatement(e1);
+      exprNode l = exprNode_lastReachedStatement(e1);
       if (l != NULL && !exprNode_alwaysLeaves(l) && !exprNode_mustBreak(l) && !exprNode_isCaseLabel(l) &&
           !exprNode_isDefaultLabel(l) && !exprNode_isLabel(l)) {
         llerror_optReport(FLG_CASEBREAK, cstring_copy("Fall through case (no preceeding break)"), e2->loc);

@@ -28,6 +28,20 @@ static bool te_hasIntValue(exprNode e)
   return e != nullptr && exprNode_hasIntValue(e);
 }
 
+/* The signed twin of an unsigned primitive type (unsigned long is long),
+** as ignoresigns pairs them; any other type is itself. */
+static ctype te_signless(ctype c)
+{
+  switch (c) {
+    case ctype_uchar: return ctype_char;
+    case ctype_uint: return ctype_int;
+    case ctype_usint: return ctype_sint;
+    case ctype_ulint: return ctype_lint;
+    case ctype_ullint: return ctype_llint;
+    default: return c;
+  }
+}
+
 /* The arbitrary-integral rule: a's real type is an arbitrary integral
 ** type. */
 static flagcode te_arbitrary(ctype b)
@@ -68,7 +82,12 @@ static flagcode te_relaxingFlag(ctype a, exprNode ea, ctype b, exprNode eb, bool
   if ((ctype_isInt(a) && ctype_isInt(b))
       || (ctype_isCharLike(a) && ctype_isCharLike(b))
       || (ctype_isDoubleOrLongDouble(a) && ctype_isDoubleOrLongDouble(b))) {
-    return ctype_isSigned(a) == ctype_isSigned(b) ? FLG_IGNOREQUALS : FLG_IGNORESIGNS;
+    /* ignoresigns mixes a signed type with the unsigned one of its size
+    ** only: int against unsigned long differs in size too, and only
+    ** ignorequals accepts it. */
+    bool prims = a >= ctype_uchar && a <= ctype_ullint && b >= ctype_uchar && b <= ctype_ullint;
+    bool sameSize = !prims || te_signless(a) == te_signless(b);
+    return ctype_isSigned(a) == ctype_isSigned(b) || !sameSize ? FLG_IGNOREQUALS : FLG_IGNORESIGNS;
   }
   if (ctype_isArbitraryIntegral(ctype_realType(a))) {
     *stop = true;

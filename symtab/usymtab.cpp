@@ -789,9 +789,17 @@ usymId usymtab_supEntryAux(usymtab st, uentry e, bool isSref) {
                             uentry_whereDeclared(e))) {
         uentry_showWhereLastPlain(old);
       }
-      usymtab_removeFileEntry(fi);
+      if (uentry_isFunction(e) && uentry_isFunction(old) && uentry_isStatic(old)) {
+        /* Every later declaration of a function with internal linkage
+        ** keeps it: the entry stays the one static function. */
+        uentry_setStatic(e);
+      } else {
+        usymtab_removeFileEntry(fi);
+        st = globtab;
+      }
+    } else {
+      st = globtab;
     }
-    st = globtab;
   }
 
   if (uentry_isStatic(e) && !uentry_isAnyTag(e) && (uentry_isFunction(e) || st == globtab)) {
@@ -1661,6 +1669,12 @@ static void usymtab_dropAt(usymtab t, int i) {
   uentry_free(e);
 }
 
+/* Whether the path of a branch (its table and statement) leaves the
+** switch around it for somewhere other than the switch's end. */
+static bool usymtab_branchLeavesSwitch(usymtab b, exprNode branch) {
+  return usymtab_leavesSwitch(b) || (branch != nullptr && exitkind_mustEscape(exprNode_getExitCode(branch)));
+}
+
 void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool isOpt, clause cl) {
   usymtab ftab = utab;
   usymtab ttab = ftab == nullptr ? nullptr : ftab->env;
@@ -1676,6 +1690,13 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   if (ftab == nullptr || ttab == nullptr || env == nullptr || ftab->kind != US_FBRANCH || ttab->kind != US_TBRANCH) {
     return;
   }
+
+  /* Inside a case, an if whose two branches both leave the switch (by
+  ** return, exit, goto or continue, in any mix) ends the case's path as a
+  ** plain continue does: it never reaches the switch's end.  A branch that
+  ** leaves by break gets there. */
+  bool leavesSwitch = mustReturnT && mustReturnF && usymtab_branchLeavesSwitch(ttab, tbranch) &&
+                      usymtab_branchLeavesSwitch(ftab, fbranch);
 
   guardSet pg = exprNode_getGuards(pred);
   bool tnull = guardSet_trueGuardsNullOtherwise(pg);
@@ -1762,6 +1783,7 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   usymtab_popBranch();
   usymtab_popBranch();
 
+  if (leavesSwitch && utab != nullptr) utab->mustContinue = true;
   if (mustReturnT && utab != nullptr) {
     guardSet inv = guardSet_invertCopy(pg);
     utab->guards = guardSet_levelUnion(utab->guards, inv, utab->lexlevel);

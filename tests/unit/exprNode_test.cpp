@@ -297,9 +297,14 @@ TEST_F(exprNodeTest, UnreachableOffOrSuppressedKeepsTheExitKind) {
   EXPECT_EQ(out, "");
   EXPECT_EQ(trees.back()->exitCode, XK_MUSTEXIT) << "every following statement is tested again";
   EXPECT_FALSE(trees.back()->canBreak);
+  /* An empty statement after a jump (a macro ending in ';' used as M ();)
+  ** leaves the jump's own exit: return;; returns, break;; breaks. */
   exprNode afterEmpty = seq({returnStmt(4), emptyStmt()});
-  EXPECT_EQ(afterEmpty->exitCode, XK_MUSTEXIT);
+  EXPECT_EQ(afterEmpty->exitCode, XK_MUSTRETURN);
   EXPECT_FALSE(afterEmpty->canBreak);
+  exprNode breakEmpty = seq({breakStmt(7), emptyStmt()});
+  EXPECT_TRUE(breakEmpty->mustBreak);
+  EXPECT_FALSE(exitkind_mustEscape(breakEmpty->exitCode));
 }
 
 TEST_F(exprNodeTest, FallThroughIntoACaseOrDefault) {

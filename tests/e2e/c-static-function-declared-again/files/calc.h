@@ -1,0 +1,1 @@
+extern int calc_use (int v) /*@*/;

@@ -1,0 +1,1 @@
+extern int cursor_step (int *cursor);
