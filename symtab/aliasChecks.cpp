@@ -951,6 +951,31 @@ static bool typeHoldsPointers(ctype t, int depth) {
   return false;
 }
 
+/* Each pointer field of dst, a copy of the structure src, points where
+** the same field of src does, and depends on it.  False when some other
+** field holds pointers too (a nested structure or array): dst as a whole
+** depends on src then. */
+static bool aliasPointerFields(sRef dst, sRef src, fileloc loc) {
+  uentryList fields = ctype_getFields(ctype_realType(sRef_getType(src)));
+  if (uentryList_isVoid(fields)) return true;
+  bool all = true;
+  for (int i = 0; i < uentryList_size(fields); i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (!uentry_isValid(fe)) continue;
+    ctype ft = uentry_getType(fe);
+    if (!ctype_isRealPointer(ctype_realType(ft))) {
+      if (typeHoldsPointers(ft, 1)) all = false;
+      continue;
+    }
+    const char *name = uentry_rawName(fe);
+    sRef df = sRef_makeField(dst, name);
+    sRef_setDependent(df, loc);
+    usymtab_clearAlias(df);
+    usymtab_addMustAlias(df, sRef_makeField(src, name));
+  }
+  return all;
+}
+
 void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, fileloc loc, transferKind tt) {
   ctype st = ctype_realType(sRef_getType(srhs));
   ctype dt = ctype_realType(sRef_getType(slhs));
@@ -958,12 +983,19 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
     return;
   }
   if (sRef_isDependent(slhs) || sRef_isObserver(slhs) || sRef_isExposed(slhs)) return;
-  /* A local copy of a global structure depends on the global for what its
-  ** fields point to; it holds their values all the same.  A copy of one
-  ** whose fields hold no pointers shares nothing with it. */
-  if (sRef_isLocalVar(slhs) && sRef_isGlobal(sRef_getRootBase(srhs))) {
-    if (typeHoldsPointers(st, 0)) sRef_setDependent(slhs, exprNode_loc(lhs));
+  /* A local copy of a global structure, or of one a parameter reaches,
+  ** depends on that storage for what its fields point to; it holds their
+  ** values all the same: each pointer field is an alias of the original's,
+  ** so that the copy written back (or the original overwritten while the
+  ** copy holds its storage) moves nothing.  A copy of one whose fields
+  ** hold no pointers shares nothing with it. */
+  sRef sroot = sRef_getRootBase(srhs);
+  bool fromParam = sRef_isParam(sroot) || sRef_isFunctionParamVar(sroot);
+  if (sRef_isLocalVar(slhs) && !sRef_sameName(slhs, sroot) && (sRef_isGlobal(sroot) || fromParam)) {
     copyFieldDefinitions(slhs, srhs, exprNode_loc(lhs));
+    if (!fromParam || ctype_isUnion(st) || !aliasPointerFields(slhs, srhs, exprNode_loc(lhs))) {
+      if (typeHoldsPointers(st, 0)) sRef_setDependent(slhs, exprNode_loc(lhs));
+    }
     return;
   }
 
