@@ -524,7 +524,9 @@ static void exprNode_updateStorage(exprNode target, exprNode value, bool compoun
 void exprNode_updateAssignedStorage(exprNode target, exprNode value) { exprNode_updateStorage(target, value, false); }
 
 /* A zero pointer field holds no storage: it is null, and shares nothing
-** with what held its earlier value. */
+** with what held its earlier value.  (Pointers to functions are left as
+** they are: a handler set beside a zero one in storage they share is
+** the usual way to fill such a structure.) */
 void exprNode_zeroFields(sRef base, fileloc loc) {
   if (base == NULL || sRef_isKindUnknown(base)) return;
   ctype t = ctype_realType(sRef_getType(base));
@@ -533,7 +535,9 @@ void exprNode_zeroFields(sRef base, fileloc loc) {
   if (uentryList_isVoid(fields)) return;
   for (int i = 0; i < uentryList_size(fields); i++) {
     uentry fe = uentryList_getN(fields, i);
-    if (!uentry_isValid(fe) || !ctype_isRealPointer(ctype_realType(uentry_getType(fe)))) continue;
+    if (!uentry_isValid(fe)) continue;
+    ctype ft = ctype_realType(uentry_getType(fe));
+    if (!ctype_isRealPointer(ft) || ctype_isFunction(ctype_realType(ctype_baseArrayPtr(ft)))) continue;
     sRef f = sRef_makeField(base, uentry_rawName(fe));
     usymtab_clearAlias(f);
     sRef_setNullState(f, NS_DEFNULL, loc);
