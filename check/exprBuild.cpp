@@ -531,6 +531,37 @@ static void exprNode_updateStorage(exprNode target, exprNode value, bool compoun
 
 void exprNode_updateAssignedStorage(exprNode target, exprNode value) { exprNode_updateStorage(target, value, false); }
 
+/* A zero pointer field holds no storage: it is null, and shares nothing
+** with what held its earlier value.  (Pointers to functions are left as
+** they are: a handler set beside a zero one in storage they share is
+** the usual way to fill such a structure.) */
+void exprNode_zeroFields(sRef base, fileloc loc) {
+  if (base == NULL || sRef_isKindUnknown(base)) return;
+  ctype t = ctype_realType(sRef_getType(base));
+  if (!ctype_isStruct(t)) return;
+  uentryList fields = ctype_getFields(t);
+  if (uentryList_isVoid(fields)) return;
+  for (int i = 0; i < uentryList_size(fields); i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (!uentry_isValid(fe)) continue;
+    ctype ft = ctype_realType(uentry_getType(fe));
+    if (!ctype_isRealPointer(ft) || ctype_isFunction(ctype_realType(ctype_baseArrayPtr(ft)))) continue;
+    sRef f = sRef_makeField(base, uentry_rawName(fe));
+    usymtab_clearAlias(f);
+    sRef_setNullState(f, NS_DEFNULL, loc);
+  }
+}
+
+/* A block from calloc is all zero bytes. */
+static bool exprNode_isZeroedBlock(exprNode e) {
+  while (e != NULL && (e->kind == XPR_PARENTHESIZED || e->kind == XPR_CAST) && e->edata != exprData_undefined) {
+    e = e->kind == XPR_CAST ? exprData_getCastNode(e->edata) : exprData_getUopNode(e->edata);
+  }
+  if (e == NULL || e->kind != XPR_CALL || e->edata == exprData_undefined) return false;
+  exprNode f = exprData_getFcn(e->edata);
+  return f != NULL && cstring_equal(exprNode_unparse(f), "calloc");
+}
+
 /* A parameter as a function body sees it: the body's copy of the
 ** parameter (a program variable of the function's scope whose index is
 ** that of a parameter), which the storage model does not take for a
@@ -1566,6 +1597,9 @@ static bool exprNode_transferStorage(exprNode lhs, exprNode rhs, bool isInit, bo
   if (!(isInit && sRef_isGlobal(lhs->sref))) exprNode_updateStorage(lhs, rhs, compound);
   if (ended && lhs->sref != NULL && lhs->sref != vs && sRef_isDead(lhs->sref)) {
     sRef_setDefState(lhs->sref, vsState, rhs->loc);
+  }
+  if (!compound && ctype_isRealPointer(ctype_realType(lhs->typ)) && exprNode_isZeroedBlock(rhs)) {
+    exprNode_zeroFields(sRef_makePointer(lhs->sref), lhs->loc);
   }
   return true;
 }

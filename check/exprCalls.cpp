@@ -156,6 +156,15 @@ exprNode exprNode_callFunction(exprNode f, ctype t, exprNodeList args) {
     r->exitCode = XK_MAYEXIT;
   }
 
+  /* memset (p, 0, n) leaves the structure p points to all zero bytes. */
+  if (cstring_equal(exprNode_unparse(f), "memset") && exprNodeList_size(args) == 3) {
+    exprNode a0 = exprNodeList_getN(args, 0);
+    long long v = 1;
+    if (a0 != NULL && a0->sref != NULL && exprNode_integerConstantValue(exprNodeList_getN(args, 1), &v) && v == 0) {
+      exprNode_zeroFields(sRef_makePointer(a0->sref), a0->loc);
+    }
+  }
+
   if (cstring_equal(exprNode_unparse(f), "exit") && exprNodeList_size(args) == 1) {
     exprNode a = exprNodeList_getN(args, 0);
     multiVal v = exprNode_constantValue(a);

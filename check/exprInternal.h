@@ -15,4 +15,7 @@ fileloc exprNode_tokenLocation(void);
 /* A jump statement node of the given kind at the token. */
 exprNode exprNode_jumpAt(exprNodeKind kind, lltok tok);
 
+/* Storage set to all zero bytes: the pointer fields of the structure at
+** base are null. */
+void exprNode_zeroFields(sRef base, fileloc loc);
 #endif

@@ -986,6 +986,43 @@ static bool typeHoldsPointers(ctype t, int depth) {
   return false;
 }
 
+/* A pointer to data: a field whose storage a copy of its structure may
+** share.  A pointer to a function points to code. */
+static bool isDataPointer(ctype t) {
+  ctype r = ctype_realType(t);
+  return ctype_isRealPointer(r) && !ctype_isFunction(ctype_realType(ctype_baseArrayPtr(r)));
+}
+
+/* Whether a field of the structure t that is no pointer holds pointers
+** (a nested structure or array). */
+static bool holdsNestedPointers(ctype t) {
+  uentryList fields = ctype_getFields(ctype_realType(t));
+  if (uentryList_isVoid(fields)) return false;
+  for (int i = 0; i < uentryList_size(fields); i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (!uentry_isValid(fe)) continue;
+    ctype ft = uentry_getType(fe);
+    if (!ctype_isRealPointer(ctype_realType(ft)) && typeHoldsPointers(ft, 1)) return true;
+  }
+  return false;
+}
+
+/* Each data pointer field of dst, a copy of the structure src, points
+** where the same field of src does, and depends on it. */
+static void aliasPointerFields(sRef dst, sRef src, fileloc loc) {
+  uentryList fields = ctype_getFields(ctype_realType(sRef_getType(src)));
+  if (uentryList_isVoid(fields)) return;
+  for (int i = 0; i < uentryList_size(fields); i++) {
+    uentry fe = uentryList_getN(fields, i);
+    if (!uentry_isValid(fe) || !isDataPointer(uentry_getType(fe))) continue;
+    const char *name = uentry_rawName(fe);
+    sRef df = sRef_makeField(dst, name);
+    sRef_setDependent(df, loc);
+    usymtab_clearAlias(df);
+    usymtab_addMustAlias(df, sRef_makeField(src, name));
+  }
+}
+
 void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, fileloc loc, transferKind tt) {
   ctype st = ctype_realType(sRef_getType(srhs));
   ctype dt = ctype_realType(sRef_getType(slhs));
@@ -993,12 +1030,19 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
     return;
   }
   if (sRef_isDependent(slhs) || sRef_isObserver(slhs) || sRef_isExposed(slhs)) return;
-  /* A local copy of a global structure depends on the global for what its
-  ** fields point to; it holds their values all the same.  A copy of one
-  ** whose fields hold no pointers shares nothing with it. */
-  if (sRef_isLocalVar(slhs) && sRef_isGlobal(sRef_getRootBase(srhs))) {
-    if (typeHoldsPointers(st, 0)) sRef_setDependent(slhs, exprNode_loc(lhs));
+  /* A local copy of a global structure, or of one a parameter reaches,
+  ** depends on that storage for what its fields point to; it holds their
+  ** values all the same: each pointer field is an alias of the original's,
+  ** so that the copy written back (or the original overwritten while the
+  ** copy holds its storage) moves nothing.  A copy of one whose fields
+  ** hold no pointers shares nothing with it. */
+  sRef sroot = sRef_getRootBase(srhs);
+  bool fromParam = sRef_isParam(sroot) || sRef_isFunctionParamVar(sroot);
+  if (sRef_isLocalVar(slhs) && !sRef_sameName(slhs, sroot) && (sRef_isGlobal(sroot) || fromParam)) {
+    bool fieldView = fromParam && !ctype_isUnion(st) && !holdsNestedPointers(st);
+    if (!fieldView && typeHoldsPointers(st, 0)) sRef_setDependent(slhs, exprNode_loc(lhs));
     copyFieldDefinitions(slhs, srhs, exprNode_loc(lhs));
+    if (fieldView) aliasPointerFields(slhs, srhs, exprNode_loc(lhs));
     return;
   }
 

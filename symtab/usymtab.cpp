@@ -107,6 +107,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->names = nullptr;
   t->reftable = branch ? dnewArray(struct s_refentry, slots) : nullptr;
   t->guards = guardSet_new();
+  t->unguards = nullptr;
   t->aliases = nullptr;
   t->env = env;
   return t;
@@ -144,6 +145,7 @@ static void usymtab_freeLevel(usymtab t) {
   t->entries = nullptr;
   sfree(t->reftable);
   guardSet_free(t->guards);
+  sRefSet_free(t->unguards);
   hashTable_free(t->htable);
   delete t->names;
   sfree(t);
@@ -999,6 +1001,8 @@ static void usymtab_push(uskind kind, bool nextlevel) {
   utab = usymtab_create(kind, utab, nextlevel);
 }
 
+static void usymtab_passUnguards(sRefSet unguards, usymtab to);
+
 /* Pops utab and frees it; a scope's env takes its path's exit, a
 ** branch's env keeps its own (the statement after the join sets it). */
 static void usymtab_popAux(bool passExit) {
@@ -1012,6 +1016,7 @@ static void usymtab_popAux(bool passExit) {
     t->env->exitCode = t->exitCode;
   }
   utab = t->env;
+  usymtab_passUnguards(t->unguards, utab);
   bool wasFile = t == filetab;
   /* A function's labels end with its parameters' scope. */
   if (t->lexlevel == paramsScope) usymtab_clearLabels();
@@ -1314,15 +1319,36 @@ static int usymtab_guardLevel(sRef s) {
   return l < paramsScope ? paramsScope : l;
 }
 
-void usymtab_unguard(sRef s) {
+/* The guards of s are gone on the current path: from the tables of this
+** path out to its innermost branch, which remembers that the tests around
+** it no longer protect s here.  The tables outside it belong to the
+** sibling paths too; they lose the guard when the branch ends
+** (usymtab_passUnguards). */
+static void usymtab_unguardFrom(usymtab from, sRef s) {
   int level = usymtab_guardLevel(s);
-  for (usymtab t = utab; t != nullptr && t->lexlevel >= level; t = t->env) guardSet_delete(t->guards, s);
+  for (usymtab t = from; t != nullptr && t->lexlevel >= level; t = t->env) {
+    guardSet_delete(t->guards, s);
+    if (usymtab_isBranch(t)) {
+      if (t->env != nullptr && t->env->lexlevel >= level && !sRefSet_hasSimilarMember(t->unguards, s)) {
+        t->unguards = sRefSet_insert(t->unguards, s);
+      }
+      return;
+    }
+  }
+}
+
+void usymtab_unguard(sRef s) { usymtab_unguardFrom(utab, s); }
+
+/* The guards a finished path undid are undone where it joins. */
+static void usymtab_passUnguards(sRefSet unguards, usymtab to) {
+  sRefSet_elements(unguards, s) { usymtab_unguardFrom(to, s); }
 }
 
 bool usymtab_isGuardedAux(sRef s) {
   int level = usymtab_guardLevel(s);
   for (usymtab t = utab; t != nullptr && t->lexlevel >= level; t = usymtab_branchParent(t)) {
     if (guardSet_isGuarded(t->guards, s)) return true;
+    if (sRefSet_hasSimilarMember(t->unguards, s)) return false;
   }
   return false;
 }
@@ -1780,6 +1806,15 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   for (int i = 0; i < ttab->nentries; i++) usymtab_noteEntry(ttab, i);
   aliasTable_fixSrefs(env->aliases);
 
+  /* A path that always leaves takes its undone guards with it. */
+  if (mustReturnT) {
+    sRefSet_free(ttab->unguards);
+    ttab->unguards = nullptr;
+  }
+  if (mustReturnF) {
+    sRefSet_free(ftab->unguards);
+    ftab->unguards = nullptr;
+  }
   usymtab_popBranch();
   usymtab_popBranch();
 

@@ -77,6 +77,9 @@ struct s_usymtab {
                                   slot is found again on its next lookup */
   struct s_refentry *reftable; /* one per slot: branch tables only */
   guardSet guards;             /* owned: true and false guards of this path */
+  sRefSet unguards;            /* owned: guards of the enclosing tables that
+                                  an assignment on this path undid; they go
+                                  out to the enclosing path at its end */
   aliasTable aliases;          /* owned: may-alias pairs of this path */
   usymtab env;                 /* enclosing table; NULL for the global one */
 };

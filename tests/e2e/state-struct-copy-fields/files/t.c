@@ -25,8 +25,8 @@ int scalar_fill (scalar_t *out, const char *text)
   return 1;
 }
 
-/* A copy of the caller's record takes each field as an assignment of the
-** field would: the record's field is kept, not released, and may still be
+/* A copy of the caller's record is a view of it: the copy leaks nothing,
+** and the record's field stays as its declaration says and may still be
 ** read. */
 size_t scalar_peek (scalar_t *src)
 {
