@@ -66,7 +66,10 @@ struct abstractType {
 #include "usymtab.h"
 #include "enumNameList.h"
 
-#define YYMAXDEPTH 10000
+/* The parser's stacks grow on the heap as a chain of else-if arms or a
+** nesting of braces and parentheses deepens: the bound only keeps a
+** runaway input from taking all memory. */
+#define YYMAXDEPTH 50000000
 #define YYINITDEPTH 200
 #define YY_(msgid) cgrammar_message(msgid)
 
@@ -1356,7 +1359,7 @@ jumpStmt
  | QINNERBREAK BREAK TSEMI { $$ = exprNode_break($2, QINNERBREAK); }
  | QSAFEBREAK BREAK TSEMI { $$ = exprNode_break($2, QSAFEBREAK); }
  | RETURN TSEMI { $$ = exprNode_returnVoid($1); }
- | RETURN expr TSEMI { $$ = exprNode_returnValue($2); }
+ | RETURN expr TSEMI { $$ = exprNode_returnValue($2, $1.loc); }
  ;
 
 /* ---------------------------------------------------------------- */

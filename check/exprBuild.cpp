@@ -2077,7 +2077,18 @@ exprNode exprNode_jumpAt(exprNodeKind kind, lltok tok) {
   return r;
 }
 
-exprNode exprNode_returnValue(exprNode e) {
+/* The checks of the storage left at a return are made, and reported, at
+** the return statement (at), not where the scanner has got to past its
+** ';'. */
+static void returnFunctionAt(fileloc at) {
+  if (!context_inFunctionLike()) return;
+  fileloc saved = g_currentloc;
+  if (at != NULL) g_currentloc = at;
+  context_returnFunction();
+  g_currentloc = saved;
+}
+
+exprNode exprNode_returnValue(exprNode e, fileloc at) {
   exprNode r;
   if (e != NULL) {
     r = exprNode_newAt(ctype_unknown, fileloc_copy(e->loc));
@@ -2087,7 +2098,7 @@ exprNode exprNode_returnValue(exprNode e) {
   } else {
     r = exprNode_newUnknownHere();
   }
-  if (context_inFunctionLike()) context_returnFunction();
+  returnFunctionAt(at);
   r->kind = XPR_RETURN_VALUE;
   r->edata = exprData_makeSingle(e);
   r->exitCode = XK_MUSTRETURN;
@@ -2097,7 +2108,7 @@ exprNode exprNode_returnValue(exprNode e) {
 exprNode exprNode_returnVoid(lltok tok) {
   exprNode r = exprNode_jumpAt(XPR_RETURN_VOID, tok);
   /* The storage checks of the return come before the empty-return check. */
-  if (context_inFunctionLike()) context_returnFunction();
+  returnFunctionAt(tok.loc);
   exprNode_checkEmptyReturn(tok.loc != NULL ? tok.loc : r->loc);
   r->exitCode = XK_MUSTRETURN;
   return r;

@@ -445,7 +445,9 @@ bool exprNode_isEndlessLoopPred(exprNode pred);
 exprNode exprNode_break(lltok tok, int annotation);
 exprNode exprNode_continue(lltok tok, int annotation);
 exprNode exprNode_goto(const char *label);               /* label copied */
-exprNode exprNode_returnValue(exprNode e);
+/* at: where the return statement starts (the storage checks of the return
+** are reported there), NULL for the current location. */
+exprNode exprNode_returnValue(exprNode e, fileloc at = NULL);
 exprNode exprNode_returnVoid(lltok tok);
 void exprNode_checkInfiniteLoop(exprNode test, exprNode body);
 exprNode exprNode_copyRechecked(exprNode e);

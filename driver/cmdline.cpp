@@ -234,7 +234,9 @@ static void readOptionsItem(char *&s, const char *line, std::vector<std::string>
       int err = 0;
       if (!cmdline_readOptionsFileNamed(arg.c_str(), passThrough, &err)) {
         llmain_printBanner();
-        reportAtCurrent(FLG_SYNTAX, cmdline_optionsFileProblem(arg.c_str(), err));
+        if (llerror_optReport(FLG_SYNTAX, cmdline_optionsFileProblem(arg.c_str(), err), g_currentloc)) {
+          llmain_optionNotUnderstood();
+        }
       }
     } else if (opt == FLG_INIT) {
       cmdline_setInitFile(arg.c_str(), true);
@@ -340,6 +342,7 @@ void cmdline_readOptionsFiles(int argc, char **argv, cmdline_result &res) {
 
   for (int i = 1; i < argc; i++) {
     const char *word = argv[i];
+    if (strcmp(word, "--") == 0) break; /* the rest are file names */
     if (word[0] != '+' && word[0] != '-') continue;
     if (strcmp(word + 1, "nof") == 0) {
       nof = true;
@@ -351,8 +354,11 @@ void cmdline_readOptionsFiles(int argc, char **argv, cmdline_result &res) {
       namedFile = true;
       int err = 0;
       if (!cmdline_readOptionsFileNamed(argv[i], res.passThrough, &err)) {
+        /* The user named it: a run without the settings it holds is no
+        ** run the user asked for. */
         llmain_printBanner();
         llerror_diagMessage(cmdline_optionsFileProblem(argv[i], err));
+        llmain_optionNotUnderstood();
       }
     }
   }
@@ -390,6 +396,13 @@ void cmdline_processArgs(int argc, char **argv, cmdline_result &res) {
     if (thisarg[0] != '+' && thisarg[0] != '-') {
       res.fileNames.push_back(thisarg);
       continue;
+    }
+
+    /* "--" ends the options: every word after it names a file, so that a
+    ** file whose name begins with '-' or '+' can be checked. */
+    if (strcmp(thisarg, "--") == 0) {
+      for (i++; i < argc; i++) res.fileNames.push_back(argv[i]);
+      break;
     }
 
     bool set = (thisarg[0] == '+');

@@ -714,9 +714,12 @@ filelocList filelocList_addUndefined(filelocList l) {
 }
 
 filelocList filelocList_addDifferentFile(filelocList l, fileloc where, fileloc loc) {
-  if (filelocList_hasUndefined(l) || filelocList_size(l) >= 2) {
+  if (filelocList_hasUndefined(l)) {
     return l;
   }
+  /* A use in another file is marked however many uses the list holds
+  ** already: the uses that two branches of one function made in the
+  ** declaring module's own files come back as two entries. */
   if (!fileloc_sameFileName(loc, where)) {
     return filelocList_addUndefined(l);
   }

@@ -16,6 +16,9 @@
 #include "osd.h"
 #include "osdplace.h"
 
+#include <string>
+#include <vector>
+
 static void line(const char *text) {
   llerror_msg(cstring_copy(text));
 }
@@ -84,6 +87,50 @@ bool llmain_helpFlagListing(const char *word) {
   return true;
 }
 
+/* A line of the variables' help, filled to the line length and broken
+** only at blanks: a path or a list of them is never cut inside, and a
+** value too long for any line stays on the line it starts, whole.  The
+** lines after the first keep its indentation. */
+static void unbrokenLine(cstring text, int indent) {
+  if (text == NULL) return;
+  int width = context_getValue(FLG_LINELEN);
+  std::vector<std::string> words;
+  std::string word;
+  for (const char *p = text;; p++) {
+    if (*p == '\0' || *p == ' ' || *p == '\t' || *p == '\n') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+      if (*p == '\0') break;
+    } else {
+      word += *p;
+    }
+  }
+  cstring_free(text);
+  context_setMessagePrinted();
+  llerror_prepareMessage();
+  FILE *out = llerror_msgStream();
+  const std::string lead((size_t)indent, ' ');
+  std::string cur;
+  for (const std::string &w : words) {
+    /* A word too long for a line of its own stays where it is. */
+    bool fitsAlone = (long long)lead.size() + (long long)w.size() < width;
+    /* A value stays beside its name. */
+    bool afterName = !cur.empty() && cur.back() == '=';
+    if (!cur.empty() && fitsAlone && !afterName &&
+        (long long)lead.size() + (long long)cur.size() + 1 + (long long)w.size() >= width) {
+      fprintf(out, "%s%s\n", lead.c_str(), cur.c_str());
+      cur.clear();
+    }
+    if (!cur.empty()) cur += ' ';
+    cur += w;
+  }
+  fprintf(out, "%s%s\n", lead.c_str(), cur.c_str());
+  llerror_afterMessage();
+}
+
+static void unbrokenLine0(cstring text) { unbrokenLine(text, 0); }
+static void unbrokenPara(const char *text) { unbrokenLine(cstring_copy(text), 3); }
+
 void llmain_helpVars(void) {
   /* The built-in defaults of the directory flags, as the context sets them. */
   cstring defaultPath = context_defaultHorvanPath();
@@ -92,37 +139,37 @@ void llmain_helpVars(void) {
   const char *hp = context_getString(FLG_HORVANPATH);
   if (hp == NULL) hp = "";
   if (context_horvanPathNamed()) {
-    llerror_msg(message("HORVAN_PATH = %s", hp));
-    para("--- path used to find the standard libraries, horvan initialization files and FYX traits");
+    unbrokenLine0(message("HORVAN_PATH = %s", hp));
+    unbrokenPara("--- path used to find the standard libraries, horvan initialization files and FYX traits");
   } else {
-    llerror_msg(message("HORVAN_PATH = <not set> (default = %s)", defaultPath));
+    unbrokenLine0(message("HORVAN_PATH = <not set> (default = %s)", defaultPath));
     /* Until the path is named, Garvek's own files come from its own folder
     ** alone (osd_findGarvekFile). */
     if (own.empty()) {
-      para("--- path used to find FYX traits; until it is set, no standard library or horvan "
+      unbrokenPara("--- path used to find FYX traits; until it is set, no standard library or horvan "
            "initialization file is found (this program has no folder of its own)");
     } else {
-      llerror_indentMsg(message("--- path used to find FYX traits; until it is set, the standard libraries and "
+      unbrokenLine(message("--- path used to find FYX traits; until it is set, the standard libraries and "
                                 "horvan initialization files come from %s alone",
-                                own.c_str()));
+                                own.c_str()), 3);
     }
   }
 
   const char *id = context_getString(FLG_KVIIMPORTDIR);
   if (id == NULL) id = "";
   if (osd_getEnvironmentVariable("KVIIMPORTDIR") != NULL || strcmp(id, defaultImports) != 0) {
-    llerror_msg(message("%q = %s", cstring_copy("KVIIMPORTDIR"), id));
+    unbrokenLine0(message("%q = %s", cstring_copy("KVIIMPORTDIR"), id));
   } else if (defaultImports[0] == '\0') {
-    llerror_msg(message("%s = <not set, no default>", "KVIIMPORTDIR"));
+    unbrokenLine0(message("%s = <not set, no default>", "KVIIMPORTDIR"));
   } else {
-    llerror_msg(message("%s = <not set, default: %s>", "KVIIMPORTDIR", defaultImports));
+    unbrokenLine0(message("%s = <not set, default: %s>", "KVIIMPORTDIR", defaultImports));
   }
   cstring_free(defaultPath);
   cstring_free(defaultImports);
-  para("--- directory of kvi standard library files (import with < ... >); Garvek installs none");
+  unbrokenPara("--- directory of kvi standard library files (import with < ... >); Garvek installs none");
 
   const char *sd = context_getString(FLG_SYSDIRS);
-  llerror_msg(message("systemdirs = %s (set by include envirnoment variable or -systemdirs)",
+  unbrokenLine0(message("systemdirs = %s (set by include envirnoment variable or -systemdirs)",
                       sd == NULL ? "" : sd));
 }
 

@@ -38,7 +38,10 @@
 #include "symtable.h"
 #include "traits.h"
 
-#define YYMAXDEPTH 10000
+/* The parser's stacks grow on the heap as a chain of else-if arms or a
+** nesting of braces and parentheses deepens: the bound only keeps a
+** runaway input from taking all memory. */
+#define YYMAXDEPTH 50000000
 #define YYINITDEPTH 200
 #define YY_(msgid) signature_message(msgid)
 

@@ -395,6 +395,19 @@ struct sectionReader : kvsSectionReader {
     freeOp(op);
   }
 
+  /* "NAME TYPE": an iterator and its parameters (a file of an older
+  ** version has no such lines).  A line that does not read whole is
+  ** skipped, as other damaged lines are. */
+  void iterLine(const char *line, const char *text) {
+    std::string name;
+    const char *rest = NULL;
+    bool read = entryParts(text, name, &rest);
+    if (read) read = kvsEntryIterator(name.c_str(), rest, loc, true);
+    if (!read) {
+      llerror_specPlainError(message("%q: illegal iterator declaration.  Skipping this line:\n%q", where(), kvs_piece(line)));
+    }
+  }
+
   void line(const char *wholeLine, const char *text) {
     size_t col = (size_t)(text - wholeLine);
     whole = wholeLine;
@@ -420,6 +433,8 @@ struct sectionReader : kvsSectionReader {
       fcnGlobalsLine(text, kvs_after(text, "fcnGlobals"));
     } else if (kvs_startsWith(text, "fcn")) {
       fcnLine(text, kvs_after(text, "fcn"));
+    } else if (kvs_startsWith(text, "iter")) {
+      iterLine(text, kvs_after(text, "iter"));
     } else if (kvs_startsWith(text, "tag")) {
       /* Tags come from the sort section. */
     } else {
@@ -491,6 +506,13 @@ void symtable_dump(symtable t, FILE *f, bool forImport) {
       break;
     }
     default: break;
+    }
+  }
+  /* The iterators, after the types their parameters name. */
+  if (forImport) {
+    for (const std::string &name : kvsIterators()) {
+      std::string text = kvsIterText(name.c_str());
+      if (!text.empty()) fprintf(f, "%%KVIiter %s %s\n", name.c_str(), text.c_str());
     }
   }
   fputs("%KVISymbolTableEnd\n", f);

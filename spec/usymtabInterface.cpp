@@ -962,6 +962,19 @@ void declareFcn(fcnNode f, typeId tid, bool isPrivate, bool withClauses) {
   qtype_free(q);
 }
 
+/* The iterators this run's specifications declared or imported: an
+** interface-symbol file written by the run carries them. */
+static std::vector<std::string> s_iterators;
+
+static void noteIterator(const char *name) {
+  for (const std::string &n : s_iterators) {
+    if (n == name) return;
+  }
+  s_iterators.push_back(name);
+}
+
+const std::vector<std::string> &kvsIterators(void) { return s_iterators; }
+
 void declareIter(iterNode i) {
   if (i == NULL) return;
   fileloc loc = fileloc_fromSpecToken(i->name);
@@ -971,6 +984,7 @@ void declareIter(iterNode i) {
     for (paramNode p : i->params->elements) params = uentryList_add(params, paramNode_toUentry(p, n++));
   }
   const char *name = tokenText(i->name);
+  noteIterator(name);
   usymtab_supEntry(uentry_makeIter(name, ctype_makeFunction(ctype_void, params), loc));
   usymtab_supEntry(uentry_makeEndIter(name, loc));
   fileloc_free(loc);
@@ -1413,5 +1427,35 @@ bool kvsEntryVariable(const char *name, const char *text, fileloc loc, bool ente
     case CH_CHECKMOD: uentry_setCheckMod(e); break;
     case CH_CHECKEDSTRICT: uentry_setCheckedStrict(e); break;
   }
+  return true;
+}
+
+std::string kvsIterText(const char *name) {
+  uentry e = usymtab_lookupSafe(name);
+  if (!uentry_isValid(e) || !uentry_isIter(e) || !ctype_isFunction(uentry_getType(e))) return std::string();
+  std::string type;
+  typeText(uentry_getType(e), type);
+  return type;
+}
+
+bool kvsEntryIterator(const char *name, const char *text, fileloc loc, bool enter) {
+  /* "TYPE": a function type of no result whose parameters carry their
+  ** annotations (yield parameters among them). */
+  std::vector<std::string> w = entryWords(text);
+  if (w.size() != 1 || *name == '\0' || strpbrk(name, ";,=()@%") != NULL) return false;
+  AtLocation at(loc);
+  TypeTextReader reader(w[0]);
+  ctype type = reader.readWhole();
+  if (!reader.wasRead() || !ctype_isFunction(type) || !ctype_isVoid(ctype_baseFunction(type))) return false;
+  if (!enter) return true;
+  cstring endName = message("end_%s", name);
+  bool known = usymtab_existsGlob(name) || usymtab_existsGlob(cstring_toCharsSafe(endName));
+  cstring_free(endName);
+  noteIterator(name);
+  /* An iterator declared before (by a specification read in this run)
+  ** stays as it is. */
+  if (known) return true;
+  usymtab_supEntry(uentry_makeIter(name, type, loc));
+  usymtab_supEntry(uentry_makeEndIter(name, loc));
   return true;
 }

@@ -11,6 +11,7 @@
 #define GARVEK_USYMTABINTERFACE_H
 
 #include <string>
+#include <vector>
 
 #include "basic.h"
 #include "abstract.h"
@@ -54,6 +55,15 @@ bool kvsEntryFunction(const char *name, const char *text, fileloc loc, bool ente
 ** at loc; false for a text that cannot be read whole, or, with enter, no
 ** such variable. */
 bool kvsEntryVariable(const char *name, const char *text, fileloc loc, bool enter);
+/* The iterators the specifications of this run declared or imported, in
+** the order they came, each once. */
+const std::vector<std::string> &kvsIterators(void);
+/* What an interface-symbol file carries of the iterator name: the type of
+** its parameters with their annotations; empty when name is no iterator. */
+std::string kvsIterText(const char *name);
+/* Reads such a text and, with enter, enters the iterator name and its end
+** at loc; false for a text that is no iterator's, read whole. */
+bool kvsEntryIterator(const char *name, const char *text, fileloc loc, bool enter);
 
 /* The annotated C type of a type specifier (new), declaring the struct,
 ** union and enum tags and enum members it defines. */

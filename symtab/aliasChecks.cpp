@@ -145,6 +145,17 @@ cstring transferNullWords(transferKind tt) {
   }
 }
 
+/* The hint of a leak found by the destruction walk: what the storage is
+** reachable from differs, and so does what the user can do. */
+static const char *destroyedReasonHint(int reason) {
+  switch (reason) {
+    case 0: return "Storage reachable from a global the function kills is still owned; release it first.";
+    case 1: return "Storage reachable from a variable going out of scope is still owned; release it first.";
+    case 3: return "Storage reachable from the released structure parameter is still owned; release it first.";
+    default: return flagcode_getHint(FLG_COMPDESTROY);
+  }
+}
+
 const char *destroyedReasonText(int reason) {
   switch (reason) {
     case 0: return "killed global";
@@ -1811,7 +1822,7 @@ static bool checkDestroyedFrom(exprNode fexp, sRef s, sRef released, bool top, f
                                    exprNode_unparse(fexp))
                          : message("Only storage %q (type %s) derived from %s is not released (memory leak)",
                                    sRef_unparse(s), ctype_unparse(sRef_getDeclaredType(s)), destroyedReasonText(reason));
-        (void) report(FLG_COMPDESTROY, text, loc);
+        (void) llerror_optReportCase(FLG_COMPDESTROY, text, destroyedReasonHint(reason), loc);
         return false;
       }
       if (sRef_isAnyDefined(s) || sRef_isDead(s)

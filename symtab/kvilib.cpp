@@ -258,9 +258,19 @@ static void discardLoaded(void) {
   maccess_initMod();
 }
 
-static void notLibrary(const char *name, const char *what) {
-  llerror_loadWarning(message("Load library %s is not in Garvek library format%s.  Attempting to continue "
-                              "without library.", name, what));
+/* What the run goes on with after a library file is refused: a file named
+** by -load gives way to the standard library; the standard library itself
+** to none. */
+static cstring fallbackText(bool named) {
+  if (named) {
+    return message("Attempting to continue with the standard library (%s.kvd) instead.", context_unparseLibrary());
+  }
+  return cstring_copy("Attempting to continue without library.");
+}
+
+static void notLibrary(const char *name, const char *what, bool named) {
+  llerror_loadWarning(message("Load library %s is not in Garvek library format%s.  %q", name, what,
+                              fallbackText(named)));
 }
 
 static void readSectionsPrim(FILE *f) {
@@ -363,15 +373,15 @@ static void checkEndLine(FILE *f, const char *name) {
 static bool loadLibraryFile(FILE *f, const char *name, bool named) {
   std::string line;
   if (!kvilib_readLine(f, line) || !hasPrefix(line, ";;Garvek Dump:")) {
-    notLibrary(name, "");
+    notLibrary(name, "", named);
     return false;
   }
   if (!kvilib_readLine(f, line)) {
-    notLibrary(name, " (missing lines)");
+    notLibrary(name, " (missing lines)", named);
     return false;
   }
   if (!hasPrefix(line, ";;")) {
-    notLibrary(name, "");
+    notLibrary(name, "", named);
     return false;
   }
   if (hasPrefix(line, ";;ctTable")) {
@@ -383,7 +393,7 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
 
   float version = 0.0f;
   if (sscanf(line.c_str(), ";;Garvek %f", &version) != 1) {
-    notLibrary(name, " (missing version number)");
+    notLibrary(name, " (missing version number)", named);
     return false;
   }
   if (2.2 - (double)version >= 1.1920928955078125e-07) {
@@ -397,13 +407,12 @@ static bool loadLibraryFile(FILE *f, const char *name, bool named) {
   int code = 0;
   char rest = '\0';
   if (!kvilib_readLine(f, line) || sscanf(line.c_str(), ";;lib:%d%c", &code, &rest) < 1) {
-    llerror_loadWarning(message("Load library %s is not in Garvek library format (missing library code). "
-                                "Attempting to continue without library.", name));
+    llerror_loadWarning(message("Load library %s is not in Garvek library format (missing library code). %q", name,
+                                fallbackText(named)));
     return false;
   }
   if (code < (int)FLG_NOLIB || code > (int)FLG_POSIXSTRICTLIB) {
-    llerror_loadWarning(message("Load library %s has invalid library code.  Attempting to continue without "
-                                "library.", name));
+    llerror_loadWarning(message("Load library %s has invalid library code.  %q", name, fallbackText(named)));
     return false;
   }
   if (!readSections(f, checkEndLine, name)) return false;

@@ -110,7 +110,20 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->unguards = nullptr;
   t->aliases = nullptr;
   t->env = env;
+  t->outerOfBody = level < functionScope ? t : env != nullptr ? env->outerOfBody : nullptr;
+  t->belowCases = kind != US_CBRANCH ? nullptr : env != nullptr && env->kind == US_CBRANCH ? env->belowCases : env;
   return t;
+}
+
+usymtab usymtab_belowCases(usymtab t) {
+  if (t == nullptr) return nullptr;
+  usymtab p = t->env;
+  if (p == nullptr || p->kind != US_CBRANCH) return p;
+  /* The run is spliced only within itself: the table below stays. */
+  usymtab below = t->belowCases;
+  if (below != nullptr && below->kind != US_CBRANCH) return below;
+  while (p != nullptr && p->kind == US_CBRANCH) p = p->env;
+  return p;
 }
 
 void usymtab_initMod(void) {
@@ -206,11 +219,7 @@ bool usymtab_isBranch(usymtab u) {
 ** table past its true table. */
 static usymtab usymtab_branchParent(usymtab t) {
   if (t == nullptr) return nullptr;
-  if (t->kind == US_CBRANCH) {
-    usymtab p = t->env;
-    while (p != nullptr && p->kind == US_CBRANCH) p = p->env;
-    return p;
-  }
+  if (t->kind == US_CBRANCH) return usymtab_belowCases(t);
   if (t->kind == US_FBRANCH) {
     usymtab tt = t->env;
     llassertprint(tt != nullptr && tt->kind == US_TBRANCH, ("s->kind == US_TBRANCH"));
@@ -1232,8 +1241,11 @@ uentry usymtab_getParam(int n) {
   if (!context_inFunctionLike()) {
     llerror_fatalBug(message("usymtab_getParam: not in function context: %q", context_unparse()));
   }
-  usymtab s = utab;
-  while (s != nullptr && s->lexlevel >= functionScope) s = s->env;
+  usymtab s = utab == nullptr ? nullptr : utab->outerOfBody;
+  if (s == nullptr || s->lexlevel >= functionScope) {
+    s = utab;
+    while (s != nullptr && s->lexlevel >= functionScope) s = s->env;
+  }
   llassert(usymtab_isDefined (s));
   if (s != nullptr && n >= 0 && n < s->nentries && s->entries[n] != nullptr) return s->entries[n];
   uentry err = uentry_makeVariableSrefParam("<error>", ctype_unknown);
@@ -1300,10 +1312,13 @@ void usymtab_setAsideCaseTables(usymtab *top, usymtab *bottom) {
 
 void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
   if (top == nullptr || bottom == nullptr) return;
-  bottom->env = utab;
+  usymtab base = utab;
+  bottom->env = base;
   utab = top;
   for (usymtab t = top; t != nullptr; t = t == bottom ? nullptr : t->env) {
     for (int i = 0; i < t->nentries; i++) usymtab_noteEntry(t, i);
+    /* The run stands on another table now. */
+    if (t->kind == US_CBRANCH) t->belowCases = base != nullptr && base->kind == US_CBRANCH ? base->belowCases : base;
   }
 }
 
@@ -1945,7 +1960,7 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
 static usymtab usymtab_caseStart(void) {
   usymtab stab = utab;
   while (stab != nullptr && stab->kind != US_CBRANCH && stab->kind != US_SWITCH) stab = stab->env;
-  while (stab != nullptr && stab->kind == US_CBRANCH) stab = stab->env;
+  if (stab != nullptr && stab->kind == US_CBRANCH) stab = usymtab_belowCases(stab);
   return stab;
 }
 

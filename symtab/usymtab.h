@@ -82,7 +82,19 @@ struct s_usymtab {
                                   out to the enclosing path at its end */
   aliasTable aliases;          /* owned: may-alias pairs of this path */
   usymtab env;                 /* enclosing table; NULL for the global one */
+  usymtab outerOfBody;         /* the nearest table, this one or an enclosing
+                                  one, below the function body level (the
+                                  parameters' table inside a function): found
+                                  at once however deep the blocks nest */
+  usymtab belowCases;          /* a case table: the first table below the run
+                                  of case tables it ends (its switch's), so
+                                  that a switch of thousands of cases is not
+                                  walked case by case */
 };
+
+/* The first table below the run of case tables t (a case table) stands
+** on. */
+usymtab usymtab_belowCases(usymtab t);
 
 #define usymtab_undefined ((usymtab) nullptr)
 #define GLOBAL_ENV ((usymtab) nullptr)

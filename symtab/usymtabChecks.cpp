@@ -281,11 +281,7 @@ struct CheckedRefs {
 /* The next table the final-scope walk looks at: a branch's parent path,
 ** or the enclosing table. */
 static usymtab usymtab_finalScopeNext(usymtab t) {
-  if (t->kind == US_CBRANCH) {
-    usymtab p = t->env;
-    while (usymtab_isDefined(p) && p->kind == US_CBRANCH) p = p->env;
-    return p;
-  }
+  if (t->kind == US_CBRANCH) return usymtab_belowCases(t);
   if (t->kind == US_FBRANCH) {
     llassert(usymtab_isDefined(t->env) && t->env->kind == US_TBRANCH);
     return usymtab_isDefined(t->env) ? t->env->env : usymtab_undefined;

@@ -3,6 +3,9 @@
 */
 #include "basic.h"
 #include "uentryList.h"
+
+#include <string>
+#include <unordered_map>
 #include "uentry.h"
 #include "ctype.h"
 #include "sRef.h"
@@ -93,6 +96,57 @@ void uentryList_clear(uentryList s)
   s->nelements = 0;
 }
 
+namespace {
+
+/* The names of the fields of the list a structure's declarations are
+** being merged into, so that each new field is looked up at once: a
+** structure is built one declaration at a time, and a search of the fields
+** before each would cost the square of their number.  The index belongs
+** to one list (its address, its array and its last field as they were
+** when indexed); any other list is indexed anew. */
+struct FieldIndex {
+  uentryList list = nullptr;
+  uentry *elements = nullptr;
+  int count = 0;
+  uentry last = nullptr;
+  std::unordered_map<std::string, int> names;
+
+  bool holds(uentryList s) const {
+    return s == list && s->elements == elements && s->nelements == count &&
+           (count == 0 || s->elements[count - 1] == last);
+  }
+
+  void note(uentryList s, int i) {
+    const char *name = uentry_rawName(s->elements[i]);
+    if (!cstring_isEmpty(name)) names.emplace(name, i);
+  }
+
+  void sync(uentryList s) {
+    if (!holds(s)) {
+      names.clear();
+      for (int i = 0; i < s->nelements; i++) note(s, i);
+    }
+    mark(s);
+  }
+
+  /* s as it is now is the list indexed. */
+  void mark(uentryList s) {
+    list = s;
+    elements = s->elements;
+    count = s->nelements;
+    last = count > 0 ? s->elements[count - 1] : nullptr;
+  }
+
+  uentry find(uentryList s, const char *name) const {
+    auto it = names.find(name);
+    return it == names.end() ? uentry_undefined : s->elements[it->second];
+  }
+};
+
+FieldIndex s_fieldIndex;
+
+} // namespace
+
 uentryList uentryList_mergeFields(uentryList s, uentryList more)
 {
   if (uentryList_isUndefined(s)) return more;
@@ -102,11 +156,13 @@ uentryList uentryList_mergeFields(uentryList s, uentryList more)
     /* A "(void)" list adds nothing; its lone entry is not wanted. */
     uentry_free(more->elements[0]);
   } else {
+    FieldIndex &index = s_fieldIndex;
+    index.sync(s);
     for (int i = 0; i < more->nelements; i++) {
       uentry f = more->elements[i];
       const char *name = uentry_rawName(f);
       /* Unnamed fields (padding bit-fields) cannot clash. */
-      uentry old = cstring_isEmpty(name) ? uentry_undefined : uentryList_lookupField(s, name);
+      uentry old = cstring_isEmpty(name) ? uentry_undefined : index.find(s, name);
 
       if (uentry_isValid(old)) {
         fileloc loc = uentry_whereDefined(f);
@@ -116,6 +172,9 @@ uentryList uentryList_mergeFields(uentryList s, uentryList more)
       }
 
       s = uentryList_add(s, f);
+      /* The first field of a name stays the one its later uses meet. */
+      index.note(s, s->nelements - 1);
+      index.mark(s);
     }
   }
 
