@@ -68,6 +68,7 @@ struct sRefSetIndex {
   std::vector<int> rootNext; /* by position: the next position of the same root, or -1 */
   std::vector<int> pathNext; /* by position: the next position of the same path, or -1 */
   std::vector<int> odd;      /* positions of the odd elements, ascending */
+  bool rooted = false;       /* the root chains are kept (once a question needs them) */
   bool stepped = false;      /* the array elements are chained by their own index */
   sRefSetChains steps;
   std::vector<int> stepNext; /* by position: the next array element of the same index, or -1 */
@@ -97,66 +98,68 @@ static uint64_t sRefSet_textHash(const char *t) {
 
 typedef enum { RK_KEY, RK_ODD, RK_ANY } sRefSet_rootKind;
 
-/* The root key of sr.  As an element (asker false), a chain holding a
-** conjunction, special or object reference is odd; as an asker (asker
-** true), only a conjunction (or a chain too long to follow) makes the
-** question one for every element. */
-static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key) {
+/* The root key of sr, and (path not NULL) its path key: its steps (kind,
+** field name, known index) down to the root, mixed with the root key;
+** references that match have the same path key.  As an element (asker
+** false), a chain holding a conjunction, special or object reference is
+** odd; as an asker (asker true), only a conjunction (or a chain too long
+** to follow) makes the question one for every element. */
+static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key, uint64_t *path = nullptr) {
   sRef s = sr;
+  uint64_t p = 0;
+  sRefSet_rootKind res = asker ? RK_ANY : RK_ODD;
   for (int n = 0; n < sRefSetMaxChain; n++) {
     if (s == nullptr) {
       *key = 1;
-      return RK_KEY;
+      res = RK_KEY;
+      break;
     }
     if (s->kind == SK_CONJ) return asker ? RK_ANY : RK_ODD;
     if (s->info == nullptr && s->kind != SK_CONST && s->kind != SK_TYPE && s->kind != SK_RESULT
         && s->kind != SK_UNKNOWN && s->kind != SK_NEW && s->kind != SK_OBJECT) {
       *key = sRefSet_mix(9, (uint64_t)(uintptr_t)s);
-      return asker ? RK_KEY : RK_ODD;
-    }
-    switch (s->kind) {
-      case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED: s = s->info->ref; continue;
-      case SK_FIELD: s = s->info->field.rec; continue;
-      case SK_ARRAYFETCH: s = s->info->arrayfetch.arr; continue;
-      case SK_CVAR:
-        *key = sRefSet_mix(sRefSet_mix(2, (uint64_t)(int64_t)s->info->cvar.lexlevel), (uint64_t)(int64_t)s->info->cvar.index);
-        return RK_KEY;
-      case SK_PARAM: *key = sRefSet_mix(3, (uint64_t)(int64_t)s->info->paramno); return RK_KEY;
-      case SK_UNCONSTRAINED: *key = sRefSet_mix(4, sRefSet_textHash(s->info->fname)); return RK_KEY;
-      case SK_SPECIAL:
-        *key = sRefSet_mix(5, (uint64_t)s->info->spec);
-        return asker ? RK_KEY : RK_ODD;
-      case SK_OBJECT:
-        *key = sRefSet_mix(6, (uint64_t)(uintptr_t)s);
-        return asker ? RK_KEY : RK_ODD;
-      default: *key = sRefSet_mix(8, (uint64_t)(uintptr_t)s); return RK_KEY;
-    }
-  }
-  return asker ? RK_ANY : RK_ODD;
-}
-
-/* The path key of sr, a keyed chain whose root key is key: its steps
-** (kind, field name, known index) down to the root, which rootOf stopped
-** at.  References that match have the same path key. */
-static uint64_t sRefSet_pathOf(sRef sr, uint64_t key) {
-  uint64_t p = 0;
-  sRef s = sr;
-  for (int n = 0; n < sRefSetMaxChain && s != nullptr && s->info != nullptr; n++) {
-    if (s->kind == SK_PTR || s->kind == SK_ADR || s->kind == SK_EXTERNAL || s->kind == SK_DERIVED) {
-      p = sRefSet_mix(p, 10 + (uint64_t)s->kind);
-      s = s->info->ref;
-    } else if (s->kind == SK_FIELD) {
-      p = sRefSet_mix(sRefSet_mix(p, 11), sRefSet_textHash(s->info->field.field));
-      s = s->info->field.rec;
-    } else if (s->kind == SK_ARRAYFETCH) {
-      bool known = s->info->arrayfetch.indknown;
-      p = sRefSet_mix(sRefSet_mix(p, known ? 12 : 13), known ? (uint64_t)(int64_t)s->info->arrayfetch.ind : 0);
-      s = s->info->arrayfetch.arr;
-    } else {
+      res = asker ? RK_KEY : RK_ODD;
       break;
     }
+    bool done = true;
+    switch (s->kind) {
+      case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED:
+        p = sRefSet_mix(p, 10 + (uint64_t)s->kind);
+        s = s->info->ref;
+        done = false;
+        break;
+      case SK_FIELD:
+        p = sRefSet_mix(sRefSet_mix(p, 11), sRefSet_textHash(s->info->field.field));
+        s = s->info->field.rec;
+        done = false;
+        break;
+      case SK_ARRAYFETCH: {
+        bool known = s->info->arrayfetch.indknown;
+        p = sRefSet_mix(sRefSet_mix(p, known ? 12 : 13), known ? (uint64_t)(int64_t)s->info->arrayfetch.ind : 0);
+        s = s->info->arrayfetch.arr;
+        done = false;
+        break;
+      }
+      case SK_CVAR:
+        *key = sRefSet_mix(sRefSet_mix(2, (uint64_t)(int64_t)s->info->cvar.lexlevel), (uint64_t)(int64_t)s->info->cvar.index);
+        res = RK_KEY;
+        break;
+      case SK_PARAM: *key = sRefSet_mix(3, (uint64_t)(int64_t)s->info->paramno); res = RK_KEY; break;
+      case SK_UNCONSTRAINED: *key = sRefSet_mix(4, sRefSet_textHash(s->info->fname)); res = RK_KEY; break;
+      case SK_SPECIAL:
+        *key = sRefSet_mix(5, (uint64_t)s->info->spec);
+        res = asker ? RK_KEY : RK_ODD;
+        break;
+      case SK_OBJECT:
+        *key = sRefSet_mix(6, (uint64_t)(uintptr_t)s);
+        res = asker ? RK_KEY : RK_ODD;
+        break;
+      default: *key = sRefSet_mix(8, (uint64_t)(uintptr_t)s); res = RK_KEY; break;
+    }
+    if (done) break;
   }
-  return sRefSet_mix(p, key);
+  if (path != nullptr && res == RK_KEY) *path = sRefSet_mix(p, *key);
+  return res;
 }
 
 bool sRefSet_rootKey(sRef s, unsigned long long *key) {
@@ -236,16 +239,29 @@ static void sRefSet_stepPut(sRefSetIndex *x, sRef el, int pos) {
 }
 
 static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
-  uint64_t key;
-  x->rootNext[(size_t)pos] = -1;
-  x->pathNext[(size_t)pos] = -1;
-  if (x->stepped) sRefSet_stepPut(x, s->elements[pos], pos);
-  if (sRefSet_rootOf(s->elements[pos], false, &key) != RK_KEY) {
+  uint64_t key, path;
+  x->pathNext.push_back(-1);
+  if (x->rooted) x->rootNext.push_back(-1);
+  if (x->stepped) {
+    x->stepNext.push_back(-1);
+    sRefSet_stepPut(x, s->elements[pos], pos);
+  }
+  if (sRefSet_rootOf(s->elements[pos], false, &key, &path) != RK_KEY) {
     x->odd.push_back(pos);
     return;
   }
-  sRefSet_chainAdd(x->roots, x->rootNext, key, pos);
-  sRefSet_chainAdd(x->paths, x->pathNext, sRefSet_pathOf(s->elements[pos], key), pos);
+  sRefSet_chainAdd(x->paths, x->pathNext, path, pos);
+  if (x->rooted) sRefSet_chainAdd(x->roots, x->rootNext, key, pos);
+}
+
+/* Starts keeping the root chains of x, with the covered elements. */
+static void sRefSet_indexRoots(sRefSetIndex *x, sRefSet s) {
+  x->rooted = true;
+  x->rootNext.assign((size_t)x->covered, -1);
+  for (int pos = 0; pos < x->covered; pos++) {
+    uint64_t key;
+    if (sRefSet_rootOf(s->elements[pos], false, &key) == RK_KEY) sRefSet_chainAdd(x->roots, x->rootNext, key, pos);
+  }
 }
 
 /* The set's index, brought up to date; NULL where the set is searched
@@ -263,9 +279,6 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
     s->index = x;
   }
   if (x->covered < s->nelements) {
-    x->rootNext.resize((size_t)s->nelements, -1);
-    x->pathNext.resize((size_t)s->nelements, -1);
-    if (x->stepped) x->stepNext.resize((size_t)s->nelements, -1);
     for (int pos = x->covered; pos < s->nelements; pos++) sRefSet_indexPut(x, s, pos);
     x->covered = s->nelements;
   }
@@ -282,13 +295,15 @@ static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool same = false) {
   /* A small set (most of them) is searched in order at once. */
   sRefSetIndex *x = s->nelements >= sRefSetIndexFrom ? sRefSet_index(s) : nullptr;
   uint64_t key;
-  if (x != nullptr && sRefSet_rootOf(sr, true, &key) == RK_KEY) {
+  uint64_t path;
+  if (x != nullptr && sRefSet_rootOf(sr, true, &key, &path) == RK_KEY) {
     int p;
     const std::vector<int> *next;
     if (same) {
-      p = sRefSet_chainHead(x->paths, sRefSet_pathOf(sr, key));
+      p = sRefSet_chainHead(x->paths, path);
       next = &x->pathNext;
     } else {
+      if (!x->rooted) sRefSet_indexRoots(x, s);
       p = sRefSet_chainHead(x->roots, key);
       next = &x->rootNext;
     }
@@ -328,7 +343,7 @@ sRef sRefSet_findFetch(sRefSet s, bool known, int i, bool orZero, bool (*accept)
   }
   if (!x->stepped) {
     x->stepped = true;
-    x->stepNext.assign((size_t)s->nelements, -1);
+    x->stepNext.assign((size_t)x->covered, -1);
     for (int pos = 0; pos < x->covered; pos++) sRefSet_stepPut(x, s->elements[pos], pos);
   }
   /* The chain of the index asked for, merged in order with that of the
