@@ -74,7 +74,7 @@ struct sRefSetIndex {
   std::vector<int> stepNext; /* by position: the next array element of the same index, or -1 */
 };
 
-static const int sRefSetIndexFrom = 16;
+static const int sRefSetIndexFrom = 64;
 static const int sRefSetMaxChain = 1 << 16;
 
 /* Stands for "no index yet" in a set made here. */
