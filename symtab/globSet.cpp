@@ -12,7 +12,9 @@
 static sRefSet globSet_set(globSet g) { return (sRefSet) g; }
 
 globSet globSet_new(void) {
-  return gList_create<struct s_globSet>(4);
+  globSet g = gList_create<struct s_globSet>(4);
+  sRefSet_keepIndex(globSet_set(g));
+  return g;
 }
 
 globSet globSet_insert(globSet g, sRef sr) {
@@ -29,7 +31,7 @@ globSet globSet_insert(globSet g, sRef sr) {
 
 int globSet_size(globSet g) { return sRefSet_size(globSet_set(g)); }
 bool globSet_isEmpty(globSet g) { return sRefSet_isEmpty(globSet_set(g)); }
-void globSet_free(globSet g) { gList_free(g); }
+void globSet_free(globSet g) { sRefSet_free(globSet_set(g)); }
 void globSet_clear(globSet g) { sRefSet_clear(globSet_set(g)); }
 
 globSet globSet_newCopy(globSet g) {
@@ -38,6 +40,7 @@ globSet globSet_newCopy(globSet g) {
   for (int i = 0; i < g->nelements; i++) h->elements[i] = g->elements[i];
   h->nelements = g->nelements;
   h->nspace = g->nspace;
+  sRefSet_keepIndex(globSet_set(h));
   return h;
 }
 

@@ -2058,20 +2058,14 @@ static bool sRef_skipReleased(sRef d) {
   return (sRef_isDead(d) || sRef_isKept(d)) && !context_getFlag(FLG_STRICTUSERELEASED);
 }
 
+static bool sRef_notSkippedReleased(sRef d) { return !sRef_skipReleased(d); }
+
 /* The element at a known index i, or (known false) the element at an
 ** unknown index; orZero lets element 0 stand for the unknown one, as it
 ** does for the walks that look for any element below a pointer or array. */
+
 static sRef sRef_findElement(sRef arr, bool known, int i, bool anyState, bool orZero) {
-  sRefSet_elements(arr->deriv, d) {
-    if (d->kind != SK_ARRAYFETCH) continue;
-    if (known) {
-      if (d->info->arrayfetch.indknown && d->info->arrayfetch.ind == i) return d;
-    } else if (!d->info->arrayfetch.indknown || (orZero && d->info->arrayfetch.ind == 0)) {
-      if (!anyState && sRef_skipReleased(d)) continue;
-      return d;
-    }
-  }
-  return nullptr;
+  return sRefSet_findFetch(arr->deriv, known, i, orZero, anyState ? nullptr : sRef_notSkippedReleased);
 }
 
 static sRef sRef_makeElement(sRef arr, bool known, int i) {

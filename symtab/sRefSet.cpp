@@ -26,44 +26,55 @@ static const int sRefSetListBASE = 8;
 ** addresses, fields, array elements, external and derived references),
 ** named by its parameter number, variable level and index, function name,
 ** or, for storage without a name, its own address.  A set of
-** sRefSet_indexFrom elements or more keeps the positions of its elements
-** in an open-addressing table keyed by that root, so a question looks only
-** at the elements with the asker's root, plus the few elements whose
-** chain holds a conjunction, a special or an object reference (the odd
-** ones, always looked at).  A question whose chain holds a conjunction
-** looks at every element.  The answers and their order are those of the
-** element-by-element search: the index only leaves out elements that
-** cannot answer.
+** sRefSetIndexFrom elements or more keeps its elements in chains by that
+** root key, so a question looks only at the elements with the asker's
+** root, plus the few elements whose chain holds a conjunction, a special
+** or an object reference (the odd ones, always looked at).  A question
+** whose chain holds a conjunction looks at every element.  The answers
+** and their order are those of the element-by-element search: the index
+** only leaves out elements that cannot answer.
 **
 ** Sameness (sRef_matches) asks more: the two chains must match step by
 ** step, the same kinds, field names and known indexes down to the same
-** root.  Once a sameness question finds many elements of its root as far
-** from it as itself (the elements of one large array or structure), the
-** index also places each keyed element by the key of its whole path, and
-** later sameness questions look only at the elements of their own path.
+** root.  So each keyed element is also chained by the key of its whole
+** path, and a sameness question looks only at the elements of its own
+** path (one, in a set without duplicates, and the odd ones): the elements
+** of one large array or structure share a root, not a path.
 **
-** The index covers the first `covered` elements; appended elements are
-** added when the next question comes.  Any other change of the element
-** array drops it (sRefSet_forgetIndex), and so does a change of any
-** reference's shape (sRef_shapeEpoch), since keys are read from the
-** elements themselves.
+** Each chain lists its positions in ascending order (elements are added
+** in order), and the odd positions are kept ascending too, so the two
+** are walked as one ordered list.  The index covers the first `covered`
+** elements; appended elements are added when the next question comes.
+** Any other change of the element array drops it (sRefSet_forgetIndex),
+** and so does a change of any reference's shape (sRef_shapeEpoch), since
+** keys are read from the elements themselves.
 */
+namespace {
+/* Open addressing from a key to the first and last position of its
+** chain; the links are in the index's next arrays, by position. */
+struct sRefSetChains {
+  std::vector<uint64_t> keys;
+  std::vector<int> heads; /* -1 is an empty slot; size a power of two */
+  std::vector<int> tails;
+  int used = 0;
+};
+} // namespace
+
 struct sRefSetIndex {
-  unsigned long epoch;
-  int covered;
-  int used;
-  std::vector<int> slots; /* positions; -1 is empty; size a power of two */
-  std::vector<uint64_t> keys; /* the root key of the element in each slot */
-  std::vector<int> steps; /* the steps from the element in each slot to its root */
-  bool pathed = false;    /* the path slots are kept */
-  std::vector<int> pathSlots; /* positions by path key; -1 is empty; size of slots */
-  std::vector<uint64_t> pathKeys; /* the path key of the element in each path slot */
-  std::vector<int> odd;   /* positions of the odd elements, ascending */
+  unsigned long epoch = 0;
+  int covered = 0;
+  sRefSetChains roots;
+  sRefSetChains paths;
+  std::vector<int> rootNext; /* by position: the next position of the same root, or -1 */
+  std::vector<int> pathNext; /* by position: the next position of the same path, or -1 */
+  std::vector<int> odd;      /* positions of the odd elements, ascending */
+  bool rooted = false;       /* the root chains are kept (once a question needs them) */
+  bool stepped = false;      /* the array elements are chained by their own index */
+  sRefSetChains steps;
+  std::vector<int> stepNext; /* by position: the next array element of the same index, or -1 */
 };
 
-static const int sRefSetIndexFrom = 16;
-/* Elements of one root and distance that make sameness look by path. */
-static const size_t sRefSetPathFrom = 16;
+static const int sRefSetIndexFrom = 64;
 static const int sRefSetMaxChain = 1 << 16;
 
 /* Stands for "no index yet" in a set made here. */
@@ -87,67 +98,68 @@ static uint64_t sRefSet_textHash(const char *t) {
 
 typedef enum { RK_KEY, RK_ODD, RK_ANY } sRefSet_rootKind;
 
-/* The root key of sr.  As an element (asker false), a chain holding a
-** conjunction, special or object reference is odd; as an asker (asker
-** true), only a conjunction (or a chain too long to follow) makes the
-** question one for every element. */
-static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key, int *steps = nullptr) {
+/* The root key of sr, and (path not NULL) its path key: its steps (kind,
+** field name, known index) down to the root, mixed with the root key;
+** references that match have the same path key.  As an element (asker
+** false), a chain holding a conjunction, special or object reference is
+** odd; as an asker (asker true), only a conjunction (or a chain too long
+** to follow) makes the question one for every element. */
+static sRefSet_rootKind sRefSet_rootOf(sRef sr, bool asker, uint64_t *key, uint64_t *path = nullptr) {
   sRef s = sr;
+  uint64_t p = 0;
+  sRefSet_rootKind res = asker ? RK_ANY : RK_ODD;
   for (int n = 0; n < sRefSetMaxChain; n++) {
-    if (steps != nullptr) *steps = n;
     if (s == nullptr) {
       *key = 1;
-      return RK_KEY;
+      res = RK_KEY;
+      break;
     }
     if (s->kind == SK_CONJ) return asker ? RK_ANY : RK_ODD;
     if (s->info == nullptr && s->kind != SK_CONST && s->kind != SK_TYPE && s->kind != SK_RESULT
         && s->kind != SK_UNKNOWN && s->kind != SK_NEW && s->kind != SK_OBJECT) {
       *key = sRefSet_mix(9, (uint64_t)(uintptr_t)s);
-      return asker ? RK_KEY : RK_ODD;
-    }
-    switch (s->kind) {
-      case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED: s = s->info->ref; continue;
-      case SK_FIELD: s = s->info->field.rec; continue;
-      case SK_ARRAYFETCH: s = s->info->arrayfetch.arr; continue;
-      case SK_CVAR:
-        *key = sRefSet_mix(sRefSet_mix(2, (uint64_t)(int64_t)s->info->cvar.lexlevel), (uint64_t)(int64_t)s->info->cvar.index);
-        return RK_KEY;
-      case SK_PARAM: *key = sRefSet_mix(3, (uint64_t)(int64_t)s->info->paramno); return RK_KEY;
-      case SK_UNCONSTRAINED: *key = sRefSet_mix(4, sRefSet_textHash(s->info->fname)); return RK_KEY;
-      case SK_SPECIAL:
-        *key = sRefSet_mix(5, (uint64_t)s->info->spec);
-        return asker ? RK_KEY : RK_ODD;
-      case SK_OBJECT:
-        *key = sRefSet_mix(6, (uint64_t)(uintptr_t)s);
-        return asker ? RK_KEY : RK_ODD;
-      default: *key = sRefSet_mix(8, (uint64_t)(uintptr_t)s); return RK_KEY;
-    }
-  }
-  return asker ? RK_ANY : RK_ODD;
-}
-
-/* The path key of sr, a keyed chain whose root key is key: its steps
-** (kind, field name, known index) down to the root, which rootOf stopped
-** at.  References that match have the same path key. */
-static uint64_t sRefSet_pathOf(sRef sr, uint64_t key) {
-  uint64_t p = 0;
-  sRef s = sr;
-  for (int n = 0; n < sRefSetMaxChain && s != nullptr && s->info != nullptr; n++) {
-    if (s->kind == SK_PTR || s->kind == SK_ADR || s->kind == SK_EXTERNAL || s->kind == SK_DERIVED) {
-      p = sRefSet_mix(p, 10 + (uint64_t)s->kind);
-      s = s->info->ref;
-    } else if (s->kind == SK_FIELD) {
-      p = sRefSet_mix(sRefSet_mix(p, 11), sRefSet_textHash(s->info->field.field));
-      s = s->info->field.rec;
-    } else if (s->kind == SK_ARRAYFETCH) {
-      bool known = s->info->arrayfetch.indknown;
-      p = sRefSet_mix(sRefSet_mix(p, known ? 12 : 13), known ? (uint64_t)(int64_t)s->info->arrayfetch.ind : 0);
-      s = s->info->arrayfetch.arr;
-    } else {
+      res = asker ? RK_KEY : RK_ODD;
       break;
     }
+    bool done = true;
+    switch (s->kind) {
+      case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED:
+        p = sRefSet_mix(p, 10 + (uint64_t)s->kind);
+        s = s->info->ref;
+        done = false;
+        break;
+      case SK_FIELD:
+        p = sRefSet_mix(sRefSet_mix(p, 11), sRefSet_textHash(s->info->field.field));
+        s = s->info->field.rec;
+        done = false;
+        break;
+      case SK_ARRAYFETCH: {
+        bool known = s->info->arrayfetch.indknown;
+        p = sRefSet_mix(sRefSet_mix(p, known ? 12 : 13), known ? (uint64_t)(int64_t)s->info->arrayfetch.ind : 0);
+        s = s->info->arrayfetch.arr;
+        done = false;
+        break;
+      }
+      case SK_CVAR:
+        *key = sRefSet_mix(sRefSet_mix(2, (uint64_t)(int64_t)s->info->cvar.lexlevel), (uint64_t)(int64_t)s->info->cvar.index);
+        res = RK_KEY;
+        break;
+      case SK_PARAM: *key = sRefSet_mix(3, (uint64_t)(int64_t)s->info->paramno); res = RK_KEY; break;
+      case SK_UNCONSTRAINED: *key = sRefSet_mix(4, sRefSet_textHash(s->info->fname)); res = RK_KEY; break;
+      case SK_SPECIAL:
+        *key = sRefSet_mix(5, (uint64_t)s->info->spec);
+        res = asker ? RK_KEY : RK_ODD;
+        break;
+      case SK_OBJECT:
+        *key = sRefSet_mix(6, (uint64_t)(uintptr_t)s);
+        res = asker ? RK_KEY : RK_ODD;
+        break;
+      default: *key = sRefSet_mix(8, (uint64_t)(uintptr_t)s); res = RK_KEY; break;
+    }
+    if (done) break;
   }
-  return sRefSet_mix(p, key);
+  if (path != nullptr && res == RK_KEY) *path = sRefSet_mix(p, *key);
+  return res;
 }
 
 bool sRefSet_rootKey(sRef s, unsigned long long *key) {
@@ -167,67 +179,89 @@ void sRefSet_forgetIndex(sRefSet s) {
   s->index = &sRefSet_noIndex;
 }
 
-static void sRefSet_pathPut(sRefSetIndex *x, int pos, uint64_t path) {
-  size_t mask = x->pathSlots.size() - 1;
-  size_t i = (size_t)sRefSet_mix(path, 0) & mask;
-  while (x->pathSlots[i] >= 0) i = (i + 1) & mask;
-  x->pathSlots[i] = pos;
-  x->pathKeys[i] = path;
+void sRefSet_keepIndex(sRefSet s) {
+  if (s != nullptr && s->index == nullptr) s->index = &sRefSet_noIndex;
+}
+
+/* The slot of key in c: the one holding it, or the empty one where it
+** would go. */
+static size_t sRefSet_chainSlot(const sRefSetChains &c, uint64_t key) {
+  size_t mask = c.heads.size() - 1;
+  size_t i = (size_t)key & mask;
+  while (c.heads[i] >= 0 && c.keys[i] != key) i = (i + 1) & mask;
+  return i;
+}
+
+/* The first position of key's chain, or -1. */
+static int sRefSet_chainHead(const sRefSetChains &c, uint64_t key) {
+  if (c.heads.empty()) return -1;
+  return c.heads[sRefSet_chainSlot(c, key)];
+}
+
+/* Appends pos to key's chain (pos is above every position chained). */
+static void sRefSet_chainAdd(sRefSetChains &c, std::vector<int> &next, uint64_t key, int pos) {
+  if ((size_t)(c.used + 1) * 2 > c.heads.size()) {
+    size_t want = c.heads.empty() ? 16 : c.heads.size() * 2;
+    std::vector<uint64_t> keys = std::move(c.keys);
+    std::vector<int> heads = std::move(c.heads), tails = std::move(c.tails);
+    c.keys.assign(want, 0);
+    c.heads.assign(want, -1);
+    c.tails.assign(want, -1);
+    for (size_t j = 0; j < heads.size(); j++) {
+      if (heads[j] < 0) continue;
+      size_t i = sRefSet_chainSlot(c, keys[j]);
+      c.keys[i] = keys[j];
+      c.heads[i] = heads[j];
+      c.tails[i] = tails[j];
+    }
+  }
+  size_t i = sRefSet_chainSlot(c, key);
+  if (c.heads[i] < 0) {
+    c.keys[i] = key;
+    c.heads[i] = pos;
+    c.used++;
+  } else {
+    next[(size_t)c.tails[i]] = pos;
+  }
+  c.tails[i] = pos;
+}
+
+/* The key of an array element's own last step: its index when known,
+** else the one key of unknown indexes. */
+static uint64_t sRefSet_fetchKey(bool known, int i) {
+  return known ? sRefSet_mix(12, (uint64_t)(int64_t)i) : sRefSet_mix(13, 0);
+}
+
+static void sRefSet_stepPut(sRefSetIndex *x, sRef el, int pos) {
+  x->stepNext[(size_t)pos] = -1;
+  if (el == nullptr || el->kind != SK_ARRAYFETCH || el->info == nullptr) return;
+  sRefSet_chainAdd(x->steps, x->stepNext, sRefSet_fetchKey(el->info->arrayfetch.indknown, el->info->arrayfetch.ind), pos);
 }
 
 static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
-  uint64_t key;
-  int steps = 0;
-  if (sRefSet_rootOf(s->elements[pos], false, &key, &steps) != RK_KEY) {
+  uint64_t key, path;
+  x->pathNext.push_back(-1);
+  if (x->rooted) x->rootNext.push_back(-1);
+  if (x->stepped) {
+    x->stepNext.push_back(-1);
+    sRefSet_stepPut(x, s->elements[pos], pos);
+  }
+  if (sRefSet_rootOf(s->elements[pos], false, &key, &path) != RK_KEY) {
     x->odd.push_back(pos);
     return;
   }
-  size_t mask = x->slots.size() - 1;
-  size_t i = (size_t)sRefSet_mix(key, 0) & mask;
-  while (x->slots[i] >= 0) i = (i + 1) & mask;
-  x->slots[i] = pos;
-  x->keys[i] = key;
-  x->steps[i] = steps;
-  if (x->pathed) sRefSet_pathPut(x, pos, sRefSet_pathOf(s->elements[pos], key));
-  x->used++;
+  sRefSet_chainAdd(x->paths, x->pathNext, path, pos);
+  if (x->rooted) sRefSet_chainAdd(x->roots, x->rootNext, key, pos);
 }
 
-/* Starts keeping the path slots of x, with those of the keyed elements
-** placed so far. */
-static void sRefSet_indexPaths(sRefSetIndex *x, sRefSet s) {
-  x->pathed = true;
-  x->pathSlots.assign(x->slots.size(), -1);
-  x->pathKeys.assign(x->slots.size(), 0);
-  for (size_t i = 0; i < x->slots.size(); i++) {
-    if (x->slots[i] >= 0) sRefSet_pathPut(x, x->slots[i], sRefSet_pathOf(s->elements[x->slots[i]], x->keys[i]));
+/* Starts keeping the root chains of x, with the covered elements. */
+static void sRefSet_indexRoots(sRefSetIndex *x, sRefSet s) {
+  x->rooted = true;
+  x->rootNext.assign((size_t)x->covered, -1);
+  for (int pos = 0; pos < x->covered; pos++) {
+    uint64_t key;
+    if (sRefSet_rootOf(s->elements[pos], false, &key) == RK_KEY) sRefSet_chainAdd(x->roots, x->rootNext, key, pos);
   }
-}
-
-static void sRefSet_indexFill(sRefSetIndex *x, sRefSet s, int upto) {
-  size_t want = 16;
-  while (want < (size_t)upto * 2) want *= 2;
-  if (want > x->slots.size()) {
-    x->slots.assign(want, -1);
-    x->keys.assign(want, 0);
-    x->steps.assign(want, 0);
-    if (x->pathed) {
-      x->pathSlots.assign(want, -1);
-      x->pathKeys.assign(want, 0);
-    }
-    x->used = 0;
-    x->odd.clear();
-    x->covered = 0;
-  }
-  for (int pos = x->covered; pos < upto; pos++) {
-    if ((size_t)(x->used + 1) * 2 > x->slots.size()) {
-      /* Grow, then put every covered element again. */
-      x->covered = pos;
-      sRefSet_indexFill(x, s, upto);
-      return;
-    }
-    sRefSet_indexPut(x, s, pos);
-  }
-  x->covered = upto;
 }
 
 /* The set's index, brought up to date; NULL where the set is searched
@@ -236,64 +270,56 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
   if (s == nullptr || s->index == nullptr || s->nelements < sRefSetIndexFrom) return nullptr;
   sRefSetIndex *x = s->index;
   if (x == &sRefSet_noIndex || x->epoch != sRef_shapeEpoch() || x->covered > s->nelements) {
-    if (x == &sRefSet_noIndex) x = new sRefSetIndex();
+    if (x == &sRefSet_noIndex) {
+      x = new sRefSetIndex();
+    } else {
+      *x = sRefSetIndex();
+    }
     x->epoch = sRef_shapeEpoch();
-    x->slots.clear();
-    x->keys.clear();
-    x->steps.clear();
-    x->pathSlots.clear();
-    x->pathKeys.clear();
-    x->odd.clear();
-    x->used = 0;
-    x->covered = 0;
     s->index = x;
   }
-  if (x->covered < s->nelements) sRefSet_indexFill(x, s, s->nelements);
+  if (x->covered < s->nelements) {
+    for (int pos = x->covered; pos < s->nelements; pos++) sRefSet_indexPut(x, s, pos);
+    x->covered = s->nelements;
+  }
   return x;
 }
 
-/* The positions, ascending, of the elements that may answer a question
-** of sr; false when every element may.  With sameSteps only the keyed
-** elements as many steps from their root as sr is are taken (two chains
-** without a conjunction match only step by step), and, once the set
-** keeps paths, only those of sr's path.  Unordered, the positions come in
-** any order (for questions that only ask whether any element answers). */
-static bool sRefSet_candidates(sRefSet s, sRef sr, std::vector<int> &out, bool sameSteps, bool ordered = true) {
-  sRefSetIndex *x = sRefSet_index(s);
-  if (x == nullptr) return false;
-  uint64_t key;
-  int steps = 0;
-  if (sRefSet_rootOf(sr, true, &key, &steps) != RK_KEY) return false;
-  out.clear();
-  size_t mask = x->slots.size() - 1;
-  if (sameSteps && x->pathed) {
-    uint64_t path = sRefSet_pathOf(sr, key);
-    for (size_t i = (size_t)sRefSet_mix(path, 0) & mask; x->pathSlots[i] >= 0; i = (i + 1) & mask) {
-      if (x->pathKeys[i] == path) out.push_back(x->pathSlots[i]);
-    }
-  } else {
-    for (size_t i = (size_t)sRefSet_mix(key, 0) & mask; x->slots[i] >= 0; i = (i + 1) & mask) {
-      if (x->keys[i] == key && (!sameSteps || x->steps[i] == steps)) out.push_back(x->slots[i]);
-    }
-    if (sameSteps && out.size() >= sRefSetPathFrom) sRefSet_indexPaths(x, s);
-  }
-  if (!x->odd.empty()) out.insert(out.end(), x->odd.begin(), x->odd.end());
-  if (ordered && out.size() > 1) std::sort(out.begin(), out.end());
-  return true;
-}
-
-/* The first position whose element answers pred, or -1; pred must be
-** false for elements of another root (see above). */
+/* The first position, in order, whose element answers pred, or -1; pred
+** must be false for elements of another root (see above), and, with
+** same, for elements of another path.  The index is looked at when the
+** set keeps one and the asker has a root key; else every element is. */
 template <typename P>
-static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool sameSteps = false) {
+static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool same = false) {
   if (s == nullptr) return -1;
-  /* One buffer for every question; a predicate never asks a set again
-  ** (it compares references only). */
-  static std::vector<int> cand;
   /* A small set (most of them) is searched in order at once. */
-  if (s->nelements >= sRefSetIndexFrom && sRefSet_candidates(s, sr, cand, sameSteps)) {
-    for (int pos : cand)
+  sRefSetIndex *x = s->nelements >= sRefSetIndexFrom ? sRefSet_index(s) : nullptr;
+  uint64_t key;
+  uint64_t path;
+  if (x != nullptr && sRefSet_rootOf(sr, true, &key, &path) == RK_KEY) {
+    int p;
+    const std::vector<int> *next;
+    if (same) {
+      p = sRefSet_chainHead(x->paths, path);
+      next = &x->pathNext;
+    } else {
+      if (!x->rooted) sRefSet_indexRoots(x, s);
+      p = sRefSet_chainHead(x->roots, key);
+      next = &x->rootNext;
+    }
+    /* The chain and the odd positions, merged in order.  A predicate
+    ** never changes a set (it compares references only). */
+    size_t o = 0, nodd = x->odd.size();
+    while (p >= 0 || o < nodd) {
+      int pos;
+      if (p >= 0 && (o >= nodd || p < x->odd[o])) {
+        pos = p;
+        p = (*next)[(size_t)p];
+      } else {
+        pos = x->odd[o++];
+      }
       if (pred(s->elements[pos])) return pos;
+    }
     return -1;
   }
   for (int i = 0; i < s->nelements; i++)
@@ -301,19 +327,47 @@ static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool sameSteps = false
   return -1;
 }
 
+sRef sRefSet_findFetch(sRefSet s, bool known, int i, bool orZero, bool (*accept)(sRef)) {
+  auto answers = [known, i, orZero, accept](sRef d) {
+    if (d == nullptr || d->kind != SK_ARRAYFETCH) return false;
+    if (known) return d->info->arrayfetch.indknown && d->info->arrayfetch.ind == i;
+    if (d->info->arrayfetch.indknown && !(orZero && d->info->arrayfetch.ind == 0)) return false;
+    return accept == nullptr || accept(d);
+  };
+  sRefSetIndex *x = s != nullptr && s->nelements >= sRefSetIndexFrom ? sRefSet_index(s) : nullptr;
+  if (x == nullptr) {
+    sRefSet_elements(s, d) {
+      if (answers(d)) return d;
+    }
+    return nullptr;
+  }
+  if (!x->stepped) {
+    x->stepped = true;
+    x->stepNext.assign((size_t)x->covered, -1);
+    for (int pos = 0; pos < x->covered; pos++) sRefSet_stepPut(x, s->elements[pos], pos);
+  }
+  /* The chain of the index asked for, merged in order with that of the
+  ** known index 0 where it also answers. */
+  int p = sRefSet_chainHead(x->steps, sRefSet_fetchKey(known, i));
+  int q = !known && orZero ? sRefSet_chainHead(x->steps, sRefSet_fetchKey(true, 0)) : -1;
+  while (p >= 0 || q >= 0) {
+    int pos;
+    if (p >= 0 && (q < 0 || p < q)) {
+      pos = p;
+      p = x->stepNext[(size_t)p];
+    } else {
+      pos = q;
+      q = x->stepNext[(size_t)q];
+    }
+    if (answers(s->elements[pos])) return s->elements[pos];
+  }
+  return nullptr;
+}
+
 /* Whether any element answers pred; pred as for sRefSet_firstWhere. */
 template <typename P>
-static bool sRefSet_anyWhere(sRefSet s, sRef sr, P pred, bool sameSteps = false) {
-  if (s == nullptr) return false;
-  static std::vector<int> cand;
-  if (s->nelements >= sRefSetIndexFrom && sRefSet_candidates(s, sr, cand, sameSteps, false)) {
-    for (int pos : cand)
-      if (pred(s->elements[pos])) return true;
-    return false;
-  }
-  for (int i = 0; i < s->nelements; i++)
-    if (pred(s->elements[i])) return true;
-  return false;
+static bool sRefSet_anyWhere(sRefSet s, sRef sr, P pred, bool same = false) {
+  return sRefSet_firstWhere(s, sr, pred, same) >= 0;
 }
 
 /* sRef_matches (el, sr): references of two kinds never match, unless el

@@ -14,8 +14,8 @@
 
 /* nelements (the element count), nspace (free slots), elements; index
 ** is the set's lookup index (see sRefSet.cpp), NULL in a record that is
-** not made by this module (a globals set), which is then always searched
-** element by element. */
+** not made by this module and was not given one (sRefSet_keepIndex),
+** which is then always searched element by element. */
 struct sRefSetIndex;
 struct s_sRefSet : gList<sRef> {
   sRefSetIndex *index;
@@ -87,9 +87,16 @@ bool sRefSet_isTerminator(char c);
 /* The first element in order that is similar to sr (sRef_similar) and
 ** for which accept answers true, or NULL. */
 sRef sRefSet_findSimilar(sRefSet s, sRef sr, bool (*accept)(sRef));
+/* The first element in order that is an array element at the known index
+** i (known), or else at an unknown index, or with orZero also at the
+** known index 0, for which accept (NULL: any) answers true; or NULL. */
+sRef sRefSet_findFetch(sRefSet s, bool known, int i, bool orZero, bool (*accept)(sRef));
 /* To be called after the elements were changed in place other than by
 ** the operations above (the lookup index is rebuilt when next needed). */
 void sRefSet_forgetIndex(sRefSet s);
+/* Gives a record made elsewhere (a globals set) a lookup index, kept as
+** for a set made here; such a record is then freed by sRefSet_free. */
+void sRefSet_keepIndex(sRefSet s);
 /* The key of sr's root storage: two references that are the same, similar
 ** or part of one another have the same key, unless this answers false
 ** (a chain through a conjunction, special or object reference). */

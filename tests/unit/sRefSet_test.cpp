@@ -374,3 +374,60 @@ TEST_F(sRefSetTest, LargeSetsAnswerAsTheLinearSearchDoes) {
   sRefSet_free(copy);
   sRefSet_free(s);
 }
+
+/* Many elements of one root (the elements of one array, fields of them,
+** their addresses), with odd elements between them: the index chains
+** them by root and by path, and the answers, in order, are still those of
+** the element-by-element search; so are a large globals set's. */
+TEST_F(sRefSetTest, ElementsOfOneRootAndLargeGlobalsSets) {
+  sRef t = sRef_makeCvar(0, 7, ctype_string);
+  std::vector<sRef> in;
+  for (int k = 0; k < 300; k++) {
+    sRef e = sRef_makeArrayFetchKnown(t, k);
+    in.push_back(e);
+    in.push_back(sRef_makeAddress(e));
+    if (k % 50 == 0) {
+      in.push_back(sRef_makeInternalState());
+      in.push_back(sRef_makeConj(sRef_makeArrayFetchKnown(t, k + 1000), sRef_makeParam(0, ctype_string)));
+    }
+  }
+  in.push_back(sRef_makeArrayFetch(t));
+  in.push_back(sRef_makePointer(t));
+  in.push_back(sRef_makeField(sRef_makeArrayFetchKnown(t, 3), "x"));
+  sRefSet s = nullptr;
+  for (sRef r : in) s = sRefSet_insert(s, r);
+  /* Records of their own for storage the set holds, and storage it does not. */
+  std::vector<sRef> askers = in;
+  for (int k : { 0, 5, 299, 300, 1049 }) {
+    askers.push_back(sRef_makeArrayFetchKnown(sRef_makeCvar(0, 7, ctype_string), k));
+    askers.push_back(sRef_makeAddress(sRef_makeArrayFetchKnown(sRef_makeCvar(0, 7, ctype_string), k)));
+  }
+  askers.push_back(sRef_makeArrayFetch(sRef_makeCvar(0, 7, ctype_string)));
+  askers.push_back(sRef_makePointer(sRef_makeCvar(0, 7, ctype_string)));
+  askers.push_back(sRef_makeCvar(0, 7, ctype_string));
+  askers.push_back(sRef_makeDerived(sRef_makeCvar(0, 7, ctype_string)));
+  askers.push_back(sRef_makeParam(0, ctype_string));
+  EXPECT_EQ(elementsOf(s), expectedInsertions(in));
+  expectAnswersOfLinearSearch(s, askers);
+  sRefSet_free(s);
+
+  globSet g = nullptr;
+  std::vector<sRef> gv;
+  for (int k = 0; k < 200; k++) {
+    gv.push_back(sRef_makeCvar(0, k, ctype_int));
+    g = globSet_insert(g, gv.back());
+    if (k % 40 == 0) g = globSet_insert(g, sRef_makeSystemState());
+  }
+  EXPECT_EQ(globSet_size(g), 201);
+  for (int k : { 0, 77, 199, 200 }) {
+    sRef q = sRef_makeCvar(0, k, ctype_int);
+    EXPECT_EQ(globSet_member(g, q), k < 200) << k;
+    EXPECT_EQ(globSet_lookup(g, q), k < 200 ? gv[(size_t)k] : nullptr) << k;
+  }
+  g = globSet_insert(g, sRef_makeCvar(0, 150, ctype_int));
+  EXPECT_EQ(globSet_size(g), 201) << "no duplicate";
+  globSet h = globSet_newCopy(g);
+  EXPECT_TRUE(globSet_member(h, sRef_makeCvar(0, 199, ctype_int)));
+  globSet_free(h);
+  globSet_free(g);
+}
