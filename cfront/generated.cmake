@@ -50,7 +50,7 @@ if(GARVEK_TESTS)
   get_filename_component(corpus_default "${CMAKE_SOURCE_DIR}/../shared/corpus" ABSOLUTE)
   set(GARVEK_CORPUS_DIR "${corpus_default}" CACHE PATH "Shared corpus of real C programs")
   # tests/corpus/projects.sh says how each is checked.
-  foreach(project zlib lua parson yajl mujs lz4 fe microui)
+  foreach(project zlib lua parson yajl mujs lz4 fe microui hoedown libtommath http-parser sqlite-shell)
     add_test(NAME corpus.${project}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/corpus/run_corpus.sh $<TARGET_FILE:garvek>
                      ${GARVEK_CORPUS_DIR} ${project} ${CMAKE_BINARY_DIR}/corpus-scratch)
