@@ -33,7 +33,7 @@ int rc_late (void)
   return a->value;
 }
 
-static /*@only@*/ /*@null@*/ char *saved;
+/*@only@*/ /*@null@*/ char *saved = NULL;
 
 /* The global holds the fresh storage from here on. */
 void keep_copy (void)
