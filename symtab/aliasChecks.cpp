@@ -1629,19 +1629,7 @@ static bool definitionStruct(exprNode fexp, sRef fref, exprNode texp, sRef tref,
 ** a parameter) null, where nothing assigned since says it is not. */
 static bool guardFindsNull(sRef s) { return usymtab_isProbableNull(s) && !sRef_isNotNull(s); }
 
-static bool guardsFindNull(sRef s) {
-  if (guardFindsNull(s)) return true;
-  sRefSet aliases = usymtab_allAliases(s);
-  bool res = false;
-  sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al) && guardFindsNull(sRef_updateSref(al))) {
-      res = true;
-      break;
-    }
-  }
-  sRefSet_free(aliases);
-  return res;
-}
+static bool guardsFindNull(sRef s) { return sRef_anyAlias(guardFindsNull, s); }
 
 bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref, bool top, bool isUnionField,
                              fileloc loc, transferKind tt, int depth, bool report_) {
