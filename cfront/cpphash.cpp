@@ -473,6 +473,25 @@ bool cpphash_compareDefs(ppMacroDef *d1, ppMacroDef *d2) {
   return canonicalForm(d1) != canonicalForm(d2);
 }
 
+static bool definitionMakesText(const ppMacroDef *d, int depth);
+
+/* A kept function-like macro whose replacement is a call of a macro that
+** makes text ("#define Q(x) Q_(x)" before "#define Q_(x) #x") could not
+** be told from a function when it was kept: once the macro it calls is
+** known to make text, its uses are expanded, since a use of it may be
+** joined to string literals.  added is the definition just made. */
+static void expandTextMakers(const ppMacroDef *added) {
+  if (!definitionMakesText(added, 0)) return;
+  for (ppHashNode *head : s_table) {
+    for (ppHashNode *hp = head; hp != NULL; hp = hp->next) {
+      if (hp->type != T_MACRO && hp->type != T_DISABLED) continue;
+      ppMacroDef *d = hp->value.defn;
+      if (d == NULL || !d->noExpand || d->expandUses || d->nargs < 0) continue;
+      if (definitionMakesText(d, 0)) d->expandUses = true;
+    }
+  }
+}
+
 /* Installs the definition of name, reporting a redefinition. */
 static void installDefinition(const char *name, int len, ppMacroDef *defn) {
   int bucket = cpphash_hashName(name, len, PP_HASHSIZE);
@@ -608,6 +627,7 @@ int cpphash_define(const char *text, size_t len, bool predefined, bool noExpand,
   ppMacroDef *defn = makeDefinition(nargs, restArgs, params, exp, refs, predefined, noExpand, hasLocation,
                                     expandUses);
   installDefinition(name, symlen, defn);
+  if (!noExpand && nargs >= 0) expandTextMakers(defn);
   return 0;
 }
 
