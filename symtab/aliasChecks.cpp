@@ -768,6 +768,22 @@ static void checkRefCountTransfer(exprNode fexp, sRef fref, bool fal, exprNode t
 /* Rules by the destination's alias kind                               */
 /* ------------------------------------------------------------------ */
 
+/* Whether s holds the storage that dst holds now and nothing else: it
+** took it from dst (p = a->f, or a copy of the structure dst is a field
+** of), and dst has not been given other storage since.  Assigning s back
+** to dst moves no storage. */
+static bool holdsOwnStorageOf(sRef s, sRef dst) {
+  sRefSet held = usymtab_canAlias(s);
+  bool any = false, only = true;
+  sRefSet_elements(held, h) {
+    if (sRef_isExternal(h) || sRef_isExternal(sRef_getRootBase(h)) || sRef_sameName(h, s)) continue;
+    if (sRef_isIdentical(sRef_updateSref(h), dst) || sRef_sameName(h, dst)) any = true;
+    else only = false;
+  }
+  sRefSet_free(held);
+  return any && only;
+}
+
 static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref, bool tal,
                                  fileloc loc, transferKind tt, alkind sk, alkind dk) {
   bool direct = !fal && !tal;
@@ -797,6 +813,7 @@ static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode te
       ** as it would be on its own: its source is kept, not released. */
       if (isAssignKind(tt)) {
         if (tal || sRef_isLocalNotStatic(tref) || sRef_sameName(tref, fref)) return;
+        if (!fal && holdsOwnStorageOf(fref, tref)) return;
         setKeptMaybeComplete(fref, !fal, loc);
       } else {
         if (tal) return;
@@ -1034,6 +1051,20 @@ static void aliasPointerFields(sRef dst, sRef src, fileloc loc) {
   }
 }
 
+/* The field dst of a structure a parameter or a global reaches is about
+** to be given src as one of the fields of a structure copy.  A reference
+** that still holds the storage dst owns (the same field of a copy made
+** earlier) owns it from now on, unless src is that storage written back;
+** storage dst gave away earlier is no longer its own: dst takes its
+** declared kinds again, to be given src. */
+static void beforeFieldOverwrite(sRef src, sRef dst) {
+  if (holdsOwnStorageOf(src, dst)) return;
+  if (kindIn(kindOf(dst), {AK_ONLY, AK_IMPONLY}) && !sRef_isDead(dst) && !sRef_isUndefined(dst)) {
+    (void) passKindToAlias(dst);
+  }
+  restoreAliasKinds(dst);
+}
+
 void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, fileloc loc, transferKind tt) {
   ctype st = ctype_realType(sRef_getType(srhs));
   ctype dt = ctype_realType(sRef_getType(slhs));
@@ -1057,6 +1088,11 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
     return;
   }
 
+  /* A structure a parameter or a global reaches, given a copy of another
+  ** one: each pointer field is assigned as it would be on its own. */
+  sRef droot = sRef_getRootBase(slhs);
+  bool ownsItsFields = isAssignKind(tt) && !sRef_isLocalNotStatic(slhs)
+                       && (sRef_isParam(droot) || sRef_isFunctionParamVar(droot) || sRef_isGlobal(droot));
   fileloc floc = exprNode_loc(lhs);
   if (ctype_isUnion(st)) {
     sRef_setDefState(slhs, sRef_getDefState(srhs), exprNode_loc(lhs));
@@ -1074,7 +1110,15 @@ void checkStructTransfer(exprNode lhs, sRef slhs, exprNode rhs, sRef srhs, filel
         uentry fe = uentryList_getN(fields, i);
         if (!uentry_isValid(fe)) continue;
         const char *name = uentry_rawName(fe);
-        checkTransfer(rhs, sRef_makeField(srhs, name), lhs, sRef_makeField(slhs, name), floc, tt);
+        sRef sf = sRef_makeField(srhs, name);
+        sRef df = sRef_makeField(slhs, name);
+        bool rebind = ownsItsFields && isDataPointer(uentry_getType(fe));
+        if (rebind) beforeFieldOverwrite(sf, df);
+        checkTransfer(rhs, sf, lhs, df, floc, tt);
+        if (rebind) {
+          usymtab_clearAlias(df);
+          usymtab_addMustAlias(df, sf);
+        }
       }
     }
   }
