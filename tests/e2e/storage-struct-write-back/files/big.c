@@ -1,0 +1,93 @@
+#include <stdlib.h>
+
+typedef struct {
+  int used;
+  int *dp;
+} big;
+
+static big spare;
+
+/* Swapped through a copy: each takes the other's storage. */
+void big_swap (big *a, big *b)
+{
+  big t = *a;
+  *a = *b;
+  *b = t;
+}
+
+/* Three of them turned round. */
+void big_rot (big *a, big *b, big *c)
+{
+  big t = *a;
+  *a = *b;
+  *b = *c;
+  *c = t;
+}
+
+/* Swapped with a global. */
+void big_swapSpare (big *a)
+{
+  big t = spare;
+  spare = *a;
+  *a = t;
+}
+
+/* A copy changed and written back, twice over. */
+void big_bump (big *a)
+{
+  big t = *a;
+  t.used++;
+  *a = t;
+  *a = t;
+}
+
+/* A saved field given back. */
+void big_back (big *a, big *b)
+{
+  int *p = a->dp;
+  b->used = a->used;
+  a->dp = p;
+}
+
+/* Swapping the fields one by one. */
+void big_swapf (big *a, big *b)
+{
+  int *p = a->dp;
+  a->dp = b->dp;
+  b->dp = p;
+}
+
+/* b's storage given to a, a's lost. */
+void big_give (big *a, big *b)
+{
+  a->dp = b->dp;
+}
+
+/* a's storage only the copy still holds is lost with it. */
+void big_lose (big *a, big *b)
+{
+  big t = *a;
+  *a = *b;
+  b->used = t.used;
+}
+
+/* New storage in place of the old, released first. */
+void big_renew (big *a)
+{
+  int *p = malloc (sizeof (int));
+  if (p == NULL)
+    return;
+  *p = 0;
+  free (a->dp);
+  a->dp = p;
+}
+
+/* The old storage is never released. */
+void big_fresh (big *a)
+{
+  int *p = malloc (sizeof (int));
+  if (p == NULL)
+    return;
+  *p = 0;
+  a->dp = p;
+}
