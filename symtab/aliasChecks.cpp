@@ -449,6 +449,28 @@ static bool sRef_isUnionField(sRef s) {
   return sRef_isField(s) && ctype_isUnion(ctype_realType(sRef_getType(sRef_getBase(s))));
 }
 
+/* Whether the references s may alias, other than s itself, are all other
+** (and there is one). */
+static bool aliasesOnly(sRef s, sRef other) {
+  sRefSet held = usymtab_canAlias(s);
+  bool any = false, only = true;
+  sRefSet_elements(held, h) {
+    if (sRef_isExternal(h) || sRef_isExternal(sRef_getRootBase(h)) || sRef_sameName(h, s)) continue;
+    if (sRef_isIdentical(sRef_updateSref(h), other) || sRef_sameName(h, other)) any = true;
+    else only = false;
+  }
+  sRefSet_free(held);
+  return any && only;
+}
+
+/* Whether s holds the storage that dst holds now and nothing else: it
+** took it from dst (p = a->f, or a copy of the structure dst is a field
+** of) and dst has not been given other storage since, or dst was last
+** given s.  Assigning s to dst again moves no storage. */
+static bool holdsOwnStorageOf(sRef s, sRef dst) {
+  return sRef_isValid(s) && sRef_isValid(dst) && (aliasesOnly(s, dst) || aliasesOnly(dst, s));
+}
+
 void checkOverwrite(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref, bool tal, fileloc loc) {
   if (!sRef_isValid(tref)) return;
   if (sRef_sameName(fref, tref)) {
@@ -461,7 +483,8 @@ void checkOverwrite(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref
       && !sRef_isUndefined(tref) && !sRef_isUnuseable(tref) && sRef_getDefState(tref) != SS_PARTIAL
       && !sRef_isDefinitelyNull(tref) && !sRef_isAllocatedAggregate(tref)
       && !sRef_isUnknownElementOfAllocated(tref) && !sRef_isIdentical(tref, fref)
-      && !isProbableNullAlias(tref) && context_getFlag(FLG_MUSTFREE) && !passKindToAlias(tref)) {
+      && !isProbableNullAlias(tref) && context_getFlag(FLG_MUSTFREE) && !(!fal && holdsOwnStorageOf(fref, tref))
+      && !passKindToAlias(tref)) {
     if (sRef_hasAliasInfoRef(tref)) {
       if (report(FLG_MUSTFREE,
                  message("Last reference %q to %s storage %qnot released before assignment: %q", sRef_unparse(tref),
@@ -767,22 +790,6 @@ static void checkRefCountTransfer(exprNode fexp, sRef fref, bool fal, exprNode t
 /* ------------------------------------------------------------------ */
 /* Rules by the destination's alias kind                               */
 /* ------------------------------------------------------------------ */
-
-/* Whether s holds the storage that dst holds now and nothing else: it
-** took it from dst (p = a->f, or a copy of the structure dst is a field
-** of), and dst has not been given other storage since.  Assigning s back
-** to dst moves no storage. */
-static bool holdsOwnStorageOf(sRef s, sRef dst) {
-  sRefSet held = usymtab_canAlias(s);
-  bool any = false, only = true;
-  sRefSet_elements(held, h) {
-    if (sRef_isExternal(h) || sRef_isExternal(sRef_getRootBase(h)) || sRef_sameName(h, s)) continue;
-    if (sRef_isIdentical(sRef_updateSref(h), dst) || sRef_sameName(h, dst)) any = true;
-    else only = false;
-  }
-  sRefSet_free(held);
-  return any && only;
-}
 
 static void checkDestinationKind(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref, bool tal,
                                  fileloc loc, transferKind tt, alkind sk, alkind dk) {

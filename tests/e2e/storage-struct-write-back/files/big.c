@@ -41,12 +41,14 @@ void big_bump (big *a)
   *a = t;
 }
 
-/* A saved field given back. */
+/* A saved field given back, and again on one path. */
 void big_back (big *a, big *b)
 {
   int *p = a->dp;
   b->used = a->used;
   a->dp = p;
+  if (b->used > 0)
+    a->dp = p;
 }
 
 /* Swapping the fields one by one. */
