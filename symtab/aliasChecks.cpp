@@ -449,9 +449,18 @@ static bool sRef_isUnionField(sRef s) {
   return sRef_isField(s) && ctype_isUnion(ctype_realType(sRef_getType(sRef_getBase(s))));
 }
 
-/* Whether the references s may alias, other than s itself, are all other
-** (and there is one). */
-static bool aliasesOnly(sRef s, sRef other) {
+/* Whether s lies in an element at an unknown index (a[i], a[i].f): one
+** such element need not be another of the same name. */
+static bool liesInUnknownElement(sRef s) {
+  for (int depth = 0; sRef_isValid(s) && depth < 100; depth++, s = sRef_getBase(s)) {
+    if (sRef_isUnknownIndex(s)) return true;
+  }
+  return false;
+}
+
+/* Whether every reference s may alias, but for s itself, is other; with
+** some: any true, else true only when none is wanted. */
+static bool aliasesAtMost(sRef s, sRef other, bool some) {
   sRefSet held = usymtab_canAlias(s);
   bool any = false, only = true;
   sRefSet_elements(held, h) {
@@ -460,15 +469,20 @@ static bool aliasesOnly(sRef s, sRef other) {
     else only = false;
   }
   sRefSet_free(held);
-  return any && only;
+  return only && (any || !some);
 }
 
-/* Whether s holds the storage that dst holds now and nothing else: it
-** took it from dst (p = a->f, or a copy of the structure dst is a field
-** of) and dst has not been given other storage since, or dst was last
-** given s.  Assigning s to dst again moves no storage. */
+/* Whether s holds the storage that dst holds now and nothing else: s took
+** it from dst (p = a->f, or a copy of the structure dst is a field of) and
+** dst has not been given other storage since, or dst was last given s and
+** s holds nothing else.  Assigning s to dst again moves no storage.  A
+** source that owns what it points to (or names storage of the caller's)
+** holds storage of its own: what it may alias is not all it holds. */
 static bool holdsOwnStorageOf(sRef s, sRef dst) {
-  return sRef_isValid(s) && sRef_isValid(dst) && (aliasesOnly(s, dst) || aliasesOnly(dst, s));
+  if (!sRef_isValid(s) || !sRef_isValid(dst)) return false;
+  if (!kindIn(kindOf(s), {AK_LOCAL, AK_UNKNOWN, AK_DEPENDENT, AK_IMPDEPENDENT})) return false;
+  if (liesInUnknownElement(s) || liesInUnknownElement(dst)) return false;
+  return aliasesAtMost(s, dst, true) || (aliasesAtMost(dst, s, true) && aliasesAtMost(s, dst, false));
 }
 
 void checkOverwrite(exprNode fexp, sRef fref, bool fal, exprNode texp, sRef tref, bool tal, fileloc loc) {

@@ -93,3 +93,36 @@ void big_fresh (big *a)
   *p = 0;
   a->dp = p;
 }
+
+/* Given on a path that returns, and again after it: a's old storage is
+** lost on both. */
+void big_put (big *a, int c)
+{
+  int *p = malloc (sizeof (int));
+  if (p == NULL)
+    return;
+  *p = c;
+  if (c != 0)
+    {
+      a->dp = p;
+      return;
+    }
+  a->dp = p;
+}
+
+extern char *texts[4];
+
+typedef struct {
+  int code;
+  char *msg;
+} status;
+
+/* One element of a table at an unknown index is not another. */
+int status_set (status *s, int k)
+{
+  if (s->code == 0)
+    return (s->msg = texts[k > 2 ? 3 : k], -1);
+  if (s->code == 1)
+    return (s->msg = texts[k > 1 ? 2 : k], -2);
+  return 0;
+}
