@@ -477,11 +477,12 @@ static bool aliasesAtMost(sRef s, sRef other, bool some) {
 ** dst has not been given other storage since, or dst was last given s and
 ** s holds nothing else.  Assigning s to dst again moves no storage.  A
 ** source that owns what it points to (or names storage of the caller's)
-** holds storage of its own: what it may alias is not all it holds. */
+** holds storage of its own: what it may alias is not all it holds; a
+** pointer moved by an offset is storage of its own, too. */
 static bool holdsOwnStorageOf(sRef s, sRef dst) {
   if (!sRef_isValid(s) || !sRef_isValid(dst)) return false;
   if (!kindIn(kindOf(s), {AK_LOCAL, AK_UNKNOWN, AK_DEPENDENT, AK_IMPDEPENDENT})) return false;
-  if (liesInUnknownElement(s) || liesInUnknownElement(dst)) return false;
+  if (sRef_isOffset(s) || liesInUnknownElement(s) || liesInUnknownElement(dst)) return false;
   return aliasesAtMost(s, dst, true) || (aliasesAtMost(dst, s, true) && aliasesAtMost(s, dst, false));
 }
 
