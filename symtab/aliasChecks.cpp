@@ -458,8 +458,8 @@ static bool liesInUnknownElement(sRef s) {
   return false;
 }
 
-/* Whether every reference s may alias, but for s itself, is other; with
-** some: any true, else true only when none is wanted. */
+/* Whether every reference s may alias, but for s itself, is other (with
+** some set, there must be one). */
 static bool aliasesAtMost(sRef s, sRef other, bool some) {
   sRefSet held = usymtab_canAlias(s);
   bool any = false, only = true;
