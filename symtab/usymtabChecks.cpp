@@ -328,7 +328,7 @@ static usymtab usymtab_finalScopeAfter(usymtab u) {
   std::vector<uint64_t> keys;
   for (int i = 0; i < u->nentries; i++) {
     uentry ce = u->entries[i];
-    if (!uentry_isValid(ce)) continue;
+    if (!uentry_isValid(ce) || ctype_isFunction(uentry_getType(ce))) continue;
     sRef sr = uentry_getSref(ce);
     if (sRef_isValid(sr) && sRef_getKind(sr) == SK_CVAR) keys.push_back(CheckedRefs::key(sr));
   }
