@@ -84,6 +84,18 @@ static void usymtab_noteRef(sRef s) {
   if (s != nullptr && s->kind == SK_CVAR) aliasTable_noteRefChange(s->info->cvar.lexlevel, s->info->cvar.index);
 }
 
+/* A slot of t changed (an entry or its reference added, replaced or
+** taken out).  A change to a table other than the current one may change
+** what the walks from the tables inside it see. */
+static unsigned outerSlotChanges = 0;
+static void usymtab_noteSlots(usymtab t) {
+  if (t == nullptr) return;
+  t->slotStamp++;
+  if (t != utab) outerSlotChanges++;
+}
+
+unsigned usymtab_outerSlotChanges(void) { return outerSlotChanges; }
+
 static void usymtab_noteEntry(usymtab t, int i) {
   if (t == nullptr || i < 0 || i >= t->nentries) return;
   if (t->entries[i] != nullptr) usymtab_noteRef(t->entries[i]->sref);
@@ -112,6 +124,10 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->env = env;
   t->outerOfBody = level < functionScope ? t : env != nullptr ? env->outerOfBody : nullptr;
   t->belowCases = kind != US_CBRANCH ? nullptr : env != nullptr && env->kind == US_CBRANCH ? env->belowCases : env;
+  t->slotStamp = 0;
+  t->finalSkip = nullptr;
+  t->finalSkipStamp = 0;
+  t->finalSkipOuter = 0;
   return t;
 }
 
@@ -308,6 +324,7 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
   }
   int i = t->nentries;
   t->entries[i] = e;
+  usymtab_noteSlots(t);
   if (t->htable != nullptr && e != nullptr && e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
   t->nentries++;
   t->nspace--;
@@ -668,6 +685,7 @@ static void usymtab_giveSref(usymtab t, uentry e, int index) {
   usymtab_noteRef(e->sref);
   uentry_setSref(e, fresh);
   usymtab_noteRef(e->sref);
+  usymtab_noteSlots(t);
   if (uentry_isStatic(e) && local) {
     sRef_setAliasKind(e->sref, AK_STATIC, uentry_whereLast(e));
     sRef_setDefined(e->sref, uentry_whereLast(e));
@@ -718,6 +736,7 @@ static void usymtab_replaceAt(usymtab t, int i, uentry e) {
   uentry old = t->entries[i];
   usymtab_noteEntry(t, i);
   t->entries[i] = e;
+  usymtab_noteSlots(t);
   usymtab_noteEntry(t, i);
   if (t->htable != nullptr) {
     if (old != nullptr && old->uname != nullptr) hashTable_replaceKey(t->htable, old->uname, e->uname);
@@ -1595,6 +1614,7 @@ static void usymtab_takeConditionStates(usymtab b) {
       usymtab_noteRef(e->sref);
       e->sref = sRef_copy(st.state);
       usymtab_noteRef(e->sref);
+      usymtab_noteSlots(b);
     }
   }
   guardSet_clearStates(b->guards);
@@ -1707,6 +1727,7 @@ static void usymtab_dropAt(usymtab t, int i) {
   usymtab_noteEntry(t, i);
   uentry e = t->entries[i];
   t->entries[i] = nullptr;
+  usymtab_noteSlots(t);
   uentry_free(e);
 }
 

@@ -90,11 +90,21 @@ struct s_usymtab {
                                   of case tables it ends (its switch's), so
                                   that a switch of thousands of cases is not
                                   walked case by case */
+  unsigned slotStamp;          /* counts the changes to this table's slots */
+  usymtab finalSkip;           /* a true or false branch: the first table
+                                  past it that a return's final-scope walk
+                                  must look at (the ones between hold only
+                                  copies of variables this one holds) */
+  unsigned finalSkipStamp;     /* slotStamp and usymtab_outerSlotChanges ()
+                                  when finalSkip was found */
+  unsigned finalSkipOuter;
 };
 
 /* The first table below the run of case tables t (a case table) stands
 ** on. */
 usymtab usymtab_belowCases(usymtab t);
+/* Counts the changes to the slots of tables other than the current one. */
+unsigned usymtab_outerSlotChanges(void);
 
 #define usymtab_undefined ((usymtab) nullptr)
 #define GLOBAL_ENV ((usymtab) nullptr)

@@ -289,6 +289,61 @@ static usymtab usymtab_finalScopeNext(usymtab t) {
   return t->env;
 }
 
+/* Whether the final-scope walk of a return may pass over branch table w
+** once it looked at table u: each entry of w it would look at is a
+** program variable u holds too (so already checked), neither out storage
+** nor a local the walk checks at every level. */
+static bool usymtab_finalScopeSkips(usymtab w, const std::vector<uint64_t> &keys) {
+  if (usymtab_isUndefined(w) || (w->kind != US_TBRANCH && w->kind != US_FBRANCH) || w->lexlevel <= paramsScope) {
+    return false;
+  }
+  for (int i = 0; i < w->nentries; i++) {
+    uentry ce = w->entries[i];
+    if (!uentry_isValid(ce) || ctype_isFunction(uentry_getType(ce))) continue;
+    sRef sr = uentry_getSref(ce);
+    if (!sRef_isValid(sr)) continue;
+    if (sRef_getKind(sr) != SK_CVAR || uentry_isOut(ce)) return false;
+    if (std::find(keys.begin(), keys.end(), CheckedRefs::key(sr)) == keys.end()) return false;
+    if (w->lexlevel > functionScope && uentry_isVariable(ce) && sRef_isLocalVar(sr)
+        && (sRef_isDependent(sr) || sRef_isLocalAlias(sr))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static bool usymtab_hasFinalSkip(usymtab t) {
+  return t->finalSkip != nullptr && t->finalSkipStamp == t->slotStamp
+         && t->finalSkipOuter == usymtab_outerSlotChanges();
+}
+
+/* The table after branch table u that a return's walk looks at next.  In
+** an else-if chain each arm's table is inside the one before and holds a
+** copy of the variables its condition reads: the walk goes past the copies
+** at once, however long the chain, by the jump each table keeps. */
+static usymtab usymtab_finalScopeAfter(usymtab u) {
+  usymtab next = usymtab_finalScopeNext(u);
+  if (u->kind != US_TBRANCH && u->kind != US_FBRANCH) return next;
+  if (usymtab_hasFinalSkip(u)) return u->finalSkip;
+  std::vector<uint64_t> keys;
+  for (int i = 0; i < u->nentries; i++) {
+    uentry ce = u->entries[i];
+    if (!uentry_isValid(ce) || ctype_isFunction(uentry_getType(ce))) continue;
+    sRef sr = uentry_getSref(ce);
+    if (sRef_isValid(sr) && sRef_getKind(sr) == SK_CVAR) keys.push_back(CheckedRefs::key(sr));
+  }
+  usymtab w = next;
+  while (usymtab_finalScopeSkips(w, keys)) {
+    /* What w passes over holds only variables w holds. */
+    w = usymtab_hasFinalSkip(w) ? w->finalSkip : usymtab_finalScopeNext(w);
+  }
+  if (usymtab_isUndefined(w)) return next;
+  u->finalSkip = w;
+  u->finalSkipStamp = u->slotStamp;
+  u->finalSkipOuter = usymtab_outerSlotChanges();
+  return w;
+}
+
 static bool usymtab_isStructOrUnionEntry(uentry ce) {
   return ctype_isStructOrUnion(ctype_realType(uentry_getType(ce)));
 }
@@ -419,7 +474,7 @@ void usymtab_checkFinalScope(bool isReturn) {
     }
     if (stab->lexlevel == functionScope && !usymtab_isBranch(stab)) sawBody = true;
     if (!isReturn || stab->lexlevel <= fileScope + 1) break;
-    usymtab next = usymtab_isBranch(stab) ? usymtab_finalScopeNext(stab) : stab->env;
+    usymtab next = usymtab_isBranch(stab) ? usymtab_finalScopeAfter(stab) : stab->env;
     llassert(usymtab_isDefined(next));
     if (usymtab_isUndefined(next) || next->lexlevel <= fileScope) break;
     stab = next;
