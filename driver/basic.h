@@ -79,9 +79,34 @@ struct lltok;
 ** Checked allocator (general.cpp).  Storage is zero-filled; running out of
 ** storage is fatal ("Out of memory.  Allocating %w bytes at %s:%d.").
 */
-void *mem_allocZeroed(size_t n, const char *file, int line);
+void *mem_allocBlock(size_t n, const char *file, int line);
 void *mem_realloc(void *p, size_t n, const char *file, int line);
 void mem_free(void *p);
+
+/* Freed small blocks waiting for reuse, one list per 16-byte size class
+** (class c holds blocks of c * 16 bytes, 1 <= c <= 16; each block's first
+** word links to the next).  general.cpp keeps them; they are here so that
+** a request of a size known at compile time (a record) takes a freed
+** block inline, with its clearing reduced to a few plain stores. */
+constexpr size_t MEM_SMALL_STEP = 16;
+constexpr size_t MEM_SMALL_MAX = 256;
+extern void *g_memFreeBlocks[MEM_SMALL_MAX / MEM_SMALL_STEP + 1];
+
+/* n zero-filled bytes (one when n is 0). */
+inline void *mem_allocZeroed(size_t n, const char *file, int line) {
+  if (__builtin_constant_p(n) && n >= 1 && n <= MEM_SMALL_MAX) {
+    const size_t c = (n + MEM_SMALL_STEP - 1) / MEM_SMALL_STEP;
+    void *p = g_memFreeBlocks[c];
+    if (p != NULL) {
+      g_memFreeBlocks[c] = *(void **)p;
+      /* The whole block is cleared: a reallocation within its class
+      ** keeps it in place and relies on the rest being zero. */
+      memset(p, 0, c * MEM_SMALL_STEP);
+      return p;
+    }
+  }
+  return mem_allocBlock(n, file, line);
+}
 
 #define dmalloc(n) mem_allocZeroed((n), __FILE__, __LINE__)
 #define drealloc(p, n) mem_realloc((p), (n), __FILE__, __LINE__)

@@ -367,13 +367,6 @@ void cstring_stripChars(cstring s, const char *set) {
 ** Comparison
 */
 
-bool cstring_equal(const char *a, const char *b) {
-  if (a == b) return true;
-  if (a == NULL) return *b == '\0';
-  if (b == NULL) return *a == '\0';
-  return strcmp(a, b) == 0;
-}
-
 bool cstring_equalFree(cstring a, cstring b) {
   bool res = cstring_equal(a, b);
   cstring_free(a);

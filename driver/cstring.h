@@ -81,7 +81,15 @@ void cstring_replaceAllString(cstring s, const char *old, const char *snew);
 void cstring_stripChars(cstring s, const char *set);
 
 /* Comparison */
-bool cstring_equal(const char *a, const char *b);
+/* Equal texts (NULL as the empty string).  Inline: the checker compares
+** names at every lookup, and most pairs differ at the first character. */
+inline bool cstring_equal(const char *a, const char *b) {
+  if (a == b) return true;
+  if (a == NULL) return *b == '\0';
+  if (b == NULL) return *a == '\0';
+  if (*a != *b) return false;
+  return *a == '\0' || strcmp(a + 1, b + 1) == 0;
+}
 inline bool cstring_equalLit(const char *a, const char *lit) { return cstring_equal(a, lit); }
 bool cstring_equalFree(cstring a, cstring b);      /* consumes both */
 bool cstring_equalLen(const char *a, const char *b, int n);

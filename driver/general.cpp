@@ -77,7 +77,8 @@ void mem_installNewHandler(void) {
 ** bytes are served from free lists of 16 size classes, carved from 64 KiB
 ** pages that each hold one class; a table by page address tells whether a
 ** block is a pool block and of which class.  A freed block goes back to
-** its class's list and is handed out again zero-filled; pages are never
+** its class's list and is handed out again zero-filled (a request of a
+** size known where it is made takes it inline, basic.h); pages are never
 ** given back, so a run reuses its own storage instead of growing.  Larger
 ** requests, and every request once no page can be had, go to the C
 ** library, and a block from the C library is released by it.  Builds with
@@ -96,11 +97,14 @@ void mem_installNewHandler(void) {
 #define GARVEK_SMALL_BLOCKS 1
 #endif
 
+void *g_memFreeBlocks[MEM_SMALL_MAX / MEM_SMALL_STEP + 1] = {};
+
 namespace {
 
-const size_t SMALL_STEP = 16;
+const size_t SMALL_STEP = MEM_SMALL_STEP;
 const size_t SMALL_CLASSES = 16;                /* blocks of 16 to 256 bytes */
 const size_t SMALL_MAX = SMALL_STEP * SMALL_CLASSES;
+static_assert(SMALL_MAX == MEM_SMALL_MAX, "the inline allocation path knows the classes");
 const unsigned PAGE_SHIFT = 16;                 /* 64 KiB pages */
 const size_t PAGE_SIZE = (size_t)1 << PAGE_SHIFT;
 /* Pages are taken from the C library 2 MiB at a time, on a 2 MiB
@@ -118,7 +122,6 @@ const size_t TOP_SIZE = (size_t)1 << 16;
 
 struct smallPool {
   bool failed = false;                  /* no more pages: the C library serves */
-  void *freeList[SMALL_CLASSES + 1] = {};
   char *next[SMALL_CLASSES + 1] = {};   /* carving point in the class's page */
   char *end[SMALL_CLASSES + 1] = {};
   char *spare = NULL;                   /* pages of the last chunk not yet given out */
@@ -213,8 +216,8 @@ inline size_t pool_classFor(size_t n) {
 /* A freed block of class c as it was left, or NULL when its list is
 ** empty. */
 inline void *pool_pop(size_t c) {
-  void *p = s_pool.freeList[c];
-  if (p != NULL) s_pool.freeList[c] = *(void **)p;
+  void *p = g_memFreeBlocks[c];
+  if (p != NULL) g_memFreeBlocks[c] = *(void **)p;
   return p;
 }
 
@@ -260,8 +263,8 @@ inline void *pool_take(size_t c) {
 #endif
 
 void pool_free(void *p, size_t c) {
-  *(void **)p = s_pool.freeList[c];
-  s_pool.freeList[c] = p;
+  *(void **)p = g_memFreeBlocks[c];
+  g_memFreeBlocks[c] = p;
 }
 
 } // namespace
@@ -283,7 +286,7 @@ void pool_free(void *p, size_t c) {
   return p;
 }
 
-void *mem_allocZeroed(size_t n, const char *file, int line) {
+void *mem_allocBlock(size_t n, const char *file, int line) {
   /* A zero-byte request gets one byte, so storage always comes back. */
   if (n - 1 < SMALL_MAX) {  /* 1 to SMALL_MAX bytes */
     void *q = pool_reuse(pool_classFor(n));

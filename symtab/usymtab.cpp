@@ -280,6 +280,8 @@ static void usymtab_buildNames(usymtab t) {
   }
 }
 
+[[gnu::noinline]] static usymId usymtab_findNamed(usymtab t, const char *name);
+
 usymId usymtab_getIndex(usymtab t, const char *name) {
   if (t == nullptr || name == nullptr) return NOT_FOUND;
   if (t->htable != nullptr) {
@@ -289,6 +291,11 @@ usymId usymtab_getIndex(usymtab t, const char *name) {
   /* Parameter entries take the definition's names when it merges with a
   ** prototype, after they were added: their (short) table is scanned. */
   if (t->names == nullptr || t->lexlevel == paramsScope) return usymtab_scanIndex(t, name);
+  return usymtab_findNamed(t, name);
+}
+
+/* The slot of name in t by its name index (kept in step with the slots). */
+static usymId usymtab_findNamed(usymtab t, const char *name) {
   auto it = t->names->find(std::string_view(name));
   if (it == t->names->end()) return NOT_FOUND;
   int i = it->second;
