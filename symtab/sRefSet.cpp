@@ -389,7 +389,18 @@ static bool sRefSet_anyWhere(sRefSet s, sRef sr, P pred, bool same = false) {
 static inline bool sRefSet_matches(sRef el, sRef sr) {
   if (el == nullptr || sr == nullptr) return false;
   if (el == sr) return true;
-  return (el->kind == sr->kind || el->kind == SK_CONJ) && sRef_matches(el, sr);
+  if (el->kind != sr->kind) return el->kind == SK_CONJ && sRef_matches(el, sr);
+  /* The common answers of a search, without the call: variables compare
+  ** by level and index, fields of different first letters never match. */
+  if (el->info != nullptr && sr->info != nullptr) {
+    if (el->kind == SK_CVAR)
+      return el->info->cvar.lexlevel == sr->info->cvar.lexlevel && el->info->cvar.index == sr->info->cvar.index;
+    if (el->kind == SK_FIELD) {
+      const char *a = el->info->field.field, *b = sr->info->field.field;
+      if (a != nullptr && b != nullptr && a[0] != b[0]) return false;
+    }
+  }
+  return sRef_matches(el, sr);
 }
 
 static void sRefSet_append(sRefSet s, sRef sr) {
