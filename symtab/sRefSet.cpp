@@ -238,20 +238,27 @@ static void sRefSet_stepPut(sRefSetIndex *x, sRef el, int pos) {
   sRefSet_chainAdd(x->steps, x->stepNext, sRefSet_fetchKey(el->info->arrayfetch.indknown, el->info->arrayfetch.ind), pos);
 }
 
-static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
-  uint64_t key, path;
+/* Indexes the element at pos (the next position to cover), whose keys,
+** when it is keyed, are already known. */
+static void sRefSet_indexPutKeys(sRefSetIndex *x, sRefSet s, int pos, bool keyed, uint64_t key, uint64_t path) {
   x->pathNext.push_back(-1);
   if (x->rooted) x->rootNext.push_back(-1);
   if (x->stepped) {
     x->stepNext.push_back(-1);
     sRefSet_stepPut(x, s->elements[pos], pos);
   }
-  if (sRefSet_rootOf(s->elements[pos], false, &key, &path) != RK_KEY) {
+  if (!keyed) {
     x->odd.push_back(pos);
     return;
   }
   sRefSet_chainAdd(x->paths, x->pathNext, path, pos);
   if (x->rooted) sRefSet_chainAdd(x->roots, x->rootNext, key, pos);
+}
+
+static void sRefSet_indexPut(sRefSetIndex *x, sRefSet s, int pos) {
+  uint64_t key, path;
+  bool keyed = sRefSet_rootOf(s->elements[pos], false, &key, &path) == RK_KEY;
+  sRefSet_indexPutKeys(x, s, pos, keyed, key, path);
 }
 
 /* Starts keeping the root chains of x, with the covered elements. */
@@ -285,6 +292,38 @@ static sRefSetIndex *sRefSet_index(sRefSet s) {
   return x;
 }
 
+/* The first position, in order, among the elements of the asker's chain
+** (its root's, or with same its path's) and the odd ones, whose element
+** answers pred, or -1; x is s's index, up to date, and key and path the
+** asker's keys. */
+template <typename P>
+static int sRefSet_chainWhere(sRefSet s, sRefSetIndex *x, uint64_t key, uint64_t path, P pred, bool same) {
+  int p;
+  const std::vector<int> *next;
+  if (same) {
+    p = sRefSet_chainHead(x->paths, path);
+    next = &x->pathNext;
+  } else {
+    if (!x->rooted) sRefSet_indexRoots(x, s);
+    p = sRefSet_chainHead(x->roots, key);
+    next = &x->rootNext;
+  }
+  /* The chain and the odd positions, merged in order.  A predicate
+  ** never changes a set (it compares references only). */
+  size_t o = 0, nodd = x->odd.size();
+  while (p >= 0 || o < nodd) {
+    int pos;
+    if (p >= 0 && (o >= nodd || p < x->odd[o])) {
+      pos = p;
+      p = (*next)[(size_t)p];
+    } else {
+      pos = x->odd[o++];
+    }
+    if (pred(s->elements[pos])) return pos;
+  }
+  return -1;
+}
+
 /* The first position, in order, whose element answers pred, or -1; pred
 ** must be false for elements of another root (see above), and, with
 ** same, for elements of another path.  The index is looked at when the
@@ -296,32 +335,7 @@ static int sRefSet_firstWhere(sRefSet s, sRef sr, P pred, bool same = false) {
   sRefSetIndex *x = s->nelements >= sRefSetIndexFrom ? sRefSet_index(s) : nullptr;
   uint64_t key;
   uint64_t path;
-  if (x != nullptr && sRefSet_rootOf(sr, true, &key, &path) == RK_KEY) {
-    int p;
-    const std::vector<int> *next;
-    if (same) {
-      p = sRefSet_chainHead(x->paths, path);
-      next = &x->pathNext;
-    } else {
-      if (!x->rooted) sRefSet_indexRoots(x, s);
-      p = sRefSet_chainHead(x->roots, key);
-      next = &x->rootNext;
-    }
-    /* The chain and the odd positions, merged in order.  A predicate
-    ** never changes a set (it compares references only). */
-    size_t o = 0, nodd = x->odd.size();
-    while (p >= 0 || o < nodd) {
-      int pos;
-      if (p >= 0 && (o >= nodd || p < x->odd[o])) {
-        pos = p;
-        p = (*next)[(size_t)p];
-      } else {
-        pos = x->odd[o++];
-      }
-      if (pred(s->elements[pos])) return pos;
-    }
-    return -1;
-  }
+  if (x != nullptr && sRefSet_rootOf(sr, true, &key, &path) == RK_KEY) return sRefSet_chainWhere(s, x, key, path, pred, same);
   for (int i = 0; i < s->nelements; i++)
     if (pred(s->elements[i])) return i;
   return -1;
@@ -375,7 +389,18 @@ static bool sRefSet_anyWhere(sRefSet s, sRef sr, P pred, bool same = false) {
 static inline bool sRefSet_matches(sRef el, sRef sr) {
   if (el == nullptr || sr == nullptr) return false;
   if (el == sr) return true;
-  return (el->kind == sr->kind || el->kind == SK_CONJ) && sRef_matches(el, sr);
+  if (el->kind != sr->kind) return el->kind == SK_CONJ && sRef_matches(el, sr);
+  /* The common answers of a search, without the call: variables compare
+  ** by level and index, fields of different first letters never match. */
+  if (el->info != nullptr && sr->info != nullptr) {
+    if (el->kind == SK_CVAR)
+      return el->info->cvar.lexlevel == sr->info->cvar.lexlevel && el->info->cvar.index == sr->info->cvar.index;
+    if (el->kind == SK_FIELD) {
+      const char *a = el->info->field.field, *b = sr->info->field.field;
+      if (a != nullptr && b != nullptr && a[0] != b[0]) return false;
+    }
+  }
+  return sRef_matches(el, sr);
 }
 
 static void sRefSet_append(sRefSet s, sRef sr) {
@@ -417,6 +442,17 @@ bool sRefSet_member(sRefSet s, sRef sr) {
 
 sRefSet sRefSet_insert(sRefSet s, sRef sr) {
   if (s == nullptr) s = sRefSet_new();
+  sRefSetIndex *x = s->nelements >= sRefSetIndexFrom ? sRefSet_index(s) : nullptr;
+  uint64_t key, path;
+  if (x != nullptr && sRefSet_rootOf(sr, false, &key, &path) == RK_KEY) {
+    /* A keyed reference asks with the keys it is indexed by (an element's
+    ** keys are its keys as an asker): they are worked out once. */
+    if (sRefSet_chainWhere(s, x, key, path, [sr](sRef el) { return sRefSet_matches(el, sr); }, true) >= 0) return s;
+    sRefSet_append(s, sr);
+    sRefSet_indexPutKeys(x, s, s->nelements - 1, true, key, path);
+    x->covered = s->nelements;
+    return s;
+  }
   if (!sRefSet_member(s, sr)) sRefSet_append(s, sr);
   return s;
 }
