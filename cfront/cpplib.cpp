@@ -177,6 +177,8 @@ void cpplib_popBuffer(void) {
   }
   if (b->cleanup != NULL) b->cleanup(b);
   b->marks = NULL;
+  b->line_marks = NULL;
+  b->n_line_marks = 0;
   g_cppState.buffer = cpplib_prevBuffer(b);
   if (b->kind == PPB_MACRO) expansionEnded();
 }
@@ -277,6 +279,37 @@ int cpplib_currentLine(void) {
   int line, col;
   cpplib_lineAndCol(fb, &line, &col);
   return line;
+}
+
+int cpplib_tokenLine(ppBuffer *b) {
+  if (b == NULL) return cpplib_currentLine();
+  if (b->kind == PPB_FILE) {
+    int line, col;
+    cpplib_lineAndCol(b, &line, &col);
+    /* back to the token's start over the newlines it spans */
+    if (b->prev != NULL && b->prev >= b->buf && b->prev < b->cur) {
+      for (const char *q = b->prev; q < b->cur; q++) {
+        if (*q == '\n' && line > 1) line--;
+      }
+    }
+    return line;
+  }
+  if (b->n_line_marks > 0 && b->prev != NULL && b->prev >= b->buf && b->prev <= b->rlimit) {
+    /* the last mark at or before the token's start */
+    size_t at = (size_t)(b->prev - b->buf);
+    size_t lo = 0, hi = b->n_line_marks;
+    while (lo < hi) {
+      size_t mid = lo + (hi - lo) / 2;
+      if (b->line_marks[mid].offset <= at) {
+        lo = mid + 1;
+      } else {
+        hi = mid;
+      }
+    }
+    if (lo > 0) return b->line_marks[lo - 1].line;
+  }
+  if (b->src_line > 0) return b->src_line;
+  return cpplib_currentLine();
 }
 
 void cpplib_setLine(ppBuffer *b, int line) {

@@ -85,6 +85,13 @@ typedef struct ppParseMark {
 
 typedef enum { PPB_FILE = 0, PPB_MACRO = 1, PPB_TEXT = 2 } ppBufferKind;
 
+/* Where the names of a macro argument stand in the source: from offset on,
+** its text comes from the given line (until the next mark). */
+typedef struct ppLineMark {
+  size_t offset;
+  int line;
+} ppLineMark;
+
 typedef struct ppBuffer {
   char *buf;             /* start of text (owned, NUL after the end) */
   char *cur;             /* read position */
@@ -120,6 +127,13 @@ typedef struct ppBuffer {
   cstring fid_name;
   void *fid_table;
   int fid;
+  /* The source line the tokens of a macro buffer come from: that of the
+  ** macro's name where the expansion began (0 unknown). */
+  int src_line;
+  /* An argument's text: the lines of its names, by offset (borrowed, for
+  ** as long as the buffer is open). */
+  const ppLineMark *line_marks;
+  size_t n_line_marks;
 } ppBuffer;
 
 typedef struct ppIncludedFile {
@@ -287,6 +301,12 @@ int cpplib_fileDepth(void);
 void cpplib_lineAndCol(ppBuffer *b, int *line, int *col);
 /* The current line of the innermost file (0 without one). */
 int cpplib_currentLine(void);
+/* The source line of the token b has just read, as __LINE__ gives it: a
+** token of a file stands on its own line, one of a macro's replacement on
+** the line of the name that began the expansion, and one of an argument
+** on the line it was written on.  The innermost file's line when b says
+** nothing. */
+int cpplib_tokenLine(ppBuffer *b);
 /* Makes the line at the read position of b the given one. */
 void cpplib_setLine(ppBuffer *b, int line);
 /* Sets the checker's current location from the reader (at the line of the

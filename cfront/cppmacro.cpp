@@ -146,6 +146,7 @@ namespace {
 
 struct MacroArg {
   std::string raw;      /* escaped text as collected */
+  std::vector<ppLineMark> lines; /* the source lines of its names */
   std::string expanded;
   std::string stringified;
   bool haveExpanded = false;
@@ -207,6 +208,13 @@ bool collectArgs(ppMacroDef *defn, std::vector<MacroArg> &args, int startLine, i
     return defn->rest_args && defn->nargs > 0 && (int)args.size() == defn->nargs - 1;
   };
   bool rest = restNow();
+  std::vector<ppLineMark> lines;
+  auto endArg = [&](size_t end) {
+    MacroArg a;
+    a.raw.assign(cpplib_textAt(base), end - base);
+    a.lines.swap(lines);
+    args.push_back(std::move(a));
+  };
   for (;;) {
     ppBuffer *b = g_cppState.buffer;
     if (b == NULL || g_cppState.fatal) break;
@@ -226,21 +234,22 @@ bool collectArgs(ppMacroDef *defn, std::vector<MacroArg> &args, int startLine, i
     size_t before = cpplib_written();
     ppToken tok = cpplib_getToken();
     if (tok == CPP_EOF) break;
-    if (tok == CPP_LPAREN) {
+    if (tok == CPP_NAME) {
+      /* a name keeps the line it comes from, for a __LINE__ in it or in
+      ** the replacement of the macro it names */
+      int line = cpplib_tokenLine(b);
+      if (lines.empty() || lines.back().line != line) lines.push_back(ppLineMark{before - base, line});
+    } else if (tok == CPP_LPAREN) {
       depth++;
     } else if (tok == CPP_RPAREN) {
       if (depth == 0) {
-        MacroArg a;
-        a.raw.assign(cpplib_textAt(base), before - base);
-        args.push_back(a);
+        endArg(before);
         ok = true;
         break;
       }
       depth--;
     } else if (tok == CPP_COMMA && depth == 0 && !rest) {
-      MacroArg a;
-      a.raw.assign(cpplib_textAt(base), before - base);
-      args.push_back(a);
+      endArg(before);
       cpplib_setWritten(base);
       rest = restNow();
     }
@@ -256,11 +265,14 @@ bool collectArgs(ppMacroDef *defn, std::vector<MacroArg> &args, int startLine, i
 }
 
 /* The argument text fully macro-expanded (escapes kept). */
-std::string expandArg(const std::string &raw) {
+std::string expandArg(const MacroArg &arg) {
+  const std::string &raw = arg.raw;
   size_t w = cpplib_written();
   ppBuffer *ab = cpplib_pushBuffer(raw.data(), raw.size(), PPB_TEXT);
   if (ab == NULL) return raw;
   ab->has_escapes = 1;
+  ab->line_marks = arg.lines.data();
+  ab->n_line_marks = arg.lines.size();
   cpplib_beginEscapes();
   for (;;) {
     ppToken tok = cpplib_getToken();
@@ -304,6 +316,15 @@ void trimBack(const char *p, const char *&end) {
   }
 }
 
+/* The expansion begun by a name read from the file, which every other
+** expansion is part of until the file is read again: the line of that
+** name, and whether its macro is object-like.  Within the expansion of an
+** object-like macro, __LINE__ is the line of that name, as C compilers
+** give it; within a function-like one's, the line of the token it comes
+** from (cpplib_tokenLine). */
+int s_outerLine = 0;
+bool s_outerObjectLike = false;
+
 void specialSymbol(ppHashNode *hp, ppToken *kind) {
   ppBuffer *fb = cpplib_fileBuffer();
   if (fb == NULL) {
@@ -314,7 +335,9 @@ void specialSymbol(ppHashNode *hp, ppToken *kind) {
   char buf[64];
   switch (hp->type) {
   case T_SPECLINE: {
-    snprintf(buf, sizeof buf, "%d", cpplib_currentLine());
+    ppBuffer *b = g_cppState.buffer;
+    int line = b != NULL && b->kind != PPB_FILE && s_outerObjectLike ? s_outerLine : cpplib_tokenLine(b);
+    snprintf(buf, sizeof buf, "%d", line);
     cpplib_putStr(buf);
     *kind = CPP_NUMBER;
     break;
@@ -391,8 +414,9 @@ void specialSymbol(ppHashNode *hp, ppToken *kind) {
 }
 
 /* Expands the macro hp (a '(' follows for a function-like one); useColumn
-** is the source column of its name when that was read from the file. */
-void expandMacro(ppHashNode *hp, int useColumn) {
+** is the source column of its name when that was read from the file, and
+** nameLine the source line its name comes from. */
+void expandMacro(ppHashNode *hp, int useColumn, int nameLine) {
   ppMacroDef *defn = hp->value.defn;
   int startLine = 0, startCol = 0;
   ppBuffer *fb = cpplib_fileBuffer();
@@ -477,7 +501,7 @@ void expandMacro(ppHashNode *hp, int useColumn) {
       x.append(p, (size_t)(end - p));
     } else {
       if (!a.haveExpanded) {
-        a.expanded = expandArg(a.raw);
+        a.expanded = expandArg(a);
         a.haveExpanded = true;
       }
       if (!a.expanded.empty() && !x.empty() && cppmacro_unsafeChars((unsigned char)x.back(), (unsigned char)a.expanded[0])) {
@@ -498,6 +522,7 @@ void expandMacro(ppHashNode *hp, int useColumn) {
     return;
   }
   mb->has_escapes = 1;
+  mb->src_line = nameLine;
   cpplib_noteExpansion(useColumn);
   if (hp->type == T_UNUSED && cppmacro_isCollecting(hp)) {
     /* removed, and still needed by an outer collection */
@@ -551,9 +576,15 @@ int cppmacro_expandName(ppHashNode *hp, size_t nameStart) {
   case T_MACRO: {
     if (hp->value.defn == NULL) return CPP_NAME;
     int useColumn = nameColumn(nameStart, NULL);
+    int nameLine = cpplib_tokenLine(g_cppState.buffer);
+    bool outer = g_cppState.buffer != NULL && g_cppState.buffer->kind == PPB_FILE;
     if (hp->value.defn->nargs >= 0 && !lookaheadParen()) return CPP_NAME;
+    if (outer) {
+      s_outerLine = nameLine;
+      s_outerObjectLike = hp->value.defn->nargs < 0;
+    }
     cpplib_setWritten(nameStart);
-    expandMacro(hp, useColumn);
+    expandMacro(hp, useColumn, nameLine);
     return CPPMACRO_PUSHED;
   }
   case T_UNUSED:

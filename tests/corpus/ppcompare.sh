@@ -6,8 +6,9 @@
 #
 # The files are ones whose tokens owe nothing to the definitions Garvek
 # makes itself (va_start, offsetof, the limits of <limits.h>); one of them
-# spells a version string with # from macros.  A missing corpus, gcc or
-# python3 skips the test (77), saying which.
+# spells a version string with # from macros, and some call assert() over
+# several lines, whose __LINE__ is the line of its name.  A missing corpus,
+# gcc or python3 skips the test (77), saying which.
 set -u
 garvek=$1
 case $garvek in /*) ;; *) garvek=$PWD/$garvek ;; esac
@@ -35,6 +36,10 @@ files=(
   "lua|ldo.c|-DLUA_USE_C89"
   "mujs|jsdate.c|"
   "mujs|regexp.c|"
+  "http-parser|http_parser.c|"
+  "yajl/src|yajl_tree.c|-I../inc"
+  "hoedown|src/document.c|-Isrc"
+  "hoedown|src/html.c|-Isrc"
 )
 fail=0
 for entry in "${files[@]}"; do

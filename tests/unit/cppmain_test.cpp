@@ -480,6 +480,40 @@ TEST_F(CppTest, MacroExpansion) {
   }
 }
 
+// __LINE__ in a call spread over lines: a token of an argument stands on
+// its own line, one of a replacement on the line of the name that began
+// the expansion, and everything within an object-like macro's expansion on
+// that macro's line (the lines C compilers give).
+TEST_F(CppTest, LineInMacroCallsSpreadOverLines) {
+  startAndSave();
+  const std::string defs =
+      "#define F(a, b) a b __LINE__\n#define ID(x) x\n#define E __LINE__\n#define LATER ID(\n#define OBJ F\n";
+  struct Case {
+    const char *use; // from line 6 on
+    const char *out; // white space collapsed
+  } cases[] = {
+      {"F(1,\n__LINE__)", "1 7 6"},
+      {"F(\n1,\n2\n)", "1 2 6"},
+      {"ID(\nID(__LINE__\n) + __LINE__\n)", "7 + 8"},
+      {"ID(\nE\n)", "7"},
+      {"ID(F(\n__LINE__,\n E))", "7 8 6"},
+      {"ID\n(\n__LINE__\n)", "8"},
+      {"ID(F)(\n1,\n__LINE__)", "1 8 6"},
+      {"ID(\n ID(\n F(1, 2)\n )\n)", "1 2 8"},
+      {"LATER\n__LINE__)", "6"},
+      {"OBJ(1,\n__LINE__)", "1 6 6"},
+      {"E\n__LINE__", "6 7"},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(defs + c.use + "\n");
+    std::string words;
+    std::istringstream in(r.out.substr(std::min(r.out.size(), M.size())));
+    for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
+    EXPECT_EQ(words, c.out) << "use: " << c.use;
+    EXPECT_EQ(r.err, "") << "use: " << c.use;
+  }
+}
+
 TEST_F(CppTest, MacroDefinitionErrors) {
   startAndSave();
   struct Case {
