@@ -88,10 +88,21 @@ static void usymtab_noteRef(sRef s) {
 ** taken out).  A change to a table other than the current one may change
 ** what the walks from the tables inside it see. */
 static unsigned outerSlotChanges = 0;
+/* The changes that may move what a walk from a live table past its first
+** parent finds: a change to the current table, to the table its path
+** continues from, or to the true table of the current false one is none
+** (the first parent's own stamp is kept with what was found). */
+static unsigned holderChanges = 0;
+static usymtab usymtab_branchParent(usymtab t);
 static void usymtab_noteSlots(usymtab t) {
   if (t == nullptr) return;
   t->slotStamp++;
-  if (t != utab) outerSlotChanges++;
+  if (t != utab) {
+    outerSlotChanges++;
+    if (utab == nullptr || (t != usymtab_branchParent(utab) && !(utab->kind == US_FBRANCH && t == utab->env))) {
+      holderChanges++;
+    }
+  }
 }
 
 unsigned usymtab_outerSlotChanges(void) { return outerSlotChanges; }
@@ -128,6 +139,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->finalSkip = nullptr;
   t->finalSkipStamp = 0;
   t->finalSkipOuter = 0;
+  t->holders = nullptr;
   return t;
 }
 
@@ -177,6 +189,7 @@ static void usymtab_freeLevel(usymtab t) {
   sRefSet_free(t->unguards);
   hashTable_free(t->htable);
   delete t->names;
+  delete t->holders;
   sfree(t);
 }
 
@@ -380,9 +393,34 @@ static uentry usymtab_reachShared(usymtab t, uentry e) {
 static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char *name) {
   llassertprint(branch != nullptr && branch->reftable != nullptr, ("ut->reftable != NULL"));
   if (branch == nullptr || branch->reftable == nullptr) return nullptr;
-  for (usymtab t = start; t != nullptr; t = usymtab_branchParent(t)) {
-    usymId i = usymtab_getIndex(t, name);
-    if (i == NOT_FOUND) continue;
+  /* In an else-if chain each arm's tables are inside the ones before: the
+  ** tables passed keep where the walk found the name, so that a later walk
+  ** through them jumps there while nothing past them has changed. */
+  std::vector<usymtab> passed;
+  usymtab t = start;
+  usymId i = NOT_FOUND;
+  while (t != nullptr) {
+    i = usymtab_getIndex(t, name);
+    if (i != NOT_FOUND) break;
+    usymtab next = usymtab_branchParent(t);
+    if (t->holders != nullptr) {
+      auto it = t->holders->find(std::string_view(name));
+      if (it != t->holders->end() && it->second.changes == holderChanges
+          && it->second.parentStamp == (next == nullptr ? 0u : next->slotStamp)) {
+        t = it->second.table;
+        continue;
+      }
+    }
+    passed.push_back(t);
+    t = next;
+  }
+  for (usymtab p : passed) {
+    if (!usymtab_isCopyBranch(p)) continue;
+    usymtab next = usymtab_branchParent(p);
+    if (p->holders == nullptr) p->holders = new usymtab_holderIndex();
+    (*p->holders)[std::string(name)] = {t, holderChanges, next == nullptr ? 0u : next->slotStamp};
+  }
+  if (t != nullptr) {
     uentry e = usymtab_reachShared(t, t->entries[i]);
     if (t == branch || !uentry_isVar(e) || uentry_isFunctionVariable(e)) return e;
     uentry c = usymtab_branchCopy(e);
@@ -1333,6 +1371,7 @@ void usymtab_setAsideCaseTables(usymtab *top, usymtab *bottom) {
     *bottom = utab;
     for (int i = 0; i < utab->nentries; i++) usymtab_noteEntry(utab, i);
     utab = utab->env;
+    holderChanges++;
   }
 }
 
@@ -1340,6 +1379,8 @@ void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
   if (top == nullptr || bottom == nullptr) return;
   usymtab base = utab;
   bottom->env = base;
+  /* What the walks from the run found past it is found again. */
+  holderChanges++;
   utab = top;
   for (usymtab t = top; t != nullptr; t = t == bottom ? nullptr : t->env) {
     for (int i = 0; i < t->nentries; i++) usymtab_noteEntry(t, i);

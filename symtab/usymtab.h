@@ -55,6 +55,15 @@ struct usymtab_nameHash {
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 typedef std::unordered_map<std::string, int, usymtab_nameHash, std::equal_to<>> usymtab_nameIndex;
+/* Where a walk along branch parents from past a table found a name: the
+** table holding it (NULL: none), with the counts of the changes that can
+** move it when it was found. */
+struct usymtab_holder {
+  struct s_usymtab *table;
+  unsigned changes;     /* usymtab_holderChanges */
+  unsigned parentStamp; /* slotStamp of the first table past this one */
+};
+typedef std::unordered_map<std::string, usymtab_holder, usymtab_nameHash, std::equal_to<>> usymtab_holderIndex;
 
 /* One table of the chain.  Slots of a branch table may be NULL after a
 ** join took their copy out; a file-table entry removed by a shadowing
@@ -98,6 +107,8 @@ struct s_usymtab {
   unsigned finalSkipStamp;     /* slotStamp and usymtab_outerSlotChanges ()
                                   when finalSkip was found */
   unsigned finalSkipOuter;
+  usymtab_holderIndex *holders; /* owned, a branch table: names that the
+                                  walks from it went past it to find */
 };
 
 /* The first table below the run of case tables t (a case table) stands
