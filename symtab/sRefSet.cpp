@@ -421,7 +421,9 @@ bool sRefSet_isEmpty(sRefSet s) {
 }
 
 sRefSet sRefSet_new(void) {
-  sRefSet s = gList_create<struct s_sRefSet>(sRefSetBASE);
+  /* Many sets stay empty for their whole life: the element array is made
+  ** by the first insertion, with the same room it would have had. */
+  sRefSet s = gList_create<struct s_sRefSet>(0);
   s->index = &sRefSet_noIndex;
   return s;
 }
