@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -579,10 +580,12 @@ struct SeenEntries {
   static const int kFew = 8;
   uentry few[kFew];
   int n = 0;
-  std::unordered_set<uentry> many;
+  /* Made only for a long chain, so an ordinary walk neither builds nor
+  ** clears a set. */
+  std::unique_ptr<std::unordered_set<uentry>> many;
   /* Adds e; false when e was already seen. */
   bool insert(uentry e) {
-    if (many.empty()) {
+    if (many == nullptr) {
       for (int i = 0; i < n; i++) {
         if (few[i] == e) return false;
       }
@@ -590,9 +593,9 @@ struct SeenEntries {
         few[n++] = e;
         return true;
       }
-      many.insert(few, few + n);
+      many = std::make_unique<std::unordered_set<uentry>>(few, few + n);
     }
-    return many.insert(e).second;
+    return many->insert(e).second;
   }
 };
 } // namespace
