@@ -81,7 +81,8 @@ struct lltok;
 */
 void *mem_allocBlock(size_t n, const char *file, int line);
 void *mem_realloc(void *p, size_t n, const char *file, int line);
-void mem_free(void *p);
+/* Releases a block that is not NULL; mem_free is the usual entry. */
+void mem_release(void *p);
 
 /* Freed small blocks waiting for reuse, one list per 16-byte size class
 ** (class c holds blocks of c * 16 bytes, 1 <= c <= 16; each block's first
@@ -106,6 +107,12 @@ inline void *mem_allocZeroed(size_t n, const char *file, int line) {
     }
   }
   return mem_allocBlock(n, file, line);
+}
+
+/* Releases p; NULL is ignored.  Released lists and records often hold
+** NULL parts, which then cost no call. */
+inline void mem_free(void *p) {
+  if (p != NULL) mem_release(p);
 }
 
 #define dmalloc(n) mem_allocZeroed((n), __FILE__, __LINE__)

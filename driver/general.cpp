@@ -313,8 +313,7 @@ void *mem_realloc(void *p, size_t n, const char *file, int line) {
   return q;
 }
 
-void mem_free(void *p) {
-  if (p == NULL) return;
+void mem_release(void *p) {
   size_t c = pool_classOf(p);
   if (c > 0) {
     pool_free(p, c);
