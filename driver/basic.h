@@ -84,14 +84,16 @@ void *mem_realloc(void *p, size_t n, const char *file, int line);
 /* Releases a block that is not NULL; mem_free is the usual entry. */
 void mem_release(void *p);
 
-/* Freed small blocks waiting for reuse, one list per 16-byte size class
-** (class c holds blocks of c * 16 bytes, 1 <= c <= 16; each block's first
-** word links to the next).  general.cpp keeps them; they are here so that
-** a request of a size known at compile time (a record) takes a freed
+/* Freed blocks waiting for reuse, one list per size class (each block's
+** first word links to the next).  The small classes 1 to 16 hold blocks of
+** c * 16 bytes; the classes above them (general.cpp) hold blocks of 512
+** bytes to 64 KiB.  general.cpp keeps the lists; they are here so that a
+** request of a small size known at compile time (a record) takes a freed
 ** block inline, with its clearing reduced to a few plain stores. */
 constexpr size_t MEM_SMALL_STEP = 16;
 constexpr size_t MEM_SMALL_MAX = 256;
-extern void *g_memFreeBlocks[MEM_SMALL_MAX / MEM_SMALL_STEP + 1];
+constexpr size_t MEM_CLASSES = MEM_SMALL_MAX / MEM_SMALL_STEP + 8;
+extern void *g_memFreeBlocks[MEM_CLASSES + 1];
 
 /* n zero-filled bytes (one when n is 0). */
 inline void *mem_allocZeroed(size_t n, const char *file, int line) {

@@ -12,6 +12,7 @@
 #include "fileloc.h"
 #include "osd.h"
 
+#include <bit>
 #include <cctype>
 #include <new>
 #include <cstdint>
@@ -71,16 +72,21 @@ void mem_installNewHandler(void) {
 }
 
 /*
-** Small blocks.  Most of what the checker allocates is small records
+** Pooled blocks.  Most of what the checker allocates is small records
 ** (locations, storage references, sets, state records, strings) that live
 ** briefly and come and go by the hundred thousand.  Blocks of up to 256
-** bytes are served from free lists of 16 size classes, carved from 64 KiB
-** pages that each hold one class; a table by page address tells whether a
-** block is a pool block and of which class.  A freed block goes back to
-** its class's list and is handed out again zero-filled (a request of a
-** size known where it is made takes it inline, basic.h); pages are never
-** given back, so a run reuses its own storage instead of growing.  Larger
-** requests, and every request once no page can be had, go to the C
+** bytes are served from free lists of 16 size classes of 16-byte steps;
+** the element arrays of large sets and lists and the tables of their
+** indexes (up to 64 KiB) from 8 more classes, one per power of two from
+** 512 bytes.  Blocks are carved from 64 KiB pages that each hold one
+** class; a table by page address tells whether a block is a pool block
+** and of which class.  A freed block goes back to its class's list and is
+** handed out again zero-filled (a request of a small size known where it
+** is made takes it inline, basic.h); pages are never given back, so a run
+** reuses its own storage instead of growing.  The pages come in large
+** chunks (below), so the storage of a long function faults in a chunk at a
+** time; the C library's heap would fault in every 4 KiB page of it.
+** Larger requests, and every request once no page can be had, go to the C
 ** library, and a block from the C library is released by it.  Builds with
 ** an address sanitizer use the C library for every block, so that its
 ** checks see each one.
@@ -97,7 +103,7 @@ void mem_installNewHandler(void) {
 #define GARVEK_SMALL_BLOCKS 1
 #endif
 
-void *g_memFreeBlocks[MEM_SMALL_MAX / MEM_SMALL_STEP + 1] = {};
+void *g_memFreeBlocks[MEM_CLASSES + 1] = {};
 
 namespace {
 
@@ -107,6 +113,10 @@ const size_t SMALL_MAX = SMALL_STEP * SMALL_CLASSES;
 static_assert(SMALL_MAX == MEM_SMALL_MAX, "the inline allocation path knows the classes");
 const unsigned PAGE_SHIFT = 16;                 /* 64 KiB pages */
 const size_t PAGE_SIZE = (size_t)1 << PAGE_SHIFT;
+const size_t POOL_CLASSES = MEM_CLASSES;        /* then 512 bytes to 64 KiB */
+const size_t POOL_MAX = PAGE_SIZE;
+static_assert(((size_t)SMALL_MAX << (POOL_CLASSES - SMALL_CLASSES)) == POOL_MAX,
+              "the largest class fills a page");
 /* Pages are taken from the C library 2 MiB at a time, on a 2 MiB
 ** boundary, and the system is asked to back such a chunk with one large
 ** page where it can: a long function's storage then costs a fault per
@@ -122,8 +132,8 @@ const size_t TOP_SIZE = (size_t)1 << 16;
 
 struct smallPool {
   bool failed = false;                  /* no more pages: the C library serves */
-  char *next[SMALL_CLASSES + 1] = {};   /* carving point in the class's page */
-  char *end[SMALL_CLASSES + 1] = {};
+  char *next[POOL_CLASSES + 1] = {};    /* carving point in the class's page */
+  char *end[POOL_CLASSES + 1] = {};
   char *spare = NULL;                   /* pages of the last chunk not yet given out */
   size_t spareCount = 0;
   unsigned char *leaves[TOP_SIZE] = {}; /* class of each page; 0: not a pool page */
@@ -174,11 +184,20 @@ inline size_t pool_classOf(const void *p) {
 }
 #endif
 
-/* Zeroes block p of class c in whole 16-byte steps, which beats a general
-** fill for blocks this small: one jump to the first step needed, then
-** straight stores down to the block's start. */
-static_assert(SMALL_CLASSES == 16, "pool_zero has a step for each class");
+/* The size of the blocks of class c. */
+inline size_t pool_classSize(size_t c) {
+  return c <= SMALL_CLASSES ? c * SMALL_STEP : SMALL_MAX << (c - SMALL_CLASSES);
+}
+
+/* Zeroes block p of class c.  A small block is cleared in whole 16-byte
+** steps, which beats a general fill for blocks this small: one jump to the
+** first step needed, then straight stores down to the block's start. */
+static_assert(SMALL_CLASSES == 16, "pool_zero has a step for each small class");
 inline void pool_zero(void *p, size_t c) {
+  if (c > SMALL_CLASSES) {
+    memset(p, 0, pool_classSize(c));
+    return;
+  }
   uint64_t *w = (uint64_t *)p;
 #define GARVEK_ZERO_STEP(i) \
   case i:                   \
@@ -208,9 +227,11 @@ inline void pool_zero(void *p, size_t c) {
 #undef GARVEK_ZERO_STEP
 }
 
-/* The class of a request of n bytes (1 <= n <= SMALL_MAX). */
+/* The class of a request of n bytes (1 <= n <= POOL_MAX). */
 inline size_t pool_classFor(size_t n) {
-  return (n + SMALL_STEP - 1) / SMALL_STEP;
+  if (n <= SMALL_MAX) return (n + SMALL_STEP - 1) / SMALL_STEP;
+  /* 257 to 512 bytes: the first class above the small ones. */
+  return SMALL_CLASSES - 8 + (size_t)std::bit_width(n - 1);
 }
 
 /* A freed block of class c as it was left, or NULL when its list is
@@ -232,7 +253,7 @@ inline void *pool_reuse(size_t c) {
 /* A block of class c carved from the class's page as it is (not zeroed),
 ** or NULL when the pool has none to give. */
 inline void *pool_carveRaw(size_t c) {
-  size_t size = c * SMALL_STEP;
+  size_t size = pool_classSize(c);
   if ((size_t)(s_pool.end[c] - s_pool.next[c]) < size && !pool_newPage(c)) return NULL;
   void *p = s_pool.next[c];
   s_pool.next[c] += size;
@@ -271,7 +292,7 @@ void pool_free(void *p, size_t c) {
 
 /* A block no freed one serves: carved from a page, else from the C library. */
 [[gnu::noinline]] static void *mem_allocFresh(size_t n, const char *file, int line) {
-  if (n <= SMALL_MAX) {
+  if (n <= POOL_MAX) {
     void *q = pool_carve(pool_classFor(n == 0 ? 1 : n));
     if (q != NULL) return q;
   }
@@ -288,7 +309,7 @@ void pool_free(void *p, size_t c) {
 
 void *mem_allocBlock(size_t n, const char *file, int line) {
   /* A zero-byte request gets one byte, so storage always comes back. */
-  if (n - 1 < SMALL_MAX) {  /* 1 to SMALL_MAX bytes */
+  if (n - 1 < POOL_MAX) {  /* 1 to POOL_MAX bytes */
     void *q = pool_reuse(pool_classFor(n));
     if (q != NULL) return q;
   }
@@ -300,7 +321,7 @@ void *mem_realloc(void *p, size_t n, const char *file, int line) {
   size_t c = pool_classOf(p);
   if (c > 0) {
     /* A pool block keeps its place while the new size fits its class. */
-    size_t size = c * SMALL_STEP;
+    size_t size = pool_classSize(c);
     if (n <= size) return p;
     void *q = mem_allocZeroed(n, file, line);
     memcpy(q, p, size);
@@ -335,7 +356,7 @@ void mem_release(void *p) {
 namespace {
 
 void *cxx_alloc(size_t n) {
-  if (n - 1 < SMALL_MAX) {  /* 1 to SMALL_MAX bytes */
+  if (n - 1 < POOL_MAX) {  /* 1 to POOL_MAX bytes */
     void *q = pool_take(pool_classFor(n));
     if (q != NULL) return q;
   }
