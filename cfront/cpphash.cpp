@@ -772,6 +772,31 @@ static bool definitionMakesText(const ppMacroDef *d, int depth) {
       break;
     }
   }
+  /* Most replacements are told apart without splitting them into words:
+  ** a call "NAME ( ... )" begins with a name, then "(", ends with ")", and
+  ** NAME is a function-like macro.  The characters skipped are those the
+  ** words leave out. */
+  const char *t = d->expansion;
+  const char *tend = t + d->length;
+  auto skipped = [&](const char *q) {
+    unsigned char c = (unsigned char)*q;
+    return (c == '@' && !(q + 1 < tend && q[1] == '@')) || isWhite(c) || c == '\n';
+  };
+  while (t < tend && skipped(t)) t++;
+  if (t == tend) return anyRef;
+  if (!is_idstart[(unsigned char)*t]) return false;
+  const char *name = t;
+  while (t < tend && is_idchar[(unsigned char)*t]) t++;
+  int nameLength = (int)(t - name);
+  while (t < tend && skipped(t)) t++;
+  if (t == tend || *t != '(') return false;
+  const char *last = tend;
+  while (last > t && (isWhite((unsigned char)last[-1]) || last[-1] == '\n' || last[-1] == '@')) last--;
+  if (last == t || last[-1] != ')') return false;
+  ppHashNode *hp = cpphash_lookup(name, nameLength, -1);
+  if (hp == NULL || (hp->type != T_MACRO && hp->type != T_DISABLED)) return false;
+  if (hp->value.defn == NULL || hp->value.defn->nargs < 0) return false;
+
   std::vector<std::string_view> toks = replacementTokens(d->expansion, d->expansion + d->length, true);
   if (toks.empty()) return anyRef;
   return callMakesText(toks, depth + 1);
