@@ -669,17 +669,35 @@ static fileloc preprocLocation(void) {
 /* Words that make a replacement declaration syntax rather than a value
 ** or a statement: a use of such a macro only parses once expanded. */
 static bool isDeclarationWord(std::string_view w) {
-  /* Compared as views: a word of another length costs no comparison of
-  ** its characters. */
-  static const std::string_view words[] = {"auto", "char", "const", "double", "enum", "extern", "float", "int",
-                                           "long", "register", "short", "signed", "static", "struct", "typedef",
-                                           "union", "unsigned", "void", "volatile", "inline", "__inline",
-                                           "__inline__", "__attribute__", "__declspec", "__const", "__extension__",
-                                           "_Noreturn", "__restrict", "restrict"};
-  for (std::string_view x : words) {
-    if (w == x) return true;
+  /* Grouped by length: most names are compared with a few words, or
+  ** with none. */
+  static const std::string_view len3[] = {"int"};
+  static const std::string_view len4[] = {"auto", "char", "enum", "long", "void"};
+  static const std::string_view len5[] = {"const", "float", "short", "union"};
+  static const std::string_view len6[] = {"double", "extern", "signed", "static", "struct", "inline"};
+  static const std::string_view len7[] = {"typedef", "__const"};
+  static const std::string_view len8[] = {"register", "unsigned", "volatile", "__inline", "restrict"};
+  static const std::string_view len9[] = {"_Noreturn"};
+  static const std::string_view len10[] = {"__inline__", "__declspec", "__restrict"};
+  static const std::string_view len13[] = {"__attribute__", "__extension__"};
+  auto among = [w](const auto &words) {
+    for (std::string_view x : words) {
+      if (w == x) return true;
+    }
+    return false;
+  };
+  switch (w.size()) {
+  case 3: return among(len3);
+  case 4: return among(len4);
+  case 5: return among(len5);
+  case 6: return among(len6);
+  case 7: return among(len7);
+  case 8: return among(len8);
+  case 9: return among(len9);
+  case 10: return among(len10);
+  case 13: return among(len13);
+  default: return false;
   }
-  return false;
 }
 
 /* Words after which a name may follow in a value or a statement. */
@@ -772,6 +790,31 @@ static bool definitionMakesText(const ppMacroDef *d, int depth) {
       break;
     }
   }
+  /* Most replacements are told apart without splitting them into words:
+  ** a call "NAME ( ... )" begins with a name, then "(", ends with ")", and
+  ** NAME is a function-like macro.  The characters skipped are those the
+  ** words leave out. */
+  const char *t = d->expansion;
+  const char *tend = t + d->length;
+  auto skipped = [&](const char *q) {
+    unsigned char c = (unsigned char)*q;
+    return (c == '@' && !(q + 1 < tend && q[1] == '@')) || isWhite(c) || c == '\n';
+  };
+  while (t < tend && skipped(t)) t++;
+  if (t == tend) return anyRef;
+  if (!is_idstart[(unsigned char)*t]) return false;
+  const char *name = t;
+  while (t < tend && is_idchar[(unsigned char)*t]) t++;
+  int nameLength = (int)(t - name);
+  while (t < tend && skipped(t)) t++;
+  if (t == tend || *t != '(') return false;
+  const char *last = tend;
+  while (last > t && (isWhite((unsigned char)last[-1]) || last[-1] == '\n' || last[-1] == '@')) last--;
+  if (last == t || last[-1] != ')') return false;
+  ppHashNode *hp = cpphash_lookup(name, nameLength, -1);
+  if (hp == NULL || (hp->type != T_MACRO && hp->type != T_DISABLED)) return false;
+  if (hp->value.defn == NULL || hp->value.defn->nargs < 0) return false;
+
   std::vector<std::string_view> toks = replacementTokens(d->expansion, d->expansion + d->length, true);
   if (toks.empty()) return anyRef;
   return callMakesText(toks, depth + 1);

@@ -264,9 +264,59 @@ bool collectArgs(ppMacroDef *defn, std::vector<MacroArg> &args, int startLine, i
   return ok;
 }
 
+/* Whether reading the collected argument text raw again could give
+** other text: it holds a name the table knows (a macro, a special name
+** or "defined"), or something whose reading depends on where it stands
+** (a newline, a comment, a constant, a lone '@').  Otherwise each of its
+** tokens reads as it stands, and its expansion is the text itself.  A
+** name after "@-" is read without a lookup; any other run of name
+** characters is looked up (those inside a number too: one lookup more
+** than needed only costs the full reading). */
+bool argMayExpand(const std::string &raw) {
+  if (g_cppState.fatal || g_cppState.parsing_include_directive) return true;
+  /* the full reading also reports a buffer stack that is full */
+  ppBuffer *b = g_cppState.buffer;
+  if (b == NULL || b <= &g_cppState.buffer_stack[0]) return true;
+  const char *p = raw.data();
+  const char *end = p + raw.size();
+  while (p < end) {
+    unsigned char c = (unsigned char)*p;
+    if (is_idchar[c]) {
+      const char *s = p;
+      while (p < end && is_idchar[(unsigned char)*p]) p++;
+      if (is_idstart[c] && cpphash_lookupExpand(s, (int)(p - s), -1) != NULL) return true;
+      continue;
+    }
+    switch (c) {
+    case '\n': case '"': case '\'':
+      return true;
+    case '/':
+      if (p + 1 < end && (p[1] == '*' || p[1] == '/')) return true;
+      p++;
+      break;
+    case '@':
+      if (p + 1 >= end) return true;
+      if (p[1] == '-') {
+        p += 2;
+        while (p < end && is_idchar[(unsigned char)*p]) p++;
+      } else if (p[1] == ' ' || p[1] == '\t' || p[1] == '@') {
+        p += 2;
+      } else {
+        return true;
+      }
+      break;
+    default:
+      p++;
+      break;
+    }
+  }
+  return false;
+}
+
 /* The argument text fully macro-expanded (escapes kept). */
 std::string expandArg(const MacroArg &arg) {
   const std::string &raw = arg.raw;
+  if (!argMayExpand(raw)) return raw;
   size_t w = cpplib_written();
   ppBuffer *ab = cpplib_pushBuffer(raw.data(), raw.size(), PPB_TEXT);
   if (ab == NULL) return raw;

@@ -514,6 +514,39 @@ TEST_F(CppTest, LineInMacroCallsSpreadOverLines) {
   }
 }
 
+// An argument is expanded before it is put in place unless it is pasted or
+// stringized; one that names no macro reads as it stands.  Either way the
+// names of the result are read again with the rest of the replacement.
+TEST_F(CppTest, ArgumentsAreExpandedBeforeTheReplacementIsReadAgain) {
+  startAndSave();
+  const std::string defs =
+      "#define id(x) x\n#define N 3\n#define ap(f) f(2)\n#define tw(y) y*2\n#define self id(self)\n"
+      "#define cat(a, b) a ## b\n#define xcat(a, b) cat(a, b)\n#define str(x) #x\n#define xstr(x) str(x)\n";
+  struct Case {
+    const char *use;
+    const char *out; // white space collapsed
+  } cases[] = {
+      {"id(a + b) id(N) id(id(N))", "a + b 3 3"},
+      // a name in a number is no macro's
+      {"id(0x1fUL) id(1e+N) id(N.5)", "0x1fUL 1e+N 3 .5"},
+      // a macro name alone, called by the replacement or by what follows,
+      // but never within its own expansion
+      {"ap(tw) id(id)(N) id(tw)(1)", "2*2 id(3) 1*2"},
+      {"self id(self)", "self self"},
+      {"xcat(N, 2) cat(N, 2) xstr(N) str(N)", "32 N2 \"3\" \"N\""},
+      {"id(/* c */ a) id(\"s)\" 'c')", "a \"s)\" 'c'"},
+      {"xstr(id(a @ b)) xstr(-N-)", "\"a @ b\" \"-3-\""},
+  };
+  for (const Case &c : cases) {
+    Result r = pp(defs + c.use + "\n");
+    std::string words;
+    std::istringstream in(r.out.substr(std::min(r.out.size(), M.size())));
+    for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
+    EXPECT_EQ(words, c.out) << "use: " << c.use;
+    EXPECT_EQ(r.err, "") << "use: " << c.use;
+  }
+}
+
 TEST_F(CppTest, MacroDefinitionErrors) {
   startAndSave();
   struct Case {
