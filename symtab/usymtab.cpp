@@ -99,7 +99,16 @@ static usymtab usymtab_branchParent(usymtab t);
 ** since the function began (a superset of the names those tables hold:
 ** an entry that leaves its table keeps its name here).  A name not here
 ** is found past the body's tables, which a lookup need not search. */
-typedef std::unordered_set<std::string, usymtab_nameHash, std::equal_to<>> usymtab_nameSet;
+struct usymtab_shortNameHash {
+  using is_transparent = void;
+  /* FNV-1a: identifiers are short, and every lookup inside a body asks. */
+  size_t operator()(std::string_view s) const {
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ (unsigned char)c) * 1099511628211ull;
+    return h;
+  }
+};
+typedef std::unordered_set<std::string, usymtab_shortNameHash, std::equal_to<>> usymtab_nameSet;
 static usymtab_nameSet &bodyNames() {
   static usymtab_nameSet *names = new usymtab_nameSet();
   return *names;
@@ -111,10 +120,13 @@ static void usymtab_noteBodyName(usymtab t, uentry e) {
   if (names.find(std::string_view(e->uname)) == names.end()) names.emplace(e->uname);
 }
 
-/* Whether a lookup from t, a table inside a function body, is known to
-** find name in no table at body level or deeper. */
+/* A lookup from fewer body tables than this walks them. */
+static const int usymtab_bodyWalkFrom = 4;
+
+/* Whether a lookup from t, a table deep inside a function body, is known
+** to find name in no table at body level or deeper. */
 static bool usymtab_knownOutsideBody(usymtab t, const char *name) {
-  if (t == nullptr || name == nullptr || t->lexlevel < functionScope) return false;
+  if (t == nullptr || name == nullptr || t->lexlevel < functionScope || t->bodyTables < usymtab_bodyWalkFrom) return false;
   const usymtab_nameSet &names = bodyNames();
   return names.find(std::string_view(name)) == names.end();
 }
@@ -165,6 +177,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->finalSkipStamp = 0;
   t->finalSkipOuter = 0;
   t->holders = nullptr;
+  t->bodyTables = level < functionScope ? 0 : 1 + (env != nullptr ? env->bodyTables : 0);
   return t;
 }
 

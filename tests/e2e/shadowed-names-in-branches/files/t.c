@@ -26,6 +26,11 @@ static int measure (int n)
             {
               strcpy (count, "abc");
               total += (int) strlen (count);
+              if (total > 8)
+                {
+                  /* Deep in the branches: still the block's int. */
+                  total += width;
+                }
               free (count);
             }
         }
@@ -45,7 +50,13 @@ static int measure (int n)
           }
           break;
         default:
-          total = width (n);
+          if (n < -8)
+            {
+              if (n < -16)
+                {
+                  total = width (n);
+                }
+            }
           break;
         }
     }
