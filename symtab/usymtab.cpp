@@ -94,6 +94,43 @@ static unsigned outerSlotChanges = 0;
 ** (the first parent's own stamp is kept with what was found). */
 static unsigned holderChanges = 0;
 static usymtab usymtab_branchParent(usymtab t);
+
+/* Every name an entry of a table at function body level or deeper took
+** since the function began (a superset of the names those tables hold:
+** an entry that leaves its table keeps its name here).  A name not here
+** is found past the body's tables, which a lookup need not search. */
+struct usymtab_shortNameHash {
+  using is_transparent = void;
+  /* FNV-1a: identifiers are short, and every lookup inside a body asks. */
+  size_t operator()(std::string_view s) const {
+    size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ (unsigned char)c) * 1099511628211ull;
+    return h;
+  }
+};
+typedef std::unordered_set<std::string, usymtab_shortNameHash, std::equal_to<>> usymtab_nameSet;
+static usymtab_nameSet &bodyNames() {
+  static usymtab_nameSet *names = new usymtab_nameSet();
+  return *names;
+}
+
+static void usymtab_noteBodyName(usymtab t, uentry e) {
+  if (t == nullptr || t->lexlevel < functionScope || e == nullptr || e->uname == nullptr) return;
+  usymtab_nameSet &names = bodyNames();
+  if (names.find(std::string_view(e->uname)) == names.end()) names.emplace(e->uname);
+}
+
+/* A lookup from fewer body tables than this walks them. */
+static const int usymtab_bodyWalkFrom = 4;
+
+/* Whether a lookup from t, a table deep inside a function body, is known
+** to find name in no table at body level or deeper. */
+static bool usymtab_knownOutsideBody(usymtab t, const char *name) {
+  if (t == nullptr || name == nullptr || t->lexlevel < functionScope || t->bodyTables < usymtab_bodyWalkFrom) return false;
+  const usymtab_nameSet &names = bodyNames();
+  return names.find(std::string_view(name)) == names.end();
+}
+
 static void usymtab_noteSlots(usymtab t) {
   if (t == nullptr) return;
   t->slotStamp++;
@@ -140,6 +177,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->finalSkipStamp = 0;
   t->finalSkipOuter = 0;
   t->holders = nullptr;
+  t->bodyTables = level < functionScope ? 0 : 1 + (env != nullptr ? env->bodyTables : 0);
   return t;
 }
 
@@ -165,6 +203,7 @@ void usymtab_initMod(void) {
   freeingTables = false;
   noShadow = false;
   functionTypes().clear();
+  bodyNames().clear();
 }
 
 usymtab usymtab_create(uskind kind, usymtab env, bool nextlevel) {
@@ -212,6 +251,7 @@ void usymtab_free(void) {
   for (uentry e : releasedEntries()) uentry_free(e);
   releasedEntries().clear();
   functionTypes().clear();
+  bodyNames().clear();
   utab = nullptr;
   freeingTables = false;
 }
@@ -344,6 +384,7 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
   }
   int i = t->nentries;
   t->entries[i] = e;
+  usymtab_noteBodyName(t, e);
   usymtab_noteSlots(t);
   if (t->htable != nullptr && e != nullptr && e->uname != nullptr) hashTable_insert(t->htable, e->uname, i);
   t->nentries++;
@@ -439,7 +480,36 @@ static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
   return usymtab_copyRefEntryFrom(branch, branch, name);
 }
 
+/* The first table along env from t, below function body level, that
+** holds name, and its slot there (for a name no body table holds). */
+static usymtab usymtab_findBelowBody(usymtab t, const char *name, usymId *at) {
+  for (; t != nullptr; t = t->env) {
+    if (t->lexlevel >= functionScope) continue;
+    usymId i = usymtab_getIndex(t, name);
+    if (i != NOT_FOUND) {
+      *at = i;
+      return t;
+    }
+  }
+  return nullptr;
+}
+
 static uentry usymtab_lookupAux(usymtab t, const char *name) {
+  if (usymtab_knownOutsideBody(t, name)) {
+    /* No table inside the function holds the name: what is found below
+    ** them is the answer, copied into the innermost branch before its
+    ** table when it is a variable (as the walk below would). */
+    usymId i = NOT_FOUND;
+    usymtab holder = usymtab_findBelowBody(t, name, &i);
+    if (holder == nullptr) return nullptr;
+    uentry e = holder->entries[i];
+    if (uentry_isVar(e) && !uentry_isFunctionVariable(e)) {
+      for (usymtab b = t; b != nullptr && b != holder; b = b->env) {
+        if (usymtab_isCopyBranch(b)) return usymtab_copyRefEntryFrom(b, usymtab_branchParent(b), name);
+      }
+    }
+    return usymtab_reachShared(holder, e);
+  }
   for (; t != nullptr; t = t->env) {
     usymId i = usymtab_getIndex(t, name);
     if (i != NOT_FOUND) return usymtab_reachShared(t, t->entries[i]);
@@ -451,6 +521,11 @@ static uentry usymtab_lookupAux(usymtab t, const char *name) {
 
 /* Along env with plain index searches: nothing is copied. */
 static uentry usymtab_lookupQuietAux(usymtab t, const char *name) {
+  if (usymtab_knownOutsideBody(t, name)) {
+    usymId i = NOT_FOUND;
+    usymtab holder = usymtab_findBelowBody(t, name, &i);
+    return holder == nullptr ? nullptr : usymtab_reachShared(holder, holder->entries[i]);
+  }
   for (; t != nullptr; t = t->env) {
     usymId i = usymtab_getIndex(t, name);
     if (i != NOT_FOUND) return usymtab_reachShared(t, t->entries[i]);
@@ -781,6 +856,7 @@ static void usymtab_replaceAt(usymtab t, int i, uentry e) {
   uentry old = t->entries[i];
   usymtab_noteEntry(t, i);
   t->entries[i] = e;
+  usymtab_noteBodyName(t, e);
   usymtab_noteSlots(t);
   usymtab_noteEntry(t, i);
   if (t->htable != nullptr) {
@@ -1091,8 +1167,12 @@ static void usymtab_popAux(bool passExit) {
   utab = t->env;
   usymtab_passUnguards(t->unguards, utab);
   bool wasFile = t == filetab;
-  /* A function's labels end with its parameters' scope. */
-  if (t->lexlevel == paramsScope) usymtab_clearLabels();
+  /* A function's labels end with its parameters' scope, and so do the
+  ** names its body's tables took. */
+  if (t->lexlevel == paramsScope) {
+    usymtab_clearLabels();
+    bodyNames().clear();
+  }
   usymtab_freeLevel(t);
   if (wasFile) filetab = nullptr;
   /* Back at file level no function's alias table is left. */
@@ -1383,7 +1463,10 @@ void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
   holderChanges++;
   utab = top;
   for (usymtab t = top; t != nullptr; t = t == bottom ? nullptr : t->env) {
-    for (int i = 0; i < t->nentries; i++) usymtab_noteEntry(t, i);
+    for (int i = 0; i < t->nentries; i++) {
+      usymtab_noteEntry(t, i);
+      usymtab_noteBodyName(t, t->entries[i]);
+    }
     /* The run stands on another table now. */
     if (t->kind == US_CBRANCH) t->belowCases = base != nullptr && base->kind == US_CBRANCH ? base->belowCases : base;
   }

@@ -109,6 +109,9 @@ struct s_usymtab {
   unsigned finalSkipOuter;
   usymtab_holderIndex *holders; /* owned, a branch table: names that the
                                   walks from it went past it to find */
+  int bodyTables;              /* tables at function body level or deeper
+                                  from this one along env when it was made
+                                  (0 below the body) */
 };
 
 /* The first table below the run of case tables t (a case table) stands
