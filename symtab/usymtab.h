@@ -109,6 +109,11 @@ struct s_usymtab {
   unsigned finalSkipOuter;
   usymtab_holderIndex *holders; /* owned, a branch table: names that the
                                   walks from it went past it to find */
+  usymtab nullSkip;            /* the first table, this one or one past it
+                                  in the walk for probable-null guards, that
+                                  may hold false guards (NULL: none does) */
+  int nullSkipLevel;           /* the lowest level of the tables before it */
+  unsigned long long nullSkipStamp; /* usymtab guard changes when found */
 };
 
 /* The first table below the run of case tables t (a case table) stands
