@@ -38,6 +38,8 @@
 #include "flags.h"
 #include "specialClauses.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -144,6 +146,21 @@ static void usymtab_noteSlots(usymtab t) {
 
 unsigned usymtab_outerSlotChanges(void) { return outerSlotChanges; }
 
+/* Counts the events that may give a live table false guards it did not
+** have (a table's guards replaced or joined with others) or re-link the
+** chain of tables; the skips of the probable-null walk found before one
+** are found again.  It starts above the stamp of a new table. */
+static unsigned long long guardChanges = 1;
+
+static bool usymtab_hasFalseGuards(usymtab t) {
+  return t->kind != US_CBRANCH && t->guards != nullptr && !sRefSet_isEmpty(guardSet_getFalseGuards(t->guards));
+}
+
+/* t's guards were replaced or added to. */
+static void usymtab_noteGuards(usymtab t) {
+  if (t != nullptr && usymtab_hasFalseGuards(t)) guardChanges++;
+}
+
 static void usymtab_noteEntry(usymtab t, int i) {
   if (t == nullptr || i < 0 || i >= t->nentries) return;
   if (t->entries[i] != nullptr) usymtab_noteRef(t->entries[i]->sref);
@@ -178,6 +195,9 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->finalSkipOuter = 0;
   t->holders = nullptr;
   t->bodyTables = level < functionScope ? 0 : 1 + (env != nullptr ? env->bodyTables : 0);
+  t->nullSkip = nullptr;
+  t->nullSkipLevel = 0;
+  t->nullSkipStamp = 0;
   return t;
 }
 
@@ -1231,6 +1251,7 @@ void usymtab_popScope(fileloc loc) {
   }
   if (env->lexlevel >= functionScope) {
     env->guards = guardSet_levelUnion(env->guards, t->guards, env->lexlevel);
+    usymtab_noteGuards(env);
     env->aliases = aliasTable_levelUnionSeq(env->aliases, t->aliases, env->lexlevel);
     t->aliases = nullptr;
   }
@@ -1459,6 +1480,7 @@ void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
   if (top == nullptr || bottom == nullptr) return;
   usymtab base = utab;
   bottom->env = base;
+  guardChanges++;
   /* What the walks from the run found past it is found again. */
   holderChanges++;
   utab = top;
@@ -1477,6 +1499,7 @@ void usymtab_restoreCaseTables(usymtab top, usymtab bottom) {
 void usymtab_addGuards(guardSet g) {
   if (utab == nullptr || g == nullptr) return;
   utab->guards = guardSet_union(utab->guards, g);
+  usymtab_noteGuards(utab);
 }
 
 static int usymtab_guardLevel(sRef s) {
@@ -1532,23 +1555,59 @@ bool usymtab_checkAllAliases(sRef s) {
   return res;
 }
 
+/* The table after t in the walk for probable-null guards: case tables
+** are passed over, and from a false table its true table. */
+static usymtab usymtab_nullWalkNext(usymtab t) {
+  if (t->kind != US_FBRANCH) return t->env;
+  usymtab tt = t->env;
+  llassertprint(tt != nullptr && tt->kind == US_TBRANCH, ("tab->kind == US_TBRANCH"));
+  return tt == nullptr ? nullptr : tt->env;
+}
+
+/* The first table from t on in that walk that may answer (a table, not a
+** case table, with false guards), or NULL; *lowest is the lowest level
+** of the tables before it.  The tables of a long else-if chain mostly
+** hold no false guards: each table keeps where its run of such tables
+** ends, found once while no table gained false guards. */
+static usymtab usymtab_nullGuardsFrom(usymtab t, int *lowest) {
+  std::vector<usymtab> run;
+  usymtab end = nullptr;
+  int low = INT_MAX;
+  for (usymtab u = t; u != nullptr; u = usymtab_nullWalkNext(u)) {
+    if (u->nullSkipStamp == guardChanges) {
+      end = u->nullSkip;
+      low = u->nullSkipLevel;
+      break;
+    }
+    if (usymtab_hasFalseGuards(u)) {
+      end = u;
+      break;
+    }
+    run.push_back(u);
+  }
+  /* Each table of the run, innermost last, ends where the run does. */
+  for (auto it = run.rbegin(); it != run.rend(); ++it) {
+    usymtab u = *it;
+    low = std::min(low, u->lexlevel);
+    u->nullSkip = end;
+    u->nullSkipLevel = low;
+    u->nullSkipStamp = guardChanges;
+  }
+  *lowest = low;
+  return end;
+}
+
 /* The false guards from utab outwards within the level of s: case tables
 ** are passed over, and from a false table its true table. */
 bool usymtab_isProbableNullAux(sRef s) {
   int level = usymtab_guardLevel(s);
-  for (usymtab t = utab; t != nullptr && t->lexlevel >= level;) {
-    if (t->kind == US_CBRANCH) {
-      t = t->env;
-      continue;
-    }
+  for (usymtab t = utab; t != nullptr;) {
+    int lowest;
+    t = usymtab_nullGuardsFrom(t, &lowest);
+    /* The walk ends within the tables passed over, which answer no. */
+    if (t == nullptr || lowest < level || t->lexlevel < level) return false;
     if (guardSet_isProbableNull(t->guards, s)) return true;
-    if (t->kind == US_FBRANCH) {
-      usymtab tt = t->env;
-      llassertprint(tt != nullptr && tt->kind == US_TBRANCH, ("tab->kind == US_TBRANCH"));
-      t = tt == nullptr ? nullptr : tt->env;
-    } else {
-      t = t->env;
-    }
+    t = usymtab_nullWalkNext(t);
   }
   return false;
 }
@@ -1582,9 +1641,14 @@ bool usymtab_isProbableNull(sRef s) { return usymtab_isProbableNullBases(s, 0); 
 bool usymtab_isProbableNullAltBranch(sRef s) {
   llassertprint(utab != nullptr && utab->env != nullptr, ("utab->env != NULL"));
   if (utab == nullptr || utab->env == nullptr) return usymtab_isProbableNull(s);
+  /* Either table may hold false guards the other lacked. */
   std::swap(utab->guards, utab->env->guards);
+  usymtab_noteGuards(utab);
+  usymtab_noteGuards(utab->env);
   bool res = usymtab_isProbableNull(s);
   std::swap(utab->guards, utab->env->guards);
+  usymtab_noteGuards(utab);
+  usymtab_noteGuards(utab->env);
   return res;
 }
 
@@ -1989,9 +2053,13 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   if (mustReturnT && utab != nullptr) {
     guardSet inv = guardSet_invertCopy(pg);
     utab->guards = guardSet_levelUnion(utab->guards, inv, utab->lexlevel);
+    usymtab_noteGuards(utab);
     guardSet_free(inv);
   }
-  if (mustReturnF && utab != nullptr) utab->guards = guardSet_levelUnion(utab->guards, pg, utab->lexlevel);
+  if (mustReturnF && utab != nullptr) {
+    utab->guards = guardSet_levelUnion(utab->guards, pg, utab->lexlevel);
+    usymtab_noteGuards(utab);
+  }
 }
 
 void usymtab_popTrueBranch(exprNode pred, exprNode tbranch, clause cl) {
@@ -2100,6 +2168,7 @@ void usymtab_popOrBranch(exprNode pred, exprNode rhs) {
   if (a) {
     guardSet inv = guardSet_invertCopy(exprNode_getGuards(pred));
     env->guards = guardSet_levelUnion(env->guards, inv, env->lexlevel);
+    usymtab_noteGuards(env);
     guardSet_free(inv);
   } else {
     env->aliases = aliasTable_levelUnion(env->aliases, utab->aliases, env->lexlevel);
@@ -2308,6 +2377,7 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
       }
     }
     ttab->env = a->env;
+    guardChanges++;
     usymtab_freeLevel(a);
     /* The joined state stands for paths that all escape only while every
     ** table taken so far escaped: the next such table is taken whole too. */

@@ -112,6 +112,11 @@ struct s_usymtab {
   int bodyTables;              /* tables at function body level or deeper
                                   from this one along env when it was made
                                   (0 below the body) */
+  usymtab nullSkip;            /* the first table, this one or one past it
+                                  in the walk for probable-null guards, that
+                                  may hold false guards (NULL: none does) */
+  int nullSkipLevel;           /* the lowest level of the tables before it */
+  unsigned long long nullSkipStamp; /* usymtab guard changes when found */
 };
 
 /* The first table below the run of case tables t (a case table) stands
