@@ -62,13 +62,21 @@ if(GARVEK_TESTS)
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/corpus/ppcompare.sh $<TARGET_FILE:garvek> ${GARVEK_CORPUS_DIR})
   set_tests_properties(ppcompare.corpus PROPERTIES SKIP_RETURN_CODE 77)
   # Rewrites that change nothing C means change nothing the checker reports,
-  # on two small programs of the corpus and on the e2e fixtures with C code
-  # (tools/metamorphic); each runs two programs at a time.
-  foreach(part corpus fixtures)
-    add_test(NAME metamorphic.${part}
+  # on two small programs of the corpus and on the e2e fixtures with C code,
+  # these in four shares (tools/metamorphic); each runs two programs at a
+  # time.  gcc's check of the rewrites themselves is the plain build's.
+  if(GARVEK_SANITIZE)
+    set(metamorphic_verify no)
+  else()
+    set(metamorphic_verify yes)
+  endif()
+  foreach(part corpus fixtures:1/4 fixtures:2/4 fixtures:3/4 fixtures:4/4)
+    string(REGEX REPLACE ":([0-9]+)/[0-9]+$" ".\\1" name ${part})
+    add_test(NAME metamorphic.${name}
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/tools/metamorphic.sh ${part} $<TARGET_FILE:garvek>
-                     ${CMAKE_SOURCE_DIR} ${GARVEK_CORPUS_DIR} ${CMAKE_BINARY_DIR}/tools-scratch 2)
-    set_tests_properties(metamorphic.${part} PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
+                     ${CMAKE_SOURCE_DIR} ${GARVEK_CORPUS_DIR} ${CMAKE_BINARY_DIR}/tools-scratch 2
+                     ${metamorphic_verify})
+    set_tests_properties(metamorphic.${name} PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2)
   endforeach()
 endif()
 

@@ -2,9 +2,11 @@
 # tools/metamorphic on two small programs of the shared corpus, or on the
 # e2e fixtures that hold C code: no rewrite may change what the checker
 # reports (each run must end with `differences: 0`), and each rewritten
-# file must compile to the code of the original (--verify, where gcc is).
+# file must compile to the code of the original (--verify, where gcc is,
+# unless VERIFY is no: a sanitizer build leaves that check of the tool's
+# own rewrites to the plain build).
 #
-#   metamorphic.sh corpus|fixtures GARVEK SRCDIR CORPUS_DIR SCRATCH [JOBS]
+#   metamorphic.sh corpus|fixtures[:K/N] GARVEK SRCDIR CORPUS_DIR SCRATCH [JOBS [VERIFY]]
 #
 # corpus: the programs are checked as tests/corpus/projects.sh says;
 # without the corpus the test is skipped (77), saying what is missing.
@@ -12,20 +14,33 @@
 # and none of generate, env, fulldisk, reader or output (which need the e2e
 # runner's own set-up); it is checked as its args say, from a copy of
 # files/.  A case whose original run does not reach the summary line (a
-# fatal error, a help request) is left out, as the tool says.
+# fatal error, a help request) is left out, as the tool says.  fixtures:K/N
+# takes the K-th of N shares of the cases (every N-th, from the K-th on).
 # Without python3 the test is skipped.  Programs run JOBS at a time
 # (default 2).
 set -u
-mode=$1
+mode=${1%%:*}
+share=1 shares=1
+case $1 in
+  fixtures:*/*)
+    share=${1#*:} shares=${share#*/} share=${share%/*}
+    if ! [ "$share" -ge 1 ] 2> /dev/null || ! [ "$share" -le "$shares" ] 2> /dev/null; then
+      echo "metamorphic.sh: no share $1" >&2
+      exit 2
+    fi ;;
+  corpus|fixtures) ;;
+  *) echo "metamorphic.sh: unknown mode $1" >&2; exit 2 ;;
+esac
 garvek=$2
 case $garvek in /*) ;; *) garvek=$PWD/$garvek ;; esac
 src=$3
 corpus=$4
 scratch=$5/metamorphic-$mode
+[ "$shares" = 1 ] || scratch=$scratch-$share-of-$shares
 jobs=${6:-2}
 tool=$src/tools/metamorphic
 verify=
-if command -v gcc > /dev/null; then verify=--verify; fi
+if [ "${7:-yes}" != no ] && command -v gcc > /dev/null; then verify=--verify; fi
 
 if ! command -v python3 > /dev/null; then
   echo "skipped: python3 is not installed (tools/metamorphic runs with it)"
@@ -57,6 +72,7 @@ if [ "$mode" = corpus ]; then
     printf 'corpus.%s\t%s\t%s\n' "$p" "$corpus/$p/$corpus_dir" "$scratch/corpus-$p.args" >> "$list"
   done
 else
+  n=0
   for c in "$src"/tests/e2e/*/; do
     c=${c%/}
     [ -f "$c/args" ] || continue
@@ -64,6 +80,8 @@ else
       [ -e "$c/$extra" ] && continue 2
     done
     compgen -G "$c/files/*.c" > /dev/null || continue
+    n=$((n + 1))
+    [ $(((n - 1) % shares + 1)) = "$share" ] || continue
     printf 'e2e.%s\t%s\t%s\n' "$(basename "$c")" "$c/files" "$c/args" >> "$list"
   done
 fi
