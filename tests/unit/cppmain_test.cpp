@@ -151,6 +151,15 @@ class CppTest : public ::testing::Test {
 
 const std::string M = "# 1 \"t.c\"\n";
 
+// The output after the first line marker, its white space collapsed to
+// single blanks.
+static std::string wordsAfterMarker(const std::string &out) {
+  std::string words;
+  std::istringstream in(out.substr(std::min(out.size(), M.size())));
+  for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
+  return words;
+}
+
 /* ------------------------------------------------------------------ */
 /* The preprocessed file                                               */
 /* ------------------------------------------------------------------ */
@@ -506,10 +515,7 @@ TEST_F(CppTest, LineInMacroCallsSpreadOverLines) {
   };
   for (const Case &c : cases) {
     Result r = pp(defs + c.use + "\n");
-    std::string words;
-    std::istringstream in(r.out.substr(std::min(r.out.size(), M.size())));
-    for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
-    EXPECT_EQ(words, c.out) << "use: " << c.use;
+    EXPECT_EQ(wordsAfterMarker(r.out), c.out) << "use: " << c.use;
     EXPECT_EQ(r.err, "") << "use: " << c.use;
   }
 }
@@ -539,10 +545,7 @@ TEST_F(CppTest, ArgumentsAreExpandedBeforeTheReplacementIsReadAgain) {
   };
   for (const Case &c : cases) {
     Result r = pp(defs + c.use + "\n");
-    std::string words;
-    std::istringstream in(r.out.substr(std::min(r.out.size(), M.size())));
-    for (std::string w; in >> w;) words += (words.empty() ? "" : " ") + w;
-    EXPECT_EQ(words, c.out) << "use: " << c.use;
+    EXPECT_EQ(wordsAfterMarker(r.out), c.out) << "use: " << c.use;
     EXPECT_EQ(r.err, "") << "use: " << c.use;
   }
 }
