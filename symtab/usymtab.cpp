@@ -447,6 +447,9 @@ static uentry usymtab_reachShared(usymtab t, uentry e) {
   return e;
 }
 
+/* Whether a branch takes a copy of e when it reads e from outside. */
+static bool usymtab_branchCopies(uentry e) { return uentry_isVar(e) && !uentry_isFunctionVariable(e); }
+
 /* Finds name from start (branch itself, or its parent when branch is known
 ** not to hold it) by branch parents and copies a variable found outside
 ** branch into it (a variable that holds a pointer to a function too: its
@@ -483,7 +486,7 @@ static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char
   }
   if (t != nullptr) {
     uentry e = usymtab_reachShared(t, t->entries[i]);
-    if (t == branch || !uentry_isVar(e) || uentry_isFunctionVariable(e)) return e;
+    if (t == branch || !usymtab_branchCopies(e)) return e;
     uentry c = usymtab_branchCopy(e);
     struct s_refentry ref;
     if (t->reftable != nullptr) ref = t->reftable[i];
@@ -523,7 +526,7 @@ static uentry usymtab_lookupAux(usymtab t, const char *name) {
     usymtab holder = usymtab_findBelowBody(t, name, &i);
     if (holder == nullptr) return nullptr;
     uentry e = holder->entries[i];
-    if (uentry_isVar(e) && !uentry_isFunctionVariable(e)) {
+    if (usymtab_branchCopies(e)) {
       for (usymtab b = t; b != nullptr && b != holder; b = b->env) {
         if (usymtab_isCopyBranch(b)) return usymtab_copyRefEntryFrom(b, usymtab_branchParent(b), name);
       }
