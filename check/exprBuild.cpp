@@ -495,6 +495,36 @@ void exprNode_mergeUsesAndSets(exprNode e, exprNode child) {
   e->uses = sRefSet_union(e->uses, child->uses);
 }
 
+/* A set of e's that is empty becomes last's own set (the same elements
+** in the same order).  Else the sets and must-sets are united as above:
+** their order is what a loop reports of its body.  The uses go the other
+** way round: last's set takes in e's, which no check reads in order at
+** a statement. */
+void exprNode_mergeTakingSets(exprNode e, exprNode last) {
+  if (e == NULL || last == NULL || e == last) return;
+  if (!exprNode_givesSets(last)) {
+    exprNode_mergeUsesAndSets(e, last);
+    return;
+  }
+  auto takeIfEmpty = [](sRefSet &mine, sRefSet &theirs) {
+    if (!sRefSet_isEmpty(mine)) {
+      mine = sRefSet_union(mine, theirs);
+      return;
+    }
+    sRefSet_free(mine);
+    mine = theirs;
+    theirs = NULL;
+  };
+  takeIfEmpty(e->msets, last->msets);
+  takeIfEmpty(e->sets, last->sets);
+  if (sRefSet_isEmpty(e->uses) || sRefSet_isEmpty(last->uses)) {
+    takeIfEmpty(e->uses, last->uses);
+  } else {
+    e->uses = sRefSet_unionFree(last->uses, e->uses);
+    last->uses = NULL;
+  }
+}
+
 void exprNode_addUnconstrainedSet(exprNode e, cstring fname) {
   if (e != NULL) e->sets = sRefSet_insert(e->sets, sRef_makeUnconstrained(fname));
 }

@@ -103,7 +103,8 @@ exprNode exprNode_ifElse(exprNode pred, exprNode tbody, exprNode ebody) {
   if (pred != NULL) {
     checkIfTest(pred);
     exprNode_checkUseState(r, pred->sref, pred->loc);
-    exprNode_mergeBranchSets(r, tbody, ebody);
+    if (tbody != NULL) exprNode_mergeUsesAndSets(r, tbody);
+    if (ebody != NULL) exprNode_mergeTakingSets(r, ebody);
   } else if (tbody != NULL && ebody != NULL) {
     exprNode_mergeUsesAndSets(r, ebody);
   }

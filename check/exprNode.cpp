@@ -361,7 +361,7 @@ void exprNode_copySets(exprNode dst, exprNode src) {
 */
 static bool exprNode_isSharedByRebuild(exprNodeKind k);
 
-static bool exprNode_givesSets(exprNode e) {
+bool exprNode_givesSets(exprNode e) {
   return e != NULL && !s_mod.recheck && e != s_mod.mustExit && !exprNode_isSharedByRebuild(e->kind);
 }
 

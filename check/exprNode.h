@@ -190,6 +190,9 @@ void exprNode_copySets(exprNode dst, exprNode src);
 ** node) gets src's uses, sets and must-sets, which src gives up unless
 ** it must keep them (see exprNode.cpp); copies otherwise. */
 void exprNode_takeSets(exprNode dst, exprNode src);
+/* Whether e, an operand of the node being built, may give that node its
+** uses, sets and must-sets instead of keeping them. */
+bool exprNode_givesSets(exprNode e);
 /* exprNode_partialCopy with the sets taken from e as above. */
 exprNode exprNode_partialTake(exprNode e);
 exprNode exprNode_partialTakeAt(exprNode e, fileloc loc); /* loc taken over */
@@ -315,6 +318,10 @@ void exprNode_checkUseState(exprNode e, sRef s, fileloc loc);
 void exprNode_recordSet(exprNode e, sRef s);
 void exprNode_recordMustSet(exprNode e, sRef s);
 void exprNode_mergeUsesAndSets(exprNode e, exprNode child);
+/* The same for e's last part, whose sets e takes over where it may: a
+** chain of else-if arms then holds what its arms use once, not once at
+** every arm. */
+void exprNode_mergeTakingSets(exprNode e, exprNode last);
 /* Whether e may have assigned s itself or storage s is reached through
 ** (p or p->next, for p->next); a write through s (s->x = 1) leaves s as it
 ** was.  True when e records no sets to tell. */
