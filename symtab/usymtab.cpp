@@ -89,7 +89,6 @@ static void usymtab_noteRef(sRef s) {
 /* A slot of t changed (an entry or its reference added, replaced or
 ** taken out).  A change to a table other than the current one may change
 ** what the walks from the tables inside it see. */
-static unsigned outerSlotChanges = 0;
 /* The changes that may move what a walk from a live table past its first
 ** parent finds: a change to the current table, to the table its path
 ** continues from, or to the true table of the current false one is none
@@ -137,14 +136,13 @@ static void usymtab_noteSlots(usymtab t) {
   if (t == nullptr) return;
   t->slotStamp++;
   if (t != utab) {
-    outerSlotChanges++;
     if (utab == nullptr || (t != usymtab_branchParent(utab) && !(utab->kind == US_FBRANCH && t == utab->env))) {
       holderChanges++;
     }
   }
 }
 
-unsigned usymtab_outerSlotChanges(void) { return outerSlotChanges; }
+unsigned usymtab_holderChanges(void) { return holderChanges; }
 
 /* Counts the events that may give a live table false guards it did not
 ** have (a table's guards replaced or joined with others) or re-link the
@@ -192,6 +190,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->slotStamp = 0;
   t->finalSkip = nullptr;
   t->finalSkipStamp = 0;
+  t->finalSkipNext = 0;
   t->finalSkipOuter = 0;
   t->holders = nullptr;
   t->bodyTables = level < functionScope ? 0 : 1 + (env != nullptr ? env->bodyTables : 0);

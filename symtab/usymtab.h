@@ -104,8 +104,11 @@ struct s_usymtab {
                                   past it that a return's final-scope walk
                                   must look at (the ones between hold only
                                   copies of variables this one holds) */
-  unsigned finalSkipStamp;     /* slotStamp and usymtab_outerSlotChanges ()
-                                  when finalSkip was found */
+  unsigned finalSkipStamp;     /* slotStamp, the slotStamp of the first
+                                  table past this one and
+                                  usymtab_holderChanges () when finalSkip
+                                  was found */
+  unsigned finalSkipNext;
   unsigned finalSkipOuter;
   usymtab_holderIndex *holders; /* owned, a branch table: names that the
                                   walks from it went past it to find */
@@ -122,8 +125,11 @@ struct s_usymtab {
 /* The first table below the run of case tables t (a case table) stands
 ** on. */
 usymtab usymtab_belowCases(usymtab t);
-/* Counts the changes to the slots of tables other than the current one. */
-unsigned usymtab_outerSlotChanges(void);
+/* Counts the changes that may move what a walk from the current table
+** finds past the first table it passes: changes to the slots of other
+** tables than that one, the current one and (from a false table) its
+** true table, and re-linkings of the chain. */
+unsigned usymtab_holderChanges(void);
 
 #define usymtab_undefined ((usymtab) nullptr)
 #define GLOBAL_ENV ((usymtab) nullptr)

@@ -312,9 +312,18 @@ static bool usymtab_finalScopeSkips(usymtab w, const std::vector<uint64_t> &keys
   return true;
 }
 
+static unsigned usymtab_nextStamp(usymtab t) {
+  usymtab next = usymtab_finalScopeNext(t);
+  return usymtab_isDefined(next) ? next->slotStamp : 0u;
+}
+
+/* A jump stays good while no table it may pass changed: this one and the
+** first past it by their stamps, the others (and a re-linked chain) by
+** the changes a lookup's walk counts, which leave out the tables a walk
+** from the current table does not pass beyond its first. */
 static bool usymtab_hasFinalSkip(usymtab t) {
-  return t->finalSkip != nullptr && t->finalSkipStamp == t->slotStamp
-         && t->finalSkipOuter == usymtab_outerSlotChanges();
+  return t->finalSkip != nullptr && t->finalSkipStamp == t->slotStamp && t->finalSkipNext == usymtab_nextStamp(t)
+         && t->finalSkipOuter == usymtab_holderChanges();
 }
 
 /* The table after branch table u that a return's walk looks at next.  In
@@ -340,7 +349,8 @@ static usymtab usymtab_finalScopeAfter(usymtab u) {
   if (usymtab_isUndefined(w)) return next;
   u->finalSkip = w;
   u->finalSkipStamp = u->slotStamp;
-  u->finalSkipOuter = usymtab_outerSlotChanges();
+  u->finalSkipNext = usymtab_nextStamp(u);
+  u->finalSkipOuter = usymtab_holderChanges();
   return w;
 }
 
