@@ -193,6 +193,7 @@ static usymtab usymtab_newTable(uskind kind, usymtab env, int level, int slots, 
   t->finalSkipNext = 0;
   t->finalSkipOuter = 0;
   t->holders = nullptr;
+  t->refHolders = nullptr;
   t->bodyTables = level < functionScope ? 0 : 1 + (env != nullptr ? env->bodyTables : 0);
   t->nullSkip = nullptr;
   t->nullSkipLevel = 0;
@@ -248,6 +249,7 @@ static void usymtab_freeLevel(usymtab t) {
   hashTable_free(t->htable);
   delete t->names;
   delete t->holders;
+  delete t->refHolders;
   sfree(t);
 }
 
@@ -732,13 +734,38 @@ static uentry usymtab_resolveRef(usymtab start, int level, usymId index, usymtab
   *where = nullptr;
   usymtab s = start;
   if (s == nullptr || index < 0 || s->lexlevel < level) return nullptr;
+  /* As a lookup by name does, the branch tables passed keep where the walk
+  ** ended, so that a later walk through them jumps there while nothing
+  ** past them has changed: in an else-if chain every arm's walk to a
+  ** parameter would pass the tables of all the arms before. */
+  static std::vector<usymtab> passed;
+  passed.clear();
+  unsigned long long key = ((unsigned long long)(unsigned)level << 32) | (unsigned)index;
+  int j = -1;
   while (s != nullptr && (s->lexlevel > level || s->reftable != nullptr)) {
-    int j = usymtab_refIndex(s, level, index);
-    if (j >= 0) {
-      *where = s;
-      return s->entries[j];
+    j = usymtab_refIndex(s, level, index);
+    if (j >= 0) break;
+    usymtab next = usymtab_branchParent(s);
+    if (s->refHolders != nullptr) {
+      auto it = s->refHolders->find(key);
+      if (it != s->refHolders->end() && it->second.changes == holderChanges
+          && it->second.parentStamp == (next == nullptr ? 0u : next->slotStamp)) {
+        s = it->second.table;
+        continue;
+      }
     }
-    s = usymtab_branchParent(s);
+    if (usymtab_isCopyBranch(s)) passed.push_back(s);
+    s = next;
+  }
+  for (usymtab p : passed) {
+    usymtab next = usymtab_branchParent(p);
+    if (p->refHolders == nullptr) p->refHolders = new usymtab_refHolderIndex();
+    (*p->refHolders)[key] = {s, holderChanges, next == nullptr ? 0u : next->slotStamp};
+  }
+  passed.clear();
+  if (j >= 0) {
+    *where = s;
+    return s->entries[j];
   }
   if (s == nullptr || s->lexlevel != level) return nullptr;
   if (index >= s->nentries) return nullptr;

@@ -64,6 +64,8 @@ struct usymtab_holder {
   unsigned parentStamp; /* slotStamp of the first table past this one */
 };
 typedef std::unordered_map<std::string, usymtab_holder, usymtab_nameHash, std::equal_to<>> usymtab_holderIndex;
+/* The same for references by level and index (the key holds both). */
+typedef std::unordered_map<unsigned long long, usymtab_holder> usymtab_refHolderIndex;
 
 /* One table of the chain.  Slots of a branch table may be NULL after a
 ** join took their copy out; a file-table entry removed by a shadowing
@@ -110,6 +112,9 @@ struct s_usymtab {
                                   was found */
   unsigned finalSkipNext;
   unsigned finalSkipOuter;
+  usymtab_refHolderIndex *refHolders; /* owned, a branch table: the
+                                  references by level and index that the
+                                  walks from it went past it to find */
   usymtab_holderIndex *holders; /* owned, a branch table: names that the
                                   walks from it went past it to find */
   int bodyTables;              /* tables at function body level or deeper
