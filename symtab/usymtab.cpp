@@ -507,6 +507,8 @@ static uentry usymtab_copyRefEntry(usymtab branch, const char *name) {
 /* The first table along env from t, below function body level, that
 ** holds name, and its slot there (for a name no body table holds). */
 static usymtab usymtab_findBelowBody(usymtab t, const char *name, usymId *at) {
+  /* The tables of the body are passed at once. */
+  if (t != nullptr && t->outerOfBody != nullptr && t->outerOfBody->lexlevel < functionScope) t = t->outerOfBody;
   for (; t != nullptr; t = t->env) {
     if (t->lexlevel >= functionScope) continue;
     usymId i = usymtab_getIndex(t, name);
