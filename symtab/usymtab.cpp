@@ -2409,6 +2409,8 @@ void usymtab_exitSwitch(exprNode sw, bool allpaths) {
     }
     ttab->env = a->env;
     guardChanges++;
+    /* The walks past the table a leaves go on from another table now. */
+    holderChanges++;
     usymtab_freeLevel(a);
     /* The joined state stands for paths that all escape only while every
     ** table taken so far escaped: the next such table is taken whole too. */
