@@ -827,6 +827,8 @@ static void usymtab_giveSref(usymtab t, uentry e, int index) {
   bool local = sRef_isStack(fresh) || sRef_isLocalAlias(fresh);
   usymtab_noteRef(e->sref);
   uentry_setSref(e, fresh);
+  /* The entry took fresh's states into a reference of its own. */
+  if (e->sref != fresh) sRef_free(fresh);
   usymtab_noteRef(e->sref);
   usymtab_noteSlots(t);
   if (uentry_isStatic(e) && local) {

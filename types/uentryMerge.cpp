@@ -61,6 +61,7 @@ static fileloc copyLoc(fileloc l) { return l == nullptr ? nullptr : fileloc_copy
 /* ------------------------------------------------------------------ */
 
 static uentry pendingFunction = nullptr;  /* owned by the table */
+static uentry repeatedPrototype = nullptr; /* the new entry whose parameters went */
 static fileloc posLoc = nullptr;          /* owned here */
 static bool mergingBody = false;          /* the new entry heads a body */
 
@@ -114,6 +115,7 @@ void uentry_mergeEntries(uentry spec, uentry def) {
   sRef_saveOrigKinds(spec->sref);
   spec->used = spec->used || def->used;
   spec->hasNameError = spec->hasNameError || def->hasNameError;
+  repeatedPrototype = nullptr;
   uentry_free(def);
   if (!spec->hasNameError) uentry_checkNaming(spec);
 }
@@ -215,7 +217,11 @@ void uentry_mergeDefinition(uentry old, uentry unew) {
   }
 
   if (unew->hasNameError) old->hasNameError = 1;
-  uentry_free(unew);
+  /* A prototype that repeated the function's type leaves nothing that
+  ** names its reference. */
+  if (repeatedPrototype == unew) uentry_freeComplete(unew);
+  else uentry_free(unew);
+  repeatedPrototype = nullptr;
   if (!old->hasNameError) uentry_checkNaming(old);
   llassert(!ctype_isUndefined(old->utype));
 }
@@ -585,6 +591,7 @@ static void dropRepeatedParams(uentry old, uentry unew) {
     p->sref = nullptr;
   }
   uentryList_free(spare);
+  repeatedPrototype = unew;
 }
 
 void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool completeConform) {
