@@ -5,6 +5,7 @@
 */
 #include "basic.h"
 #include "sRef.h"
+#include "aliasTable.h"
 #include "sRefMerge.h"
 #include "sRefSet.h"
 #include "sRefTable.h"
@@ -2582,16 +2583,20 @@ void sRef_setGuideNullState(sRef set, sRef guide, nstate ns) {
 /* ------------------------------------------------------------------ */
 
 bool sRef_anyAlias(sRefTest fn, sRef s) {
-  if (fn(s)) return true;
-  sRefSet aliases = usymtab_allAliases(s);
-  bool res = false;
-  sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al) && fn(sRef_updateSref(al))) {
-      res = true;
-      break;
+  /* fn only tests: the alias tables stay as they are throughout. */
+  aliasTable_holdAnswers();
+  bool res = fn(s);
+  if (!res) {
+    sRefSet aliases = usymtab_allAliases(s);
+    sRefSet_elements(aliases, al) {
+      if (!sRef_isExternal(al) && fn(sRef_updateSref(al))) {
+        res = true;
+        break;
+      }
     }
+    sRefSet_free(aliases);
   }
-  sRefSet_free(aliases);
+  aliasTable_releaseAnswers();
   return res;
 }
 

@@ -1639,7 +1639,12 @@ static bool usymtab_isProbableNullBases(sRef s, int depth) {
   return usymtab_isProbableNullBases(sRef_getBaseSafe(s), depth + 1);
 }
 
-bool usymtab_isProbableNull(sRef s) { return usymtab_isProbableNullBases(s, 0); }
+bool usymtab_isProbableNull(sRef s) {
+  aliasTable_holdAnswers();
+  bool res = usymtab_isProbableNullBases(s, 0);
+  aliasTable_releaseAnswers();
+  return res;
+}
 
 bool usymtab_isProbableNullAltBranch(sRef s) {
   llassertprint(utab != nullptr && utab->env != nullptr, ("utab->env != NULL"));
