@@ -372,6 +372,7 @@ struct aliasAnswer {
   sRefSet set;
 };
 int aliasTable_holds = 0;
+unsigned long aliasTable_answersExKinds = 0; /* sRef_exKindChanges when kept */
 std::vector<aliasAnswer> &aliasTable_answers() {
   static std::vector<aliasAnswer> *answers = new std::vector<aliasAnswer>();
   return *answers;
@@ -395,8 +396,14 @@ void aliasTable_releaseAnswers(void) {
   if (aliasTable_holds > 0 && --aliasTable_holds == 0) aliasTable_dropAnswers();
 }
 
-/* The held answer to (t, sr, by) asked at depth, or NULL. */
+/* The held answer to (t, sr, by) asked at depth, or NULL.  A search
+** finding derived references gives them their bases' exposure: once any
+** exposure changed, a search may change one again, and the answers go. */
 static aliasAnswer *aliasTable_heldAnswer(aliasTable t, sRef sr, bool by, int depth) {
+  if (aliasTable_answersExKinds != sRef_exKindChanges()) {
+    aliasTable_dropAnswers();
+    return nullptr;
+  }
   for (aliasAnswer &a : aliasTable_answers()) {
     if (a.sr == sr && a.t == t && a.by == by) return depth + a.span < aliasTable_maxDepth ? &a : nullptr;
   }
@@ -419,10 +426,16 @@ static bool aliasTable_madeAnew(sRef el) {
 }
 
 /* An answer holding references made anew is not kept: the same search
-** would give other records. */
-static void aliasTable_keepAnswer(aliasTable t, sRef sr, bool by, int span, sRefSet set) {
+** would give other records; nor one whose search changed an exposure
+** (exKinds: sRef_exKindChanges before it). */
+static void aliasTable_keepAnswer(aliasTable t, sRef sr, bool by, int span, sRefSet set, unsigned long exKinds) {
+  if (exKinds != sRef_exKindChanges()) return;
   sRefSet_elements(set, el) {
     if (aliasTable_madeAnew(el)) return;
+  }
+  if (aliasTable_answersExKinds != exKinds) {
+    aliasTable_dropAnswers();
+    aliasTable_answersExKinds = exKinds;
   }
   aliasTable_answers().push_back(aliasAnswer{t, sr, by, span, sRefSet_newCopy(set)});
 }
@@ -461,9 +474,10 @@ static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth, int *rea
     return sRefSet_newCopy(a->set);
   }
   int r = depth;
+  unsigned long exKinds = sRef_exKindChanges();
   sRefSet res = aliasTable_canAliasSearch(t, sr, depth, &r);
   if (r > *reach) *reach = r;
-  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, false, r - depth, res);
+  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, false, r - depth, res, exKinds);
   return res;
 }
 
@@ -535,9 +549,10 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth, int *re
     return sRefSet_newCopy(a->set);
   }
   int r = depth;
+  unsigned long exKinds = sRef_exKindChanges();
   sRefSet res = aliasTable_aliasedBySearch(t, sr, depth, &r);
   if (r > *reach) *reach = r;
-  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, true, r - depth, res);
+  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, true, r - depth, res, exKinds);
   return res;
 }
 

@@ -1276,9 +1276,15 @@ void sRef_setShared(sRef s, fileloc loc) {
 
 /* Exposure. */
 
+static unsigned long exKindChanges = 0;
+unsigned long sRef_exKindChanges(void) { return exKindChanges; }
+
 void sRef_setExKind(sRef s, exkind kind, fileloc loc) {
   if (s == nullptr) return;
-  if (s->expkind != kind) s->expinfo = stateInfo_updateLoc(s->expinfo, loc);
+  if (s->expkind != kind) {
+    s->expinfo = stateInfo_updateLoc(s->expinfo, loc);
+    exKindChanges++;
+  }
   s->expkind = kind;
 }
 
@@ -2108,6 +2114,7 @@ sRef sRef_makePointer(sRef s) {
     ** alias kind stays the declared one, which an assignment to the
     ** target restores (a target kept by n->next = *head is unqualified
     ** again for *head = n). */
+    if (found->oexpkind != found->expkind) exKindChanges++;
     found->oexpkind = found->expkind;
     return found;
   }
