@@ -336,6 +336,10 @@ static void aliasTable_depthLimit(sRef sr, bool *reported) {
 ** from its own base (a new set; bases is consumed). */
 static sRefSet aliasTable_deriveLike(sRef sr, sRefSet bases) {
   sRefSet res = nullptr;
+  if (sRefSet_isEmpty(bases)) {
+    sRefSet_free(bases);
+    return nullptr;
+  }
   switch (sRef_getKind(sr)) {
     case SK_PTR: res = sRefSet_derivePointer(bases); break;
     case SK_ADR: res = sRefSet_deriveAddress(bases); break;
