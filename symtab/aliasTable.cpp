@@ -142,8 +142,13 @@ static void aliasShare_buildVars(aliasShare *x, sRefSet set) {
 
 static aliasShare *aliasShare_new(void) { return new aliasShare(); }
 
+static void aliasTable_changed(void);
+
 /* An entry of t or its set changed: what its sets hold is read again. */
-static void aliasTable_forgetRoots(aliasTable t) { t->rootsKnown = false; }
+static void aliasTable_forgetRoots(aliasTable t) {
+  t->rootsKnown = false;
+  aliasTable_changed();
+}
 
 /* Whether a set of t may hold an element rooted at rk: false only when
 ** none does (every entry's own filter says so). */
@@ -331,6 +336,10 @@ static void aliasTable_depthLimit(sRef sr, bool *reported) {
 ** from its own base (a new set; bases is consumed). */
 static sRefSet aliasTable_deriveLike(sRef sr, sRefSet bases) {
   sRefSet res = nullptr;
+  if (sRefSet_isEmpty(bases)) {
+    sRefSet_free(bases);
+    return nullptr;
+  }
   switch (sRef_getKind(sr)) {
     case SK_PTR: res = sRefSet_derivePointer(bases); break;
     case SK_ADR: res = sRefSet_deriveAddress(bases); break;
@@ -353,13 +362,93 @@ static sRef aliasTable_derivedBase(sRef sr) {
   }
 }
 
-static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth) {
-  static bool reported = false;
-  if (sRef_isConj(sr)) {
-    sRefSet a = aliasTable_canAliasAux(t, sRef_getConjA(sr), depth);
-    sRefSet b = aliasTable_canAliasAux(t, sRef_getConjB(sr), depth);
-    return sRefSet_unionFree(a, b);
+/* While answers are held (aliasTable_holdAnswers), the set found for
+** each question, with how many levels below it the search went: asked
+** again at a depth where the search stays within the limit, the same
+** search would find the same set, the derived references it makes being
+** there already. */
+namespace {
+struct aliasAnswer {
+  aliasTable t;
+  sRef sr;
+  bool by;   /* aliasedBy, else canAlias */
+  int span;  /* levels searched below sr */
+  sRefSet set;
+};
+int aliasTable_holds = 0;
+unsigned long aliasTable_answersExKinds = 0; /* sRef_exKindChanges when kept */
+std::vector<aliasAnswer> &aliasTable_answers() {
+  static std::vector<aliasAnswer> *answers = new std::vector<aliasAnswer>();
+  return *answers;
+}
+}
+
+static void aliasTable_dropAnswers(void) {
+  std::vector<aliasAnswer> &answers = aliasTable_answers();
+  for (aliasAnswer &a : answers) sRefSet_free(a.set);
+  answers.clear();
+}
+
+/* A table changed (or went): no held answer is known to stand. */
+static void aliasTable_changed(void) {
+  if (aliasTable_holds > 0) aliasTable_dropAnswers();
+}
+
+void aliasTable_holdAnswers(void) { aliasTable_holds++; }
+
+void aliasTable_releaseAnswers(void) {
+  if (aliasTable_holds > 0 && --aliasTable_holds == 0) aliasTable_dropAnswers();
+}
+
+/* The held answer to (t, sr, by) asked at depth, or NULL.  A search
+** finding derived references gives them their bases' exposure: once any
+** exposure changed, a search may change one again, and the answers go. */
+static aliasAnswer *aliasTable_heldAnswer(aliasTable t, sRef sr, bool by, int depth) {
+  if (aliasTable_answersExKinds != sRef_exKindChanges()) {
+    aliasTable_dropAnswers();
+    return nullptr;
   }
+  for (aliasAnswer &a : aliasTable_answers()) {
+    if (a.sr == sr && a.t == t && a.by == by) return depth + a.span < aliasTable_maxDepth ? &a : nullptr;
+  }
+  return nullptr;
+}
+
+/* Whether el is made anew by each search that finds it: an address or a
+** conjunction, or storage reached through one. */
+static bool aliasTable_madeAnew(sRef el) {
+  for (int n = 0; el != nullptr && n < 64; n++) {
+    switch (el->kind) {
+      case SK_ADR: case SK_CONJ: return true;
+      case SK_PTR: el = el->info->ref; break;
+      case SK_FIELD: el = el->info->field.rec; break;
+      case SK_ARRAYFETCH: el = el->info->arrayfetch.arr; break;
+      default: return false;
+    }
+  }
+  return el != nullptr;
+}
+
+/* An answer holding references made anew is not kept: the same search
+** would give other records; nor one whose search changed an exposure
+** (exKinds: sRef_exKindChanges before it). */
+static void aliasTable_keepAnswer(aliasTable t, sRef sr, bool by, int span, sRefSet set, unsigned long exKinds) {
+  if (exKinds != sRef_exKindChanges()) return;
+  sRefSet_elements(set, el) {
+    if (aliasTable_madeAnew(el)) return;
+  }
+  if (aliasTable_answersExKinds != exKinds) {
+    aliasTable_dropAnswers();
+    aliasTable_answersExKinds = exKinds;
+  }
+  aliasTable_answers().push_back(aliasAnswer{t, sr, by, span, sRefSet_newCopy(set)});
+}
+
+static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth, int *reach);
+
+static sRefSet aliasTable_canAliasSearch(aliasTable t, sRef sr, int depth, int *reach) {
+  static bool reported = false;
+  if (depth > *reach) *reach = depth;
   if (depth >= aliasTable_maxDepth) {
     aliasTable_depthLimit(sr, &reported);
     return nullptr;
@@ -368,11 +457,32 @@ static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth) {
   int i = aliasTable_lookup(t, sr);
   sRef base = aliasTable_derivedBase(sr);
   if (base != nullptr) {
-    sRefSet res = aliasTable_deriveLike(sr, aliasTable_canAliasAux(t, base, depth + 1));
+    sRefSet res = aliasTable_deriveLike(sr, aliasTable_canAliasAux(t, base, depth + 1, reach));
     if (i >= 0) res = sRefSet_union(res, t->values[i]);
     return res;
   }
   return i >= 0 ? sRefSet_newCopy(t->values[i]) : nullptr;
+}
+
+/* reach: the deepest level the search went to (aliasTable_maxDepth when
+** it met the limit). */
+static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth, int *reach) {
+  if (sRef_isConj(sr)) {
+    sRefSet a = aliasTable_canAliasAux(t, sRef_getConjA(sr), depth, reach);
+    sRefSet b = aliasTable_canAliasAux(t, sRef_getConjB(sr), depth, reach);
+    return sRefSet_unionFree(a, b);
+  }
+  if (aliasTable_holds == 0 || t == nullptr) return aliasTable_canAliasSearch(t, sr, depth, reach);
+  if (aliasAnswer *a = aliasTable_heldAnswer(t, sr, false, depth)) {
+    if (depth + a->span > *reach) *reach = depth + a->span;
+    return sRefSet_newCopy(a->set);
+  }
+  int r = depth;
+  unsigned long exKinds = sRef_exKindChanges();
+  sRefSet res = aliasTable_canAliasSearch(t, sr, depth, &r);
+  if (r > *reach) *reach = r;
+  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, false, r - depth, res, exKinds);
+  return res;
 }
 
 /* An empty result is no set. */
@@ -384,24 +494,25 @@ static sRefSet aliasTable_orNone(sRefSet s) {
   return s;
 }
 
-sRefSet aliasTable_canAlias(aliasTable t, sRef sr) { return aliasTable_orNone(aliasTable_canAliasAux(t, sr, 0)); }
+sRefSet aliasTable_canAlias(aliasTable t, sRef sr) {
+  int reach = 0;
+  return aliasTable_orNone(aliasTable_canAliasAux(t, sr, 0, &reach));
+}
 
 static bool aliasTable_isInternal(sRef el) { return !sRef_isExternal(el); }
 
-static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
+static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth, int *reach);
+
+static sRefSet aliasTable_aliasedBySearch(aliasTable t, sRef sr, int depth, int *reach) {
   static bool reported = false;
-  if (sRef_isConj(sr)) {
-    sRefSet a = aliasTable_aliasedByAux(t, sRef_getConjA(sr), depth);
-    sRefSet b = aliasTable_aliasedByAux(t, sRef_getConjB(sr), depth);
-    return sRefSet_unionFree(a, b);
-  }
-  if (t == nullptr) return nullptr;
+  if (depth > *reach) *reach = depth;
   if (depth >= aliasTable_maxDepth) {
     aliasTable_depthLimit(sr, &reported);
     return nullptr;
   }
   sRef base = aliasTable_derivedBase(sr);
-  sRefSet res = base == nullptr ? nullptr : aliasTable_deriveLike(sr, aliasTable_aliasedByAux(t, base, depth + 1));
+  sRefSet res =
+    base == nullptr ? nullptr : aliasTable_deriveLike(sr, aliasTable_aliasedByAux(t, base, depth + 1, reach));
   /* Only a set holding an element rooted where sr is can hold one similar
   ** to sr. */
   unsigned long long rk = 0;
@@ -429,7 +540,30 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth) {
   return res;
 }
 
-sRefSet aliasTable_aliasedBy(aliasTable t, sRef sr) { return aliasTable_orNone(aliasTable_aliasedByAux(t, sr, 0)); }
+static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth, int *reach) {
+  if (sRef_isConj(sr)) {
+    sRefSet a = aliasTable_aliasedByAux(t, sRef_getConjA(sr), depth, reach);
+    sRefSet b = aliasTable_aliasedByAux(t, sRef_getConjB(sr), depth, reach);
+    return sRefSet_unionFree(a, b);
+  }
+  if (t == nullptr) return nullptr;
+  if (aliasTable_holds == 0) return aliasTable_aliasedBySearch(t, sr, depth, reach);
+  if (aliasAnswer *a = aliasTable_heldAnswer(t, sr, true, depth)) {
+    if (depth + a->span > *reach) *reach = depth + a->span;
+    return sRefSet_newCopy(a->set);
+  }
+  int r = depth;
+  unsigned long exKinds = sRef_exKindChanges();
+  sRefSet res = aliasTable_aliasedBySearch(t, sr, depth, &r);
+  if (r > *reach) *reach = r;
+  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, true, r - depth, res, exKinds);
+  return res;
+}
+
+sRefSet aliasTable_aliasedBy(aliasTable t, sRef sr) {
+  int reach = 0;
+  return aliasTable_orNone(aliasTable_aliasedByAux(t, sr, 0, &reach));
+}
 
 static void aliasTable_clearAliasesAux(aliasTable t, sRef sr, int depth) {
   if (t == nullptr || sr == nullptr || depth > aliasTable_maxDepth) return;
@@ -650,6 +784,7 @@ static void aliasTable_fixElementAt(aliasTable t, int i, int k) {
 
 void aliasTable_fixSrefs(aliasTable t) {
   if (t == nullptr) return;
+  aliasTable_changed();
   blockLog<unsigned long long> &log = aliasTable_changes();
   size_t now = log.size();
   /* The variables changed since the oldest refresh of a set not written
@@ -739,6 +874,7 @@ cstring aliasTable_unparse(aliasTable t) {
 
 void aliasTable_free(aliasTable t) {
   if (t == nullptr) return;
+  aliasTable_changed();
   for (int i = 0; i < t->nelements; i++) aliasTable_releaseAt(t, i);
   aliasTable_freeArrays(t);
   sfree(t);

@@ -74,5 +74,11 @@ void aliasTable_noteRefChange(int level, int index);
 /* Empties that log: only when no function's alias table is left. */
 void aliasTable_forgetChanges(void);
 void aliasTable_free(aliasTable t);
+/* While held (holds nest), a question asked again of the same table
+** about the same reference is answered with the set found before: for
+** questions asked while nothing changes but the derived references the
+** searches make.  A change of any table forgets the answers. */
+void aliasTable_holdAnswers(void);
+void aliasTable_releaseAnswers(void);
 
 #endif

@@ -5,6 +5,7 @@
 */
 #include "basic.h"
 #include "sRef.h"
+#include "aliasTable.h"
 #include "sRefMerge.h"
 #include "sRefSet.h"
 #include "sRefTable.h"
@@ -1275,9 +1276,15 @@ void sRef_setShared(sRef s, fileloc loc) {
 
 /* Exposure. */
 
+static unsigned long exKindChanges = 0;
+unsigned long sRef_exKindChanges(void) { return exKindChanges; }
+
 void sRef_setExKind(sRef s, exkind kind, fileloc loc) {
   if (s == nullptr) return;
-  if (s->expkind != kind) s->expinfo = stateInfo_updateLoc(s->expinfo, loc);
+  if (s->expkind != kind) {
+    s->expinfo = stateInfo_updateLoc(s->expinfo, loc);
+    exKindChanges++;
+  }
   s->expkind = kind;
 }
 
@@ -2107,6 +2114,7 @@ sRef sRef_makePointer(sRef s) {
     ** alias kind stays the declared one, which an assignment to the
     ** target restores (a target kept by n->next = *head is unqualified
     ** again for *head = n). */
+    if (found->oexpkind != found->expkind) exKindChanges++;
     found->oexpkind = found->expkind;
     return found;
   }
@@ -2582,16 +2590,20 @@ void sRef_setGuideNullState(sRef set, sRef guide, nstate ns) {
 /* ------------------------------------------------------------------ */
 
 bool sRef_anyAlias(sRefTest fn, sRef s) {
-  if (fn(s)) return true;
-  sRefSet aliases = usymtab_allAliases(s);
-  bool res = false;
-  sRefSet_elements(aliases, al) {
-    if (!sRef_isExternal(al) && fn(sRef_updateSref(al))) {
-      res = true;
-      break;
+  /* fn only tests: the alias tables stay as they are throughout. */
+  aliasTable_holdAnswers();
+  bool res = fn(s);
+  if (!res) {
+    sRefSet aliases = usymtab_allAliases(s);
+    sRefSet_elements(aliases, al) {
+      if (!sRef_isExternal(al) && fn(sRef_updateSref(al))) {
+        res = true;
+        break;
+      }
     }
+    sRefSet_free(aliases);
   }
-  sRefSet_free(aliases);
+  aliasTable_releaseAnswers();
   return res;
 }
 

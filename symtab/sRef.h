@@ -148,6 +148,10 @@ void sRef_updateFrom(sRef res, sRef other);
 ** a new parameter number), so that a set's lookup index knows when to
 ** rebuild itself. */
 unsigned long sRef_shapeEpoch(void);
+/* Counts the changes of exposure that finding a derived reference makes
+** (it takes its base's exposure): while it stands, finding one again
+** changes nothing. */
+unsigned long sRef_exKindChanges(void);
 /* res (with no information yet) takes a copy of other's information
 ** whose sub-references are copied outside the current function, so that
 ** they outlive it. */

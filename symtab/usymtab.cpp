@@ -855,6 +855,8 @@ static void usymtab_giveSref(usymtab t, uentry e, int index) {
   bool local = sRef_isStack(fresh) || sRef_isLocalAlias(fresh);
   usymtab_noteRef(e->sref);
   uentry_setSref(e, fresh);
+  /* The entry took fresh's states into a reference of its own. */
+  if (e->sref != fresh) sRef_free(fresh);
   usymtab_noteRef(e->sref);
   usymtab_noteSlots(t);
   if (uentry_isStatic(e) && local) {
@@ -1645,6 +1647,14 @@ bool usymtab_isProbableNullAux(sRef s) {
 
 bool usymtab_isProbableNullAlias(sRef s) {
   if (usymtab_isProbableNullAux(s)) return true;
+  int lowest;
+  if (utab == nullptr || usymtab_nullGuardsFrom(utab, &lowest) == nullptr) {
+    /* No table holds false guards: no alias is found null.  The searches
+    ** still run, for the derived references they make. */
+    sRefSet_free(usymtab_canAlias(s));
+    sRefSet_free(usymtab_aliasedBy(s));
+    return false;
+  }
   sRefSet al = usymtab_allAliases(s);
   bool res = false;
   sRefSet_elements(al, a) {
@@ -1667,7 +1677,12 @@ static bool usymtab_isProbableNullBases(sRef s, int depth) {
   return usymtab_isProbableNullBases(sRef_getBaseSafe(s), depth + 1);
 }
 
-bool usymtab_isProbableNull(sRef s) { return usymtab_isProbableNullBases(s, 0); }
+bool usymtab_isProbableNull(sRef s) {
+  aliasTable_holdAnswers();
+  bool res = usymtab_isProbableNullBases(s, 0);
+  aliasTable_releaseAnswers();
+  return res;
+}
 
 bool usymtab_isProbableNullAltBranch(sRef s) {
   llassertprint(utab != nullptr && utab->env != nullptr, ("utab->env != NULL"));

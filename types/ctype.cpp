@@ -391,6 +391,35 @@ ctype ctype_makeParamsFunction(ctype result, uentryList params)
   return ctype_makeFunction(result, params);
 }
 
+uentryList ctype_takeSameParams(ctype fn, uentryList params)
+{
+  ctbase fb = ct_base(fn);
+  if (fb == nullptr || fb->type != CT_FCN || params == nullptr) return nullptr;
+  uentryList own = fb->contents.fcn.params;
+  if (own == nullptr || own == params) return nullptr;
+  /* A list is held first by the entry made from the declarator's layer,
+  ** then shared by the entries rebuilt over it. */
+  int low = cttab.size - 16;
+  if (low < ctype_sentinel) low = ctype_sentinel;
+  int owner = -1;
+  for (int i = cttab.size - 1; i >= low; i--) {
+    ctbase cb = cttab.entries[i]->cb;
+    if (cb != nullptr && cb->type == CT_FCN && cb->contents.fcn.params == own && cb->contents.fcn.liveparams) {
+      owner = i;
+      break;
+    }
+  }
+  if (owner < 0 || fn < owner) return nullptr;
+  for (int i = owner; i < cttab.size; i++) {
+    ctbase cb = cttab.entries[i]->cb;
+    if (cb != nullptr && cb->type == CT_FCN && cb->contents.fcn.params == own) {
+      cb->contents.fcn.params = params;
+      cb->contents.fcn.liveparams = false;
+    }
+  }
+  return own;
+}
+
 ctype ctype_makeExpFcn(ctype c)
 {
   if (!ctype_isPointer(c) && !ctype_isArray(c)) c = ctype_makePointer(c);

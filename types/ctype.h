@@ -103,6 +103,13 @@ ctype ctype_makeArray(ctype c);
 ctype ctype_makeFixedArray(ctype c, int size);
 ctype ctype_makeFunction(ctype result, uentryList params);       /* params owned */
 ctype ctype_makeParamsFunction(ctype result, uentryList params);
+/* fn, a function type just made, has a parameter list that reads the same
+** as params in every respect: the entries of the table that hold fn's list
+** hold params instead (shared, not owned) and fn's list is given to the
+** caller to free.  NULL, and nothing changed, unless the entry owning fn's
+** list is among the last few made (then every entry holding the list came
+** after it). */
+uentryList ctype_takeSameParams(ctype fn, uentryList params);
 ctype ctype_makeExpFcn(ctype c);
 ctype ctype_makeConj(ctype a, ctype b);
 ctype ctype_makeExplicitConj(ctype a, ctype b);

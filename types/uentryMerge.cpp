@@ -19,6 +19,7 @@
 #include "uentry.h"
 
 #include "context.h"
+#include "ctbase.h"
 #include "cstring.h"
 #include "ctype.h"
 #include "enumNameList.h"
@@ -33,6 +34,7 @@
 #include "sRef.h"
 #include "sRefSet.h"
 #include "specialClauses.h"
+#include "stateInfo.h"
 #include "uentryList.h"
 #include "varKinds.h"
 #include "ynm.h"
@@ -59,6 +61,7 @@ static fileloc copyLoc(fileloc l) { return l == nullptr ? nullptr : fileloc_copy
 /* ------------------------------------------------------------------ */
 
 static uentry pendingFunction = nullptr;  /* owned by the table */
+static uentry repeatedPrototype = nullptr; /* the new entry whose parameters went */
 static fileloc posLoc = nullptr;          /* owned here */
 static bool mergingBody = false;          /* the new entry heads a body */
 
@@ -112,6 +115,7 @@ void uentry_mergeEntries(uentry spec, uentry def) {
   sRef_saveOrigKinds(spec->sref);
   spec->used = spec->used || def->used;
   spec->hasNameError = spec->hasNameError || def->hasNameError;
+  repeatedPrototype = nullptr;
   uentry_free(def);
   if (!spec->hasNameError) uentry_checkNaming(spec);
 }
@@ -213,7 +217,11 @@ void uentry_mergeDefinition(uentry old, uentry unew) {
   }
 
   if (unew->hasNameError) old->hasNameError = 1;
-  uentry_free(unew);
+  /* A prototype that repeated the function's type leaves nothing that
+  ** names its reference. */
+  if (repeatedPrototype == unew) uentry_freeComplete(unew);
+  else uentry_free(unew);
+  repeatedPrototype = nullptr;
   if (!old->hasNameError) uentry_checkNaming(old);
   llassert(!ctype_isUndefined(old->utype));
 }
@@ -486,6 +494,106 @@ static void checkParamTypes(uentry old, uentry unew, uentry op, uentry np, int i
   }
 }
 
+/* ------------------------------------------------------------------ */
+/* Repeated prototypes                                                 */
+/* ------------------------------------------------------------------ */
+
+/* A header included by many files repeats each prototype once a file.
+** When the repeated prototype's type, parameters and all, reads the same
+** as the type the entry holds, the entry keeps its own and the new
+** parameter list is freed, so that the parameters of a prototype are
+** kept once, not once a file. */
+
+static bool sameLoc(fileloc a, fileloc b) {
+  if (a == b) return true;
+  return a != nullptr && b != nullptr && a->kind == b->kind && a->fid == b->fid && a->lineno == b->lineno &&
+         a->column == b->column;
+}
+
+static bool sameStateInfo(stateInfo a, stateInfo b) {
+  if (a == b) return true;
+  return a != nullptr && b != nullptr && a->ref == b->ref && sameLoc(a->loc, b->loc);
+}
+
+/* Two references to the same parameter, in the same states, from the same
+** places, with nothing derived from either. */
+static bool sameParamRef(sRef a, sRef b) {
+  if (a == nullptr || b == nullptr) return false;
+  if (a->kind != SK_PARAM || b->kind != SK_PARAM || a->info == nullptr || b->info == nullptr) return false;
+  if (a->infunc || b->infunc || a->outertouched || b->outertouched || a->outerkept || b->outerkept) return false;
+  if (sRef_hasDerivs(a) || sRef_hasDerivs(b)) return false;
+  return a->info->paramno == b->info->paramno && a->type == b->type && a->modified == b->modified &&
+         a->offset == b->offset && a->defstate == b->defstate && a->nullstate == b->nullstate &&
+         a->aliaskind == b->aliaskind && a->oaliaskind == b->oaliaskind && a->expkind == b->expkind &&
+         a->oexpkind == b->oexpkind && sameStateInfo(a->expinfo, b->expinfo) &&
+         sameStateInfo(a->aliasinfo, b->aliasinfo) && sameStateInfo(a->definfo, b->definfo) &&
+         sameStateInfo(a->nullinfo, b->nullinfo);
+}
+
+static bool sameParam(uentry a, uentry b) {
+  if (a == b) return true;
+  if (a == nullptr || b == nullptr || uentry_isElipsisMarker(a) || uentry_isElipsisMarker(b)) return false;
+  if (a->ukind != KVAR || b->ukind != KVAR || a->info == nullptr || b->info == nullptr) return false;
+  if (!(a->uname == b->uname || (a->uname != nullptr && b->uname != nullptr && cstring_equal(a->uname, b->uname)))) {
+    return false;
+  }
+  const struct s_uentryVar *av = &a->info->var;
+  const struct s_uentryVar *bv = &b->info->var;
+  return a->utype == b->utype && sameLoc(a->whereSpecified, b->whereSpecified) &&
+         sameLoc(a->whereDefined, b->whereDefined) && sameLoc(a->whereDeclared, b->whereDeclared) &&
+         filelocList_isEmpty(a->useLocs) && filelocList_isEmpty(b->useLocs) && a->used == b->used &&
+         a->wasSet == b->wasSet && a->isPrivate == b->isPrivate && a->hasNameError == b->hasNameError &&
+         a->wasDatatype == b->wasDatatype && a->storageClass == b->storageClass && av->kind == bv->kind &&
+         av->checked == bv->checked && av->defstate == bv->defstate && av->nullstate == bv->nullstate &&
+         sameParamRef(a->sref, b->sref);
+}
+
+static bool isPlainFunctionType(ctype t) {
+  if (!ctype_isFunction(t)) return false;
+  ctbase cb = ctype_getCtbase(t);
+  return cb != nullptr && cb->type == CT_FCN;
+}
+
+/* Whether unew, a prototype without clauses merged into the function old,
+** declares the type old holds. */
+static bool repeatsOldType(uentry old, uentry unew) {
+  if (mergingBody || old->ukind != KFCN || unew->ukind != KFCN || unew->whereDefined != nullptr) return false;
+  if (old->info == nullptr || unew->info == nullptr) return false;
+  const struct s_uentryFcn *nf = &unew->info->fcn;
+  if (nf->hasGlobs || nf->hasMods || !globSet_isEmpty(nf->globs) || !sRefSet_isEmpty(nf->mods) ||
+      !specialClauses_isUndefined(nf->specclauses)) {
+    return false;
+  }
+  if (old->utype == unew->utype || !isPlainFunctionType(old->utype) || !isPlainFunctionType(unew->utype)) {
+    return false;
+  }
+  if (ctype_baseFunction(old->utype) != ctype_baseFunction(unew->utype)) return false;
+  uentryList op = ctype_argsFunction(old->utype);
+  uentryList np = ctype_argsFunction(unew->utype);
+  int n = uentryList_size(op);
+  if (op == np || n != uentryList_size(np)) return false;
+  for (int i = 0; i < n; i++) {
+    if (!sameParam(uentryList_getN(op, i), uentryList_getN(np, i))) return false;
+  }
+  return true;
+}
+
+/* unew's parameters, the same as old's, are freed with their references;
+** the entries of the type table that held them share old's. */
+static void dropRepeatedParams(uentry old, uentry unew) {
+  uentryList spare = ctype_takeSameParams(unew->utype, ctype_argsFunction(old->utype));
+  if (spare == nullptr) return;
+  int n = uentryList_size(spare);
+  for (int i = 0; i < n; i++) {
+    uentry p = uentryList_getN(spare, i);
+    if (p == nullptr || uentry_isElipsisMarker(p)) continue;
+    sRef_free(p->sref);
+    p->sref = nullptr;
+  }
+  uentryList_free(spare);
+  repeatedPrototype = unew;
+}
+
 void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool completeConform) {
   uentryList oldParams = uentry_getParams(old);
   uentryList newParams = uentry_getParams(unew);
@@ -595,9 +703,12 @@ void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool c
     }
   }
 
+  bool repeated = false;
   if (!uentryList_isEmpty(newParams)) {
     if (haveOldRet && ctype_isConj(oldRet)) {
       old->utype = ctype_makeFunction(oldRet, uentryList_copy(newParams));
+    } else if (repeatsOldType(old, unew)) {
+      repeated = true;
     } else {
       old->utype = unew->utype;
     }
@@ -625,6 +736,7 @@ void uentry_checkFunctionMerge(uentry old, uentry unew, bool mustConform, bool c
   } else if (unew->whereDeclared == nullptr) {
     unew->whereDeclared = copyLoc(old->whereDeclared);
   }
+  if (repeated) dropRepeatedParams(old, unew);
 }
 
 /* ------------------------------------------------------------------ */
