@@ -86,9 +86,6 @@ static void usymtab_noteRef(sRef s) {
   if (s != nullptr && s->kind == SK_CVAR) aliasTable_noteRefChange(s->info->cvar.lexlevel, s->info->cvar.index);
 }
 
-/* A slot of t changed (an entry or its reference added, replaced or
-** taken out).  A change to a table other than the current one may change
-** what the walks from the tables inside it see. */
 /* The changes that may move what a walk from a live table past its first
 ** parent finds: a change to the current table, to the table its path
 ** continues from, or to the true table of the current false one is none
@@ -132,6 +129,9 @@ static bool usymtab_knownOutsideBody(usymtab t, const char *name) {
   return names.find(std::string_view(name)) == names.end();
 }
 
+/* A slot of t changed (an entry or its reference added, replaced or
+** taken out).  A change to a table other than the current one may change
+** what the walks from the tables inside it see. */
 static void usymtab_noteSlots(usymtab t) {
   if (t == nullptr) return;
   t->slotStamp++;
