@@ -464,6 +464,22 @@ static sRefSet aliasTable_canAliasSearch(aliasTable t, sRef sr, int depth, int *
   return i >= 0 ? sRefSet_newCopy(t->values[i]) : nullptr;
 }
 
+/* The answer held for the question (t, sr, by) at this depth, or the
+** search's own, kept when it stayed within the depth limit. */
+static sRefSet aliasTable_heldOrSearch(aliasTable t, sRef sr, bool by, int depth, int *reach,
+                                       sRefSet (*search)(aliasTable, sRef, int, int *)) {
+  if (aliasAnswer *a = aliasTable_heldAnswer(t, sr, by, depth)) {
+    if (depth + a->span > *reach) *reach = depth + a->span;
+    return sRefSet_newCopy(a->set);
+  }
+  int r = depth;
+  unsigned long exKinds = sRef_exKindChanges();
+  sRefSet res = search(t, sr, depth, &r);
+  if (r > *reach) *reach = r;
+  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, by, r - depth, res, exKinds);
+  return res;
+}
+
 /* reach: the deepest level the search went to (aliasTable_maxDepth when
 ** it met the limit). */
 static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth, int *reach) {
@@ -473,16 +489,7 @@ static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth, int *rea
     return sRefSet_unionFree(a, b);
   }
   if (aliasTable_holds == 0 || t == nullptr) return aliasTable_canAliasSearch(t, sr, depth, reach);
-  if (aliasAnswer *a = aliasTable_heldAnswer(t, sr, false, depth)) {
-    if (depth + a->span > *reach) *reach = depth + a->span;
-    return sRefSet_newCopy(a->set);
-  }
-  int r = depth;
-  unsigned long exKinds = sRef_exKindChanges();
-  sRefSet res = aliasTable_canAliasSearch(t, sr, depth, &r);
-  if (r > *reach) *reach = r;
-  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, false, r - depth, res, exKinds);
-  return res;
+  return aliasTable_heldOrSearch(t, sr, false, depth, reach, aliasTable_canAliasSearch);
 }
 
 /* An empty result is no set. */
@@ -548,16 +555,7 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth, int *re
   }
   if (t == nullptr) return nullptr;
   if (aliasTable_holds == 0) return aliasTable_aliasedBySearch(t, sr, depth, reach);
-  if (aliasAnswer *a = aliasTable_heldAnswer(t, sr, true, depth)) {
-    if (depth + a->span > *reach) *reach = depth + a->span;
-    return sRefSet_newCopy(a->set);
-  }
-  int r = depth;
-  unsigned long exKinds = sRef_exKindChanges();
-  sRefSet res = aliasTable_aliasedBySearch(t, sr, depth, &r);
-  if (r > *reach) *reach = r;
-  if (r < aliasTable_maxDepth) aliasTable_keepAnswer(t, sr, true, r - depth, res, exKinds);
-  return res;
+  return aliasTable_heldOrSearch(t, sr, true, depth, reach, aliasTable_aliasedBySearch);
 }
 
 sRefSet aliasTable_aliasedBy(aliasTable t, sRef sr) {
