@@ -1611,7 +1611,7 @@ newId
  : NEW_IDENTIFIER
  | ITER_NAME { $$ = uentry_getName($1); }
  | ITER_ENDNAME { $$ = uentry_getName($1); }
- | id { $$ = uentry_getName($1); }
+ | id { $$ = scanner_entryName($1); }
  | TYPE_NAME_OR_ID
  ;
 

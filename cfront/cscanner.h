@@ -30,6 +30,9 @@ cstring scanner_lastIdentifier(void);
 ** handed over: -1 when not, 1 when a clause was entered or left since it
 ** was looked up (name is then its identifier, borrowed), else 0. */
 int scanner_entryToken(uentry e, const char **name);
+/* The name (a copy) of the identifier token whose entry is e, read from
+** the token where its entry may be gone since. */
+cstring scanner_entryName(uentry e);
 /* Where that identifier starts (borrowed; null before the first). */
 fileloc scanner_lastIdentifierLoc(void);
 /* Adds n (may be negative) to the current column; n becomes the length of
