@@ -9,6 +9,7 @@
 */
 #include "basic.h"
 #include "llerror.h"
+#include "osd.h"
 #include "flags.h"
 #include "wrap.h"
 #include "cstring.h"
@@ -74,9 +75,16 @@ FILE *msgStream(void)
 
 bool flagOn(flagcode f) { return context_getFlag(f); }
 
+/* Each message goes out whole before anything else is written, so that
+** the messages and what goes to standard error read in the order they
+** were made.  Where standard output cannot be read interleaved with
+** standard error (the null device, a file of its own), its buffer is
+** left to fill: a line written at a time costs more than the check of a
+** large file. */
 void flushBoth(void)
 {
-  fflush(stdout);
+  static const bool eachMessage = !osd_outputMayWait();
+  if (eachMessage) fflush(stdout);
   fflush(stderr);
 }
 

@@ -75,6 +75,14 @@ bool osd_isStreamFd(int fd) {
   return fstat(fd, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode));
 }
 
+bool osd_outputMayWait(void) {
+  struct stat out, err;
+  if (fstat(STDOUT_FILENO, &out) != 0) return false;
+  if (S_ISCHR(out.st_mode)) return isatty(STDOUT_FILENO) == 0;
+  if (!S_ISREG(out.st_mode)) return false;
+  return fstat(STDERR_FILENO, &err) != 0 || err.st_dev != out.st_dev || err.st_ino != out.st_ino;
+}
+
 /* fd, opened with O_NONBLOCK so that the open could not wait, made
 ** blocking again for its reads and writes; or -1 (fd closed, errno set). */
 static int osd_blockingFd(int fd) {

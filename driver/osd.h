@@ -73,6 +73,12 @@ int osd_readError(const char *name);
 int osd_openReadOnly(const char *name);
 /* The descriptor's file is a pipe or a socket. */
 bool osd_isStreamFd(int fd);
+/* Whether what is written to standard output may wait in its buffer
+** rather than go out at once: it is a device that is not a terminal
+** (such as the null device), or a regular file that standard error does
+** not also write to, so that nobody can read it as it grows interleaved
+** with standard error. */
+bool osd_outputMayWait(void);
 /* The name is a file (not a directory) that opens for reading. */
 bool osd_fileExists(const char *name);
 /* The same, with the close checked. */

@@ -26,6 +26,9 @@
 #   written/  expected text of files the run writes: written/NAME is
 #             compared with the file NAME of the scratch directory after
 #             the run (optional)
+#   merged    present: standard error goes to the same file as standard
+#             output (as 2>&1 puts it), the two compared together as
+#             stdout, in the order they were written (optional)
 #   fulldisk  present: the work folder is a disk with no space left (a
 #             small tmpfs in a private mount namespace, its free space taken
 #             by a hidden filler file), but for the number of bytes on its
@@ -103,6 +106,9 @@ if [ ${#reader[@]} -gt 0 ]; then
   (cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" \
       < "$stdin_file" 2> "$scratch/err" | "${reader[@]}" > "$scratch/out"
    exit "${PIPESTATUS[0]}")
+elif [ -f "$case_dir/merged" ]; then
+  : > "$scratch/err"
+  (cd "$scratch/work" && env -i "${envs[@]}" "$garvek" "${args[@]}" < "$stdin_file" > "$out_file" 2>&1)
 else
   (cd "$scratch/work" && ${fulldisk[@]+"${fulldisk[@]}"} env -i "${envs[@]}" "$garvek" "${args[@]}" \
       < "$stdin_file" > "$out_file" 2> "$scratch/err")

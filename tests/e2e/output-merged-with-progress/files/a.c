@@ -1,0 +1,5 @@
+int f (int x)
+{
+  x == 1;
+  return x;
+}

@@ -1,0 +1,6 @@
+#warning half way
+int g (int *p)
+{
+  p;
+  return *p;
+}
