@@ -649,6 +649,8 @@ sRef sRef_makeOffset(sRef p) {
 }
 
 sRef sRef_copyOutsideFunction(sRef s) {
+  /* An entry copied without its reference (a branch copy) asks for none. */
+  if (s == nullptr) return nullptr;
   bool saved = inFunction;
   std::unordered_map<sRef, sRef> *savedCopies = outsideCopies;
   std::unordered_map<sRef, sRef> copies;

@@ -461,29 +461,52 @@ static uentry usymtab_copyRefEntryFrom(usymtab branch, usymtab start, const char
   /* In an else-if chain each arm's tables are inside the ones before: the
   ** tables passed keep where the walk found the name, so that a later walk
   ** through them jumps there while nothing past them has changed. */
-  std::vector<usymtab> passed;
+  /* Each passed table with its parent and, when it holds a stale record
+  ** of the name, that record (rewritten in place). */
+  struct passedTable {
+    usymtab table;
+    usymtab next;
+    usymtab_holderIndex::iterator held;
+    bool hasHeld;
+  };
+  static const int inlinePassed = 16;
+  passedTable inlineBuf[inlinePassed];
+  std::vector<passedTable> spill;
+  int npassed = 0;
   usymtab t = start;
   usymId i = NOT_FOUND;
   while (t != nullptr) {
     i = usymtab_getIndex(t, name);
     if (i != NOT_FOUND) break;
     usymtab next = usymtab_branchParent(t);
+    passedTable rec = { t, next, {}, false };
     if (t->holders != nullptr) {
       auto it = t->holders->find(std::string_view(name));
-      if (it != t->holders->end() && it->second.changes == holderChanges
-          && it->second.parentStamp == (next == nullptr ? 0u : next->slotStamp)) {
-        t = it->second.table;
-        continue;
+      if (it != t->holders->end()) {
+        if (it->second.changes == holderChanges && it->second.parentStamp == (next == nullptr ? 0u : next->slotStamp)) {
+          t = it->second.table;
+          continue;
+        }
+        rec.held = it;
+        rec.hasHeld = true;
       }
     }
-    passed.push_back(t);
+    if (npassed < inlinePassed) inlineBuf[npassed] = rec;
+    else spill.push_back(rec);
+    npassed++;
     t = next;
   }
-  for (usymtab p : passed) {
+  for (int k = 0; k < npassed; k++) {
+    passedTable &rec = k < inlinePassed ? inlineBuf[k] : spill[k - inlinePassed];
+    usymtab p = rec.table;
     if (!usymtab_isCopyBranch(p)) continue;
-    usymtab next = usymtab_branchParent(p);
+    usymtab_holder h = { t, holderChanges, rec.next == nullptr ? 0u : rec.next->slotStamp };
+    if (rec.hasHeld) {
+      rec.held->second = h;
+      continue;
+    }
     if (p->holders == nullptr) p->holders = new usymtab_holderIndex();
-    (*p->holders)[std::string(name)] = {t, holderChanges, next == nullptr ? 0u : next->slotStamp};
+    p->holders->emplace(std::string(name), h);
   }
   if (t != nullptr) {
     uentry e = usymtab_reachShared(t, t->entries[i]);
