@@ -19,6 +19,7 @@
 #include "uentry.h"
 #include "uentryList.h"
 #include "usymtab.h"
+#include "aliasTable.h"
 #include "exprNode.h"
 #include "specialClauses.h"
 #include "ctype.h"
@@ -59,7 +60,22 @@ static bool kindIn(alkind k, std::initializer_list<alkind> ks) {
   return false;
 }
 
-static bool report(flagcode f, cstring text, fileloc loc) { return llerror_optReport(f, text, loc); }
+static bool checkDefinitionHeld(exprNode fexp, sRef fref, exprNode texp, sRef tref, fileloc loc, transferKind tt);
+
+/* Whether a definition walk holds the alias answers (checkDefinitionHeld). */
+static bool definitionHolds = false;
+
+/* What follows a report may change what a search reads (a reference set
+** defined loses its derived references): the walk's answers go, and the
+** rest of the walk asks afresh. */
+static bool report(flagcode f, cstring text, fileloc loc) {
+  bool rep = llerror_optReport(f, text, loc);
+  if (rep && definitionHolds) {
+    definitionHolds = false;
+    aliasTable_releaseAnswers();
+  }
+  return rep;
+}
 
 static bool reportExplained(flagcode f, cstring text, fileloc loc, sRef fref) {
   bool rep = report(f, text, loc);
@@ -907,7 +923,7 @@ static void checkTransferPair(exprNode fexp, sRef fref, bool fal, exprNode texp,
                     || !(ds == SS_DEFINED || ds == SS_RELDEF || ds == SS_PARTIAL || ds == SS_UNKNOWN));
     if (!skip) {
       walked = true;
-      ok = checkDefinitionTransfer(fexp, fref, texp, tref, true, false, loc, tt, 0, true);
+      ok = checkDefinitionHeld(fexp, fref, texp, tref, loc, tt);
     }
     if (isAssignKind(tt) && sRef_isValid(fref) && sRef_isValid(tref) && !(walked && !ok)) {
       sRef_setDefState(tref, sRef_getDefState(fref), loc);
@@ -1770,6 +1786,23 @@ bool checkDefinitionTransfer(exprNode fexp, sRef fref, exprNode texp, sRef tref,
   }
 }
 
+/* The whole walk from the top, with the alias answers held until its
+** first report: a walk asks the guards of every pointer it passes, and
+** each asks again of the storage the pointer was reached from.  Until it
+** reports, the walk changes nothing a search reads but the derived
+** references the searches make. */
+static bool checkDefinitionHeld(exprNode fexp, sRef fref, exprNode texp, sRef tref, fileloc loc, transferKind tt) {
+  if (definitionHolds) return checkDefinitionTransfer(fexp, fref, texp, tref, true, false, loc, tt, 0, true);
+  definitionHolds = true;
+  aliasTable_holdAnswers();
+  bool ok = checkDefinitionTransfer(fexp, fref, texp, tref, true, false, loc, tt, 0, true);
+  if (definitionHolds) {
+    definitionHolds = false;
+    aliasTable_releaseAnswers();
+  }
+  return ok;
+}
+
 /* ------------------------------------------------------------------ */
 /* Variables, parameters and globals at scope exit and return          */
 /* ------------------------------------------------------------------ */
@@ -1785,7 +1818,7 @@ void checkVariableExit(uentry actual, transferKind tt) {
   if (tt != TT_LEAVETRANS && sRef_isLocalNotStatic(decl) && !uentry_isAnyParam(actual) && !uentry_isRefParam(actual)) {
     return;
   }
-  (void) checkDefinitionTransfer(nullptr, cur, nullptr, decl, true, false, g_currentloc, tt, 0, true);
+  (void) checkDefinitionHeld(nullptr, cur, nullptr, decl, g_currentloc, tt);
 }
 
 void checkLeaveTrans(uentry actual) { checkVariableExit(actual, TT_LEAVETRANS); }
@@ -1794,7 +1827,7 @@ void checkParamReturn(uentry actual) { checkVariableExit(actual, TT_PARAMRETURN)
 void checkGlobalExit(uentry glob, transferKind tt) {
   sRef cur = uentry_getSref(glob);
   sRef decl = uentry_getOrigSref(glob);
-  (void) checkDefinitionTransfer(nullptr, cur, nullptr, decl, true, false, g_currentloc, tt, 0, true);
+  (void) checkDefinitionHeld(nullptr, cur, nullptr, decl, g_currentloc, tt);
 }
 
 void checkGlobReturn(uentry glob) {
