@@ -418,6 +418,13 @@ static void usymtab_appendEntry(usymtab t, uentry e) {
   usymtab_noteEntry(t, i);
 }
 
+/* Set while a join looks up an entry that it gives another entry's state
+** before reading its own: a branch copy made for it then shares the outer
+** storage reference until that state is given, since a deep copy of the
+** outer one would be replaced unread.  The copy made is kept here. */
+static bool shareCopiedRef = false;
+static uentry sharedRefCopy = nullptr;
+
 /* The branch copy of outer variable e (a deep copy whose storage
 ** reference belongs to the function being checked). */
 static uentry usymtab_branchCopy(uentry e) {
@@ -428,7 +435,14 @@ static uentry usymtab_branchCopy(uentry e) {
   e->sref = nullptr;
   uentry c = uentry_copy(e);
   e->sref = s;
-  if (c != nullptr && s != nullptr) c->sref = sRef_copy(s);
+  if (c != nullptr && s != nullptr) {
+    if (shareCopiedRef && sRef_modInFunction()) {
+      c->sref = s;
+      sharedRefCopy = c;
+    } else {
+      c->sref = sRef_copy(s);
+    }
+  }
   if (c != nullptr) {
     c->used = e->used;
     c->wasSet = 0;
@@ -2001,6 +2015,21 @@ static bool usymtab_branchLeavesSwitch(usymtab b, exprNode branch) {
   return usymtab_leavesSwitch(b) || (branch != nullptr && exitkind_mustEscape(exprNode_getExitCode(branch)));
 }
 
+/* usymtab_lookupAux for a join that gives the entry found another entry's
+** state at once (usymtab_setStateFromAux); *shared tells whether it is a
+** copy just made that still shares its outer reference. */
+static uentry usymtab_lookupToReplace(usymtab env, const char *name, bool *shared) {
+  shareCopiedRef = true;
+  sharedRefCopy = nullptr;
+  uentry e = usymtab_lookupAux(env, name);
+  shareCopiedRef = false;
+  *shared = e != nullptr && e == sharedRefCopy;
+  sharedRefCopy = nullptr;
+  return e;
+}
+
+static void usymtab_setStateFromAux(uentry res, uentry other, bool sharedRef);
+
 void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool isOpt, clause cl) {
   usymtab ftab = utab;
   usymtab ttab = ftab == nullptr ? nullptr : ftab->env;
@@ -2045,26 +2074,31 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   for (int i = 0; i < ftab->nentries; i++) {
     uentry f = ftab->entries[i];
     if (f == nullptr || f->uname == nullptr) continue;
-    uentry old = usymtab_lookupAux(env, f->uname);
-    if (old == nullptr || old == f) continue;
     usymId ti = usymtab_getIndex(ttab, f->uname);
-    if (ti == NOT_FOUND || ttab->entries[ti] == nullptr) {
+    bool inTrue = ti != NOT_FOUND && ttab->entries[ti] != nullptr;
+    /* Where the join gives the outer entry a path's state before it reads
+    ** its own. */
+    bool replaces = inTrue || (mustReturnT && !mustReturnF);
+    bool shared = false;
+    uentry old = replaces ? usymtab_lookupToReplace(env, f->uname, &shared) : usymtab_lookupAux(env, f->uname);
+    if (old == nullptr || old == f) continue;
+    if (!inTrue) {
       /* When the true path always leaves, only the false one gets past
       ** the join, whether or not the true path touched the variable. */
-      if (mustReturnT && !mustReturnF) uentry_setStateFrom(old, f);
+      if (mustReturnT && !mustReturnF) usymtab_setStateFromAux(old, f, shared);
       else uentry_mergeState(old, f, loc, mustReturnF, true, false, cl);
       continue;
     }
     uentry t = ttab->entries[ti];
     if (mustReturnF) {
-      uentry_setStateFrom(old, t);
+      usymtab_setStateFromAux(old, t, shared);
       uentry_mergeState(old, f, loc, true, true, false, cl);
     } else if (mustReturnT) {
       uentry_mergeUses(f, t);
-      uentry_setStateFrom(old, f);
+      usymtab_setStateFromAux(old, f, shared);
     } else {
       uentry_mergeState(f, t, loc, false, false, false, cl);
-      uentry_setStateFrom(old, f);
+      usymtab_setStateFromAux(old, f, shared);
     }
     usymtab_dropAt(ttab, ti);
   }
@@ -2072,14 +2106,15 @@ void usymtab_popBranches(exprNode pred, exprNode tbranch, exprNode fbranch, bool
   for (int i = 0; i < ttab->nentries; i++) {
     uentry t = ttab->entries[i];
     if (t == nullptr || t->uname == nullptr) continue;
-    uentry old = usymtab_lookupAux(env, t->uname);
+    bool shared = false;
+    uentry old = mustReturnF ? usymtab_lookupToReplace(env, t->uname, &shared) : usymtab_lookupAux(env, t->uname);
     if (old == nullptr || old == t) {
       llassert(!uentry_isInvalid (old));
       continue;
     }
     if (mustReturnF) {
       uentry_mergeUses(t, old);
-      uentry_setStateFrom(old, t);
+      usymtab_setStateFromAux(old, t, shared);
     } else {
       uentry_mergeState(old, t, loc, mustReturnT, false, isOpt, cl);
     }
@@ -2772,7 +2807,17 @@ static vkind usymtab_unmarkedKind(vkind k) { return k == VKREFSEFPARAM ? VKREFPA
 
 /* The uses of other are appended to res's, not put in their place: the
 ** earlier paths and files that used res must stay recorded. */
-void uentry_setStateFrom(uentry res, uentry other) {
+void uentry_setStateFrom(uentry res, uentry other) { usymtab_setStateFromAux(res, other, false); }
+
+/* sharedRef: res is a branch copy just made in the function that still
+** shares the outer entry's reference (usymtab_lookupToReplace); the state
+** given replaces the reference the copy would have had. */
+static void usymtab_setStateFromAux(uentry res, uentry other, bool sharedRef) {
+  if (sharedRef && (other == nullptr || other->sref == nullptr || res == other)) {
+    /* Nothing replaces the reference: the copy takes its own. */
+    res->sref = sRef_copy(res->sref);
+    sharedRef = false;
+  }
   if (res == nullptr || other == nullptr || res == other) return;
   llassert(uentry_isVar(res) && uentry_isVar(other) && res->info != nullptr && other->info != nullptr
            && usymtab_unmarkedKind(res->info->var.kind) == usymtab_unmarkedKind(other->info->var.kind));
@@ -2782,7 +2827,7 @@ void uentry_setStateFrom(uentry res, uentry other) {
     res->info->var.kind = VKREFSEFPARAM;
   if (other->sref != nullptr) {
     usymtab_noteRef(res->sref);
-    bool outer = res->sref == nullptr || !res->sref->infunc;
+    bool outer = !sharedRef && (res->sref == nullptr || !res->sref->infunc);
     sRef old = res->sref;
     res->sref = outer ? sRef_copyOutsideFunction(other->sref) : sRef_copy(other->sref);
     if (outer) sRef_passOutsideState(old, res->sref);
