@@ -1683,15 +1683,15 @@ bool usymtab_isProbableNullAux(sRef s) {
 }
 
 bool usymtab_isProbableNullAlias(sRef s) {
-  if (usymtab_isProbableNullAux(s)) return true;
   int lowest;
   if (utab == nullptr || usymtab_nullGuardsFrom(utab, &lowest) == nullptr) {
-    /* No table holds false guards: no alias is found null.  The searches
-    ** still run, for the derived references they make. */
+    /* No table holds false guards: neither s nor an alias is found null.
+    ** The searches still run, for the derived references they make. */
     sRefSet_free(usymtab_canAlias(s));
     sRefSet_free(usymtab_aliasedBy(s));
     return false;
   }
+  if (usymtab_isProbableNullAux(s)) return true;
   sRefSet al = usymtab_allAliases(s);
   bool res = false;
   sRefSet_elements(al, a) {
