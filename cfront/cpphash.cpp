@@ -46,8 +46,8 @@ static ppNameNode *s_fileNames[PP_FILENAME_HASHSIZE];
 
 int cpphash_hashName(const char *name, int len, int size) {
   unsigned int h = 0;
-  for (int i = 0; i < len; i++) h = (h << 2) + (unsigned char)name[i];
-  return (int)((h & 0x7fffffffu) % (unsigned int)size);
+  for (int i = 0; i < len; i++) h = cpphash_hashStep(h, (unsigned char)name[i]);
+  return cpphash_bucketOf(h, size);
 }
 
 static int identLength(const char *name) {

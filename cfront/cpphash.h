@@ -94,6 +94,9 @@ extern ppKeepState g_cppKeep;
 
 /* hash over name[0..len) modulo size */
 int cpphash_hashName(const char *name, int len, int size);
+/* The same hash taken a character at a time from 0, and its bucket. */
+inline unsigned int cpphash_hashStep(unsigned int h, unsigned char c) { return (h << 2) + c; }
+inline int cpphash_bucketOf(unsigned int h, int size) { return (int)((h & 0x7fffffffu) % (unsigned int)size); }
 /* len -1: up to the first non-identifier character; bucket -1: computed. */
 ppHashNode *cpphash_lookup(const char *name, int len, int bucket);
 /* As lookup, but a macro kept for the checker is not found. */

@@ -675,12 +675,17 @@ const char *cpplib_skipQuoted(const char *p, const char *end, bool stopAtNewline
   return end;
 }
 
-/* Reads an identifier starting at cur into the token buffer. */
-static void readIdentifier(ppBuffer *b) {
+/* Reads an identifier starting at cur into the token buffer; answers the
+** hash of what it wrote (cpphash_hashStep's). */
+static unsigned int readIdentifier(ppBuffer *b) {
+  unsigned int h = 0;
   for (;;) {
     while (b->cur < b->rlimit && is_idchar[(unsigned char)*b->cur]) {
       const char *s = b->cur;
-      while (b->cur < b->rlimit && is_idchar[(unsigned char)*b->cur]) b->cur++;
+      while (b->cur < b->rlimit && is_idchar[(unsigned char)*b->cur]) {
+        h = cpphash_hashStep(h, (unsigned char)*b->cur);
+        b->cur++;
+      }
       cpplib_puts(s, (size_t)(b->cur - s));
     }
     const char *at;
@@ -691,6 +696,7 @@ static void readIdentifier(ppBuffer *b) {
     }
     break;
   }
+  return h;
 }
 
 static void readNumber(ppBuffer *b) {
@@ -1583,9 +1589,10 @@ ppToken cpplib_getToken(void) {
           return readString(b);
         }
         size_t nameStart = cpplib_written();
-        readIdentifier(b);
+        unsigned int h = readIdentifier(b);
         if (g_cppState.no_macro_expand > 0) return CPP_NAME;
-        ppHashNode *hp = cpphash_lookupExpand(cpplib_textAt(nameStart), (int)(cpplib_written() - nameStart), -1);
+        ppHashNode *hp = cpphash_lookupExpand(cpplib_textAt(nameStart), (int)(cpplib_written() - nameStart),
+                                              cpphash_bucketOf(h, PP_HASHSIZE));
         if (hp == NULL) return CPP_NAME;
         int r = cppmacro_expandName(hp, nameStart);
         if (r == CPPMACRO_PUSHED) continue;
