@@ -429,19 +429,35 @@ static bool aliasTable_madeAnew(sRef el) {
   return el != nullptr;
 }
 
-/* An answer holding references made anew is not kept: the same search
-** would give other records; nor one whose search changed an exposure
-** (exKinds: sRef_exKindChanges before it). */
-static void aliasTable_keepAnswer(aliasTable t, sRef sr, bool by, int span, sRefSet set, unsigned long exKinds) {
-  if (exKinds != sRef_exKindChanges()) return;
+/* Whether an answer may be kept.  One holding references made anew is
+** not: the same search would give other records; nor one whose search
+** changed an exposure (exKinds: sRef_exKindChanges before it). */
+static bool aliasTable_mayKeep(sRefSet set, unsigned long exKinds) {
+  if (exKinds != sRef_exKindChanges()) return false;
   sRefSet_elements(set, el) {
-    if (aliasTable_madeAnew(el)) return;
+    if (aliasTable_madeAnew(el)) return false;
   }
   if (aliasTable_answersExKinds != exKinds) {
     aliasTable_dropAnswers();
     aliasTable_answersExKinds = exKinds;
   }
-  aliasTable_answers().push_back(aliasAnswer{t, sr, by, span, sRefSet_newCopy(set)});
+  return true;
+}
+
+static void aliasTable_keepAnswer(aliasTable t, sRef sr, bool by, int span, sRefSet set, unsigned long exKinds) {
+  if (aliasTable_mayKeep(set, exKinds)) {
+    aliasTable_answers().push_back(aliasAnswer{t, sr, by, span, sRefSet_newCopy(set)});
+  }
+}
+
+/* aliasTable_keepAnswer for a set no one else wants: kept as it is, or
+** freed. */
+static void aliasTable_keepOwnAnswer(aliasTable t, sRef sr, bool by, int span, sRefSet set, unsigned long exKinds) {
+  if (aliasTable_mayKeep(set, exKinds)) {
+    aliasTable_answers().push_back(aliasAnswer{t, sr, by, span, set});
+  } else {
+    sRefSet_free(set);
+  }
 }
 
 static sRefSet aliasTable_canAliasAux(aliasTable t, sRef sr, int depth, int *reach);
@@ -561,6 +577,31 @@ static sRefSet aliasTable_aliasedByAux(aliasTable t, sRef sr, int depth, int *re
 sRefSet aliasTable_aliasedBy(aliasTable t, sRef sr) {
   int reach = 0;
   return aliasTable_orNone(aliasTable_aliasedByAux(t, sr, 0, &reach));
+}
+
+/* aliasTable_heldOrSearch from the top for a caller that wants no set:
+** a held answer is not copied, nor a kept one. */
+static void aliasTable_heldOrSearchOnly(aliasTable t, sRef sr, bool by,
+                                        sRefSet (*search)(aliasTable, sRef, int, int *)) {
+  if (aliasTable_heldAnswer(t, sr, by, 0) != nullptr) return;
+  int r = 0;
+  unsigned long exKinds = sRef_exKindChanges();
+  sRefSet res = search(t, sr, 0, &r);
+  if (r < aliasTable_maxDepth) {
+    aliasTable_keepOwnAnswer(t, sr, by, r, res, exKinds);
+  } else {
+    sRefSet_free(res);
+  }
+}
+
+void aliasTable_searchBoth(aliasTable t, sRef sr) {
+  if (aliasTable_holds == 0 || t == nullptr || sRef_isConj(sr)) {
+    sRefSet_free(aliasTable_canAlias(t, sr));
+    sRefSet_free(aliasTable_aliasedBy(t, sr));
+    return;
+  }
+  aliasTable_heldOrSearchOnly(t, sr, false, aliasTable_canAliasSearch);
+  aliasTable_heldOrSearchOnly(t, sr, true, aliasTable_aliasedBySearch);
 }
 
 static void aliasTable_clearAliasesAux(aliasTable t, sRef sr, int depth) {

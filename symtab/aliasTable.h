@@ -47,6 +47,9 @@ aliasTable aliasTable_addMustAlias(aliasTable t, sRef sr, sRef al);
 /* New sets (NULL when none), owned by the caller. */
 sRefSet aliasTable_canAlias(aliasTable t, sRef sr);
 sRefSet aliasTable_aliasedBy(aliasTable t, sRef sr);
+/* The searches of aliasTable_canAlias and then aliasTable_aliasedBy,
+** run for the derived references they make: no set is given back. */
+void aliasTable_searchBoth(aliasTable t, sRef sr);
 /* Forgets the aliases of sr and of everything within it. */
 void aliasTable_clearAliases(aliasTable t, sRef sr);
 /* Appends (sr, set), taking set over; an empty set is freed instead. */

@@ -1682,13 +1682,14 @@ bool usymtab_isProbableNullAux(sRef s) {
   return false;
 }
 
+static bool usymtab_isUntracked(sRef s);
+
 bool usymtab_isProbableNullAlias(sRef s) {
   int lowest;
   if (utab == nullptr || usymtab_nullGuardsFrom(utab, &lowest) == nullptr) {
     /* No table holds false guards: neither s nor an alias is found null.
     ** The searches still run, for the derived references they make. */
-    sRefSet_free(usymtab_canAlias(s));
-    sRefSet_free(usymtab_aliasedBy(s));
+    if (utab != nullptr && !usymtab_isUntracked(s)) aliasTable_searchBoth(utab->aliases, s);
     return false;
   }
   if (usymtab_isProbableNullAux(s)) return true;
