@@ -174,6 +174,8 @@ static bool sRefSet_hasIndex(sRefSet s) {
 }
 
 void sRefSet_forgetIndex(sRefSet s) {
+  if (s == nullptr) return;
+  s->nkeyed = 0;
   if (!sRefSet_hasIndex(s)) return;
   delete s->index;
   s->index = &sRefSet_noIndex;
@@ -413,7 +415,14 @@ static void sRefSet_removeAt(sRefSet s, int i) {
   s->nelements--;
   s->nspace++;
   s->elements[s->nelements] = nullptr;
+  /* The keys move with their elements. */
+  int nkeyed = s->nkeyed;
+  if (nkeyed > i) {
+    for (int j = i; j + 1 < nkeyed; j++) s->keys[j] = s->keys[j + 1];
+    nkeyed--;
+  }
   sRefSet_forgetIndex(s);
+  s->nkeyed = nkeyed;
 }
 
 bool sRefSet_isEmpty(sRefSet s) {
@@ -438,11 +447,151 @@ int sRefSet_size(sRefSet s) {
   return gList_size(s);
 }
 
-bool sRefSet_member(sRefSet s, sRef sr) {
-  return sRefSet_anyWhere(s, sr, [sr](sRef el) { return sRefSet_matches(el, sr); }, true);
+/*
+** Sameness keys.  A set of sRefSetKeyFrom elements or more, below the
+** index, keeps beside each element a key of the first steps of its chain
+** (kinds, variable levels and indexes, parameter numbers, the first
+** letters of names, known indexes), so that a search compares a key per
+** element and only looks at the elements whose key is the asker's.  Two
+** references that are the same storage have the same key.  Key 0 is that
+** of a reference that may be the same as one of another key (a chain
+** through a conjunction, or missing its kind's information): such an
+** element is always looked at, and such an asker looks at every element.
+** The keys are worked out as the elements are added, or when a search
+** next needs them; a change of the element array other than an append
+** drops them (sRefSet_forgetIndex), as does a change of any reference's
+** shape.
+*/
+static const int sRefSetKeyFrom = 10;
+static const int sRefSetKeySteps = 3;
+
+static inline unsigned sRefSet_keyStep(unsigned h, unsigned x) {
+  return (h ^ x) * 16777619u;
 }
 
-sRefSet sRefSet_insert(sRefSet s, sRef sr) {
+/* The first four letters of a name; NULL is the empty name. */
+static inline unsigned sRefSet_keyName(const char *t) {
+  unsigned v = 0;
+  if (t == nullptr) return v;
+  for (int i = 0; i < 4 && t[i] != '\0'; i++) v |= (unsigned)(unsigned char)t[i] << (8 * i);
+  return v;
+}
+
+static unsigned sRefSet_keyOf(sRef s) {
+  unsigned h = 2166136261u;
+  for (int step = 0; step < sRefSetKeySteps; step++) {
+    if (s == nullptr) return 0;
+    skind k = s->kind;
+    sRefInfo in = s->info;
+    h = sRefSet_keyStep(h, (unsigned)k + 1);
+    switch (k) {
+      case SK_CONST: case SK_NEW: case SK_TYPE: case SK_RESULT: case SK_UNKNOWN:
+        /* Only the same as itself. */
+        return sRefSet_keyStep(h, (unsigned)(uintptr_t)s) | 1u;
+      case SK_CVAR:
+        if (in == nullptr) return 0;
+        return sRefSet_keyStep(h, (unsigned)in->cvar.index * 64u + (unsigned)in->cvar.lexlevel) | 1u;
+      case SK_PARAM:
+        if (in == nullptr) return 0;
+        return sRefSet_keyStep(h, (unsigned)in->paramno) | 1u;
+      case SK_SPECIAL:
+        if (in == nullptr) return 0;
+        return sRefSet_keyStep(h, (unsigned)in->spec) | 1u;
+      case SK_UNCONSTRAINED:
+        if (in == nullptr) return 0;
+        return sRefSet_keyStep(h, sRefSet_keyName(in->fname)) | 1u;
+      case SK_PTR: case SK_ADR: case SK_EXTERNAL: case SK_DERIVED:
+        if (in == nullptr) return 0;
+        s = in->ref;
+        break;
+      case SK_FIELD:
+        if (in == nullptr) return 0;
+        h = sRefSet_keyStep(h, sRefSet_keyName(in->field.field));
+        s = in->field.rec;
+        break;
+      case SK_ARRAYFETCH:
+        if (in == nullptr) return 0;
+        h = sRefSet_keyStep(h, in->arrayfetch.indknown ? (unsigned)in->arrayfetch.ind : 0x9e3779b9u);
+        s = in->arrayfetch.arr;
+        break;
+      case SK_CONJ:
+        return 0;
+      default:
+        /* Objects match by type, loosely: the kind is all. */
+        return in == nullptr ? 0 : h | 1u;
+    }
+  }
+  return h | 1u;
+}
+
+/* Room for a key per element of s's array. */
+static void sRefSet_keyRoom(sRefSet s) {
+  int want = s->nelements + s->nspace;
+  if (s->keyroom >= want) return;
+  unsigned *fresh = (unsigned *)dmalloc(sizeof(unsigned) * (size_t)want);
+  for (int i = 0; i < s->nkeyed; i++) fresh[i] = s->keys[i];
+  sfree(s->keys);
+  s->keys = fresh;
+  s->keyroom = want;
+}
+
+/* Brings s's keys up to date with its elements. */
+static void sRefSet_keyAll(sRefSet s) {
+  if (s->keyEpoch != sRef_shapeEpoch()) {
+    s->nkeyed = 0;
+    s->keyEpoch = sRef_shapeEpoch();
+  }
+  if (s->nkeyed >= s->nelements) return;
+  sRefSet_keyRoom(s);
+  for (int i = s->nkeyed; i < s->nelements; i++) s->keys[i] = sRefSet_keyOf(s->elements[i]);
+  s->nkeyed = s->nelements;
+}
+
+/* The first position of an element that is the same storage as sr, or
+** -1; q is sr's key. */
+static int sRefSet_scanKeyed(sRefSet s, sRef sr, unsigned q) {
+  const unsigned *keys = s->keys;
+  sRef *els = s->elements;
+  int n = s->nelements;
+  for (int i = 0; i < n; i++) {
+    unsigned k = keys[i];
+    if ((k == q || k == 0) && sRefSet_matches(els[i], sr)) return i;
+  }
+  return -1;
+}
+
+/* The first position of an element that is the same storage as sr,
+** searched element by element. */
+static int sRefSet_scanSame(sRefSet s, sRef sr) {
+  for (int i = 0; i < s->nelements; i++)
+    if (sRefSet_matches(s->elements[i], sr)) return i;
+  return -1;
+}
+
+/* The first position of an element that is the same storage as sr, or
+** -1.  With q not NULL, *q is sr's key when the search worked it out,
+** else 0; with known, *q already is sr's key (0: not known). */
+static int sRefSet_findSame(sRefSet s, sRef sr, unsigned *q = nullptr, bool known = false) {
+  unsigned k = known ? *q : 0;
+  if (q != nullptr) *q = k;
+  if (s == nullptr) return -1;
+  if (s->nelements < sRefSetKeyFrom || sr == nullptr) return sRefSet_scanSame(s, sr);
+  if (s->nelements < sRefSetIndexFrom && s->index != nullptr) {
+    if (k == 0) k = sRefSet_keyOf(sr);
+    if (q != nullptr) *q = k;
+    if (k == 0) return sRefSet_scanSame(s, sr);
+    sRefSet_keyAll(s);
+    return sRefSet_scanKeyed(s, sr, k);
+  }
+  return sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRefSet_matches(el, sr); }, true);
+}
+
+bool sRefSet_member(sRefSet s, sRef sr) {
+  return sRefSet_findSame(s, sr) >= 0;
+}
+
+/* Inserts sr, whose key is q when not 0. */
+static sRefSet sRefSet_insertKeyed(sRefSet s, sRef sr, unsigned q) {
   if (s == nullptr) s = sRefSet_new();
   sRefSetIndex *x = s->nelements >= sRefSetIndexFrom ? sRefSet_index(s) : nullptr;
   uint64_t key, path;
@@ -455,7 +604,29 @@ sRefSet sRefSet_insert(sRefSet s, sRef sr) {
     x->covered = s->nelements;
     return s;
   }
-  if (!sRefSet_member(s, sr)) sRefSet_append(s, sr);
+  if (sRefSet_findSame(s, sr, &q, true) >= 0) return s;
+  sRefSet_append(s, sr);
+  /* The new element's key is known: the others' are up to date. */
+  if (q != 0 && s->nkeyed == s->nelements - 1 && s->keyEpoch == sRef_shapeEpoch()) {
+    sRefSet_keyRoom(s);
+    s->keys[s->nkeyed++] = q;
+  }
+  return s;
+}
+
+sRefSet sRefSet_insert(sRefSet s, sRef sr) {
+  return sRefSet_insertKeyed(s, sr, 0);
+}
+
+/* The key of t's element i, when known, else 0. */
+static inline unsigned sRefSet_knownKey(sRefSet t, int i) {
+  return i < t->nkeyed && t->keyEpoch == sRef_shapeEpoch() ? t->keys[i] : 0;
+}
+
+/* Inserts t's elements, in order, into s. */
+static sRefSet sRefSet_insertAll(sRefSet s, sRefSet t) {
+  if (t == nullptr) return s;
+  for (int i = 0; i < t->nelements; i++) s = sRefSet_insertKeyed(s, t->elements[i], sRefSet_knownKey(t, i));
   return s;
 }
 
@@ -481,7 +652,7 @@ bool sRefSet_hasSameNameMember(sRefSet s, sRef sr) {
 }
 
 bool sRefSet_delete(sRefSet s, sRef sr) {
-  int i = sRefSet_firstWhere(s, sr, [sr](sRef el) { return sRefSet_matches(el, sr); }, true);
+  int i = sRefSet_findSame(s, sr);
   if (i < 0) return false;
   sRefSet_removeAt(s, i);
   return true;
@@ -491,16 +662,22 @@ bool sRefSet_delete(sRefSet s, sRef sr) {
 template <typename F>
 static bool sRefSet_removeIf(sRefSet s, F drop) {
   if (s == nullptr) return false;
-  int kept = 0;
+  int kept = 0, nkeyed = 0;
   for (int i = 0; i < s->nelements; i++) {
     sRef el = s->elements[i];
-    if (!drop(el)) s->elements[kept++] = el;
+    if (drop(el)) continue;
+    /* The keys move with their elements. */
+    if (i < s->nkeyed) s->keys[nkeyed++] = s->keys[i];
+    s->elements[kept++] = el;
   }
   bool removed = kept != s->nelements;
   for (int i = kept; i < s->nelements; i++) s->elements[i] = nullptr;
   s->nspace += s->nelements - kept;
   s->nelements = kept;
-  if (removed) sRefSet_forgetIndex(s);
+  if (removed) {
+    sRefSet_forgetIndex(s);
+    s->nkeyed = nkeyed;
+  }
   return removed;
 }
 
@@ -526,6 +703,7 @@ void sRefSet_clear(sRefSet s) {
 void sRefSet_free(sRefSet s) {
   /* Sets of any size may be freed. */
   if (sRefSet_hasIndex(s)) sRefSet_forgetIndex(s);
+  if (s != nullptr && s->keys != nullptr) sfree(s->keys);
   gList_free(s);
 }
 
@@ -536,6 +714,12 @@ sRefSet sRefSet_newCopy(sRefSet s) {
   t->nelements = s->nelements;
   t->nspace = s->nspace;
   t->index = &sRefSet_noIndex;
+  if (s->nkeyed > 0 && s->keyEpoch == sRef_shapeEpoch()) {
+    t->keyEpoch = s->keyEpoch;
+    sRefSet_keyRoom(t);
+    for (int i = 0; i < s->nkeyed; i++) t->keys[i] = s->keys[i];
+    t->nkeyed = s->nkeyed;
+  }
   if (sRefSet_hasIndex(s) && s->index->epoch == sRef_shapeEpoch() && s->index->covered <= s->nelements) {
     t->index = new sRefSetIndex(*s->index);
   }
@@ -563,6 +747,12 @@ sRefSet sRefSet_copyInto(sRefSet s, sRefSet t) {
   sRefSet_elements(t, el) {
     sRefSet_append(s, el);
   }
+  if (t != nullptr && t->nkeyed > 0 && t->keyEpoch == sRef_shapeEpoch()) {
+    s->keyEpoch = t->keyEpoch;
+    sRefSet_keyRoom(s);
+    for (int i = 0; i < t->nkeyed; i++) s->keys[i] = t->keys[i];
+    s->nkeyed = t->nkeyed;
+  }
   return s;
 }
 
@@ -579,10 +769,7 @@ sRefSet sRefSet_union(sRefSet s, sRefSet t) {
   if (sRefSet_isEmpty(s)) return sRefSet_copyInto(s, t);
   /* Nothing to add (joins of branches that left a set as it was). */
   if (t == nullptr || sRefSet_startsWith(s, t)) return s;
-  sRefSet_elements(t, el) {
-    s = sRefSet_insert(s, el);
-  }
-  return s;
+  return sRefSet_insertAll(s, t);
 }
 
 sRefSet sRefSet_unionFree(sRefSet s, sRefSet t) {
@@ -595,10 +782,7 @@ sRefSet sRefSet_newUnion(sRefSet s, sRefSet t) {
   if (s != nullptr && s == t) llassert_fail("NOALIAS (s1, s2)", __FILE__, __LINE__);
   sRefSet res = sRefSet_newCopy(s);
   if (s == t) return res;
-  sRefSet_elements(t, el) {
-    res = sRefSet_insert(res, el);
-  }
-  return res;
+  return sRefSet_insertAll(res, t);
 }
 
 sRefSet sRefSet_unionExcept(sRefSet s, sRefSet t, sRef sr) {

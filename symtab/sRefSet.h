@@ -19,6 +19,12 @@
 struct sRefSetIndex;
 struct s_sRefSet : gList<sRef> {
   sRefSetIndex *index;
+  /* The sameness keys of the first nkeyed elements (see sRefSet.cpp),
+  ** in an array of keyroom; worked out at sRef_shapeEpoch keyEpoch. */
+  unsigned *keys;
+  int nkeyed;
+  int keyroom;
+  unsigned long keyEpoch;
 };
 
 #define sRefSet_undefined ((sRefSet) nullptr)

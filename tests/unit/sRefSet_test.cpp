@@ -431,3 +431,68 @@ TEST_F(sRefSetTest, ElementsOfOneRootAndLargeGlobalsSets) {
   globSet_free(h);
   globSet_free(g);
 }
+
+/* Sets between the element-by-element sizes and the index's compare a
+** key per element before asking for sameness.  Through inserts, unions
+** (which bring the keys of the set added), copies, deletes, clears and a
+** change of a member's parameter number, every answer and the order of
+** the elements must be those of the element-by-element search.  Names
+** that share their first letters, conjunctions and chains longer than
+** the key follows are among the elements. */
+TEST_F(sRefSetTest, MidSizeSetsAnswerAsTheLinearSearchDoes) {
+  std::vector<sRef> pool = referencePool();
+  sRef v = sRef_makeCvar(3, 1, ctype_string);
+  for (const char *name : { "next", "nextp", "nexus", "n" }) {
+    pool.push_back(sRef_makeField(sRef_makePointer(v), name));
+    pool.push_back(sRef_makeField(sRef_makePointer(sRef_makeField(sRef_makePointer(v), "link")), name));
+  }
+  pool.push_back(sRef_makeField(sRef_makePointer(sRef_makeField(sRef_makePointer(v), "link")), "next"));
+  pool.push_back(sRef_makeConj(sRef_makeCvar(3, 2, ctype_string), sRef_makeParam(2, ctype_string)));
+  for (size_t size : { (size_t)9, (size_t)12, (size_t)20, (size_t)40, (size_t)63 }) {
+    for (size_t start : { (size_t)0, pool.size() - size }) {
+      std::vector<sRef> in(pool.begin() + (long)start, pool.begin() + (long)(start + size));
+      std::string where = "size " + std::to_string(size) + " from " + std::to_string(start);
+      sRefSet s = nullptr;
+      for (sRef r : in) s = sRefSet_insert(s, r);
+      std::vector<sRef> expected = expectedInsertions(in);
+      EXPECT_EQ(elementsOf(s), expected) << where;
+      expectAnswersOfLinearSearch(s, pool);
+
+      /* A union brings the other set's keys; a copy keeps them. */
+      sRefSet half = nullptr;
+      for (size_t i = 0; i < in.size(); i += 2) half = sRefSet_insert(half, in[i]);
+      sRefSet u = sRefSet_union(half, s);
+      EXPECT_EQ(elementsOf(u), expectedInsertions(elementsOf(u))) << where << ": union has no duplicates";
+      EXPECT_EQ(sRefSet_size(u), (int)expected.size()) << where;
+      sRefSet copy = sRefSet_newCopy(u);
+      expectAnswersOfLinearSearch(copy, pool);
+      sRefSet into = sRefSet_copyInto(sRefSet_single(p0), u);
+      expectAnswersOfLinearSearch(into, pool);
+
+      /* Removing elements keeps the keys of the others beside them. */
+      ASSERT_GT(s->nelements, 2) << where;
+      sRef second = s->elements[1];
+      EXPECT_TRUE(sRefSet_delete(s, second)) << where;
+      EXPECT_EQ(sRefSet_size(s), (int)expected.size() - 1) << where;
+      expectAnswersOfLinearSearch(s, pool);
+      sRefSet_clearIncluded(s, in[0]);
+      expectAnswersOfLinearSearch(s, pool);
+      for (sRef r : in) s = sRefSet_insert(s, r);
+      EXPECT_EQ(elementsOf(s), expectedInsertions(elementsOf(s))) << where << ": no duplicates after removals";
+      expectAnswersOfLinearSearch(s, pool);
+
+      /* A member's shape changes under the set. */
+      sRef moved = sRef_makeParam(7, ctype_string);
+      s = sRefSet_insert(s, moved);
+      EXPECT_TRUE(sRefSet_member(s, sRef_makeParam(7, ctype_string))) << where;
+      sRef_setParamNo(moved, 41);
+      EXPECT_TRUE(sRefSet_member(s, sRef_makeParam(41, ctype_string))) << where;
+      EXPECT_FALSE(sRefSet_member(s, sRef_makeParam(7, ctype_string))) << where;
+      expectAnswersOfLinearSearch(s, pool);
+      sRefSet_free(into);
+      sRefSet_free(copy);
+      sRefSet_free(u);
+      sRefSet_free(s);
+    }
+  }
+}
