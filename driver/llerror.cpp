@@ -79,8 +79,8 @@ bool flagOn(flagcode f) { return context_getFlag(f); }
 ** the messages and what goes to standard error read in the order they
 ** were made.  Where standard output cannot be read interleaved with
 ** standard error (the null device, a file of its own), its buffer is
-** left to fill: a line written at a time costs more than the check of a
-** large file. */
+** left to fill: a system call for each message is a visible share of
+** checking a file with thousands of them. */
 void flushBoth(void)
 {
   static const bool eachMessage = !osd_outputMayWait();
